@@ -86,8 +86,10 @@ SheetBlankInput SheetBlankWindow::input() const
 
 void SheetBlankWindow::write(const SheetBlankOutcome& out)
 {
+    // Only a run that computes puts the finished dimensions in order; a
+    // failed one leaves them as typed.
     const std::array<QLineEdit*, 3> finished = { m_ui->finishedThickness, m_ui->finishedWidth, m_ui->finishedLength };
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3 && out.failure == SheetBlankFailure::None; ++i) {
         if (finished[i]->text() != out.finished[i])
             finished[i]->setText(out.finished[i]);
     }

@@ -93,6 +93,7 @@ void LineCalculatorWindow::connectControls()
         passedOver->setMouseTracking(true);
         passedOver->installEventFilter(this);
     }
+    keepChosenEntryShown(m_ui->history);
     connect(m_ui->history, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         m_ui->expression->setText(item->text());
         m_ui->expression->setFocus();

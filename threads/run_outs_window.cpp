@@ -118,7 +118,9 @@ void RunOutsWindow::compute()
     in.undercut = chosenEntry(m_ui->undercutList);
     in.grooveType = chosenEntry(m_ui->grooveTypeList);
     in.grooveWidth = chosenEntry(m_ui->grooveWidthList);
-    if (in.sizePosition < 0) {
+    if (in.sizePosition < 0
+        || !shownListsChosen({ m_ui->threadTypeList, m_ui->sideList, m_ui->toolAngleList, m_ui->undercutList,
+            m_ui->grooveTypeList, m_ui->grooveWidthList })) {
         clearCaptions();
         return;
     }

@@ -17,12 +17,19 @@
             (strings and comments may): a name in code is read and typed
             in one alphabet, and a Cyrillic letter that looks Latin (С, Т)
             makes a name that a search for it does not find;
+  solvers   a geometry solver reads its inputs and writes its rows by the
+            quantity they hold (c.given(Side), c.set(Area, s)), never by a
+            row or input number, and its variants are a table of derive
+            functions, never cases numbered in the order of their captions:
+            no input(0, setRow(3, row(2, fromRow(1, a refusal focusing
+            input 2, `case 4:` or `variant() == 1` in a solver. Scoped to
+            geometry/figures for now (SOLVER_FOLDERS);
   alone     every source and header compiles on its own (a syntax-only
             pass with the flags its library is built with, no precompiled
             header); needs a built build folder (its compile_commands.json
             and generated form headers).
 
-    python3 tools/check-tree.py [--build DIR] [--jobs N] [--record] [paths|includes|lists|identifiers|alone ...]
+    python3 tools/check-tree.py [--build DIR] [--jobs N] [--record] [paths|includes|lists|identifiers|solvers|alone ...]
 
 A syntax-only compile costs one to three seconds of processor time a file,
 too much to pay for every file on every run. So `alone` compiles only what it
@@ -283,6 +290,35 @@ def check_identifiers(files):
     return findings
 
 
+# The folders of the geometry solvers held to rows and inputs by name; their
+# windows (*_window.cpp) show rows and inputs by number and are left out.
+SOLVER_FOLDERS = ('geometry/figures/',)
+# A row or input by a number literal, a numbered variant.
+NUMBERED = [
+    (re.compile(r'\b(input|setRow|setAngleRow|row|writeInput|text|given|rewrite|fromRow|fromInput|putRows)'
+                r'\(\s*\d'), 'a row or input by number'),
+    (re.compile(r'\brefuse\((?:[^;()]|\([^;()]*\))*,\s*\d+\s*\)'), 'a refusal focusing an input by number'),
+    (re.compile(r'\bcase\s+\d+\s*:'), 'a variant numbered in the order of its caption'),
+    (re.compile(r'\bvariant(?:\(\))?\s*(?:(?:==|!=)\s*\d|(?:<=|>=|<|>)\s*[1-9])'), 'a variant by number'),
+]
+
+
+def check_solvers(files):
+    findings = []
+    for path in files:
+        if not path.startswith(SOLVER_FOLDERS) or not path.endswith(SOURCE_ENDINGS):
+            continue
+        if re.search(r'_window\.(cpp|h)$', path):
+            continue
+        with open(os.path.join(TOP, path), encoding='utf-8') as f:
+            text = code_only(f.read())
+        for pattern, what in NUMBERED:
+            for m in pattern.finditer(text):
+                line = text.count('\n', 0, m.start()) + 1
+                findings.append(f'{path}:{line}: {what}: {m.group(0).strip()[:60]}')
+    return findings
+
+
 RECORD = os.path.join(TOP, 'tools', 'compiled-alone.txt')
 # Flags that change neither what a file declares nor whether it compiles:
 # the sanitizers' code generation.
@@ -429,7 +465,8 @@ def check_alone(files, build, jobs, record=False):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument('checks', nargs='*', default=['paths', 'includes', 'lists', 'identifiers', 'alone'])
+    parser.add_argument('checks', nargs='*',
+                        default=['paths', 'includes', 'lists', 'identifiers', 'solvers', 'alone'])
     parser.add_argument('--build', default=os.path.join(TOP, 'build'))
     parser.add_argument('--jobs', type=int, default=os.cpu_count() or 2)
     parser.add_argument('--record', action='store_true',
@@ -445,6 +482,8 @@ def main():
         findings += check_lists(files)
     if 'identifiers' in args.checks:
         findings += check_identifiers(files)
+    if 'solvers' in args.checks:
+        findings += check_solvers(files)
     if 'alone' in args.checks:
         findings += check_alone(files, os.path.abspath(args.build), args.jobs, args.record)
     for line in findings:

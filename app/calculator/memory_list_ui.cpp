@@ -1,5 +1,7 @@
 #include "app/calculator/memory_list_ui.h"
 
+#include "common/ui/list_chain_ui.h"
+
 #include <QDrag>
 #include <QMimeData>
 
@@ -11,6 +13,8 @@ MemoryList::MemoryList(QWidget* parent)
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::DragOnly);
     setDefaultDropAction(Qt::CopyAction);
+    // The number chosen for ПХ2, a double click or a drag stays chosen.
+    keepChosenEntryShown(this);
 }
 
 QString MemoryList::entryFormat() { return u"application/x-larben-memory-entry"_s; }

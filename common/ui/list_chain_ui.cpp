@@ -26,12 +26,10 @@ void onPick(QComboBox* list, QObject* context, std::function<void()> picked, std
         QObject::connect(list->lineEdit(), &QLineEdit::textEdited, context, [edited = std::move(edited)] { edited(); });
 }
 
-namespace {
-
-// Keeps a list box's chosen entry shown: a click that chooses no entry (in
-// the list's empty part below its last entry, a Ctrl+click on the chosen
-// entry) would leave the current entry unselected, and the list would show
-// no choice while the window shows what follows from it.
+// A click that chooses no entry (in the list's empty part below its last
+// entry, a Ctrl+click on the chosen entry) would leave the current entry
+// unselected, and the list would show no choice while the window shows what
+// follows from it.
 void keepChosenEntryShown(QListWidget* list)
 {
     QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list] {
@@ -40,8 +38,6 @@ void keepChosenEntryShown(QListWidget* list)
             chosen->setSelected(true);
     });
 }
-
-} // namespace
 
 void onChoice(QListWidget* list, QObject* context, std::function<void()> chosen)
 {

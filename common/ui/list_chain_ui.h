@@ -50,6 +50,12 @@ void onChoice(QListWidget* list, QObject* context, std::function<void()> chosen)
 // alone).
 void onChoice(QListWidget* list, QObject* context, std::function<void()> chosen,
               std::function<void()> clickedAgain);
+// The chosen entry of a list box stays shown: a click that chooses no entry
+// (below the last entry, a Ctrl+click on the chosen one) changes nothing.
+// onChoice does this for the lists it wires; a list box whose entry is
+// chosen for a later key or double click (memory 2, the line calculator's
+// history, the prism's base results) takes it alone.
+void keepChosenEntryShown(QListWidget* list);
 // A row of options: `chosen` runs when one of them becomes selected (see
 // onChosen in common/ui/options_ui.h).
 void onChoice(const QList<QRadioButton*>& options, QObject* context, std::function<void()> chosen);

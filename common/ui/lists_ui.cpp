@@ -2,6 +2,8 @@
 
 #include "common/ui/form_ui.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -125,4 +127,19 @@ void guardChoiceList(QComboBox* list)
 int chosenEntry(const QComboBox* list)
 {
     return textIsEntry(list) ? list->currentIndex() : -1;
+}
+
+QString chosenText(const QComboBox* list) { return textIsEntry(list) ? list->currentText() : QString(); }
+
+bool shownListsChosen(std::initializer_list<const QComboBox*> lists)
+{
+    return std::all_of(lists.begin(), lists.end(),
+                       [](const QComboBox* list) { return list->isHidden() || textIsEntry(list); });
+}
+
+bool listsChosenOrEmpty(std::initializer_list<const QComboBox*> lists)
+{
+    return std::all_of(lists.begin(), lists.end(), [](const QComboBox* list) {
+        return list->isHidden() || list->currentText().isEmpty() || textIsEntry(list);
+    });
 }

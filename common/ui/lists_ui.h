@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class QComboBox;
 class QListWidget;
@@ -52,3 +53,16 @@ void guardChoiceList(QComboBox* list);
 // been edited into no entry, so that no value follows from a text on screen
 // that names none.
 int chosenEntry(const QComboBox* list);
+
+// The text of the list's choice, as a window's computation reads it: empty
+// when none is chosen or its text has been edited into no entry, whichever
+// input starts the run, until an entry is chosen or the text reads as one
+// again.
+QString chosenText(const QComboBox* list);
+
+// True when every list of those a computation reads that is on view reads as
+// one of its entries: a window computes nothing while one of them has been
+// edited into no entry, whichever input starts the run.
+bool shownListsChosen(std::initializer_list<const QComboBox*> lists);
+// The same for lists whose empty text is a choice of its own (no coating).
+bool listsChosenOrEmpty(std::initializer_list<const QComboBox*> lists);

@@ -121,7 +121,10 @@ void CotterPinsWindow::compute()
     input.coating = m_ui->coatingCode->currentText();
     input.thickness = m_ui->coatingThickness->currentText();
     input.count = m_ui->count->text();
-    const CotterPinsOutcome out = computeCotterPins(input);
+    // A code edited into no entry computes nothing; an empty one is none.
+    const CotterPinsOutcome out = listsChosenOrEmpty({ m_ui->materialCode, m_ui->coatingCode, m_ui->coatingThickness })
+        ? computeCotterPins(input)
+        : CotterPinsOutcome {};
     countComputation(this);
     m_ui->eyeLengthDimension->setText(out.eyeLength);
     m_ui->lengthDimension->setText(out.length);

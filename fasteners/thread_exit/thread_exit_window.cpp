@@ -58,6 +58,10 @@ void ThreadExitWindow::refillRunOuts() { refillCombo(m_ui->runOutList, threadExi
 
 void ThreadExitWindow::compute()
 {
+    if (!shownListsChosen({ m_ui->sideList, m_ui->pitchList, m_ui->runOutList, m_ui->undercutList, m_ui->grooveList })) {
+        clearCaptions();
+        return;
+    }
     const ThreadExitOutcome out = computeThreadExit({ .side = chosenEntry(m_ui->sideList),
         .pitch = m_ui->pitchList->currentText(),
         .runOut = chosenEntry(m_ui->runOutList),

@@ -134,6 +134,7 @@ PrismWindow::~PrismWindow() = default;
 
 void PrismWindow::connectControls()
 {
+    keepChosenEntryShown(m_ui->baseResults);
     connect(m_ui->givenValue, &QLineEdit::textChanged, this, &PrismWindow::compute);
     // A pick and a typed edit compute once each; a typed text that is no
     // material and no density only empties the mass.

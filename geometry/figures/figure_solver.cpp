@@ -18,19 +18,19 @@ struct SolverLine {
     SolverSpec spec;
 };
 constexpr SolverLine kSolvers[] = {
-    { Figure::Square, { solveSquare, 2, FinalCheck::None, -1 } },
-    { Figure::Rectangle, { solveRectangle, 2, FinalCheck::None, -1 } },
-    { Figure::RoundedRectangle, { solveRoundedRectangle, 1, FinalCheck::None, -1 } },
-    { Figure::HollowRoundedRectangle, { solveHollowRoundedRectangle, 4, FinalCheck::Positive, 4 } },
-    { Figure::Parallelogram, { solveParallelogram, 6, FinalCheck::Positive, 6 } },
-    { Figure::Rhombus, { solveRhombus, 5, FinalCheck::Positive, 5 } },
-    { Figure::Circle, { solveCircle, 2, FinalCheck::NotNegative, 2 } },
-    { Figure::Ring, { solveRing, 4, FinalCheck::NotNegative, 4 } },
+    { Figure::Square, { solveByVariant, 2, FinalCheck::None, -1 } },
+    { Figure::Rectangle, { solveByVariant, 2, FinalCheck::None, -1 } },
+    { Figure::RoundedRectangle, { solveByVariant, 1, FinalCheck::None, -1 } },
+    { Figure::HollowRoundedRectangle, { solveByVariant, 4, FinalCheck::Positive, 4 } },
+    { Figure::Parallelogram, { solveByVariant, 6, FinalCheck::Positive, 6 } },
+    { Figure::Rhombus, { solveByVariant, 5, FinalCheck::Positive, 5 } },
+    { Figure::Circle, { solveByVariant, 2, FinalCheck::NotNegative, 2 } },
+    { Figure::Ring, { solveByVariant, 4, FinalCheck::NotNegative, 4 } },
     { Figure::Ellipse, { solveEllipse, 6, FinalCheck::NotNegative, 6 } },
     { Figure::Oval, { solveOval, 2, FinalCheck::NotNegative, 2 } },
-    { Figure::Sector, { solveSector, 3, FinalCheck::NotNegative, 3 } },
+    { Figure::Sector, { solveByVariant, 3, FinalCheck::NotNegative, 3 } },
     { Figure::RingSector, { solveRingSector, 4, FinalCheck::NotNegative, 4 } },
-    { Figure::Segment, { solveSegment, 5, FinalCheck::NotNegative, 5 } },
+    { Figure::Segment, { solveByVariant, 5, FinalCheck::NotNegative, 5 } },
     { Figure::RegularPolygon, { solveRegularPolygon, 7, FinalCheck::None, -1 } },
     { Figure::SixPointedStar, { solveSixPointedStar, 4, FinalCheck::Positive, 4 } },
     { Figure::RegularStar, { solveRegularStar, 7, FinalCheck::Positive, 7 } },
@@ -48,19 +48,35 @@ constexpr SolverLine kSolvers[] = {
     { Figure::UnequalAngle, { solveUnequalAngle, 1, FinalCheck::None, -1 } },
     { Figure::BentEqualAngle, { solveBentEqualAngle, 1, FinalCheck::None, -1 } },
     { Figure::BentUnequalAngle, { solveBentUnequalAngle, 1, FinalCheck::None, -1 } },
-    { Figure::ConvexDeltoid, { solveConvexDeltoid, 6, FinalCheck::Positive, 6 } },
+    { Figure::ConvexDeltoid, { solveByVariant, 6, FinalCheck::Positive, 6 } },
     { Figure::ConcaveDeltoid, { solveConcaveDeltoid, 7, FinalCheck::NotNegative, 7 } },
     { Figure::RightTriangle, { solveRightTriangle, 6, FinalCheck::Positive, 6 } },
-    { Figure::EquilateralTriangle, { solveEquilateralTriangle, 4, FinalCheck::Positive, 4 } },
-    { Figure::IsoscelesTriangle, { solveIsoscelesTriangle, 6, FinalCheck::Positive, 6 } },
-    { Figure::Triangle, { solveTriangle, 15, FinalCheck::Positive, 15 } },
+    { Figure::EquilateralTriangle, { solveByVariant, 4, FinalCheck::Positive, 4 } },
+    { Figure::IsoscelesTriangle, { solveByVariant, 6, FinalCheck::Positive, 6 } },
+    { Figure::Triangle, { solveByVariant, 15, FinalCheck::Positive, 15 } },
     { Figure::IsoscelesTrapezoid, { solveIsoscelesTrapezoid, 7, FinalCheck::Positive, 7 } },
-    { Figure::Trapezoid, { solveTrapezoid, 10, FinalCheck::Positive, 10 } },
-    { Figure::RightTrapezoid, { solveRightTrapezoid, 7, FinalCheck::Positive, 7 } },
-    { Figure::TwoCirclesAdded, { solveTwoCirclesAdded, 3, FinalCheck::NotNegative, 3 } },
-    { Figure::Crescent, { solveCrescent, 6, FinalCheck::Positive, 6 } },
-    { Figure::TwoCirclesSubtracted, { solveTwoCirclesSubtracted, 5, FinalCheck::Positive, 5 } },
+    { Figure::Trapezoid, { solveByVariant, 10, FinalCheck::Positive, 10 } },
+    { Figure::RightTrapezoid, { solveByVariant, 7, FinalCheck::Positive, 7 } },
+    { Figure::TwoCirclesAdded, { solveByVariant, 3, FinalCheck::NotNegative, 3 } },
+    { Figure::Crescent, { solveByVariant, 6, FinalCheck::Positive, 6 } },
+    { Figure::TwoCirclesSubtracted, { solveByVariant, 5, FinalCheck::Positive, 5 } },
 };
+
+} // namespace
+
+namespace {
+
+// The chosen variant of a run's figure; none for a figure not built or a
+// variant it does not have.
+const FigureVariant* chosenVariant(int figure, int variant)
+{
+    if (figure < 0 || figure >= kFigureCount)
+        return nullptr;
+    const std::span<const FigureVariant> variants = figureEntry(figure).variants;
+    if (variant < 0 || variant >= static_cast<int>(variants.size()))
+        return nullptr;
+    return &variants[static_cast<std::size_t>(variant)];
+}
 
 } // namespace
 
@@ -68,6 +84,32 @@ FigureContext::FigureContext(const FigureRun& run)
     : SolverContext(run)
     , m_inputs(run.inputs)
 {
+    if (const FigureVariant* chosen = chosenVariant(run.figure, run.variant)) {
+        std::array<int, kResultRows> rows {};
+        for (std::size_t i = 0; i < kResultRows; ++i)
+            rows[i] = chosen->results[i].quantity;
+        std::array<int, kInputRows> inputs {};
+        for (std::size_t i = 0; i < kInputRows; ++i)
+            inputs[i] = chosen->inputs[i].caption ? chosen->inputs[i].quantity : kNoQuantity;
+        nameRows(rows);
+        nameInputs(inputs);
+    }
+}
+
+int FigureContext::inputIndex(int quantity)
+{
+    if (const std::optional<int> index = inputOf(quantity); index && quantity != kNoQuantity)
+        return *index;
+    fail();
+    return 0;
+}
+
+void solveByVariant(FigureContext& c)
+{
+    const FigureVariant* chosen = chosenVariant(c.figure(), c.variant());
+    if (!chosen || !chosen->derive)
+        return c.fail();
+    chosen->derive(c);
 }
 
 double FigureContext::checked(std::optional<double> value)
@@ -198,10 +240,15 @@ std::optional<BaseHandOff> baseHandOff(int figure, int variant, const RowValues&
         return std::nullopt;
     const FigureVariant& chosen = entry.variants[static_cast<std::size_t>(variant)];
     const auto text = [&](HandOffSource source) -> QString {
-        const auto index = static_cast<std::size_t>(source.index);
-        if (source.kind == HandOffSource::Input)
-            return inputs.at(index);
-        return values.at(index) ? formatNumber(*values.at(index)) : QString();
+        for (std::size_t i = 0; i < kResultRows; ++i) {
+            if (chosen.results[i].quantity == source.quantity)
+                return values.at(i) ? formatNumber(*values.at(i)) : QString();
+        }
+        for (std::size_t i = 0; i < kInputRows; ++i) {
+            if (chosen.inputs[i].caption && chosen.inputs[i].quantity == source.quantity)
+                return inputs.at(i);
+        }
+        return QString();
     };
     return BaseHandOff { text(chosen.perimeter), text(chosen.area) };
 }

@@ -3,8 +3,12 @@
 // the inputs and collects the frame's output (rows, rewritten inputs, a
 // refusal, a failure); the run shows it rounded (angles in the chosen unit),
 // makes the figure's final check and turns any fault into the input error.
-// A solver is one function over a FigureContext; the dispatch table
-// figure -> solver lives in figure_solver.cpp.
+// A solver is one function over a FigureContext: solveByVariant, which runs
+// the chosen variant's derive function of the figure table, or a figure's
+// own (figure_solvers.h) with a check common to its variants or without
+// variants to choose; the dispatch table figure -> solver lives in
+// figure_solver.cpp.
+#include "common/geometry_helpers.h"
 #include "geometry/frame/solver_frame.h"
 #include "geometry/figures/figure_table.h"
 #include "geometry/figures/figure_text.h"
@@ -12,6 +16,7 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -53,8 +58,14 @@ struct FigureOutcome {
     int focusInput = -1; // the input that takes the focus after the message
 };
 
+// Two given lengths written back in order: the smaller or the larger first.
+enum class InputOrder { SmallerFirst, LargerFirst };
+
 // The working state of one figure's solver run: the frame's context, with
-// the inputs read as texts.
+// the inputs read as texts. A solver reads an input and writes a row by the
+// quantity its variant names there (FigureVariant::inputs, ::results): never
+// by a row or input number, so that a caption moved in the variant table
+// takes its row with it.
 class FigureContext : public SolverContext<FigureRun, FigureOutput> {
 public:
     explicit FigureContext(const FigureRun& run);
@@ -62,22 +73,58 @@ public:
     int variant() const { return in().variant; }
     int figure() const { return in().figure; }
 
-    // The number in input row i. A text that is no number, or a negative
-    // number (only pasting can bring a minus sign), fails the run.
-    double input(int i);
-    // The text of input row i as it stands, rewritten ones included.
-    const QString& text(int i) const { return m_inputs.at(static_cast<std::size_t>(i)); }
+    // The number in the input that holds a quantity in the variant. A text
+    // that is no number, a negative number (only pasting can bring a minus
+    // sign) or a quantity the variant holds in no input fails the run.
+    template <class Quantity>
+    double given(Quantity quantity)
+    {
+        return input(inputIndex(static_cast<int>(quantity)));
+    }
+    // The text of that input as it stands, rewritten ones included.
+    template <class Quantity>
+    const QString& givenText(Quantity quantity)
+    {
+        return text(inputIndex(static_cast<int>(quantity)));
+    }
+    // Writes a number back into that input.
+    template <class Quantity>
+    void rewrite(Quantity quantity, double value)
+    {
+        writeInput(inputIndex(static_cast<int>(quantity)), value);
+    }
+    // Writes two given lengths back in order, the smaller (or the larger)
+    // of them into the input of `first` and the other into that of
+    // `second`, and gives them back so, unrounded.
+    template <class Quantity>
+    std::pair<double, double> putInOrder(Quantity first, Quantity second, InputOrder order)
+    {
+        const double x = given(first);
+        const double y = given(second);
+        const std::pair<double, double> ordered = order == InputOrder::SmallerFirst
+            ? std::pair { smallerOf(x, y), largerOf(x, y) }
+            : std::pair { largerOf(x, y), smallerOf(x, y) };
+        rewrite(first, ordered.first);
+        rewrite(second, ordered.second);
+        return ordered;
+    }
+    // The rows are written by quantity with set() and setAngle() of the
+    // frame.
+
     // The count in a list text (N or k); no whole number fails the run.
     int count(const QString& text);
     int countN() { return count(in().countN); }
     int spanK() { return count(in().spanK); }
 
-    // Writes a number back into input row i.
-    void writeInput(int i, double value);
-
 private:
+    double input(int i);
+    const QString& text(int i) const { return m_inputs.at(static_cast<std::size_t>(i)); }
+    void writeInput(int i, double value);
     // The value, or a failed run when there is none.
     double checked(std::optional<double> value);
+    // The input that holds a quantity; none fails the run and reads an
+    // unused input.
+    int inputIndex(int quantity);
     std::array<QString, kInputRows> m_inputs;
 };
 
@@ -89,6 +136,11 @@ struct SolverSpec {
     FinalCheck check;       // the test of the shown rows after a run
     int lastChecked;        // rows 0..lastChecked are tested
 };
+// The solver of a figure whose variants derive their rows each on its own:
+// runs the chosen variant's FigureVariant::derive; no such variant fails the
+// run.
+void solveByVariant(FigureContext& c);
+
 // The solver of a figure; none while the figure is not built.
 std::optional<SolverSpec> solverFor(int figure);
 

@@ -3,19 +3,9 @@
 // figure_solver.h.
 #include "geometry/figures/figure_solver.h"
 
-void solveSquare(FigureContext& c);
-void solveRectangle(FigureContext& c);
-void solveRoundedRectangle(FigureContext& c);
-void solveHollowRoundedRectangle(FigureContext& c);
-void solveParallelogram(FigureContext& c);
-void solveRhombus(FigureContext& c);
-void solveCircle(FigureContext& c);
-void solveRing(FigureContext& c);
 void solveEllipse(FigureContext& c);
 void solveOval(FigureContext& c);
-void solveSector(FigureContext& c);
 void solveRingSector(FigureContext& c);
-void solveSegment(FigureContext& c);
 void solveRegularPolygon(FigureContext& c);
 void solveSixPointedStar(FigureContext& c);
 void solveRegularStar(FigureContext& c);
@@ -31,15 +21,6 @@ void solveEqualAngle(FigureContext& c);
 void solveUnequalAngle(FigureContext& c);
 void solveBentEqualAngle(FigureContext& c);
 void solveBentUnequalAngle(FigureContext& c);
-void solveConvexDeltoid(FigureContext& c);
 void solveConcaveDeltoid(FigureContext& c);
 void solveRightTriangle(FigureContext& c);
-void solveEquilateralTriangle(FigureContext& c);
-void solveIsoscelesTriangle(FigureContext& c);
-void solveTriangle(FigureContext& c);
 void solveIsoscelesTrapezoid(FigureContext& c);
-void solveTrapezoid(FigureContext& c);
-void solveRightTrapezoid(FigureContext& c);
-void solveTwoCirclesAdded(FigureContext& c);
-void solveCrescent(FigureContext& c);
-void solveTwoCirclesSubtracted(FigureContext& c);

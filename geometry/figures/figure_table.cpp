@@ -197,11 +197,11 @@ FigureLayout figureLayout(const FigureEntry& entry, int figure, std::optional<in
             continue;
         layout.inputs[i].visible = true;
         layout.inputs[i].captionOnly = static_cast<int>(i) == entry.headingRow;
-        layout.inputs[i].caption = QString::fromUtf16(chosen.inputs[i]);
+        layout.inputs[i].caption = QString::fromUtf16(chosen.inputs[i].caption);
     }
     for (std::size_t i = 0; i < kResultRows; ++i) {
         if (chosen.results[i])
-            layout.results[i] = QString::fromUtf16(chosen.results[i]);
+            layout.results[i] = QString::fromUtf16(chosen.results[i].caption);
     }
     return layout;
 }

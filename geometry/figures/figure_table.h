@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -24,35 +25,80 @@ struct SketchLetter {
     int top;
 };
 
-// Where the prism window's base perimeter or area comes from: a result row's
-// unrounded value or the text of an input row.
+// Where the prism window's base perimeter or area comes from: the quantity
+// it is, the unrounded value of the row that shows it or else the text of
+// the input that holds it.
 struct HandOffSource {
-    enum Kind : unsigned char { Row, Input };
-    Kind kind;
-    int index;
+    int quantity;
 };
 
-inline constexpr HandOffSource fromRow(int row)
+template <class Quantity>
+constexpr HandOffSource fromQuantity(Quantity quantity)
 {
-    return { HandOffSource::Row, row };
-}
-inline constexpr HandOffSource fromInput(int input)
-{
-    return { HandOffSource::Input, input };
+    return { static_cast<int>(quantity) };
 }
 
+// A caption of an input or result row with the quantity the row holds: a
+// value of the figure's own enum of quantities (side, diagonal, area, ...),
+// by which its solver reads the input and writes the row. A caption alone
+// names no quantity; a null caption keeps the caption's text.
+inline constexpr int kNoQuantity = -1;
+struct NamedCaption {
+    const char16_t* caption = nullptr;
+    int quantity = kNoQuantity;
+
+    constexpr NamedCaption() = default;
+    constexpr NamedCaption(const char16_t* text) // NOLINT(google-explicit-constructor): a caption alone
+        : caption(text)
+    {
+    }
+    template <class Quantity>
+    constexpr NamedCaption(const char16_t* text, Quantity named)
+        : caption(text)
+        , quantity(static_cast<int>(named))
+    {
+    }
+    explicit constexpr operator bool() const { return caption != nullptr; }
+};
+
+// The captions of a variant's input or result rows, from the first on; the
+// rows past the last listed have none.
+template <std::size_t Rows>
+class NamedCaptions {
+public:
+    constexpr NamedCaptions() = default;
+    constexpr NamedCaptions(std::initializer_list<NamedCaption> captions)
+    {
+        if (captions.size() > Rows)
+            throw "more captions than rows"; // no constant: a compile error
+        std::size_t i = 0;
+        for (const NamedCaption& caption : captions)
+            m_rows[i++] = caption;
+    }
+    constexpr const NamedCaption& operator[](std::size_t i) const { return m_rows[i]; }
+    static constexpr std::size_t size() { return Rows; }
+
+private:
+    std::array<NamedCaption, Rows> m_rows {};
+};
+
+class FigureContext;
+
 // One input variant: the caption of its button, the captions of its input
-// rows (null: the row is not used), the letters it computes (bit j for
-// letter j, black on the sketch), the captions of its result rows (null: the
-// caption keeps its text) and the sources of the base handed to the prism
-// window.
+// rows with the quantities they hold (null: the row is not used), the
+// letters it computes (bit j for letter j, black on the sketch), the
+// captions of its result rows with the quantities they show (null: the
+// caption keeps its text), the sources of the base handed to the prism
+// window and the derivation of its rows from its inputs (figure_solver.h:
+// solveByVariant).
 struct FigureVariant {
     const char16_t* caption;
-    std::array<const char16_t*, kInputRows> inputs;
+    NamedCaptions<kInputRows> inputs;
     unsigned blackLetters;
-    std::array<const char16_t*, kResultRows> results;
+    NamedCaptions<kResultRows> results;
     HandOffSource perimeter;
     HandOffSource area;
+    void (*derive)(FigureContext&) = nullptr;
 };
 
 // A drop-down row that takes an input row's place: the count list from

@@ -131,7 +131,12 @@ void PlaneFiguresWindow::connectControls()
     // A list's text edited to no entry empties the results it feeds; the
     // next computation then reports it.
     const auto emptyAll = [this] { emptyResults(kResultRows - 1); };
-    m_countLink = m_lists.add(m_ui->sideCountList, nullptr, {}, emptyAll);
+    m_countLink = m_lists.add(m_ui->sideCountList, nullptr, {}, [this] {
+        emptyResults(kResultRows - 1);
+        // The note on the count goes with the count.
+        if (m_figure && figureEntry(*m_figure).countNote)
+            m_ui->figureNote->clear();
+    });
     m_lists.add(m_ui->diagonalSpanList, [this](ListLink) { return fillSpans(); }, {}, emptyAll);
     for (QComboBox* list : { m_ui->decimalsList, m_ui->angleUnitList })
         onChoice(list, this, [this] { solve(); }, emptyAll);
@@ -337,16 +342,14 @@ void PlaneFiguresWindow::compute()
     }
     const TypedInputCheck check
         = checkTypedInputs(typed, TypedInputRules { !figureEntry(*m_figure).zeroAccepted, kFigureInputStyle });
-    for (const auto& [i, text] : check.normalised)
-        m_inputs[static_cast<std::size_t>(i)]->setText(text);
     if (!check.refusal.message.isEmpty()) {
         handOffBase(false);
         return refuseWithFocus(this, check.refusal.message, m_inputs[static_cast<std::size_t>(check.refusal.focus)]);
     }
-    solve();
+    solve(check.normalised);
 }
 
-void PlaneFiguresWindow::solve()
+void PlaneFiguresWindow::solve(const std::vector<std::pair<int, QString>>& checked)
 {
     if (!m_figure || m_inputs[0]->text().isEmpty())
         return;
@@ -355,17 +358,26 @@ void PlaneFiguresWindow::solve()
     run.variant = selectedVariant().value_or(0);
     for (std::size_t i = 0; i < kInputRows; ++i)
         run.inputs[i] = m_inputs[i]->text();
+    for (const auto& [i, text] : checked)
+        run.inputs[static_cast<std::size_t>(i)] = text;
     // A count shortened to no entry of its list is no count.
     run.countN = textIsEntry(m_ui->sideCountList) ? m_ui->sideCountList->currentText() : QString();
     run.spanK = textIsEntry(m_ui->diagonalSpanList) ? m_ui->diagonalSpanList->currentText() : QString();
-    run.decimals = textIsEntry(m_ui->decimalsList) ? m_ui->decimalsList->currentText() : QString();
+    // A unit shortened to no entry computes nothing, as decimals do.
+    run.decimals = shownListsChosen({ m_ui->decimalsList, m_ui->angleUnitList }) ? m_ui->decimalsList->currentText()
+                                                                                 : QString();
     run.unit = angleUnitOf(m_ui->angleUnitList);
     countComputation(this);
     const FigureOutcome outcome = runFigure(run);
     if (outcome.status == FigureOutcome::Status::NotRun)
         return;
-    for (const auto& [input, text] : outcome.inputsWritten)
-        m_inputs[static_cast<std::size_t>(input)]->setText(text);
+    // A run that does not compute leaves the inputs as typed.
+    if (outcome.status == FigureOutcome::Status::Done) {
+        for (const auto& [input, text] : checked)
+            m_inputs[static_cast<std::size_t>(input)]->setText(text);
+        for (const auto& [input, text] : outcome.inputsWritten)
+            m_inputs[static_cast<std::size_t>(input)]->setText(text);
+    }
     for (std::size_t i = 0; i < kResultRows; ++i) {
         if (outcome.values[i])
             m_rowValues[i] = outcome.values[i];

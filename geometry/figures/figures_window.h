@@ -32,8 +32,10 @@ public:
     void chooseVariant(int index);
     // "Считать": checks and rewrites the visible inputs, then computes.
     void compute();
-    // Runs the chosen figure's solver on the inputs as they stand.
-    void solve();
+    // Runs the chosen figure's solver on the inputs as they stand, or as
+    // the typed-input check put them in order (`checked`), which are written
+    // back, with the solver's own rewrites, only where the run computes.
+    void solve(const std::vector<std::pair<int, QString>>& checked = {});
     // The base perimeter and area for the prism window.
     void handOffBase(bool computed);
     // The result page and the variant page that the arrows select.

@@ -15,6 +15,24 @@ namespace {
 // The regular polygon's own names, apart from the other figures' in a merged compile.
 namespace polygon {
 
+// A regular polygon: side, inscribed and circumscribed diameters, perimeter
+// and area, one of them given; figure 1 adds its angles and a diagonal over
+// k sides, figures 30 to 32 their diagonals from the shortest.
+enum Quantity {
+    Side,
+    Inscribed,
+    Circumscribed,
+    Perimeter,
+    Area,
+    CentralAngle,
+    InnerAngle,
+    DiagonalCount,
+    SpanDiagonal,
+    Diagonal1,
+    Diagonal2,
+    Diagonal3,
+};
+
 // Figure 1, the regular polygon: side a, inscribed diameter D1,
 // circumscribed diameter D2.
 constexpr SketchLetter kLetters[] = { { u"a", 1132, 2024 }, { u"D1", 938, 1282 }, { u"D2", 1702, 758 } };
@@ -22,58 +40,68 @@ constexpr unsigned kSide = 1u << 0;
 constexpr unsigned kInscribed = 1u << 1;
 constexpr unsigned kCircumscribed = 1u << 2;
 
-constexpr const char16_t* kAngleA = u"Угол A = ";
-constexpr const char16_t* kAngleB = u"Угол B = ";
-constexpr const char16_t* kSideRow = u"Сторона ''a'' = ";
-constexpr const char16_t* kPerimeterRow = u"Периметр =  ";
-constexpr const char16_t* kDiagonals = u"К-во диагоналей = ";
-constexpr const char16_t* kDiagonal = u"Длина диагонали = ";
+constexpr NamedCaption kAngleA { u"Угол A = ", CentralAngle };
+constexpr NamedCaption kAngleB { u"Угол B = ", InnerAngle };
+constexpr NamedCaption kSideRow { u"Сторона ''a'' = ", Side };
+constexpr NamedCaption kPerimeterRow { u"Периметр =  ", Perimeter };
+constexpr NamedCaption kAreaRow { u"Площадь = ", Area };
+constexpr NamedCaption kDiagonals { u"К-во диагоналей = ", DiagonalCount };
+constexpr NamedCaption kDiagonal { u"Длина диагонали = ", SpanDiagonal };
 
 constexpr FigureVariant kVariants[] = {
-    { u"Количество сторон и сторона", { u"Сторона ''a'' = " }, kInscribed | kCircumscribed,
-        { kAngleA, kAngleB, u"Диам. впис. ''D1'' = ", u"Диам.опис. ''D2'' = ", kPerimeterRow, u"Площадь = ", kDiagonals,
+    { u"Количество сторон и сторона", { { u"Сторона ''a'' = ", Side } }, kInscribed | kCircumscribed,
+        { kAngleA, kAngleB, { u"Диам. впис. ''D1'' = ", Inscribed }, { u"Диам.опис. ''D2'' = ", Circumscribed },
+            kPerimeterRow, kAreaRow, kDiagonals, kDiagonal },
+        fromQuantity(Perimeter), fromQuantity(Area) },
+    { u"Количество сторон и  диаметр вписанной окружности", { { u"Диаметр ''D1'' = ", Inscribed } },
+        kSide | kCircumscribed,
+        { kAngleA, kAngleB, kSideRow, { u"Диам.опис. ''D2'' = ", Circumscribed }, kPerimeterRow, kAreaRow, kDiagonals,
             kDiagonal },
-        fromRow(4), fromRow(5) },
-    { u"Количество сторон и  диаметр вписанной окружности", { u"Диаметр ''D1'' = " }, kSide | kCircumscribed,
-        { kAngleA, kAngleB, kSideRow, u"Диам.опис. ''D2'' = ", kPerimeterRow, u"Площадь = ", kDiagonals, kDiagonal },
-        fromRow(4), fromRow(5) },
-    { u"Количество сторон и диаметр описанной окружности", { u"Диаметр ''D2'' = " }, kSide | kInscribed,
-        { kAngleA, kAngleB, kSideRow, u"Диам.впис. ''D1'' = ", kPerimeterRow, u"Площадь = ", kDiagonals, kDiagonal },
-        fromRow(4), fromRow(5) },
-    { u"Количество сторон и периметр", { u"Периметр = " }, kSide | kInscribed | kCircumscribed,
-        { kAngleA, kAngleB, kSideRow, u"Диам.впис. ''D1'' = ", u"Диам.опис. ''D2'' = ", u"Площадь = ", kDiagonals,
+        fromQuantity(Perimeter), fromQuantity(Area) },
+    { u"Количество сторон и диаметр описанной окружности", { { u"Диаметр ''D2'' = ", Circumscribed } },
+        kSide | kInscribed,
+        { kAngleA, kAngleB, kSideRow, { u"Диам.впис. ''D1'' = ", Inscribed }, kPerimeterRow, kAreaRow, kDiagonals,
             kDiagonal },
-        fromInput(0), fromRow(5) },
-    { u"Количество сторон и площадь", { u"Площадь = " }, kSide | kInscribed | kCircumscribed,
-        { kAngleA, kAngleB, kSideRow, u"Диам.впис. ''D1'' = ", u"Диам.опис. ''D2'' = ", kPerimeterRow, kDiagonals,
-            kDiagonal },
-        fromRow(5), fromInput(0) },
+        fromQuantity(Perimeter), fromQuantity(Area) },
+    { u"Количество сторон и периметр", { { u"Периметр = ", Perimeter } }, kSide | kInscribed | kCircumscribed,
+        { kAngleA, kAngleB, kSideRow, { u"Диам.впис. ''D1'' = ", Inscribed }, { u"Диам.опис. ''D2'' = ", Circumscribed },
+            kAreaRow, kDiagonals, kDiagonal },
+        fromQuantity(Perimeter), fromQuantity(Area) },
+    { u"Количество сторон и площадь", { { u"Площадь = ", Area } }, kSide | kInscribed | kCircumscribed,
+        { kAngleA, kAngleB, kSideRow, { u"Диам.впис. ''D1'' = ", Inscribed }, { u"Диам.опис. ''D2'' = ", Circumscribed },
+            kPerimeterRow, kDiagonals, kDiagonal },
+        fromQuantity(Perimeter), fromQuantity(Area) },
 };
-
-} // namespace polygon
 
 // Figures 30 to 32: one set of variants; the diagonal rows are the
 // figure's own.
-constexpr const char16_t* kSideFixed = u"Сторона = ";
-constexpr const char16_t* kInscribedFixed = u"Диам. впис.окруж. = ";
-constexpr const char16_t* kCircumscribedFixed = u"Диам. опис.окруж. = ";
+constexpr NamedCaption kSideFixed { u"Сторона = ", Side };
+constexpr NamedCaption kInscribedFixed { u"Диам. впис.окруж. = ", Inscribed };
+constexpr NamedCaption kCircumscribedFixed { u"Диам. опис.окруж. = ", Circumscribed };
+constexpr NamedCaption kPerimeterFixed { u"Периметр = ", Perimeter };
+constexpr NamedCaption kAreaFixed { u"Площадь = ", Area };
 
 using FixedPolygonVariants = std::array<FigureVariant, 5>;
 constexpr FixedPolygonVariants fixedPolygonVariants(const char16_t* d1, const char16_t* d2, const char16_t* d3)
 {
+    const NamedCaption n1 { d1, Diagonal1 };
+    const NamedCaption n2 { d2, Diagonal2 };
+    const NamedCaption n3 { d3, Diagonal3 };
     return { {
-        { u"Сторона", { kSideFixed }, 0,
-            { kInscribedFixed, kCircumscribedFixed, u"Периметр = ", u"Площадь = ", d1, d2, d3 }, fromRow(2),
-            fromRow(3) },
+        { u"Сторона", { kSideFixed }, 0, { kInscribedFixed, kCircumscribedFixed, kPerimeterFixed, kAreaFixed, n1, n2, n3 },
+            fromQuantity(Perimeter), fromQuantity(Area) },
         { u"Диаметр вписанной окружности", { kInscribedFixed }, 0,
-            { kSideFixed, kCircumscribedFixed, u"Периметр = ", u"Площадь = ", d1, d2, d3 }, fromRow(2), fromRow(3) },
+            { kSideFixed, kCircumscribedFixed, kPerimeterFixed, kAreaFixed, n1, n2, n3 }, fromQuantity(Perimeter),
+            fromQuantity(Area) },
         { u"Диаметр описанной окружности", { kCircumscribedFixed }, 0,
-            { kSideFixed, kInscribedFixed, u"Периметр = ", u"Площадь = ", d1, d2, d3 }, fromRow(2), fromRow(3) },
-        { u"Периметр", { u"Периметр = " }, 0,
-            { kSideFixed, kInscribedFixed, kCircumscribedFixed, u"Площадь = ", d1, d2, d3 }, fromInput(0), fromRow(3) },
-        { u"Площадь", { u"Площадь = " }, 0,
-            { kSideFixed, kInscribedFixed, kCircumscribedFixed, u"Периметр = ", d1, d2, d3 }, fromRow(3),
-            fromInput(0) },
+            { kSideFixed, kInscribedFixed, kPerimeterFixed, kAreaFixed, n1, n2, n3 }, fromQuantity(Perimeter),
+            fromQuantity(Area) },
+        { u"Периметр", { kPerimeterFixed }, 0,
+            { kSideFixed, kInscribedFixed, kCircumscribedFixed, kAreaFixed, n1, n2, n3 }, fromQuantity(Perimeter),
+            fromQuantity(Area) },
+        { u"Площадь", { kAreaFixed }, 0,
+            { kSideFixed, kInscribedFixed, kCircumscribedFixed, kPerimeterFixed, n1, n2, n3 }, fromQuantity(Perimeter),
+            fromQuantity(Area) },
     } };
 }
 constexpr FixedPolygonVariants kPentagonVariants = fixedPolygonVariants(u"Длина диагонали = ", nullptr, nullptr);
@@ -82,8 +110,111 @@ constexpr FixedPolygonVariants kHexagonVariants
 constexpr FixedPolygonVariants kOctagonVariants
     = fixedPolygonVariants(u"''L'' меньшей диаг. = ", u"''L'' средней диаг. = ", u"''L'' большей диаг. = ");
 
+// A regular polygon of n sides from the one quantity its variant gives.
+struct RegularPolygon {
+    double side;
+    double inscribed;
+    double circumscribed;
+    double perimeter;
+    double area;
+};
+
+// The side and the inscribed diameter from the given quantity; t and s are
+// the tangent and the sine of pi/n.
+struct PolygonDerivation {
+    Quantity given;
+    void (*derive)(RegularPolygon& p, FigureContext& c, double given, int n, double t, double s);
+};
+// clang-format off
+constexpr PolygonDerivation kDerivations[] = {
+    { Side, [](RegularPolygon& p, FigureContext& c, double given, int, double t, double) {
+        p.side = given;
+        p.inscribed = c.quotient(p.side, t);
+    } },
+    { Inscribed, [](RegularPolygon& p, FigureContext&, double given, int, double t, double) {
+        p.inscribed = given;
+        p.side = p.inscribed * t;
+    } },
+    { Circumscribed, [](RegularPolygon& p, FigureContext& c, double given, int, double t, double s) {
+        p.side = given * s;
+        p.inscribed = c.quotient(p.side, t);
+    } },
+    { Perimeter, [](RegularPolygon& p, FigureContext& c, double given, int n, double t, double) {
+        p.side = c.quotient(given, n);
+        p.inscribed = c.quotient(p.side, t);
+    } },
+    { Area, [](RegularPolygon& p, FigureContext& c, double given, int n, double t, double) {
+        p.inscribed = 2 * c.root(c.quotient(c.quotient(given, n), t));
+        p.side = t * p.inscribed;
+    } },
+};
+// clang-format on
+
+// The polygon from the given quantity, its rows set; the given quantity
+// stands as typed.
+RegularPolygon regularPolygon(FigureContext& c, int n)
+{
+    const double half = c.quotient(kPi, n);
+    const double t = std::tan(half);
+    const double s = std::sin(half);
+    const PolygonDerivation* derivation = nullptr;
+    for (const PolygonDerivation& candidate : kDerivations) {
+        if (c.inputOf(candidate.given))
+            derivation = &candidate;
+    }
+    RegularPolygon p {};
+    if (!derivation) {
+        c.fail();
+        return p;
+    }
+    const double given = c.given(derivation->given);
+    derivation->derive(p, c, given, n, t, s);
+    p.circumscribed = derivation->given == Circumscribed ? given : c.quotient(p.side, s);
+    p.perimeter = derivation->given == Perimeter ? given : n * p.side;
+    p.area = derivation->given == Area ? given : n * p.inscribed * p.side / 4;
+    c.set(Side, p.side);
+    c.set(Inscribed, p.inscribed);
+    c.set(Circumscribed, p.circumscribed);
+    c.set(Perimeter, p.perimeter);
+    c.set(Area, p.area);
+    return p;
+}
+
+// The diagonals of figures 30 to 32, from the shortest: the chords over
+// these central half-angles, in degrees.
+struct TabledPolygon {
+    Figure figure;
+    int sides;
+    std::array<double, 3> diagonalHalfAngles;
+};
+constexpr TabledPolygon kTabledPolygons[] = {
+    { Figure::Pentagon, 5, { 72 } },
+    { Figure::Hexagon, 6, { 60, 90 } },
+    { Figure::Octagon, 8, { 45, 67.5, 90 } },
+};
+constexpr Quantity kTabledDiagonals[] = { Diagonal1, Diagonal2, Diagonal3 };
+
+} // namespace polygon
+
 // The stars' own names, apart from the other figures' in a merged compile.
 namespace star {
+
+// A star: side L, ray height h, circumscribed and inscribed diameters,
+// perimeter and area, one of them given; the N-pointed star adds three
+// angles, the sawtooth star has its own sizes L and Z.
+enum Quantity {
+    Length,
+    Height,
+    Circumscribed,
+    Inscribed,
+    Perimeter,
+    Area,
+    AngleA,
+    AngleB,
+    AngleC,
+    SawSide,
+    SawPitch,
+};
 
 // The stars of figures 18 and 28: side L and ray height h. The letter of
 // the given quantity stays red; D, d, P and S given make both black.
@@ -92,68 +223,66 @@ constexpr SketchLetter kFiveLetters[] = { { u"L", 491, 527 }, { u"h", 1822, 515 
 constexpr unsigned kL = 1u << 0;
 constexpr unsigned kH = 1u << 1;
 
+constexpr NamedCaption kLengthRow { u"Длина ''L'' = ", Length };
+constexpr NamedCaption kHeightRow { u"Высота ''h'' = ", Height };
+constexpr NamedCaption kOuterRow { u"Диаметр опис.окр. = ", Circumscribed };
+constexpr NamedCaption kInnerRow { u"Диаметр впис.окр. = ", Inscribed };
+constexpr NamedCaption kPerimeterRow { u"Периметр = ", Perimeter };
+constexpr NamedCaption kAreaRow { u"Площадь = ", Area };
+
 constexpr FigureVariant kVariants[] = {
-    { u"Длина ''L''", { u"Длина ''L'' = " }, kH,
-        { u"Высота ''h'' = ", u"Диаметр опис.окр. = ", u"Диаметр впис.окр. = ", u"Периметр = ", u"Площадь = " },
-        fromRow(3), fromRow(4) },
-    { u"Высота ''h''", { u"Высота ''h'' = " }, kL,
-        { u"Длина ''L'' = ", u"Диаметр опис.окр. = ", u"Диаметр впис.окр. = ", u"Периметр = ", u"Площадь = " },
-        fromRow(3), fromRow(4) },
-    { u"Диаметр описанной окружности", { u"Диам. опис.окр. = " }, kL | kH,
-        { u"Длина ''L'' = ", u"Высота ''h'' = ", u"Диаметр впис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(3),
-        fromRow(4) },
-    { u"Диаметр вписанной окружности", { u"Диам. впис.окр. = " }, kL | kH,
-        { u"Длина ''L'' = ", u"Высота ''h'' = ", u"Диаметр опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(3),
-        fromRow(4) },
-    { u"Периметр", { u"Периметр = " }, kL | kH,
-        { u"Длина ''L'' = ", u"Высота ''h'' = ", u"Диаметр опис.окр. = ", u"Диаметр впис.окр. = ", u"Площадь = " },
-        fromInput(0), fromRow(4) },
-    { u"Площадь", { u"Площадь = " }, kL | kH,
-        { u"Длина ''L'' = ", u"Высота ''h'' = ", u"Диаметр опис.окр. = ", u"Диаметр впис.окр. = ", u"Периметр = " },
-        fromRow(4), fromInput(0) },
+    { u"Длина ''L''", { kLengthRow }, kH, { kHeightRow, kOuterRow, kInnerRow, kPerimeterRow, kAreaRow },
+        fromQuantity(Perimeter), fromQuantity(Area) },
+    { u"Высота ''h''", { kHeightRow }, kL, { kLengthRow, kOuterRow, kInnerRow, kPerimeterRow, kAreaRow },
+        fromQuantity(Perimeter), fromQuantity(Area) },
+    { u"Диаметр описанной окружности", { { u"Диам. опис.окр. = ", Circumscribed } }, kL | kH,
+        { kLengthRow, kHeightRow, kInnerRow, kPerimeterRow, kAreaRow }, fromQuantity(Perimeter), fromQuantity(Area) },
+    { u"Диаметр вписанной окружности", { { u"Диам. впис.окр. = ", Inscribed } }, kL | kH,
+        { kLengthRow, kHeightRow, kOuterRow, kPerimeterRow, kAreaRow }, fromQuantity(Perimeter), fromQuantity(Area) },
+    { u"Периметр", { kPerimeterRow }, kL | kH, { kLengthRow, kHeightRow, kOuterRow, kInnerRow, kAreaRow },
+        fromQuantity(Perimeter), fromQuantity(Area) },
+    { u"Площадь", { kAreaRow }, kL | kH, { kLengthRow, kHeightRow, kOuterRow, kInnerRow, kPerimeterRow },
+        fromQuantity(Perimeter), fromQuantity(Area) },
 };
 
 // Figure 26, the N-pointed star: three angles, then the star's quantities
 // (the captions of figure 28 with other blanks).
 constexpr SketchLetter kNLetters[] = { { u"L", 1466, 230 }, { u"h", 788, 380 } };
-constexpr const char16_t* kAngleA = u"Угол ''А'' = ";
-constexpr const char16_t* kAngleB = u"Угол ''B'' = ";
-constexpr const char16_t* kAngleC = u"Угол ''C'' = ";
+constexpr NamedCaption kAngleA { u"Угол ''А'' = ", AngleA };
+constexpr NamedCaption kAngleB { u"Угол ''B'' = ", AngleB };
+constexpr NamedCaption kAngleC { u"Угол ''C'' = ", AngleC };
+constexpr NamedCaption kNLength { u"Длина ''L'' = ", Length };
+constexpr NamedCaption kNHeight { u"Высота  ''h'' = ", Height };
+constexpr NamedCaption kNOuter { u"Диам. опис. окр. = ", Circumscribed };
+constexpr NamedCaption kNInner { u"Диам. впис. окр. = ", Inscribed };
 
 constexpr FigureVariant kNVariants[] = {
-    { u"Количество лучей и длина ''L''", { u"Длина ''L'' = " }, kH,
-        { kAngleA, kAngleB, kAngleC, u"Высота  ''h'' = ", u"Диам. опис. окр. = ", u"Диам. впис. окр. = ",
-            u"Периметр = ", u"Площадь = " },
-        fromRow(6), fromRow(7) },
-    { u"Количество лучей и  высота ''h''", { u"Высота  ''h'' = " }, kL,
-        { kAngleA, kAngleB, kAngleC, u"Длина ''L'' = ", u"Диам. опис. окр. = ", u"Диам. впис. окр. = ",
-            u"Периметр = ", u"Площадь = " },
-        fromRow(6), fromRow(7) },
-    { u"Количество лучей и  диаметр описанной окружности", { u"Диам. опис. окр. = " }, kL | kH,
-        { kAngleA, kAngleB, kAngleC, u"Длина ''L'' = ", u"Высота  ''h'' = ", u"Диам. впис. окр. = ",
-            u"Периметр = ", u"Площадь = " },
-        fromRow(6), fromRow(7) },
-    { u"Количество лучей и  диаметр вписанной окружности", { u"Диам. впис. окр. = " }, kL | kH,
-        { kAngleA, kAngleB, kAngleC, u"Длина ''L'' = ", u"Высота  ''h'' = ", u"Диам. опис. окр. = ",
-            u"Периметр = ", u"Площадь = " },
-        fromRow(6), fromRow(7) },
-    { u"Количество лучей и периметр", { u"Периметр = " }, kL | kH,
-        { kAngleA, kAngleB, kAngleC, u"Длина ''L'' = ", u"Высота  ''h'' = ", u"Диам. опис. окр. = ",
-            u"Диам. впис. окр. = ", u"Площадь = " },
-        fromInput(0), fromRow(7) },
-    { u"Количество лучей и площадь", { u"Площадь = " }, kL | kH,
-        { kAngleA, kAngleB, kAngleC, u"Длина ''L'' = ", u"Высота  ''h'' = ", u"Диам. опис. окр. = ",
-            u"Диам. впис. окр. = ", u"Периметр = " },
-        fromRow(7), fromInput(0) },
+    { u"Количество лучей и длина ''L''", { kNLength }, kH,
+        { kAngleA, kAngleB, kAngleC, kNHeight, kNOuter, kNInner, kPerimeterRow, kAreaRow }, fromQuantity(Perimeter),
+        fromQuantity(Area) },
+    { u"Количество лучей и  высота ''h''", { kNHeight }, kL,
+        { kAngleA, kAngleB, kAngleC, kNLength, kNOuter, kNInner, kPerimeterRow, kAreaRow }, fromQuantity(Perimeter),
+        fromQuantity(Area) },
+    { u"Количество лучей и  диаметр описанной окружности", { kNOuter }, kL | kH,
+        { kAngleA, kAngleB, kAngleC, kNLength, kNHeight, kNInner, kPerimeterRow, kAreaRow }, fromQuantity(Perimeter),
+        fromQuantity(Area) },
+    { u"Количество лучей и  диаметр вписанной окружности", { kNInner }, kL | kH,
+        { kAngleA, kAngleB, kAngleC, kNLength, kNHeight, kNOuter, kPerimeterRow, kAreaRow }, fromQuantity(Perimeter),
+        fromQuantity(Area) },
+    { u"Количество лучей и периметр", { kPerimeterRow }, kL | kH,
+        { kAngleA, kAngleB, kAngleC, kNLength, kNHeight, kNOuter, kNInner, kAreaRow }, fromQuantity(Perimeter),
+        fromQuantity(Area) },
+    { u"Количество лучей и площадь", { kAreaRow }, kL | kH,
+        { kAngleA, kAngleB, kAngleC, kNLength, kNHeight, kNOuter, kNInner, kPerimeterRow }, fromQuantity(Perimeter),
+        fromQuantity(Area) },
 };
-
-} // namespace star
 
 // Figure 29, the sawtooth star: one variant, no letters.
 constexpr FigureVariant kSawtoothVariants[] = {
-    { u"", { u"Диам. опис.окр. = ", u"Диам. впис.окр. = " }, 0,
-        { u"Угол A = ", u"Угол В = ", u"Размер ''L'' = ", u"Размер ''Z'' = ", u"Периметр = ", u"Площадь = " },
-        fromRow(4), fromRow(5) },
+    { u"", { { u"Диам. опис.окр. = ", Circumscribed }, { u"Диам. впис.окр. = ", Inscribed } }, 0,
+        { { u"Угол A = ", AngleA }, { u"Угол В = ", AngleB }, { u"Размер ''L'' = ", SawSide },
+            { u"Размер ''Z'' = ", SawPitch }, { u"Периметр = ", Perimeter }, { u"Площадь = ", Area } },
+        fromQuantity(Perimeter), fromQuantity(Area) },
 };
 
 constexpr const char16_t* kNoteShorter = u" Примечание: стороны звезды лежат на меньших диагоналях ";
@@ -165,193 +294,128 @@ QString starNote(const QString& countText)
     return first + u"\n  правильного "_s + countText + u" - угольника"_s;
 }
 
-// A regular polygon of n sides from one given quantity, by the variant of
-// figures 1 and 30–32: 0 side, 1 inscribed diameter, 2 circumscribed
-// diameter, 3 perimeter, 4 area.
-struct RegularPolygon {
-    double side;
-    double inscribed;
-    double circumscribed;
-    double perimeter;
-    double area;
-};
-
-RegularPolygon regularPolygon(FigureContext& c, int n, int variant)
-{
-    const double half = c.quotient(kPi, n);
-    const double t = std::tan(half);
-    const double s = std::sin(half);
-    const double given = c.input(0);
-    RegularPolygon p {};
-    switch (variant) {
-    case 0:
-        p.side = given;
-        p.inscribed = c.quotient(p.side, t);
-        break;
-    case 1:
-        p.inscribed = given;
-        p.side = p.inscribed * t;
-        break;
-    case 2:
-        p.side = given * s;
-        p.inscribed = c.quotient(p.side, t);
-        break;
-    case 3:
-        p.side = c.quotient(given, n);
-        p.inscribed = c.quotient(p.side, t);
-        break;
-    case 4:
-        p.inscribed = 2 * c.root(c.quotient(c.quotient(given, n), t));
-        p.side = t * p.inscribed;
-        break;
-    default:
-        c.fail();
-        return p;
-    }
-    p.circumscribed = variant == 2 ? given : c.quotient(p.side, s);
-    p.perimeter = variant == 3 ? given : n * p.side;
-    p.area = variant == 4 ? given : n * p.inscribed * p.side / 4;
-    return p;
-}
-
-// The four rows after the given quantity, in the order side, inscribed,
-// circumscribed, perimeter, area with the given one left out.
-void setPolygonRows(FigureContext& c, int firstRow, int variant, const RegularPolygon& p)
-{
-    const double values[] = { p.side, p.inscribed, p.circumscribed, p.perimeter, p.area };
-    int row = firstRow;
-    for (int i = 0; i < 5; ++i) {
-        if (i != variant)
-            c.setRow(row++, values[i]);
-    }
-}
-
 // A regular star of n rays whose sides lie on the shortest diagonals of the
-// n-gon through its tips, from one given quantity by the variant: 0 side L,
-// 1 ray height h, 2 circumscribed diameter D, 3 inscribed diameter d (the
-// circle through the inner vertices), 4 perimeter, 5 area. Each ray is an
-// isosceles triangle with legs L and half-angle alpha standing on a side of
-// the inner n-gon, whose half-side s subtends beta = pi/n at the centre.
-struct Star {
-    std::array<double, 6> quantities; // L, h, D, d, P, S
+// n-gon through its tips, from the one quantity its variant gives: side L,
+// ray height h, circumscribed diameter D, inscribed diameter d (the circle
+// through the inner vertices), perimeter or area. Each ray is an isosceles
+// triangle with legs L and half-angle alpha standing on a side of the inner
+// n-gon, whose half-side s subtends beta = pi/n at the centre; k is
+// cot beta + cot alpha.
+struct StarDerivation {
+    Quantity given;
+    double (*length)(FigureContext& c, double given, int n, double alpha, double beta, double k);
 };
+// clang-format off
+constexpr StarDerivation kDerivations[] = {
+    { Length, [](FigureContext&, double given, int, double, double, double) { return given; } },
+    { Height, [](FigureContext& c, double given, int, double alpha, double, double) {
+        return c.quotient(given, std::cos(alpha));
+    } },
+    { Circumscribed, [](FigureContext& c, double given, int, double alpha, double, double k) { // D = 2 s k
+        return c.quotient(c.quotient(given, 2 * k), std::sin(alpha));
+    } },
+    { Inscribed, [](FigureContext& c, double given, int, double alpha, double beta, double) { // d = 2 s / sin beta
+        return c.quotient(std::sin(beta) * given / 2, std::sin(alpha));
+    } },
+    { Perimeter, [](FigureContext& c, double given, int n, double, double, double) {
+        return c.quotient(given, 2.0 * n);
+    } },
+    { Area, [](FigureContext& c, double given, int n, double alpha, double, double k) { // S = n s^2 k
+        return c.quotient(c.root(c.quotient(c.quotient(given, n), k)), std::sin(alpha));
+    } },
+};
+// clang-format on
 
-Star regularStar(FigureContext& c, int n, int variant)
+// The star's rows but the given one.
+void regularStar(FigureContext& c, int n)
 {
     const double alpha = (kPi - c.quotient(4 * kPi, n)) / 2;
     const double beta = c.quotient(kPi, n);
     const double k = c.quotient(1, std::tan(beta)) + c.quotient(1, std::tan(alpha));
-    const double given = c.input(0);
-    double L = 0;
-    switch (variant) {
-    case 0:
-        L = given;
-        break;
-    case 1:
-        L = c.quotient(given, std::cos(alpha));
-        break;
-    case 2: // D = 2 s k
-        L = c.quotient(c.quotient(given, 2 * k), std::sin(alpha));
-        break;
-    case 3: // d = 2 s / sin beta
-        L = c.quotient(std::sin(beta) * given / 2, std::sin(alpha));
-        break;
-    case 4:
-        L = c.quotient(given, 2.0 * n);
-        break;
-    case 5: // S = n s^2 k
-        L = c.quotient(c.root(c.quotient(c.quotient(given, n), k)), std::sin(alpha));
-        break;
-    default:
-        c.fail();
-        return {};
+    const StarDerivation* derivation = nullptr;
+    for (const StarDerivation& candidate : kDerivations) {
+        if (c.inputOf(candidate.given))
+            derivation = &candidate;
     }
+    if (!derivation)
+        return c.fail();
+    const double L = derivation->length(c, c.given(derivation->given), n, alpha, beta, k);
     const double h = L * std::cos(alpha);
     const double s = L * std::sin(alpha);
     const double q = c.quotient(s, std::tan(beta));
-    return { { L, h, (q + h) * 2, c.quotient(s * 2, std::sin(beta)), n * (L * 2), (q + h) * (s * n) } };
+    c.set(Length, L);
+    c.set(Height, h);
+    c.set(Circumscribed, (q + h) * 2);
+    c.set(Inscribed, c.quotient(s * 2, std::sin(beta)));
+    c.set(Perimeter, n * (L * 2));
+    c.set(Area, (q + h) * (s * n));
 }
 
-// The five quantities other than the given one, in their order, from
-// `firstRow` on.
-void setStarRows(FigureContext& c, int firstRow, int variant, const Star& star)
-{
-    int row = firstRow;
-    for (int i = 0; i < 6; ++i) {
-        if (i != variant)
-            c.setRow(row++, star.quantities[static_cast<std::size_t>(i)]);
-    }
-}
+} // namespace star
 
 } // namespace
 
 void solveRegularPolygon(FigureContext& c)
 {
+    using namespace polygon;
     const int n = c.countN();
     const double central = c.quotient(kFullTurn, n);
-    c.setAngleRow(0, central);
-    c.setAngleRow(1, c.quotient((n - 2) * kPi, n));
-    const RegularPolygon p = regularPolygon(c, n, c.variant());
+    c.setAngle(CentralAngle, central);
+    c.setAngle(InnerAngle, c.quotient((n - 2) * kPi, n));
     // The perimeter always comes from the unrounded side.
-    setPolygonRows(c, 2, c.variant(), p);
-    c.setRow(6, n * (n - 3) / 2.0);
+    const RegularPolygon p = regularPolygon(c, n);
+    c.set(DiagonalCount, n * (n - 3) / 2.0);
     double theta = c.spanK() * central;
     if (theta > kPi)
         theta = kFullTurn - theta;
-    c.setRow(7, std::sin(theta / 2) * p.circumscribed);
+    c.set(SpanDiagonal, std::sin(theta / 2) * p.circumscribed);
 }
 
 void solveTabledRegularPolygon(FigureContext& c)
 {
-    const int n = c.figure() == number(Figure::Pentagon) ? 5 : c.figure() == number(Figure::Hexagon) ? 6 : 8;
-    const RegularPolygon p = regularPolygon(c, n, c.variant());
-    setPolygonRows(c, 0, c.variant(), p);
-    const double diameter = p.circumscribed;
-    switch (n) {
-    case 5:
-        c.setRow(4, diameter * std::sin(figure_math::radians(72)));
-        break;
-    case 6:
-        c.setRow(4, diameter * std::sin(figure_math::radians(60)));
-        c.setRow(5, diameter * std::sin(figure_math::radians(90)));
-        break;
-    default:
-        c.setRow(4, diameter * std::sin(figure_math::radians(45)));
-        c.setRow(5, diameter * std::sin(figure_math::radians(67.5)));
-        c.setRow(6, diameter * std::sin(figure_math::radians(90)));
+    using namespace polygon;
+    for (const TabledPolygon& tabled : kTabledPolygons) {
+        if (number(tabled.figure) != c.figure())
+            continue;
+        const RegularPolygon p = regularPolygon(c, tabled.sides);
+        for (std::size_t i = 0; i < std::size(kTabledDiagonals); ++i) {
+            if (tabled.diagonalHalfAngles[i] != 0)
+                c.set(kTabledDiagonals[i], p.circumscribed * std::sin(figure_math::radians(tabled.diagonalHalfAngles[i])));
+        }
+        return;
     }
+    c.fail();
 }
 
-void solveSixPointedStar(FigureContext& c) { setStarRows(c, 0, c.variant(), regularStar(c, 6, c.variant())); }
+void solveSixPointedStar(FigureContext& c) { star::regularStar(c, 6); }
 
-void solveFivePointedStar(FigureContext& c) { setStarRows(c, 0, c.variant(), regularStar(c, 5, c.variant())); }
+void solveFivePointedStar(FigureContext& c) { star::regularStar(c, 5); }
 
 void solveRegularStar(FigureContext& c)
 {
+    using namespace star;
     const int n = c.countN();
     const double a = c.quotient(kFullTurn, n);
     const double b = kPi - c.quotient(4 * kPi, n);
-    c.setAngleRow(0, a);
-    c.setAngleRow(1, b);
-    c.setAngleRow(2, (b + kPi) / 2);
-    setStarRows(c, 3, c.variant(), regularStar(c, n, c.variant()));
+    c.setAngle(AngleA, a);
+    c.setAngle(AngleB, b);
+    c.setAngle(AngleC, (b + kPi) / 2);
+    regularStar(c, n);
 }
 
 void solveSawStar(FigureContext& c)
 {
-    const double first = c.input(0);
-    const double second = c.input(1);
-    c.writeInput(0, largerOf(first, second));
-    c.writeInput(1, smallerOf(first, second));
-    const double outer = c.input(0);
-    const double inner = c.input(1);
+    using namespace star;
+    c.putInOrder(Circumscribed, Inscribed, InputOrder::LargerFirst);
+    const double outer = c.given(Circumscribed);
+    const double inner = c.given(Inscribed);
     const int n = c.countN();
     const double gamma = c.quotient(kPi, n);
     // The inner vertices lie strictly inside the chords between the tips.
     const double limit = outer * std::cos(gamma);
     if (!(limit - inner > 0)) {
         const QString shown = roundedLimitText(limit);
-        return c.refuse(u"диаметр вписанной окружности должен быть менее "_s + shown + u'!', 1);
+        return c.refuse(u"диаметр вписанной окружности должен быть менее "_s + shown + u'!', c.focusOn(Inscribed));
     }
     const double tipRadius = outer / 2;
     const double rootRadius = inner / 2;
@@ -359,12 +423,12 @@ void solveSawStar(FigureContext& c)
     const double across = rootRadius * std::sin(gamma);
     const double along = tipRadius - rootRadius * std::cos(gamma);
     const double side = c.root(along * along + across * across);
-    c.setAngleRow(0, c.arcCos(c.quotient((2 * side * side - pitch * pitch) / 2, side * side)));
-    c.setAngleRow(1, 2 * std::atan(c.quotient(across, along)));
-    c.setRow(2, side);
-    c.setRow(3, pitch);
-    c.setRow(4, side * n * 2);
-    c.setRow(5, n * outer * inner / 4 * std::sin(gamma));
+    c.setAngle(AngleA, c.arcCos(c.quotient((2 * side * side - pitch * pitch) / 2, side * side)));
+    c.setAngle(AngleB, 2 * std::atan(c.quotient(across, along)));
+    c.set(SawSide, side);
+    c.set(SawPitch, pitch);
+    c.set(Perimeter, side * n * 2);
+    c.set(Area, n * outer * inner / 4 * std::sin(gamma));
 }
 
 void describePolygonsAndStars(FigureTable& f)
@@ -377,11 +441,11 @@ void describePolygonsAndStars(FigureTable& f)
     f[Figure::RegularPolygon].moved = MovedInput { 0, 720 };
 
     f[Figure::Pentagon].sketch = u":/geometry_figures/sketch_pentagon.svg";
-    f[Figure::Pentagon].variants = kPentagonVariants;
+    f[Figure::Pentagon].variants = polygon::kPentagonVariants;
     f[Figure::Hexagon].sketch = u":/geometry_figures/sketch_hexagon.svg";
-    f[Figure::Hexagon].variants = kHexagonVariants;
+    f[Figure::Hexagon].variants = polygon::kHexagonVariants;
     f[Figure::Octagon].sketch = u":/geometry_figures/sketch_octagon.svg";
-    f[Figure::Octagon].variants = kOctagonVariants;
+    f[Figure::Octagon].variants = polygon::kOctagonVariants;
 
     f[Figure::SixPointedStar].sketch = u":/geometry_figures/sketch_star6.svg";
     f[Figure::SixPointedStar].letters = star::kSixLetters;
@@ -397,10 +461,10 @@ void describePolygonsAndStars(FigureTable& f)
     f[Figure::RegularStar].variants = star::kNVariants;
     f[Figure::RegularStar].countN = CountRow { 5, 150, 7, 360, 1, u"Кол-во лучей = ", 400 };
     f[Figure::RegularStar].moved = MovedInput { 0, 720, 1, 40 };
-    f[Figure::RegularStar].countNote = starNote;
+    f[Figure::RegularStar].countNote = star::starNote;
 
     f[Figure::SawStar].sketch = u":/geometry_figures/sketch_sawtooth.svg";
-    f[Figure::SawStar].variants = kSawtoothVariants;
+    f[Figure::SawStar].variants = star::kSawtoothVariants;
     f[Figure::SawStar].countN = CountRow { 3, 150, 3, 360, 2, u"Кол-во лучей = " };
     f[Figure::SawStar].moved = MovedInput { 0, 720, 2 };
 }

@@ -12,178 +12,160 @@ using figure_math::squared;
 namespace {
 
 // The square's and the rectangle's own names, apart from the other figures' in a merged compile.
-namespace rectangle {
-
 // Figure 0, the square: side a and diagonal d.
-constexpr SketchLetter kSquareLetters[] = { { u"a", 1125, 2100 }, { u"d", 990, 780 } };
-constexpr unsigned kA = 1u << 0;
-constexpr unsigned kSquareD = 1u << 1;
+namespace square {
 
-constexpr FigureVariant kSquareVariants[] = {
-    { u"Сторона", { u"Сторона ''a'' = " }, kSquareD,
-      { u"Диагональ = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
-    { u"Диагональ", { u"Диагональ ''d'' = " }, kA,
-      { u"Сторона = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
-    { u"Периметр", { u"Периметр = " }, kA | kSquareD,
-      { u"Сторона = ", u"Диагональ = ", u"Площадь = " }, fromInput(0), fromRow(2) },
-    { u"Площадь", { u"Площадь  = " }, kA | kSquareD,
-      { u"Сторона = ", u"Диагональ = ", u"Периметр = " }, fromRow(2), fromInput(0) },
+enum Quantity { Side, Diagonal, Perimeter, Area };
+
+constexpr SketchLetter kLetters[] = { { u"a", 1125, 2100 }, { u"d", 990, 780 } };
+constexpr unsigned kA = 1u << 0;
+constexpr unsigned kD = 1u << 1;
+
+// Every row from the side.
+void showFromSide(FigureContext& c, double a)
+{
+    c.set(Side, a);
+    c.set(Diagonal, a * std::sqrt(2.0));
+    c.set(Perimeter, a * 4);
+    c.set(Area, squared(a));
+}
+
+constexpr FigureVariant kVariants[] = {
+    { u"Сторона", { { u"Сторона ''a'' = ", Side } }, kD,
+      { { u"Диагональ = ", Diagonal }, { u"Периметр = ", Perimeter }, { u"Площадь = ", Area } },
+      fromQuantity(Perimeter), fromQuantity(Area), [](FigureContext& c) { showFromSide(c, c.given(Side)); } },
+    { u"Диагональ", { { u"Диагональ ''d'' = ", Diagonal } }, kA,
+      { { u"Сторона = ", Side }, { u"Периметр = ", Perimeter }, { u"Площадь = ", Area } },
+      fromQuantity(Perimeter), fromQuantity(Area),
+      [](FigureContext& c) { showFromSide(c, c.given(Diagonal) / std::sqrt(2.0)); } },
+    { u"Периметр", { { u"Периметр = ", Perimeter } }, kA | kD,
+      { { u"Сторона = ", Side }, { u"Диагональ = ", Diagonal }, { u"Площадь = ", Area } },
+      fromQuantity(Perimeter), fromQuantity(Area), [](FigureContext& c) { showFromSide(c, c.given(Perimeter) / 4); } },
+    { u"Площадь", { { u"Площадь  = ", Area } }, kA | kD,
+      { { u"Сторона = ", Side }, { u"Диагональ = ", Diagonal }, { u"Периметр = ", Perimeter } },
+      fromQuantity(Perimeter), fromQuantity(Area), [](FigureContext& c) { showFromSide(c, c.root(c.given(Area))); } },
 };
 
-// Figure 2, the rectangle: the longer side a, the shorter b, diagonal d.
-constexpr SketchLetter kRectangleLetters[] = { { u"a", 1050, 1965 }, { u"b", 1830, 990 }, { u"d", 900, 780 } };
-constexpr unsigned kB = 1u << 1;
-constexpr unsigned kRectangleD = 1u << 2;
+} // namespace square
 
-constexpr FigureVariant kRectangleVariants[] = {
-    { u"Две стороны", { u"Сторона ''a'' = ", u"Сторона ''b'' = " }, kRectangleD,
-      { u"Диагональ = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
-    { u"Сторона и диагональ", { u"Сторона ''a'' = ", u"Диагональ ''d'' = " }, kB,
-      { u"Сторона  = ", u"Периметр = ", u"Площадь = " }, fromRow(1), fromRow(2) },
-    { u"Сторона и периметр", { u"Сторона ''a'' = ", u"Периметр = " }, kB | kRectangleD,
-      { u"Сторона  = ", u"Диагональ = ", u"Площадь = " }, fromInput(1), fromRow(2) },
-    { u"Сторона и площадь", { u"Сторона ''a'' = ", u"Площадь = " }, kB | kRectangleD,
-      { u"Сторона  = ", u"Диагональ = ", u"Периметр = " }, fromRow(2), fromInput(1) },
-    { u"Диагональ и периметр", { u"Диагональ ''d'' = ", u"Периметр = " }, kA | kB,
-      { u"Сторона  = ", u"Сторона  = ", u"Площадь = " }, fromInput(1), fromRow(2) },
-    { u"Диагональ и площадь", { u"Диагональ ''d'' = ", u"Площадь" }, kA | kB,
-      { u"Сторона  = ", u"Сторона  = ", u"Периметр = " }, fromRow(2), fromInput(1) },
-    { u"Периметр и площадь", { u"Периметр", u"Площадь" }, kA | kB | kRectangleD,
-      { u"Сторона  = ", u"Сторона  = ", u"Диагональ = " }, fromInput(0), fromInput(1) },
+// Figure 2, the rectangle: the longer side a, the shorter b, diagonal d.
+namespace rectangle {
+
+enum Quantity { SideA, SideB, Diagonal, Perimeter, Area };
+
+constexpr SketchLetter kLetters[] = { { u"a", 1050, 1965 }, { u"b", 1830, 990 }, { u"d", 900, 780 } };
+constexpr unsigned kA = 1u << 0;
+constexpr unsigned kB = 1u << 1;
+constexpr unsigned kD = 1u << 2;
+
+// Every row from the sides; the diagonal only where it is shown.
+void showFromSides(FigureContext& c, double a, double b)
+{
+    c.set(SideA, a);
+    c.set(SideB, b);
+    if (c.rowOf(Diagonal))
+        c.set(Diagonal, c.root(squared(b) + squared(a)));
+    c.set(Perimeter, 2 * b + (a + a));
+    c.set(Area, b * a);
+}
+
+void fromSides(FigureContext& c)
+{
+    showFromSides(c, c.given(SideA), c.given(SideB));
+}
+
+void fromSideAndDiagonal(FigureContext& c)
+{
+    const double a = c.given(SideA);
+    const double d = c.given(Diagonal);
+    if (d < a)
+        return c.refuse(u"сторона не может быть более диагонали!"_s);
+    showFromSides(c, a, c.root(squared(d) - squared(a)));
+}
+
+void fromSideAndPerimeter(FigureContext& c)
+{
+    const double a = c.given(SideA);
+    const double p = c.given(Perimeter);
+    if (p < 2 * a)
+        return c.refuse(u"сторона не может быть более половины периметра!"_s);
+    showFromSides(c, a, p / 2 - a);
+}
+
+void fromSideAndArea(FigureContext& c)
+{
+    const double a = c.given(SideA);
+    showFromSides(c, a, c.quotient(c.given(Area), a));
+}
+
+void fromDiagonalAndPerimeter(FigureContext& c)
+{
+    const double d = c.given(Diagonal);
+    const double p = c.given(Perimeter);
+    if (squared(d) / 2 < squared(p) / 16)
+        return c.refuse(kInputErrorMessage);
+    const double a = p / 4 + c.root(squared(d) / 2 - squared(p) / 16);
+    const double b = p / 2 - a;
+    showFromSides(c, a, b);
+    if (b * a < 0)
+        return c.refuse(kInputErrorMessage);
+}
+
+void fromDiagonalAndArea(FigureContext& c)
+{
+    const double d = c.given(Diagonal);
+    const double s = c.given(Area);
+    const double d4 = squared(squared(d));
+    if (d4 / 4 < squared(s))
+        return c.refuse(kInputErrorMessage);
+    const double a = c.root(squared(d) / 2 + c.root(d4 / 4 - squared(s)));
+    showFromSides(c, a, c.quotient(s, a));
+}
+
+void fromPerimeterAndArea(FigureContext& c)
+{
+    const double p = c.given(Perimeter);
+    const double s = c.given(Area);
+    if (squared(p) / 16 < s)
+        return c.refuse(kInputErrorMessage);
+    const double a = p / 4 + c.root(squared(p) / 16 - s);
+    showFromSides(c, a, c.quotient(s, a));
+}
+
+constexpr FigureVariant kVariants[] = {
+    { u"Две стороны", { { u"Сторона ''a'' = ", SideA }, { u"Сторона ''b'' = ", SideB } }, kD,
+      { { u"Диагональ = ", Diagonal }, { u"Периметр = ", Perimeter }, { u"Площадь = ", Area } },
+      fromQuantity(Perimeter), fromQuantity(Area), fromSides },
+    { u"Сторона и диагональ", { { u"Сторона ''a'' = ", SideA }, { u"Диагональ ''d'' = ", Diagonal } }, kB,
+      { { u"Сторона  = ", SideB }, { u"Периметр = ", Perimeter }, { u"Площадь = ", Area } },
+      fromQuantity(Perimeter), fromQuantity(Area), fromSideAndDiagonal },
+    { u"Сторона и периметр", { { u"Сторона ''a'' = ", SideA }, { u"Периметр = ", Perimeter } }, kB | kD,
+      { { u"Сторона  = ", SideB }, { u"Диагональ = ", Diagonal }, { u"Площадь = ", Area } },
+      fromQuantity(Perimeter), fromQuantity(Area), fromSideAndPerimeter },
+    { u"Сторона и площадь", { { u"Сторона ''a'' = ", SideA }, { u"Площадь = ", Area } }, kB | kD,
+      { { u"Сторона  = ", SideB }, { u"Диагональ = ", Diagonal }, { u"Периметр = ", Perimeter } },
+      fromQuantity(Perimeter), fromQuantity(Area), fromSideAndArea },
+    { u"Диагональ и периметр", { { u"Диагональ ''d'' = ", Diagonal }, { u"Периметр = ", Perimeter } }, kA | kB,
+      { { u"Сторона  = ", SideB }, { u"Сторона  = ", SideA }, { u"Площадь = ", Area } },
+      fromQuantity(Perimeter), fromQuantity(Area), fromDiagonalAndPerimeter },
+    { u"Диагональ и площадь", { { u"Диагональ ''d'' = ", Diagonal }, { u"Площадь", Area } }, kA | kB,
+      { { u"Сторона  = ", SideB }, { u"Сторона  = ", SideA }, { u"Периметр = ", Perimeter } },
+      fromQuantity(Perimeter), fromQuantity(Area), fromDiagonalAndArea },
+    { u"Периметр и площадь", { { u"Периметр", Perimeter }, { u"Площадь", Area } }, kA | kB | kD,
+      { { u"Сторона  = ", SideB }, { u"Сторона  = ", SideA }, { u"Диагональ = ", Diagonal } },
+      fromQuantity(Perimeter), fromQuantity(Area), fromPerimeterAndArea },
 };
 
 } // namespace rectangle
 
 } // namespace
 
-void solveSquare(FigureContext& c)
-{
-    const double root2 = std::sqrt(2.0);
-    switch (c.variant()) {
-    case 0: { // side
-        const double a = c.input(0);
-        c.setRow(0, a * root2);
-        c.setRow(1, a * 4);
-        c.setRow(2, squared(a));
-        break;
-    }
-    case 1: { // diagonal
-        const double d = c.input(0);
-        c.setRow(0, d / root2);
-        c.setRow(1, d / root2 * 4);
-        c.setRow(2, squared(d / root2));
-        break;
-    }
-    case 2: { // perimeter
-        const double p = c.input(0);
-        c.setRow(0, p / 4);
-        c.setRow(1, root2 * (p / 4));
-        c.setRow(2, squared(p / 4));
-        break;
-    }
-    case 3: { // area
-        const double side = c.root(c.input(0));
-        c.setRow(0, side);
-        c.setRow(1, root2 * side);
-        c.setRow(2, side * 4);
-        break;
-    }
-    default:
-        c.fail();
-    }
-}
-
-void solveRectangle(FigureContext& c)
-{
-    switch (c.variant()) {
-    case 0: { // two sides
-        const double a = c.input(0);
-        const double b = c.input(1);
-        c.setRow(0, c.root(squared(a) + squared(b)));
-        c.setRow(1, a + a + (b + b));
-        c.setRow(2, b * a);
-        break;
-    }
-    case 1: { // side and diagonal
-        const double a = c.input(0);
-        const double d = c.input(1);
-        if (d < a)
-            return c.refuse(u"сторона не может быть более диагонали!"_s);
-        const double b = c.root(squared(d) - squared(a));
-        c.setRow(0, b);
-        c.setRow(1, 2 * b + (a + a));
-        c.setRow(2, b * a);
-        break;
-    }
-    case 2: { // side and perimeter
-        const double a = c.input(0);
-        const double p = c.input(1);
-        if (p < 2 * a)
-            return c.refuse(u"сторона не может быть более половины периметра!"_s);
-        const double b = p / 2 - a;
-        c.setRow(0, b);
-        c.setRow(1, c.root(squared(b) + squared(a)));
-        c.setRow(2, b * a);
-        break;
-    }
-    case 3: { // side and area
-        const double a = c.input(0);
-        const double b = c.quotient(c.input(1), a);
-        c.setRow(0, b);
-        c.setRow(1, c.root(squared(b) + squared(a)));
-        c.setRow(2, 2 * b + (a + a));
-        break;
-    }
-    case 4: { // diagonal and perimeter
-        const double d = c.input(0);
-        const double p = c.input(1);
-        if (squared(d) / 2 < squared(p) / 16)
-            return c.refuse(kInputErrorMessage);
-        const double a = p / 4 + c.root(squared(d) / 2 - squared(p) / 16);
-        const double b = p / 2 - a;
-        c.setRow(1, a);
-        c.setRow(0, b);
-        c.setRow(2, a * b);
-        if (b * a < 0)
-            return c.refuse(kInputErrorMessage);
-        break;
-    }
-    case 5: { // diagonal and area
-        const double d = c.input(0);
-        const double s = c.input(1);
-        const double d4 = squared(squared(d));
-        if (d4 / 4 < squared(s))
-            return c.refuse(kInputErrorMessage);
-        const double a = c.root(squared(d) / 2 + c.root(d4 / 4 - squared(s)));
-        const double b = c.quotient(s, a);
-        c.setRow(1, a);
-        c.setRow(0, b);
-        c.setRow(2, 2 * a + 2 * b);
-        break;
-    }
-    case 6: { // perimeter and area
-        const double p = c.input(0);
-        const double s = c.input(1);
-        if (squared(p) / 16 < s)
-            return c.refuse(kInputErrorMessage);
-        const double a = p / 4 + c.root(squared(p) / 16 - s);
-        const double b = c.quotient(s, a);
-        c.setRow(1, a);
-        c.setRow(0, b);
-        c.setRow(2, c.root(squared(b) + squared(a)));
-        break;
-    }
-    default:
-        c.fail();
-    }
-}
-
 void describeSquareAndRectangle(FigureTable& f)
 {
     f[Figure::Square].sketch = u":/geometry_figures/sketch_square.svg";
-    f[Figure::Square].letters = rectangle::kSquareLetters;
-    f[Figure::Square].variants = rectangle::kSquareVariants;
+    f[Figure::Square].letters = square::kLetters;
+    f[Figure::Square].variants = square::kVariants;
     f[Figure::Rectangle].sketch = u":/geometry_figures/sketch_rectangle.svg";
-    f[Figure::Rectangle].letters = rectangle::kRectangleLetters;
-    f[Figure::Rectangle].variants = rectangle::kRectangleVariants;
+    f[Figure::Rectangle].letters = rectangle::kLetters;
+    f[Figure::Rectangle].variants = rectangle::kVariants;
 }

@@ -39,435 +39,554 @@ constexpr SketchLetter kIsoscelesLetters[] = { { u"a", 862, 2002 },  { u"b", 562
 constexpr SketchLetter kGeneralLetters[] = { { u"a", 1312, 1942 }, { u"b", 412, 982 },   { u"c", 1628, 952 },
                                              { u"A", 892, 98 },    { u"B", 2228, 1898 }, { u"C", 98, 1898 } };
 
-constexpr FigureVariant kRightVariants[] = {
-    { u"Катет ''а'' и угол B", { u"Катет ''a'' = ", u"Угол В = ", nullptr, nullptr }, kB | kC | kAngleA | kAngleC,
-      { u"Катет ''b'' = ", u"Гипотенуза ''с'' = ", u"Угол А = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Катет ''а'' и угол A", { u"Катет ''a'' = ", u"Угол А = ", nullptr, nullptr }, kB | kC | kAngleB | kAngleC,
-      { u"Катет ''b'' = ", u"Гипотенуза ''с'' = ", u"Угол В = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Катеты", { u"Катет ''a'' = ", u"Катет ''b'' = ", nullptr, nullptr }, kC | kAngleA | kAngleB | kAngleC,
-      { u"Гипотенуза ''с'' = ", u"Угол A = ", u"Угол В = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Катет ''а'' и гипотенуза ''с''", { u"Катет ''a'' = ", u"Гипотенуза ''с'' = ", nullptr, nullptr }, kB | kAngleA | kAngleB | kAngleC,
-      { u"Катет ''b'' = ", u"Угол A = ", u"Угол В = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Гипотенуза ''с'' и угол B", { u"Гипотенуза ''с'' = ", u"Угол В = ", nullptr, nullptr }, kA | kB | kAngleA | kAngleC,
-      { u"Катет ''а'' = ", u"Катет ''b'' = ", u"Угол A = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
+// Sides a, b, c, the angles opposite them, the isosceles triangle's height,
+// the radii of the inscribed and circumscribed circles, perimeter and area,
+// and the general triangle's heights, medians and bisectors from each
+// vertex.
+enum Quantity {
+    SideA,
+    SideB,
+    SideC,
+    AngleA,
+    AngleB,
+    AngleC,
+    Height,
+    Inradius,
+    Circumradius,
+    Perimeter,
+    Area,
+    HeightA,
+    HeightB,
+    HeightC,
+    MedianA,
+    MedianB,
+    MedianC,
+    BisectorA,
+    BisectorB,
+    BisectorC,
 };
 
-constexpr FigureVariant kEquilateralVariants[] = {
-    { u"Сторона", { u"Сторона = ", nullptr, nullptr, nullptr }, 0,
-      { u"Высота = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(3), fromRow(4) },
-    { u"Высота (биссектриса, медиана)", { u"Высота = ", nullptr, nullptr, nullptr }, 0,
-      { u"Сторона = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(3), fromRow(4) },
-    { u"Радиус вписанной окружности", { u"Радиус впис.окр. = ", nullptr, nullptr, nullptr }, 0,
-      { u"Сторона = ", u"Высота = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(3), fromRow(4) },
-    { u"Радиус описанной окружности", { u"Радиус опис.окр. = ", nullptr, nullptr, nullptr }, 0,
-      { u"Сторона = ", u"Высота = ", u"Радиус впис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(3), fromRow(4) },
-    { u"Периметр", { u"Периметр = ", nullptr, nullptr, nullptr }, 0,
-      { u"Сторона = ", u"Высота = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Площадь = " }, fromInput(0), fromRow(4) },
-    { u"Площадь", { u"Площадь = ", nullptr, nullptr, nullptr }, 0,
-      { u"Сторона = ", u"Высота = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = " }, fromRow(4), fromInput(0) },
-};
+constexpr NamedCaption kInradius { u"Радиус впис.окр. = ", Inradius };
+constexpr NamedCaption kCircumradius { u"Радиус опис.окр. = ", Circumradius };
+constexpr NamedCaption kPerimeter { u"Периметр = ", Perimeter };
+constexpr NamedCaption kArea { u"Площадь = ", Area };
 
-constexpr FigureVariant kIsoscelesVariants[] = {
-    { u"Боковая сторона и угол при вершине", { u"Сторона ''b'' = ", u"Угол А = ", nullptr, nullptr }, kA | kC | kAngleB | kAngleC | kH,
-      { u"Основание ''a'' = ", u"Угол В = ", u"Высота ''h'' = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Боковая сторона и угол у основания", { u"Сторона ''b'' = ", u"Угол B = ", nullptr, nullptr }, kA | kC | kAngleA | kAngleC | kH,
-      { u"Основание ''a'' = ", u"Угол A = ", u"Высота ''h'' = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Основание и угол прилежащий", { u"Основание ''а'' = ", u"Угол B = ", nullptr, nullptr }, kB | kC | kAngleA | kAngleC | kH,
-      { u"Сторона ''b'' = ", u"Угол A = ", u"Высота ''h'' = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Основание и угол противолежащий", { u"Основание ''а'' = ", u"Угол А = ", nullptr, nullptr }, kB | kC | kAngleB | kAngleC | kH,
-      { u"Сторона ''b'' = ", u"Угол В = ", u"Высота ''h'' = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Основание и боковая сторона", { u"Основание ''а'' = ", u"Сторона ''b'' = ", nullptr, nullptr }, kC | kAngleA | kAngleB | kAngleC | kH,
-      { u"Высота ''h'' = ", u"Угол А = ", u"Угол В = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Основание и высота  ", { u"Основание ''а'' = ", u"Высота ''h'' = ", nullptr, nullptr }, kB | kC | kAngleA | kAngleB | kAngleC,
-      { u"Сторона ''b'' = ", u"Угол А = ", u"Угол В = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-    { u"Боковая сторона и высота", { u"Сторона ''b'' = ", u"Высота ''h'' = ", nullptr, nullptr }, kA | kC | kAngleA | kAngleB | kAngleC,
-      { u"Основание ''а'' = ", u"Угол А = ", u"Угол В = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = " }, fromRow(5), fromRow(6) },
-};
+// Figure 20, the right triangle: legs a and b, hypotenuse c.
+namespace right {
 
-constexpr FigureVariant kGeneralVariants[] = {
-    { u"Три стороны", { u"Сторона ''а'' = ", u"Сторона ''b'' = ", u"Сторона ''с'' = ", nullptr }, kAngleA | kAngleB | kAngleC,
-      { u"Угол А = ", u"Угол В = ", u"Угол С = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = ", u"Высота из  А = ", u"Высота из  В = ", u"Высота из  С = ", u"Медиана из А = ", u"Медиана из В = ", u"Медиана из С = ", u"Биссектриса А = ", u"Биссектриса В = ", u"Биссектриса С = " }, fromRow(5), fromRow(6) },
-    { u"Две стороны и угол между ними", { u"Сторона ''а'' = ", u"Сторона ''b'' = ", u"Угол С = ", nullptr }, kC | kAngleA | kAngleB,
-      { u"Сторона ''c'' = ", u"Угол A = ", u"Угол B = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = ", u"Высота из  А = ", u"Высота из  В = ", u"Высота из  С = ", u"Медиана из А = ", u"Медиана из В = ", u"Медиана из С = ", u"Биссектриса А = ", u"Биссектриса В = ", u"Биссектриса С = " }, fromRow(5), fromRow(6) },
-    { u"Сторона и два прилежащих угла", { u"Сторона ''а'' = ", u"Угол В = ", u"Угол С = ", nullptr }, kB | kC | kAngleA,
-      { u"Сторона ''b'' = ", u"Сторона ''c'' = ", u"Угол A = ", u"Радиус впис.окр. = ", u"Радиус опис.окр. = ", u"Периметр = ", u"Площадь = ", u"Высота из  А = ", u"Высота из  В = ", u"Высота из  С = ", u"Медиана из А = ", u"Медиана из В = ", u"Медиана из С = ", u"Биссектриса А = ", u"Биссектриса В = ", u"Биссектриса С = " }, fromRow(5), fromRow(6) },
-};
-
-} // namespace triangle
-
-} // namespace
-
-void solveRightTriangle(FigureContext& c)
-{
-    const int variant = c.variant();
-    // The refusals come first, then the two lengths of variants 2 and 3 are
-    // put in order, the smaller into row 0.
-    if ((variant == 0 || variant == 4) && c.input(1) >= 90)
-        return c.refuse(u"Угол ''В'' должен быть менее 90!"_s);
-    if (variant == 1 && c.input(1) >= 90)
-        return c.refuse(u"Угол ''А'' должен быть менее 90!"_s);
-    if (variant == 2 || variant == 3) {
-        const double x0 = c.input(0);
-        const double x1 = c.input(1);
-        c.writeInput(0, smallerOf(x0, x1));
-        c.writeInput(1, largerOf(x0, x1));
-    }
+// The triangle as its variant finds it; t is the tangent of half of B.
+struct Shape {
     double a = 0;
     double b = 0;
     double hyp = 0;
     double angleA = 0;
     double angleB = 0;
-    double t = 0; // the tangent of half of B
+    double t = 0;
     double perimeter = 0;
-    switch (variant) {
-    case 0: { // leg a and angle B
-        a = c.input(0);
-        const double x1 = c.input(1);
-        b = a * std::tan(radians(x1));
-        hyp = c.quotient(a, std::cos(radians(x1)));
-        angleA = kQuarterTurn - radians(x1);
-        t = std::tan(radians(x1) / 2);
-        perimeter = a + b + hyp;
-        c.setRow(0, b);
-        c.setRow(1, hyp);
-        c.setAngleRow(2, angleA);
-        break;
-    }
-    case 1: { // leg a and angle A
-        a = c.input(0);
-        angleB = kQuarterTurn - radians(c.input(1));
-        b = a * std::tan(angleB);
-        hyp = c.quotient(a, std::cos(angleB));
-        t = std::tan(angleB / 2);
-        perimeter = a + b + hyp;
-        c.setRow(0, b);
-        c.setRow(1, hyp);
-        c.setAngleRow(2, angleB);
-        break;
-    }
-    case 2: { // the two legs
-        a = c.input(0);
-        b = c.input(1);
-        hyp = c.root(squared(a) + squared(b));
-        angleA = std::atan(c.quotient(a, b));
-        angleB = kQuarterTurn - angleA;
-        t = std::tan(angleB / 2);
-        perimeter = a + hyp + b;
-        c.setRow(0, hyp);
-        c.setAngleRow(1, angleA);
-        c.setAngleRow(2, angleB);
-        break;
-    }
-    case 3: { // leg a and hypotenuse c
-        a = c.input(0);
-        hyp = c.input(1);
-        b = c.root(squared(hyp) - squared(a));
-        angleA = c.arcSin(c.quotient(a, hyp));
-        angleB = kQuarterTurn - angleA;
-        t = std::tan(angleB / 2);
-        perimeter = a + b + hyp;
-        c.setRow(0, b);
-        c.setAngleRow(1, angleA);
-        c.setAngleRow(2, angleB);
-        break;
-    }
-    case 4: { // hypotenuse c and angle B
-        hyp = c.input(0);
-        const double x1 = c.input(1);
-        a = hyp * std::cos(radians(x1));
-        b = hyp * std::sin(radians(x1));
-        angleA = kQuarterTurn - radians(x1);
-        t = std::tan(radians(x1) / 2);
-        perimeter = hyp + a + b;
-        c.setRow(0, a);
-        c.setRow(1, b);
-        c.setAngleRow(2, angleA);
-        break;
-    }
-    default:
-        return c.fail();
-    }
-    c.setRow(3, c.quotient(a * t, t + 1));
-    c.setRow(4, hyp / 2);
-    c.setRow(5, perimeter);
-    c.setRow(6, a * b / 2);
+};
+
+void show(FigureContext& c, const Shape& s)
+{
+    c.set(SideA, s.a);
+    c.set(SideB, s.b);
+    c.set(SideC, s.hyp);
+    c.setAngle(AngleA, s.angleA);
+    c.setAngle(AngleB, s.angleB);
+    c.set(Inradius, c.quotient(s.a * s.t, s.t + 1));
+    c.set(Circumradius, s.hyp / 2);
+    c.set(Perimeter, s.perimeter);
+    c.set(Area, s.a * s.b / 2);
 }
 
-void solveEquilateralTriangle(FigureContext& c)
+void fromLegAndAngleB(FigureContext& c)
 {
-    const double root3 = std::pow(3.0, 0.5);
-    const double x = c.input(0);
-    double side = 0;
-    double height = 0;
-    switch (c.variant()) {
-    case 0: // side
-        side = x;
-        height = root3 * x / 2;
-        c.setRow(0, height);
-        c.setRow(1, height / 3);
-        c.setRow(2, height / 3 * 2);
-        c.setRow(3, x * 3);
-        c.setRow(4, height * x / 2);
-        break;
-    case 1: // height
-        side = x / root3 * 2;
-        c.setRow(0, side);
-        c.setRow(1, x / 3);
-        c.setRow(2, x / 3 * 2);
-        c.setRow(3, 3 * side);
-        c.setRow(4, side * x / 2);
-        break;
-    case 2: // inscribed radius
-        height = x * 3;
-        side = height / root3 * 2;
-        c.setRow(0, side);
-        c.setRow(1, height);
-        c.setRow(2, x + x);
-        c.setRow(3, 3 * side);
-        c.setRow(4, side * height / 2);
-        break;
-    case 3: // circumscribed radius
-        height = x * 3 / 2;
-        side = height / root3 * 2;
-        c.setRow(0, side);
-        c.setRow(1, height);
-        c.setRow(2, x / 2);
-        c.setRow(3, 3 * side);
-        c.setRow(4, side * height / 2);
-        break;
-    case 4: // perimeter
-        side = x / 3;
-        height = root3 * side / 2;
-        c.setRow(0, side);
-        c.setRow(1, height);
-        c.setRow(2, height / 3);
-        c.setRow(3, height / 3 * 2);
-        c.setRow(4, side * height / 2);
-        break;
-    case 5: // area
-        side = (c.root(x) + c.root(x)) / std::pow(3.0, 0.25);
-        height = root3 * side / 2;
-        c.setRow(0, side);
-        c.setRow(1, height);
-        c.setRow(2, height / 3);
-        c.setRow(3, height / 3 * 2);
-        c.setRow(4, 3 * side);
-        break;
-    default:
-        c.fail();
-    }
+    Shape s;
+    s.a = c.given(SideA);
+    const double x1 = c.given(AngleB);
+    s.b = s.a * std::tan(radians(x1));
+    s.hyp = c.quotient(s.a, std::cos(radians(x1)));
+    s.angleA = kQuarterTurn - radians(x1);
+    s.t = std::tan(radians(x1) / 2);
+    s.perimeter = s.a + s.b + s.hyp;
+    show(c, s);
 }
 
-void solveIsoscelesTriangle(FigureContext& c)
+void fromLegAndAngleA(FigureContext& c)
 {
-    const int variant = c.variant();
-    const double x0 = c.input(0);
-    const double x1 = c.input(1);
-    switch (variant) {
-    case 0:
-        if (x1 >= 180)
-            return c.refuse(u"Угол ''A'' должен быть менее 180!"_s);
-        break;
-    case 1:
-    case 2:
-        if (x1 >= 90)
-            return c.refuse(u"Угол ''B'' должен быть менее 90!"_s);
-        break;
-    case 3:
-        if (x1 >= 180)
-            return c.refuse(u"Угол ''А'' должен быть менее 180!"_s);
-        break;
-    case 4:
-        if (x1 <= x0 / 2)
-            return c.refuse(u"половина основания должна быть меньше боковой стороны !"_s);
-        break;
-    case 6:
-        if (x1 >= x0)
-            return c.refuse(u"высота должна быть меньше боковой стороны !"_s);
-        break;
-    default:
-        break;
-    }
+    Shape s;
+    s.a = c.given(SideA);
+    s.angleB = kQuarterTurn - radians(c.given(AngleA));
+    s.b = s.a * std::tan(s.angleB);
+    s.hyp = c.quotient(s.a, std::cos(s.angleB));
+    s.t = std::tan(s.angleB / 2);
+    s.perimeter = s.a + s.b + s.hyp;
+    show(c, s);
+}
+
+void fromLegs(FigureContext& c)
+{
+    c.putInOrder(SideA, SideB, InputOrder::SmallerFirst);
+    Shape s;
+    s.a = c.given(SideA);
+    s.b = c.given(SideB);
+    s.hyp = c.root(squared(s.a) + squared(s.b));
+    s.angleA = std::atan(c.quotient(s.a, s.b));
+    s.angleB = kQuarterTurn - s.angleA;
+    s.t = std::tan(s.angleB / 2);
+    s.perimeter = s.a + s.hyp + s.b;
+    show(c, s);
+}
+
+void fromLegAndHypotenuse(FigureContext& c)
+{
+    c.putInOrder(SideA, SideC, InputOrder::SmallerFirst);
+    Shape s;
+    s.a = c.given(SideA);
+    s.hyp = c.given(SideC);
+    s.b = c.root(squared(s.hyp) - squared(s.a));
+    s.angleA = c.arcSin(c.quotient(s.a, s.hyp));
+    s.angleB = kQuarterTurn - s.angleA;
+    s.t = std::tan(s.angleB / 2);
+    s.perimeter = s.a + s.b + s.hyp;
+    show(c, s);
+}
+
+void fromHypotenuseAndAngleB(FigureContext& c)
+{
+    Shape s;
+    s.hyp = c.given(SideC);
+    const double x1 = c.given(AngleB);
+    s.a = s.hyp * std::cos(radians(x1));
+    s.b = s.hyp * std::sin(radians(x1));
+    s.angleA = kQuarterTurn - radians(x1);
+    s.t = std::tan(radians(x1) / 2);
+    s.perimeter = s.hyp + s.a + s.b;
+    show(c, s);
+}
+
+constexpr NamedCaption kLegA { u"Катет ''a'' = ", SideA };
+constexpr NamedCaption kLegB { u"Катет ''b'' = ", SideB };
+constexpr NamedCaption kHypotenuse { u"Гипотенуза ''с'' = ", SideC };
+constexpr NamedCaption kAngleACyrillic { u"Угол А = ", AngleA };
+constexpr NamedCaption kAngleALatin { u"Угол A = ", AngleA };
+constexpr NamedCaption kAngleBCyrillic { u"Угол В = ", AngleB };
+
+constexpr FigureVariant kVariants[] = {
+    { u"Катет ''а'' и угол B", { kLegA, kAngleBCyrillic }, kB | kC | kAngleA | kAngleC,
+      { kLegB, kHypotenuse, kAngleACyrillic, kInradius, kCircumradius, kPerimeter, kArea }, fromQuantity(Perimeter),
+      fromQuantity(Area), fromLegAndAngleB },
+    { u"Катет ''а'' и угол A", { kLegA, kAngleACyrillic }, kB | kC | kAngleB | kAngleC,
+      { kLegB, kHypotenuse, kAngleBCyrillic, kInradius, kCircumradius, kPerimeter, kArea }, fromQuantity(Perimeter),
+      fromQuantity(Area), fromLegAndAngleA },
+    { u"Катеты", { kLegA, kLegB }, kC | kAngleA | kAngleB | kAngleC,
+      { kHypotenuse, kAngleALatin, kAngleBCyrillic, kInradius, kCircumradius, kPerimeter, kArea },
+      fromQuantity(Perimeter), fromQuantity(Area), fromLegs },
+    { u"Катет ''а'' и гипотенуза ''с''", { kLegA, kHypotenuse }, kB | kAngleA | kAngleB | kAngleC,
+      { kLegB, kAngleALatin, kAngleBCyrillic, kInradius, kCircumradius, kPerimeter, kArea }, fromQuantity(Perimeter),
+      fromQuantity(Area), fromLegAndHypotenuse },
+    { u"Гипотенуза ''с'' и угол B", { kHypotenuse, kAngleBCyrillic }, kA | kB | kAngleA | kAngleC,
+      { { u"Катет ''а'' = ", SideA }, kLegB, kAngleALatin, kInradius, kCircumradius, kPerimeter, kArea },
+      fromQuantity(Perimeter), fromQuantity(Area), fromHypotenuseAndAngleB },
+};
+
+} // namespace right
+
+// Figure 21, the equilateral triangle: no letters; each variant in the
+// formulas of its own given quantity.
+namespace equilateral {
+
+double root3()
+{
+    return std::pow(3.0, 0.5);
+}
+
+constexpr NamedCaption kSide { u"Сторона = ", SideA };
+constexpr NamedCaption kHeight { u"Высота = ", Height };
+
+// clang-format off
+constexpr FigureVariant kVariants[] = {
+    { u"Сторона", { kSide }, 0, { kHeight, kInradius, kCircumradius, kPerimeter, kArea }, fromQuantity(Perimeter),
+      fromQuantity(Area), [](FigureContext& c) {
+          const double x = c.given(SideA);
+          const double height = root3() * x / 2;
+          c.set(Height, height);
+          c.set(Inradius, height / 3);
+          c.set(Circumradius, height / 3 * 2);
+          c.set(Perimeter, x * 3);
+          c.set(Area, height * x / 2);
+      } },
+    { u"Высота (биссектриса, медиана)", { kHeight }, 0, { kSide, kInradius, kCircumradius, kPerimeter, kArea },
+      fromQuantity(Perimeter), fromQuantity(Area), [](FigureContext& c) {
+          const double x = c.given(Height);
+          const double side = x / root3() * 2;
+          c.set(SideA, side);
+          c.set(Inradius, x / 3);
+          c.set(Circumradius, x / 3 * 2);
+          c.set(Perimeter, 3 * side);
+          c.set(Area, side * x / 2);
+      } },
+    { u"Радиус вписанной окружности", { kInradius }, 0, { kSide, kHeight, kCircumradius, kPerimeter, kArea },
+      fromQuantity(Perimeter), fromQuantity(Area), [](FigureContext& c) {
+          const double x = c.given(Inradius);
+          const double height = x * 3;
+          const double side = height / root3() * 2;
+          c.set(SideA, side);
+          c.set(Height, height);
+          c.set(Circumradius, x + x);
+          c.set(Perimeter, 3 * side);
+          c.set(Area, side * height / 2);
+      } },
+    { u"Радиус описанной окружности", { kCircumradius }, 0, { kSide, kHeight, kInradius, kPerimeter, kArea },
+      fromQuantity(Perimeter), fromQuantity(Area), [](FigureContext& c) {
+          const double x = c.given(Circumradius);
+          const double height = x * 3 / 2;
+          const double side = height / root3() * 2;
+          c.set(SideA, side);
+          c.set(Height, height);
+          c.set(Inradius, x / 2);
+          c.set(Perimeter, 3 * side);
+          c.set(Area, side * height / 2);
+      } },
+    { u"Периметр", { kPerimeter }, 0, { kSide, kHeight, kInradius, kCircumradius, kArea }, fromQuantity(Perimeter),
+      fromQuantity(Area), [](FigureContext& c) {
+          const double side = c.given(Perimeter) / 3;
+          const double height = root3() * side / 2;
+          c.set(SideA, side);
+          c.set(Height, height);
+          c.set(Inradius, height / 3);
+          c.set(Circumradius, height / 3 * 2);
+          c.set(Area, side * height / 2);
+      } },
+    { u"Площадь", { kArea }, 0, { kSide, kHeight, kInradius, kCircumradius, kPerimeter }, fromQuantity(Perimeter),
+      fromQuantity(Area), [](FigureContext& c) {
+          const double x = c.given(Area);
+          const double side = (c.root(x) + c.root(x)) / std::pow(3.0, 0.25);
+          const double height = root3() * side / 2;
+          c.set(SideA, side);
+          c.set(Height, height);
+          c.set(Inradius, height / 3);
+          c.set(Circumradius, height / 3 * 2);
+          c.set(Perimeter, 3 * side);
+      } },
+};
+// clang-format on
+
+} // namespace equilateral
+
+// Figure 22, the isosceles triangle: base a, lateral sides b and c, apex A,
+// base angles B and C, height h.
+namespace isosceles {
+
+// The triangle as its variant finds it, with the halves of its angles.
+struct Shape {
     double base = 0;
     double side = 0;
     double height = 0;
-    double halfA = 0; // half of the apex angle
-    double halfB = 0; // half of a base angle
-    switch (variant) {
-    case 0: { // side b and apex angle A
-        side = x0;
-        halfA = radians(x1) / 2;
-        base = 2 * side * std::sin(halfA);
-        const double angleB = kQuarterTurn - halfA;
-        halfB = angleB / 2;
-        height = side * std::cos(halfA);
-        c.setRow(0, base);
-        c.setAngleRow(1, angleB);
-        c.setRow(2, height);
-        break;
-    }
-    case 1: { // side b and base angle B
-        side = x0;
-        halfB = radians(x1) / 2;
-        base = 2 * side * std::cos(radians(x1));
-        const double angleA = kPi - 2 * radians(x1);
-        halfA = angleA / 2;
-        height = side * std::sin(radians(x1));
-        c.setRow(0, base);
-        c.setAngleRow(1, angleA);
-        c.setRow(2, height);
-        break;
-    }
-    case 2: { // base a and base angle B
-        base = x0;
-        halfB = radians(x1) / 2;
-        side = c.quotient(base / 2, std::cos(radians(x1)));
-        const double angleA = kPi - 2 * radians(x1);
-        halfA = angleA / 2;
-        height = base / 2 * std::tan(radians(x1));
-        c.setRow(0, side);
-        c.setAngleRow(1, angleA);
-        c.setRow(2, height);
-        break;
-    }
-    case 3: { // base a and apex angle A
-        base = x0;
-        halfA = radians(x1) / 2;
-        const double angleB = kQuarterTurn - halfA;
-        halfB = angleB / 2;
-        side = c.quotient(base / 2, std::cos(angleB));
-        height = base / 2 * std::tan(angleB);
-        c.setRow(0, side);
-        c.setAngleRow(1, angleB);
-        c.setRow(2, height);
-        break;
-    }
-    case 4: // base a and side b
-    case 5: // base a and height h
-    case 6: { // side b and height h
-        if (variant == 4) {
-            base = x0;
-            side = x1;
-            height = c.root(squared(side) - squared(base) / 4);
-        } else if (variant == 5) {
-            base = x0;
-            height = x1;
-            side = c.root(squared(height) + squared(base) / 4);
-        } else {
-            side = x0;
-            height = x1;
-            base = 2 * c.root(squared(side) - squared(height));
-        }
-        const double angleB = c.arcCos(c.quotient(base / 2, side));
-        const double angleA = kPi - 2 * angleB;
-        halfA = angleA / 2;
-        halfB = angleB / 2;
-        c.setRow(0, variant == 4 ? height : variant == 5 ? side : base);
-        c.setAngleRow(1, angleA);
-        c.setAngleRow(2, angleB);
-        break;
-    }
-    default:
-        return c.fail();
-    }
-    c.setRow(3, base / 2 * std::tan(halfB));
-    c.setRow(4, c.quotient(side, std::cos(halfA)) / 2);
-    c.setRow(5, base + 2 * side);
-    c.setRow(6, base * height / 2);
+    double angleA = 0;
+    double angleB = 0;
+    double halfA = 0;
+    double halfB = 0;
+};
+
+void show(FigureContext& c, const Shape& s)
+{
+    c.set(SideA, s.base);
+    c.set(SideB, s.side);
+    c.set(Height, s.height);
+    c.setAngle(AngleA, s.angleA);
+    c.setAngle(AngleB, s.angleB);
+    c.set(Inradius, s.base / 2 * std::tan(s.halfB));
+    c.set(Circumradius, c.quotient(s.side, std::cos(s.halfA)) / 2);
+    c.set(Perimeter, s.base + 2 * s.side);
+    c.set(Area, s.base * s.height / 2);
 }
 
-void solveTriangle(FigureContext& c)
+void fromSideAndApexAngle(FigureContext& c)
 {
-    const int variant = c.variant();
-    const double x0 = c.input(0);
-    const double x1 = c.input(1);
-    const double x2 = c.input(2);
-    if (variant == 0) {
-        if (x1 + x2 <= x0)
-            return c.refuse(u"сторона ''a'' не может быть более суммы сторон ''b''  и ''c'' !"_s, 0);
-        if (x0 + x2 <= x1)
-            return c.refuse(u"сторона ''b'' не может быть более суммы сторон ''a''  и ''c'' !"_s, 1);
-        if (x0 + x1 <= x2)
-            return c.refuse(u"сторона ''c'' не может быть более суммы сторон ''a''  и ''b'' !"_s, 2);
-    } else if (variant == 1 && x2 >= 180) {
-        return c.refuse(u"угол С должен быть менее 180 !"_s, 2);
-    } else if (variant == 2 && x1 + x2 >= 180) {
-        return c.refuse(u"сумма углов В и  С должна быть менее 180 !"_s, 2);
-    }
+    Shape s;
+    s.side = c.given(SideB);
+    const double x1 = c.given(AngleA);
+    if (x1 >= 180)
+        return c.refuse(u"Угол ''A'' должен быть менее 180!"_s);
+    s.halfA = radians(x1) / 2;
+    s.base = 2 * s.side * std::sin(s.halfA);
+    s.angleB = kQuarterTurn - s.halfA;
+    s.halfB = s.angleB / 2;
+    s.height = s.side * std::cos(s.halfA);
+    show(c, s);
+}
 
-    // The angle between sides p and q, opposite side o.
-    const auto angleOpposite = [&c](double o, double p, double q) {
-        return c.arcCos(c.quotient(c.quotient((squared(p) + squared(q) - squared(o)) / 2, p), q));
-    };
-    double a = x0;
+void fromSideAndBaseAngle(FigureContext& c)
+{
+    Shape s;
+    s.side = c.given(SideB);
+    const double x1 = c.given(AngleB);
+    if (x1 >= 90)
+        return c.refuse(u"Угол ''B'' должен быть менее 90!"_s);
+    s.halfB = radians(x1) / 2;
+    s.base = 2 * s.side * std::cos(radians(x1));
+    s.angleA = kPi - 2 * radians(x1);
+    s.halfA = s.angleA / 2;
+    s.height = s.side * std::sin(radians(x1));
+    show(c, s);
+}
+
+void fromBaseAndBaseAngle(FigureContext& c)
+{
+    Shape s;
+    s.base = c.given(SideA);
+    const double x1 = c.given(AngleB);
+    if (x1 >= 90)
+        return c.refuse(u"Угол ''B'' должен быть менее 90!"_s);
+    s.halfB = radians(x1) / 2;
+    s.side = c.quotient(s.base / 2, std::cos(radians(x1)));
+    s.angleA = kPi - 2 * radians(x1);
+    s.halfA = s.angleA / 2;
+    s.height = s.base / 2 * std::tan(radians(x1));
+    show(c, s);
+}
+
+void fromBaseAndApexAngle(FigureContext& c)
+{
+    Shape s;
+    s.base = c.given(SideA);
+    const double x1 = c.given(AngleA);
+    if (x1 >= 180)
+        return c.refuse(u"Угол ''А'' должен быть менее 180!"_s);
+    s.halfA = radians(x1) / 2;
+    s.angleB = kQuarterTurn - s.halfA;
+    s.halfB = s.angleB / 2;
+    s.side = c.quotient(s.base / 2, std::cos(s.angleB));
+    s.height = s.base / 2 * std::tan(s.angleB);
+    show(c, s);
+}
+
+// The angles of a triangle whose base, side and height are known.
+void showFromLengths(FigureContext& c, Shape& s)
+{
+    s.angleB = c.arcCos(c.quotient(s.base / 2, s.side));
+    s.angleA = kPi - 2 * s.angleB;
+    s.halfA = s.angleA / 2;
+    s.halfB = s.angleB / 2;
+    show(c, s);
+}
+
+void fromBaseAndSide(FigureContext& c)
+{
+    Shape s;
+    s.base = c.given(SideA);
+    s.side = c.given(SideB);
+    if (s.side <= s.base / 2)
+        return c.refuse(u"половина основания должна быть меньше боковой стороны !"_s);
+    s.height = c.root(squared(s.side) - squared(s.base) / 4);
+    showFromLengths(c, s);
+}
+
+void fromBaseAndHeight(FigureContext& c)
+{
+    Shape s;
+    s.base = c.given(SideA);
+    s.height = c.given(Height);
+    s.side = c.root(squared(s.height) + squared(s.base) / 4);
+    showFromLengths(c, s);
+}
+
+void fromSideAndHeight(FigureContext& c)
+{
+    Shape s;
+    s.side = c.given(SideB);
+    s.height = c.given(Height);
+    if (s.height >= s.side)
+        return c.refuse(u"высота должна быть меньше боковой стороны !"_s);
+    s.base = 2 * c.root(squared(s.side) - squared(s.height));
+    showFromLengths(c, s);
+}
+
+constexpr NamedCaption kSide { u"Сторона ''b'' = ", SideB };
+constexpr NamedCaption kBase { u"Основание ''а'' = ", SideA };
+constexpr NamedCaption kBaseLatin { u"Основание ''a'' = ", SideA };
+constexpr NamedCaption kHeight { u"Высота ''h'' = ", Height };
+constexpr NamedCaption kApexCyrillic { u"Угол А = ", AngleA };
+constexpr NamedCaption kApexLatin { u"Угол A = ", AngleA };
+constexpr NamedCaption kBaseAngleCyrillic { u"Угол В = ", AngleB };
+constexpr NamedCaption kBaseAngleLatin { u"Угол B = ", AngleB };
+
+constexpr FigureVariant kVariants[] = {
+    { u"Боковая сторона и угол при вершине", { kSide, kApexCyrillic }, kA | kC | kAngleB | kAngleC | kH,
+      { kBaseLatin, kBaseAngleCyrillic, kHeight, kInradius, kCircumradius, kPerimeter, kArea },
+      fromQuantity(Perimeter), fromQuantity(Area), fromSideAndApexAngle },
+    { u"Боковая сторона и угол у основания", { kSide, kBaseAngleLatin }, kA | kC | kAngleA | kAngleC | kH,
+      { kBaseLatin, kApexLatin, kHeight, kInradius, kCircumradius, kPerimeter, kArea }, fromQuantity(Perimeter),
+      fromQuantity(Area), fromSideAndBaseAngle },
+    { u"Основание и угол прилежащий", { kBase, kBaseAngleLatin }, kB | kC | kAngleA | kAngleC | kH,
+      { kSide, kApexLatin, kHeight, kInradius, kCircumradius, kPerimeter, kArea }, fromQuantity(Perimeter),
+      fromQuantity(Area), fromBaseAndBaseAngle },
+    { u"Основание и угол противолежащий", { kBase, kApexCyrillic }, kB | kC | kAngleB | kAngleC | kH,
+      { kSide, kBaseAngleCyrillic, kHeight, kInradius, kCircumradius, kPerimeter, kArea }, fromQuantity(Perimeter),
+      fromQuantity(Area), fromBaseAndApexAngle },
+    { u"Основание и боковая сторона", { kBase, kSide }, kC | kAngleA | kAngleB | kAngleC | kH,
+      { kHeight, kApexCyrillic, kBaseAngleCyrillic, kInradius, kCircumradius, kPerimeter, kArea },
+      fromQuantity(Perimeter), fromQuantity(Area), fromBaseAndSide },
+    { u"Основание и высота  ", { kBase, kHeight }, kB | kC | kAngleA | kAngleB | kAngleC,
+      { kSide, kApexCyrillic, kBaseAngleCyrillic, kInradius, kCircumradius, kPerimeter, kArea },
+      fromQuantity(Perimeter), fromQuantity(Area), fromBaseAndHeight },
+    { u"Боковая сторона и высота", { kSide, kHeight }, kA | kC | kAngleA | kAngleB | kAngleC,
+      { kBase, kApexCyrillic, kBaseAngleCyrillic, kInradius, kCircumradius, kPerimeter, kArea },
+      fromQuantity(Perimeter), fromQuantity(Area), fromSideAndHeight },
+};
+
+} // namespace isosceles
+
+// Figure 23, the general triangle: a below, b on the left, c on the right,
+// each angle opposite its side.
+namespace general {
+
+struct Shape {
+    double a = 0;
     double b = 0;
     double s = 0; // side c
     double angleA = 0;
     double angleB = 0;
     double angleC = 0;
-    switch (variant) {
-    case 0: // three sides
-        b = x1;
-        s = x2;
-        angleA = angleOpposite(a, b, s);
-        angleB = angleOpposite(b, a, s);
-        angleC = kPi - angleA - angleB;
-        c.setAngleRow(0, angleA);
-        c.setAngleRow(1, angleB);
-        c.setAngleRow(2, angleC);
-        break;
-    case 1: // two sides and the angle between them
-        b = x1;
-        angleC = radians(x2);
-        s = c.root(squared(a) + squared(b) - 2 * a * b * std::cos(angleC));
-        angleA = angleOpposite(a, b, s);
-        angleB = kPi - angleA - angleC;
-        c.setRow(0, s);
-        c.setAngleRow(1, angleA);
-        c.setAngleRow(2, angleB);
-        break;
-    case 2: // a side and its two adjacent angles
-        angleB = radians(x1);
-        angleC = radians(x2);
-        angleA = kPi - angleB - angleC;
-        b = c.quotient(a * std::sin(angleB), std::sin(angleA));
-        s = c.quotient(a * std::sin(angleC), std::sin(angleA));
-        c.setRow(0, b);
-        c.setRow(1, s);
-        c.setAngleRow(2, angleA);
-        break;
-    default:
-        return c.fail();
-    }
+};
+
+// The angle between sides p and q, opposite side o.
+double angleOpposite(FigureContext& c, double o, double p, double q)
+{
+    return c.arcCos(c.quotient(c.quotient((squared(p) + squared(q) - squared(o)) / 2, p), q));
+}
+
+void show(FigureContext& c, const Shape& t)
+{
+    const double a = t.a;
+    const double b = t.b;
+    const double s = t.s;
     const double perimeter = a + b + s;
     const double p = perimeter / 2;
     const double area = c.root(p * (p - a) * (p - b) * (p - s));
-    c.setRow(3, c.quotient(area + area, perimeter));
-    c.setRow(4, c.quotient(a * b * s, area) / 4);
-    c.setRow(5, perimeter);
-    c.setRow(6, area);
-    c.setRow(7, c.quotient(area + area, a));
-    c.setRow(8, c.quotient(area + area, b));
-    c.setRow(9, c.quotient(area + area, s));
-    c.setRow(10, c.root(squared(a) / 4 + squared(s) - a * s * std::cos(angleB)));
-    c.setRow(11, c.root(squared(b) / 4 + squared(s) - b * s * std::cos(angleA)));
-    c.setRow(12, c.root(squared(s) / 4 + squared(a) - a * s * std::cos(angleB)));
-    c.setRow(13, c.quotient(s * std::sin(angleB), std::sin(kPi - angleA / 2 - angleB)));
-    c.setRow(14, c.quotient(s * std::sin(angleA), std::sin(kPi - angleB / 2 - angleA)));
-    c.setRow(15, c.quotient(a * std::sin(angleB), std::sin(kPi - angleC / 2 - angleB)));
+    c.set(SideB, b);
+    c.set(SideC, s);
+    c.setAngle(AngleA, t.angleA);
+    c.setAngle(AngleB, t.angleB);
+    c.setAngle(AngleC, t.angleC);
+    c.set(Inradius, c.quotient(area + area, perimeter));
+    c.set(Circumradius, c.quotient(a * b * s, area) / 4);
+    c.set(Perimeter, perimeter);
+    c.set(Area, area);
+    c.set(HeightA, c.quotient(area + area, a));
+    c.set(HeightB, c.quotient(area + area, b));
+    c.set(HeightC, c.quotient(area + area, s));
+    c.set(MedianA, c.root(squared(a) / 4 + squared(s) - a * s * std::cos(t.angleB)));
+    c.set(MedianB, c.root(squared(b) / 4 + squared(s) - b * s * std::cos(t.angleA)));
+    c.set(MedianC, c.root(squared(s) / 4 + squared(a) - a * s * std::cos(t.angleB)));
+    c.set(BisectorA, c.quotient(s * std::sin(t.angleB), std::sin(kPi - t.angleA / 2 - t.angleB)));
+    c.set(BisectorB, c.quotient(s * std::sin(t.angleA), std::sin(kPi - t.angleB / 2 - t.angleA)));
+    c.set(BisectorC, c.quotient(a * std::sin(t.angleB), std::sin(kPi - t.angleC / 2 - t.angleB)));
+}
+
+void fromSides(FigureContext& c)
+{
+    Shape t;
+    t.a = c.given(SideA);
+    t.b = c.given(SideB);
+    t.s = c.given(SideC);
+    if (t.b + t.s <= t.a)
+        return c.refuse(u"сторона ''a'' не может быть более суммы сторон ''b''  и ''c'' !"_s, c.focusOn(SideA));
+    if (t.a + t.s <= t.b)
+        return c.refuse(u"сторона ''b'' не может быть более суммы сторон ''a''  и ''c'' !"_s, c.focusOn(SideB));
+    if (t.a + t.b <= t.s)
+        return c.refuse(u"сторона ''c'' не может быть более суммы сторон ''a''  и ''b'' !"_s, c.focusOn(SideC));
+    t.angleA = angleOpposite(c, t.a, t.b, t.s);
+    t.angleB = angleOpposite(c, t.b, t.a, t.s);
+    t.angleC = kPi - t.angleA - t.angleB;
+    show(c, t);
+}
+
+void fromTwoSidesAndAngle(FigureContext& c)
+{
+    Shape t;
+    t.a = c.given(SideA);
+    t.b = c.given(SideB);
+    const double degreesC = c.given(AngleC);
+    if (degreesC >= 180)
+        return c.refuse(u"угол С должен быть менее 180 !"_s, c.focusOn(AngleC));
+    t.angleC = radians(degreesC);
+    t.s = c.root(squared(t.a) + squared(t.b) - 2 * t.a * t.b * std::cos(t.angleC));
+    t.angleA = angleOpposite(c, t.a, t.b, t.s);
+    t.angleB = kPi - t.angleA - t.angleC;
+    show(c, t);
+}
+
+void fromSideAndAngles(FigureContext& c)
+{
+    Shape t;
+    t.a = c.given(SideA);
+    const double degreesB = c.given(AngleB);
+    const double degreesC = c.given(AngleC);
+    if (degreesB + degreesC >= 180)
+        return c.refuse(u"сумма углов В и  С должна быть менее 180 !"_s, c.focusOn(AngleC));
+    t.angleB = radians(degreesB);
+    t.angleC = radians(degreesC);
+    t.angleA = kPi - t.angleB - t.angleC;
+    t.b = c.quotient(t.a * std::sin(t.angleB), std::sin(t.angleA));
+    t.s = c.quotient(t.a * std::sin(t.angleC), std::sin(t.angleA));
+    show(c, t);
+}
+
+constexpr NamedCaptions<kResultRows> rows(NamedCaption r0, NamedCaption r1, NamedCaption r2)
+{
+    return { r0, r1, r2, kInradius, kCircumradius, kPerimeter, kArea, { u"Высота из  А = ", HeightA },
+        { u"Высота из  В = ", HeightB }, { u"Высота из  С = ", HeightC }, { u"Медиана из А = ", MedianA },
+        { u"Медиана из В = ", MedianB }, { u"Медиана из С = ", MedianC }, { u"Биссектриса А = ", BisectorA },
+        { u"Биссектриса В = ", BisectorB }, { u"Биссектриса С = ", BisectorC } };
+}
+
+constexpr NamedCaption kSideA { u"Сторона ''а'' = ", SideA };
+constexpr NamedCaption kSideB { u"Сторона ''b'' = ", SideB };
+constexpr NamedCaption kAngleBCyrillic { u"Угол В = ", AngleB };
+constexpr NamedCaption kAngleCCyrillic { u"Угол С = ", AngleC };
+constexpr NamedCaption kAngleALatin { u"Угол A = ", AngleA };
+
+constexpr FigureVariant kVariants[] = {
+    { u"Три стороны", { kSideA, kSideB, { u"Сторона ''с'' = ", SideC } }, kAngleA | kAngleB | kAngleC,
+      rows({ u"Угол А = ", AngleA }, kAngleBCyrillic, kAngleCCyrillic), fromQuantity(Perimeter), fromQuantity(Area),
+      fromSides },
+    { u"Две стороны и угол между ними", { kSideA, kSideB, kAngleCCyrillic }, kC | kAngleA | kAngleB,
+      rows({ u"Сторона ''c'' = ", SideC }, kAngleALatin, { u"Угол B = ", AngleB }), fromQuantity(Perimeter),
+      fromQuantity(Area), fromTwoSidesAndAngle },
+    { u"Сторона и два прилежащих угла", { kSideA, kAngleBCyrillic, kAngleCCyrillic }, kB | kC | kAngleA,
+      rows(kSideB, { u"Сторона ''c'' = ", SideC }, kAngleALatin), fromQuantity(Perimeter), fromQuantity(Area),
+      fromSideAndAngles },
+};
+
+} // namespace general
+
+} // namespace triangle
+
+} // namespace
+
+// An angle given at B of 90° or more, or at A, stands no right triangle.
+void solveRightTriangle(FigureContext& c)
+{
+    using namespace triangle;
+    if (c.inputOf(AngleB) && c.given(AngleB) >= 90)
+        return c.refuse(u"Угол ''В'' должен быть менее 90!"_s);
+    if (c.inputOf(AngleA) && c.given(AngleA) >= 90)
+        return c.refuse(u"Угол ''А'' должен быть менее 90!"_s);
+    solveByVariant(c);
 }
 
 void describeTriangles(FigureTable& f)
 {
     f[Figure::RightTriangle].sketch = u":/geometry_figures/sketch_right_triangle.svg";
     f[Figure::RightTriangle].letters = triangle::kRightLetters;
-    f[Figure::RightTriangle].variants = triangle::kRightVariants;
+    f[Figure::RightTriangle].variants = triangle::right::kVariants;
     f[Figure::EquilateralTriangle].sketch = u":/geometry_figures/sketch_equilateral_triangle.svg";
-    f[Figure::EquilateralTriangle].variants = triangle::kEquilateralVariants;
+    f[Figure::EquilateralTriangle].variants = triangle::equilateral::kVariants;
     f[Figure::IsoscelesTriangle].sketch = u":/geometry_figures/sketch_isosceles_triangle.svg";
     f[Figure::IsoscelesTriangle].letters = triangle::kIsoscelesLetters;
-    f[Figure::IsoscelesTriangle].variants = triangle::kIsoscelesVariants;
+    f[Figure::IsoscelesTriangle].variants = triangle::isosceles::kVariants;
     f[Figure::Triangle].sketch = u":/geometry_figures/sketch_general_triangle.svg";
     f[Figure::Triangle].letters = triangle::kGeneralLetters;
-    f[Figure::Triangle].variants = triangle::kGeneralVariants;
+    f[Figure::Triangle].variants = triangle::general::kVariants;
 }

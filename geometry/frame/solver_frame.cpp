@@ -65,6 +65,7 @@ TypedInputCheck checkTypedInputs(const std::vector<TypedInput>& inputs, const Ty
             message = u"введите данные, отличные от нуля"_s;
         if (!message.isEmpty()) {
             check.refusal = Refusal { message, input.index };
+            check.normalised.clear();
             return check;
         }
         check.normalised.emplace_back(input.index, numberText(*value, rules.written));

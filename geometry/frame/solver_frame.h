@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -88,6 +89,48 @@ public:
     {
         m_out.rows.at(static_cast<std::size_t>(row)) = SolverRow { radians, true };
     }
+    // Rows and inputs by name. A solver names its quantities by an enum of
+    // its own (side, diagonal, area, ...); its variant tells the frame which
+    // quantity each result row shows and each input holds, in order (-1 or
+    // any value the solver does not name: none). set() and setAngle() write
+    // the row that shows a quantity; a quantity the variant does not show
+    // is not written, so that a tail shared by several variants may set
+    // every quantity it computes.
+    void nameRows(std::span<const int> quantities) { m_rowQuantities.assign(quantities.begin(), quantities.end()); }
+    void nameInputs(std::span<const int> quantities)
+    {
+        m_inputQuantities.assign(quantities.begin(), quantities.end());
+    }
+    template <class Quantity>
+    std::optional<int> rowOf(Quantity quantity) const
+    {
+        return indexOf(m_rowQuantities, static_cast<int>(quantity));
+    }
+    template <class Quantity>
+    std::optional<int> inputOf(Quantity quantity) const
+    {
+        return indexOf(m_inputQuantities, static_cast<int>(quantity));
+    }
+    // The input to focus after a refusal over a quantity: the one that holds
+    // it (-1: none).
+    template <class Quantity>
+    int focusOn(Quantity quantity) const
+    {
+        return inputOf(quantity).value_or(-1);
+    }
+    template <class Quantity>
+    void set(Quantity quantity, double value)
+    {
+        if (const std::optional<int> row = rowOf(quantity))
+            setRow(*row, value);
+    }
+    template <class Quantity>
+    void setAngle(Quantity quantity, double radians)
+    {
+        if (const std::optional<int> row = rowOf(quantity))
+            setAngleRow(*row, radians);
+    }
+
     // An impossible combination of inputs: the solver's own message, with
     // the input to focus. The first refusal of a run stands.
     void refuse(const QString& message, int focus = -1)
@@ -104,9 +147,20 @@ public:
     bool stopped() const { return failed() || !m_out.message.isEmpty(); }
 
 private:
+    static std::optional<int> indexOf(const std::vector<int>& quantities, int quantity)
+    {
+        for (std::size_t i = 0; i < quantities.size(); ++i) {
+            if (quantities[i] == quantity)
+                return static_cast<int>(i);
+        }
+        return std::nullopt;
+    }
+
     const Input& m_in;
     Output m_out;
     CheckedArithmetic m_guard;
+    std::vector<int> m_rowQuantities;
+    std::vector<int> m_inputQuantities;
 };
 
 // Sets the rows from `first` on, in order.
@@ -141,8 +195,9 @@ QString roundedLimitText(double x);
 
 // The check of the typed inputs before a run ("Считать"): the first empty,
 // lone separator, unreadable or negative text (or 0, where refused) gives
-// its message and the input to focus. The texts checked before it are
-// written back in the window's number style (007,50 is 7,5).
+// its message and the input to focus, and nothing to write back. Inputs
+// that all pass are given in the window's number style (007,50 is 7,5), for
+// the run to read and to write back only where it computes.
 struct TypedInputRules {
     bool zeroRefused = false;
     NumberStyle written = NumberStyle::FifteenDigits;
@@ -181,9 +236,9 @@ struct ShowRules {
 // it cannot be shown and fails the run.
 std::optional<QString> rowText(const SolverRow& row, int decimals, const ShowRules& rules);
 
-// A run's output as texts: the rewritten inputs, then either a refusal, a
-// failure (rows empty, and no input rewritten: a failed run leaves every
-// input as typed) or the rows.
+// A run's output as texts: either a refusal or a failure (rows empty, and no
+// input rewritten: a run that does not compute, refused or failed, leaves
+// every input as typed), or the rows with the rewritten inputs.
 template <std::size_t Rows, std::size_t Inputs>
 struct ShownOutput {
     enum class Status { Done, Refused, Failed };
@@ -220,6 +275,7 @@ ShownOutput<Rows, Inputs> showOutput(const SolverOutput<Rows, Inputs>& output, s
     if (!output.message.isEmpty()) {
         shown.status = Shown::Status::Refused;
         shown.refusal = Refusal { output.message, output.focus };
+        shown.rewrites = {};
         return shown;
     }
     if (!decimals)

@@ -1,7 +1,9 @@
 #include "geometry/solids/ball.h"
 
 #include "common/geometry_helpers.h"
+#include "geometry/solids/solid_layout.h"
 
+#include <array>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -13,9 +15,45 @@ namespace ball {
 
 constexpr double kFourPi = 12.56637061435916;
 
-const QString kRadius = u"Радиус шара"_s;
-const QString kSurface = u"Площадь поверхности"_s;
-const QString kVolume = u"Объем шара"_s;
+enum Quantity { Radius, Surface, Volume, kQuantities };
+
+QString caption(Quantity quantity)
+{
+    switch (quantity) {
+    case Radius:
+        return u"Радиус шара"_s;
+    case Surface:
+        return u"Площадь поверхности"_s;
+    default:
+        return u"Объем шара"_s;
+    }
+}
+
+using Values = std::array<double, kQuantities>;
+
+struct Variant {
+    SolidLayout<Quantity> layout;
+    void (*derive)(Values&, SolidContext&);
+};
+
+// clang-format off
+const Variant kVariants[] = {
+    {{{Radius}, {Surface, Volume}}, [](Values& q, SolidContext&) {
+        q[Surface] = kFourPi * q[Radius] * q[Radius];
+        q[Volume] = kFourPi * std::pow(q[Radius], 3) / 3;
+    }},
+    {{{Surface}, {Radius, Volume}}, [](Values& q, SolidContext& c) {
+        q[Radius] = c.root(q[Surface] / 4 / kPi);
+        q[Volume] = kFourPi * std::pow(q[Radius], 3) / 3;
+    }},
+    {{{Volume}, {Radius, Surface}}, [](Values& q, SolidContext&) {
+        q[Radius] = std::pow(3 * q[Volume] / 4 / kPi, 1.0 / 3);
+        q[Surface] = kFourPi * q[Radius] * q[Radius];
+    }},
+};
+// clang-format on
+
+const Variant& variantOf(int variant) { return variantOrFirst<Variant>(kVariants, variant); }
 
 } // namespace ball
 
@@ -24,56 +62,17 @@ const QString kVolume = u"Объем шара"_s;
 SolidCaptions ballCaptions(int variant, int /*choice*/)
 {
     using namespace ball;
-    SolidCaptions captions;
-    switch (variant) {
-    case 1:
-        captions.inputs[0] = kSurface;
-        captions.rows[0] = kRadius;
-        captions.rows[1] = kVolume;
-        break;
-    case 2:
-        captions.inputs[0] = kVolume;
-        captions.rows[0] = kRadius;
-        captions.rows[1] = kSurface;
-        break;
-    default:
-        captions.inputs[0] = kRadius;
-        captions.rows[0] = kSurface;
-        captions.rows[1] = kVolume;
-        break;
-    }
-    return captions;
+    return layoutCaptions(variantOf(variant).layout, caption);
 }
 
 void solveBall(SolidContext& c)
 {
     using namespace ball;
-    const SolverInput& in = c.in();
-    const double given = in.given[0];
-    double radius = 0;
-    double surface = 0;
-    double volume = 0;
-    switch (in.variant) {
-    case 1:
-        surface = given;
-        radius = c.root(surface / 4 / kPi);
-        volume = kFourPi * std::pow(radius, 3) / 3;
-        break;
-    case 2:
-        volume = given;
-        radius = std::pow(3 * volume / 4 / kPi, 1.0 / 3);
-        surface = kFourPi * radius * radius;
-        break;
-    default:
-        radius = given;
-        surface = kFourPi * radius * radius;
-        volume = kFourPi * std::pow(radius, 3) / 3;
-        break;
-    }
-    SolverResult& result = c.out();
-    result.volume = volume;
-    const double first = in.variant == 0 ? surface : radius;
-    const double second = in.variant == 2 ? surface : volume;
-    result.rows[0] = SolverRow { first };
-    result.rows[1] = SolverRow { second };
+    const Variant& v = variantOf(c.in().variant);
+    NamedSolidRun<Quantity> run(c, v.layout);
+    Values q {};
+    run.readGiven(q);
+    v.derive(q, c);
+    c.out().volume = q[Volume];
+    run.showAll(q);
 }

@@ -2,9 +2,11 @@
 #include "geometry/solids/solid_captions.h"
 
 #include "common/geometry_helpers.h"
+#include "geometry/solids/solid_layout.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -20,204 +22,265 @@ const QString kChordB = u"Хорда ''b''"_s;
 // "Вариант А" of the segment and the layer.
 bool variantA(const SolverInput& in) { return in.solid == Solid::BallSegmentA || in.solid == Solid::BallLayerA; }
 
+// The ball segment's own names, apart from the other solids' in a merged compile.
+namespace ball_segment {
+
+enum Quantity {
+    BallRadius, Distance, SectionRadius, SegmentHeight, Perimeter, SectionArea, Curved, FullArea, Volume, kQuantities
+};
+using Values = std::array<double, kQuantities>;
+
+QString caption(Quantity quantity)
+{
+    switch (quantity) {
+    case BallRadius: return kBallRadius;
+    case Distance: return kDistance;
+    case SectionRadius: return kSectionRadius;
+    case SegmentHeight: return kSegmentHeight;
+    case Perimeter: return u"Периметр сечения"_s;
+    case SectionArea: return u"Площадь сечения"_s;
+    case Curved: return u"Площадь боковой поверхности сегмента"_s;
+    case FullArea: return u"Площадь полной поверхности  сегмента"_s;
+    default: return u"Объем сегмента шара"_s;
+    }
+}
+
+const std::vector<Quantity> kRest = { Perimeter, SectionArea, Curved, FullArea, Volume };
+
+// The radius, distance, section radius and height from the two given, of
+// the smaller segment (variant А) or the larger.
+struct Variant {
+    SolidLayout<Quantity> layout;
+    void (*derive)(NamedSolidRun<Quantity>&, Values&, bool smaller);
+};
+
+// clang-format off
+const Variant kVariants[] = {
+    {{{BallRadius, Distance}, followedBy({SectionRadius, SegmentHeight}, kRest)},
+     [](NamedSolidRun<Quantity>& run, Values& q, bool smaller) {
+        if (q[Distance] >= q[BallRadius])
+            return run.refuse(u"радиус шара должен быть больше расстояния от центра до сечения"_s, Distance);
+        q[SectionRadius] = run.context().root(q[BallRadius] * q[BallRadius] - q[Distance] * q[Distance]);
+        q[SegmentHeight] = smaller ? q[BallRadius] - q[Distance] : q[BallRadius] + q[Distance];
+    }},
+    {{{BallRadius, SectionRadius}, followedBy({Distance, SegmentHeight}, kRest)},
+     [](NamedSolidRun<Quantity>& run, Values& q, bool smaller) {
+        if (q[BallRadius] < q[SectionRadius])
+            return run.refuse(u"радиус шара должен быть не менее радиуса сечения"_s, SectionRadius);
+        q[Distance] = run.context().root(q[BallRadius] * q[BallRadius] - q[SectionRadius] * q[SectionRadius]);
+        q[SegmentHeight] = smaller ? q[BallRadius] - q[Distance] : q[BallRadius] + q[Distance];
+    }},
+    {{{SectionRadius, SegmentHeight}, followedBy({BallRadius, Distance}, kRest)},
+     [](NamedSolidRun<Quantity>& run, Values& q, bool smaller) {
+        const double r = q[SectionRadius];
+        const double h = q[SegmentHeight];
+        q[BallRadius] = run.context().quotient((r * r + h * h) / 2, h);
+        q[Distance] = smaller ? q[BallRadius] - h : h - q[BallRadius];
+        if (smaller && r < h)
+            return run.refuse(u"высота сегмента должна быть не более радиуса сечения"_s, SegmentHeight);
+        if (!smaller && r > h)
+            return run.refuse(u"высота сегмента должна быть не менее радиуса сечения "_s, SegmentHeight);
+    }},
+};
+// clang-format on
+
+const Variant& variantOf(int variant) { return variantOrFirst<Variant>(kVariants, variant); }
+
+} // namespace ball_segment
+
+// The ball layer's own names.
+namespace ball_layer {
+
+enum Quantity { BallRadius, ChordA, ChordB, Height, BaseArea, TopArea, Curved, FullArea, Volume, kQuantities };
+using Values = std::array<double, kQuantities>;
+
+QString caption(Quantity quantity)
+{
+    switch (quantity) {
+    case BallRadius: return kBallRadius;
+    case ChordA: return kChordA;
+    case ChordB: return kChordB;
+    case Height: return u"Высота ''h''"_s;
+    case BaseArea: return u"Площадь основания"_s;
+    case TopArea: return u"Площадь вершины"_s;
+    case Curved: return u"Площадь боковая"_s;
+    case FullArea: return u"Площадь полная"_s;
+    default: return kVolumeCaption;
+    }
+}
+
+const std::vector<Quantity> kRest = { BaseArea, TopArea, Curved, FullArea, Volume };
+
+const QString kRadiusAndChord = u"при данном варианте и указанных значениях радиуса и хорды\r"_s;
+const QString kRadiusAndChordB = u"при  данном варианте и указанных значениях радиуса и хорды\r"_s;
+
+// The radius and the two chords from the two given and the height, of the
+// layer on one side of the centre (variant А) or across it.
+struct Variant {
+    SolidLayout<Quantity> layout;
+    void (*derive)(NamedSolidRun<Quantity>&, Values&, bool sameSide);
+};
+
+// clang-format off
+const Variant kVariants[] = {
+    {{{BallRadius, ChordA, Height}, followedBy({ChordB}, kRest)},
+     [](NamedSolidRun<Quantity>& run, Values& q, bool sameSide) {
+        SolidContext& c = run.context();
+        const double R = q[BallRadius];
+        const double a = q[ChordA];
+        const double h = q[Height];
+        if (a > 2 * R)
+            return run.refuse(u"хорда ''a'' не может превышать диаметра шара!"_s, ChordA);
+        const double da = c.root(R * R - a * a / 4);
+        if (sameSide && h > R - da)
+            return run.refuse(kRadiusAndChord + u"высота слоя должна быть не более "_s + cutLimitText(R - da) + u'!', Height);
+        if (!sameSide && (h < da || h > R + da))
+            return run.refuse(kRadiusAndChordB + u"высота слоя должна быть не более  "_s + cutLimitText(R + da)
+                    + u" и не менее "_s + roundedLimitText(da) + u'!',
+                Height);
+        const double far = sameSide ? da + h : h - da;
+        q[ChordB] = 2 * c.leg(R, far);
+    }},
+    {{{BallRadius, ChordB, Height}, followedBy({ChordA}, kRest)},
+     [](NamedSolidRun<Quantity>& run, Values& q, bool sameSide) {
+        SolidContext& c = run.context();
+        const double R = q[BallRadius];
+        const double b = q[ChordB];
+        const double h = q[Height];
+        if (b > 2 * R)
+            return run.refuse(u"хорда ''b'' не может превышать диаметра шара!"_s, ChordB);
+        const double db = c.root(R * R - b * b / 4);
+        if (sameSide && h > db)
+            return run.refuse(kRadiusAndChord + u"высота слоя должна быть не более "_s + cutLimitText(db) + u'!', Height);
+        if (!sameSide && (h < db || h > R + db))
+            return run.refuse(kRadiusAndChordB + u"высота слоя должна быть не более "_s + cutLimitText(R + db)
+                    + u" и не менее "_s + roundedLimitText(db) + u'!',
+                Height);
+        q[ChordA] = 2 * c.leg(R, db - h);
+    }},
+    {{{ChordA, ChordB, Height}, followedBy({BallRadius}, kRest)},
+     [](NamedSolidRun<Quantity>& run, Values& q, bool sameSide) {
+        SolidContext& c = run.context();
+        const double a = q[ChordA];
+        const double b = q[ChordB];
+        const double h = q[Height];
+        if (sameSide && b > a)
+            return run.refuse(u"хорда ''b'' не может превышать хорды ''a''!"_s, ChordB);
+        const double db = c.quotient((h * h + a * a / 4) - b * b / 4, 2 * h);
+        if (!sameSide && b > a && h * h < b * b / 4 - a * a / 4)
+            return run.refuse(u"при  данном варианте и указанных значениях хорд\r"_s
+                    + u"высота слоя должна быть не менее "_s + roundedLimitText(std::sqrt(b * b / 4 - a * a / 4))
+                    + u'!',
+                Height);
+        q[BallRadius] = c.root(b * b / 4 + db * db);
+    }},
+};
+// clang-format on
+
+const Variant& variantOf(int variant) { return variantOrFirst<Variant>(kVariants, variant); }
+
+} // namespace ball_layer
+
+// The ball sector's own names.
+namespace ball_sector {
+
+enum Quantity { BallRadius, SectionRadius, Height, Apex, Cone, Cap, FullArea, Volume, kQuantities };
+
+QString caption(Quantity quantity)
+{
+    switch (quantity) {
+    case BallRadius: return kBallRadius;
+    case SectionRadius: return u"Радиус сечения ''r''"_s;
+    case Height: return u"Размер ''h''"_s;
+    case Apex: return u"Угол при вершине конуса"_s;
+    case Cone: return u"Площадь конуса"_s;
+    case Cap: return u"Площадь сегмента"_s;
+    case FullArea: return u"Площадь общая"_s;
+    default: return kVolumeCaption;
+    }
+}
+
+const SolidLayout<Quantity> kLayout { { BallRadius, SectionRadius }, { Height, Apex, Cone, Cap, FullArea, Volume } };
+
+} // namespace ball_sector
+
 } // namespace
 
 SolidCaptions ballSegmentCaptions(int variant, int /*choice*/)
 {
-    SolidCaptions captions;
-    switch (variant) {
-    case 1:
-        captions.inputs = { kBallRadius, kSectionRadius };
-        captions.rows = { kDistance, kSegmentHeight };
-        break;
-    case 2:
-        captions.inputs = { kSectionRadius, kSegmentHeight };
-        captions.rows = { kBallRadius, kDistance };
-        break;
-    default:
-        captions.inputs = { kBallRadius, kDistance };
-        captions.rows = { kSectionRadius, kSegmentHeight };
-        break;
-    }
-    captions.rows[2] = u"Периметр сечения"_s;
-    captions.rows[3] = u"Площадь сечения"_s;
-    captions.rows[4] = u"Площадь боковой поверхности сегмента"_s;
-    captions.rows[5] = u"Площадь полной поверхности  сегмента"_s;
-    captions.rows[6] = u"Объем сегмента шара"_s;
-    return captions;
+    return layoutCaptions(ball_segment::variantOf(variant).layout, ball_segment::caption);
 }
 
 void solveBallSegment(SolidContext& c)
 {
-    const SolverInput& in = c.in();
-    const bool smaller = variantA(in);
-    double R = 0;
-    double d = 0;
-    double r = 0;
-    double h = 0;
-    switch (in.variant) {
-    case 1:
-        R = in.given[0];
-        r = in.given[1];
-        if (R < r)
-            return c.refuse(u"радиус шара должен быть не менее радиуса сечения"_s, 1);
-        d = c.root(R * R - r * r);
-        h = smaller ? R - d : R + d;
-        break;
-    case 2:
-        r = in.given[0];
-        h = in.given[1];
-        R = c.quotient((r * r + h * h) / 2, h);
-        d = smaller ? R - h : h - R;
-        if (smaller && r < h)
-            return c.refuse(u"высота сегмента должна быть не более радиуса сечения"_s, 1);
-        if (!smaller && r > h)
-            return c.refuse(u"высота сегмента должна быть не менее радиуса сечения "_s, 1);
-        break;
-    default:
-        R = in.given[0];
-        d = in.given[1];
-        if (d >= R)
-            return c.refuse(u"радиус шара должен быть больше расстояния от центра до сечения"_s, 1);
-        r = c.root(R * R - d * d);
-        h = smaller ? R - d : R + d;
-        break;
-    }
-    const double sectionArea = r * r * kPi;
-    const double curved = h * (R * kFullTurn);
-    const double volume = (R - h / 3) * (h * h * kPi);
-
-    SolverResult& result = c.out();
-    const double lead[3][2] = { { r, h }, { d, h }, { R, d } };
-    const double* shown = lead[std::clamp(in.variant, 0, 2)];
-    putRows(result, 0,
-        { { shown[0] }, { shown[1] }, { r * kFullTurn }, { sectionArea }, { curved }, { curved + sectionArea },
-            { volume } });
-    result.volume = volume;
+    using namespace ball_segment;
+    const Variant& v = variantOf(c.in().variant);
+    NamedSolidRun<Quantity> run(c, v.layout);
+    Values q {};
+    const bool asVariantA = variantA(c.in());
+    if (!deriveValues(run, q, [&](NamedSolidRun<Quantity>& named, Values& values) { v.derive(named, values, asVariantA); }))
+        return;
+    const double R = q[BallRadius];
+    const double r = q[SectionRadius];
+    const double h = q[SegmentHeight];
+    q[Perimeter] = r * kFullTurn;
+    q[SectionArea] = r * r * kPi;
+    q[Curved] = h * (R * kFullTurn);
+    q[FullArea] = q[Curved] + q[SectionArea];
+    q[Volume] = (R - h / 3) * (h * h * kPi);
+    run.showAll(q);
+    c.out().volume = q[Volume];
 }
 
 SolidCaptions ballLayerCaptions(int variant, int /*choice*/)
 {
-    SolidCaptions captions;
-    switch (variant) {
-    case 1:
-        captions.inputs = { kBallRadius, kChordB };
-        captions.rows[0] = kChordA;
-        break;
-    case 2:
-        captions.inputs = { kChordA, kChordB };
-        captions.rows[0] = kBallRadius;
-        break;
-    default:
-        captions.inputs = { kBallRadius, kChordA };
-        captions.rows[0] = kChordB;
-        break;
-    }
-    captions.inputs[2] = u"Высота ''h''"_s;
-    captions.rows[1] = u"Площадь основания"_s;
-    captions.rows[2] = u"Площадь вершины"_s;
-    captions.rows[3] = u"Площадь боковая"_s;
-    captions.rows[4] = u"Площадь полная"_s;
-    captions.rows[5] = kVolumeCaption;
-    return captions;
+    return layoutCaptions(ball_layer::variantOf(variant).layout, ball_layer::caption);
 }
 
 void solveBallLayer(SolidContext& c)
 {
-    const SolverInput& in = c.in();
-    const bool sameSide = variantA(in);
-    const double h = in.given[2];
-    const QString radiusAndChord = u"при данном варианте и указанных значениях радиуса и хорды\r"_s;
-    const QString radiusAndChordB = u"при  данном варианте и указанных значениях радиуса и хорды\r"_s;
-    double R = 0;
-    double a = 0;
-    double b = 0;
-    double shown = 0;
-    switch (in.variant) {
-    case 1: {
-        R = in.given[0];
-        b = in.given[1];
-        if (b > 2 * R)
-            return c.refuse(u"хорда ''b'' не может превышать диаметра шара!"_s, 1);
-        const double db = c.root(R * R - b * b / 4);
-        if (sameSide && h > db)
-            return c.refuse(radiusAndChord + u"высота слоя должна быть не более "_s + cutLimitText(db) + u'!', 2);
-        if (!sameSide && (h < db || h > R + db))
-            return c.refuse(radiusAndChordB + u"высота слоя должна быть не более "_s + cutLimitText(R + db)
-                    + u" и не менее "_s + roundedLimitText(db) + u'!',
-                2);
-        a = 2 * c.leg(R, db - h);
-        shown = a;
-        break;
-    }
-    case 2: {
-        a = in.given[0];
-        b = in.given[1];
-        if (sameSide && b > a)
-            return c.refuse(u"хорда ''b'' не может превышать хорды ''a''!"_s, 1);
-        const double db = c.quotient((h * h + a * a / 4) - b * b / 4, 2 * h);
-        if (!sameSide && b > a && h * h < b * b / 4 - a * a / 4)
-            return c.refuse(u"при  данном варианте и указанных значениях хорд\r"_s
-                    + u"высота слоя должна быть не менее "_s + roundedLimitText(std::sqrt(b * b / 4 - a * a / 4))
-                    + u'!',
-                2);
-        R = c.root(b * b / 4 + db * db);
-        shown = R;
-        break;
-    }
-    default: {
-        R = in.given[0];
-        a = in.given[1];
-        if (a > 2 * R)
-            return c.refuse(u"хорда ''a'' не может превышать диаметра шара!"_s, 1);
-        const double da = c.root(R * R - a * a / 4);
-        if (sameSide && h > R - da)
-            return c.refuse(radiusAndChord + u"высота слоя должна быть не более "_s + cutLimitText(R - da) + u'!', 2);
-        if (!sameSide && (h < da || h > R + da))
-            return c.refuse(radiusAndChordB + u"высота слоя должна быть не более  "_s + cutLimitText(R + da)
-                    + u" и не менее "_s + roundedLimitText(da) + u'!',
-                2);
-        const double far = sameSide ? da + h : h - da;
-        b = 2 * c.leg(R, far);
-        shown = b;
-        break;
-    }
-    }
-    const double baseArea = a * a * kPi / 4;
-    const double topArea = b * b * kPi / 4;
-    const double curved = h * (R * kFullTurn);
-    const double volume = h * h * h * kPi / 6 + ((a * a / 4 + b * b / 4) * (h * kPi)) / 2;
-
-    SolverResult& result = c.out();
-    putRows(
-        result, 0, { { shown }, { baseArea }, { topArea }, { curved }, { baseArea + topArea + curved }, { volume } });
-    result.volume = volume;
+    using namespace ball_layer;
+    const Variant& v = variantOf(c.in().variant);
+    NamedSolidRun<Quantity> run(c, v.layout);
+    Values q {};
+    const bool asVariantA = variantA(c.in());
+    if (!deriveValues(run, q, [&](NamedSolidRun<Quantity>& named, Values& values) { v.derive(named, values, asVariantA); }))
+        return;
+    const double R = q[BallRadius];
+    const double a = q[ChordA];
+    const double b = q[ChordB];
+    const double h = q[Height];
+    q[BaseArea] = a * a * kPi / 4;
+    q[TopArea] = b * b * kPi / 4;
+    q[Curved] = h * (R * kFullTurn);
+    q[FullArea] = q[BaseArea] + q[TopArea] + q[Curved];
+    q[Volume] = h * h * h * kPi / 6 + ((a * a / 4 + b * b / 4) * (h * kPi)) / 2;
+    run.showAll(q);
+    c.out().volume = q[Volume];
 }
 
 SolidCaptions ballSectorCaptions(int /*variant*/, int /*choice*/)
 {
-    SolidCaptions captions;
-    captions.inputs = { kBallRadius, u"Радиус сечения ''r''"_s };
-    captions.rows
-        = { u"Размер ''h''"_s, u"Угол при вершине конуса"_s, u"Площадь конуса"_s,
-              u"Площадь сегмента"_s, u"Площадь общая"_s, kVolumeCaption };
-    return captions;
+    return layoutCaptions(ball_sector::kLayout, ball_sector::caption);
 }
 
 void solveBallSector(SolidContext& c)
 {
-    const SolverInput& in = c.in();
-    const double R = in.given[0];
-    const double r = in.given[1];
+    using namespace ball_sector;
+    NamedSolidRun<Quantity> run(c, kLayout);
+    const double R = run.input(BallRadius);
+    const double r = run.input(SectionRadius);
     if (r > R)
-        return c.refuse(u"радиус сечения ''r'' не может превышать радиус шара!"_s, 1);
+        return run.refuse(u"радиус сечения ''r'' не может превышать радиус шара!"_s, SectionRadius);
     const double h = R - c.root(R * R - r * r);
-    const double apex = 2 * c.arcSin(c.quotient(r, R));
     const double cone = r * (R * kPi);
     const double cap = h * (R * kFullTurn);
     const double volume = h * (R * R * (2.0 / 3 * kPi));
-
-    SolverResult& result = c.out();
-    putRows(result, 0, { { h }, { apex, true }, { cone }, { cap }, { cap + cone }, { volume } });
-    result.volume = volume;
+    run.set(Height, h);
+    run.setAngle(Apex, 2 * c.arcSin(c.quotient(r, R)));
+    run.set(Cone, cone);
+    run.set(Cap, cap);
+    run.set(FullArea, cap + cone);
+    run.set(Volume, volume);
+    c.out().volume = volume;
 }

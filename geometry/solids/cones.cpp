@@ -1,10 +1,13 @@
 #include "geometry/solids/cones.h"
 #include "geometry/solids/solid_captions.h"
+#include "geometry/solids/solid_layout.h"
 
 #include "common/geometry_helpers.h"
 #include "common/number_text.h"
 
+#include <array>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -21,290 +24,362 @@ const QString kAxialArea = u"Площадь осевого сечения"_s;
 // A given angle in degrees, in radians.
 double radiansOf(double degrees) { return degrees * kPi / 180; }
 
-// The two given lengths in order, the smaller first, written back.
-void putInOrder(const SolverInput& in, SolverResult& result, double& smaller, double& larger)
+// Two given lengths in order, the smaller into `smaller`, and both written
+// back so.
+template <class Quantity, class Values>
+void putInOrder(NamedSolidRun<Quantity>& run, Values& q, Quantity smaller, Quantity larger)
 {
-    smaller = smallerOf(in.given[0], in.given[1]);
-    larger = largerOf(in.given[0], in.given[1]);
-    result.rewrites[0] = smaller;
-    result.rewrites[1] = larger;
+    const double first = run.input(smaller);
+    const double second = run.input(larger);
+    q[smaller] = smallerOf(first, second);
+    q[larger] = largerOf(first, second);
+    run.rewrite(smaller, q[smaller]);
+    run.rewrite(larger, q[larger]);
 }
+
+// The cone's own names, apart from the other solids' in a merged compile.
+namespace cone {
+
+enum Quantity {
+    Radius, Height, Generatrix, Slope, Apex, Sector, Inscribed, Circumscribed, BaseArea, Lateral, FullArea, Volume,
+    kQuantities
+};
+using Values = std::array<double, kQuantities>;
+
+QString caption(Quantity quantity)
+{
+    switch (quantity) {
+    case Radius: return kBaseRadius;
+    case Height: return kHeightCaption;
+    case Generatrix: return kGeneratrix;
+    case Slope: return kSlope;
+    case Apex: return u"Угол при вершине осевого сечения"_s;
+    case Sector: return u"Угол сектора при развертке"_s;
+    case Inscribed: return u"Радиус вписанного шара"_s;
+    case Circumscribed: return kCircumscribedCaption;
+    case BaseArea: return kBaseAreaCaption;
+    case Lateral: return kLateralArea;
+    case FullArea: return kFullAreaCaption;
+    default: return kVolumeCaption;
+    }
+}
+
+bool isAngle(Quantity quantity) { return quantity == Slope || quantity == Apex || quantity == Sector; }
+
+// Radius, height, generatrix and slope from the two given; a refusal stops the run.
+using Derivation = void (*)(NamedSolidRun<Quantity>&, Values&);
+struct Variant {
+    SolidLayout<Quantity> layout;
+    Derivation derive;
+};
+
+// The rows after the two that lead.
+const std::vector<Quantity> kRest = { Apex, Sector, Inscribed, Circumscribed, BaseArea, Lateral, FullArea, Volume };
+
+// clang-format off
+const Variant kVariants[] = {
+    {{{Radius, Height}, followedBy({Generatrix, Slope}, kRest)}, [](NamedSolidRun<Quantity>& run, Values& q) {
+        SolidContext& c = run.context();
+        q[Generatrix] = c.root(q[Radius] * q[Radius] + q[Height] * q[Height]);
+        q[Slope] = std::atan(c.quotient(q[Height], q[Radius]));
+    }},
+    {{{Radius, Generatrix}, followedBy({Height, Slope}, kRest)}, [](NamedSolidRun<Quantity>& run, Values& q) {
+        SolidContext& c = run.context();
+        putInOrder(run, q, Radius, Generatrix);
+        q[Height] = c.root(q[Generatrix] * q[Generatrix] - q[Radius] * q[Radius]);
+        q[Slope] = std::atan(c.quotient(q[Height], q[Radius]));
+    }},
+    {{{Height, Generatrix}, followedBy({Radius, Slope}, kRest)}, [](NamedSolidRun<Quantity>& run, Values& q) {
+        SolidContext& c = run.context();
+        putInOrder(run, q, Height, Generatrix);
+        q[Radius] = c.root(q[Generatrix] * q[Generatrix] - q[Height] * q[Height]);
+        q[Slope] = std::atan(c.quotient(q[Height], q[Radius]));
+    }},
+    {{{Generatrix, Slope}, followedBy({Radius, Height}, kRest)}, [](NamedSolidRun<Quantity>& run, Values& q) {
+        if (q[Slope] >= 90)
+            return run.context().refuse(u"угол должен быть меньше 90°"_s, -1);
+        q[Slope] = radiansOf(q[Slope]);
+        q[Height] = q[Generatrix] * std::sin(q[Slope]);
+        q[Radius] = q[Generatrix] * std::cos(q[Slope]);
+    }},
+};
+// clang-format on
+
+const Variant& variantOf(int variant) { return variantOrFirst<Variant>(kVariants, variant); }
+
+} // namespace cone
+
+// The truncated cone's own names.
+namespace truncated_cone {
+
+enum Quantity {
+    UpperRadius, LowerRadius, Height, Generatrix, Slope, UpperArea, LowerArea, Lateral, FullArea, AxialArea, Volume,
+    Circumscribed, kQuantities
+};
+using Values = std::array<double, kQuantities>;
+
+QString caption(Quantity quantity)
+{
+    switch (quantity) {
+    case UpperRadius: return kUpperRadius;
+    case LowerRadius: return kLowerRadius;
+    case Height: return kHeightCaption;
+    case Generatrix: return kGeneratrix;
+    case Slope: return kSlope;
+    case UpperArea: return u"Площадь верхнего основания"_s;
+    case LowerArea: return u"Площадь нижнего основания"_s;
+    case Lateral: return kLateralArea;
+    case FullArea: return kFullAreaCaption;
+    case AxialArea: return kAxialArea;
+    case Volume: return kVolumeCaption;
+    default: return kCircumscribedCaption;
+    }
+}
+
+bool isAngle(Quantity quantity) { return quantity == Slope; }
+
+using Derivation = void (*)(NamedSolidRun<Quantity>&, Values&);
+struct Variant {
+    SolidLayout<Quantity> layout;
+    Derivation derive;
+};
+
+// The rows after the two that lead.
+const std::vector<Quantity> kRest = { UpperArea, LowerArea, Lateral, FullArea, AxialArea, Volume, Circumscribed };
+
+// The given angle in radians, refused from 90° on; its run: the length of
+// the generatrix over the base, from the height.
+bool slopeRun(NamedSolidRun<Quantity>& run, Values& q, double& over)
+{
+    SolidContext& c = run.context();
+    q[Slope] = radiansOf(q[Slope]);
+    if (q[Slope] >= kQuarterTurn) {
+        run.refuse(u"угол должен быть менее 90°"_s, Slope);
+        return false;
+    }
+    q[Generatrix] = c.quotient(q[Height], std::sin(q[Slope]));
+    over = c.root(q[Generatrix] * q[Generatrix] - q[Height] * q[Height]);
+    return true;
+}
+
+// clang-format off
+const Variant kVariants[] = {
+    {{{UpperRadius, LowerRadius, Height}, followedBy({Generatrix, Slope}, kRest)},
+     [](NamedSolidRun<Quantity>& run, Values& q) {
+        SolidContext& c = run.context();
+        putInOrder(run, q, UpperRadius, LowerRadius);
+        const double over = q[LowerRadius] - q[UpperRadius];
+        q[Generatrix] = c.root(over * over + q[Height] * q[Height]);
+        q[Slope] = c.arcSin(c.quotient(q[Height], q[Generatrix]));
+    }},
+    {{{UpperRadius, LowerRadius, Generatrix}, followedBy({Height, Slope}, kRest)},
+     [](NamedSolidRun<Quantity>& run, Values& q) {
+        SolidContext& c = run.context();
+        putInOrder(run, q, UpperRadius, LowerRadius);
+        const double over = q[LowerRadius] - q[UpperRadius];
+        if (over >= q[Generatrix]) {
+            // The given lengths stay written back in order.
+            return run.refuse(u"при заданных радиусах образующая\n\rдолжна быть более "_s
+                    + numberText(over, NumberStyle::AllDigits), Generatrix);
+        }
+        q[Height] = c.root(q[Generatrix] * q[Generatrix] - over * over);
+        q[Slope] = c.arcSin(c.quotient(q[Height], q[Generatrix]));
+    }},
+    {{{UpperRadius, Height, Slope}, followedBy({LowerRadius, Generatrix}, kRest)},
+     [](NamedSolidRun<Quantity>& run, Values& q) {
+        double over = 0;
+        if (!slopeRun(run, q, over))
+            return;
+        q[LowerRadius] = q[UpperRadius] + over;
+    }},
+    {{{LowerRadius, Height, Slope}, followedBy({UpperRadius, Generatrix}, kRest)},
+     [](NamedSolidRun<Quantity>& run, Values& q) {
+        double over = 0;
+        if (!slopeRun(run, q, over))
+            return;
+        const double r2 = q[LowerRadius];
+        // What falls below zero only by rounding residue is the full cone.
+        q[UpperRadius] = std::fabs(r2 - over) <= 1e-12 * r2 ? 0 : r2 - over;
+        if (q[UpperRadius] < 0)
+            return run.refuse(u"при выбранных данных радиус верхнего основания отрицателен!"_s, Slope);
+    }},
+};
+// clang-format on
+
+const Variant& variantOf(int variant) { return variantOrFirst<Variant>(kVariants, variant); }
+
+} // namespace truncated_cone
+
+// The cylinder's own names.
+namespace cylinder {
+
+// LateralAsFace: the lateral area where the radius and height are given,
+// whose row reads as a face's.
+enum Quantity {
+    Radius, Height, BaseArea, Lateral, LateralAsFace, FullArea, Volume, Diagonal, AxialArea, DiagonalAngle,
+    Circumscribed, kQuantities
+};
+using Values = std::array<double, kQuantities>;
+
+QString caption(Quantity quantity)
+{
+    switch (quantity) {
+    case Radius: return kBaseRadius;
+    case Height: return kHeightCaption;
+    case BaseArea: return kBaseAreaCaption;
+    case Lateral: return kLateralArea;
+    case LateralAsFace: return u"Площадь боковой грани"_s;
+    case FullArea: return kFullAreaCaption;
+    case Volume: return kVolumeCaption;
+    case Diagonal: return u"Диагональ осевого сечения"_s;
+    case AxialArea: return kAxialArea;
+    case DiagonalAngle: return u"Угол между диагональю осевого сечения и основанием"_s;
+    default: return kCircumscribedCaption;
+    }
+}
+
+bool isAngle(Quantity quantity) { return quantity == DiagonalAngle; }
+
+using Derivation = void (*)(NamedSolidRun<Quantity>&, Values&);
+struct Variant {
+    SolidLayout<Quantity> layout;
+    Derivation derive;
+};
+
+// The rows after the two that lead.
+const std::vector<Quantity> kRest = { Diagonal, AxialArea, DiagonalAngle, Circumscribed };
+
+// clang-format off
+const Variant kVariants[] = {
+    {{{Radius, Height}, followedBy({BaseArea, LateralAsFace, FullArea, Volume}, kRest)},
+     [](NamedSolidRun<Quantity>&, Values& q) {
+        q[BaseArea] = q[Radius] * q[Radius] * kPi;
+        q[Lateral] = q[Height] * (q[Radius] * kFullTurn);
+        q[Volume] = q[BaseArea] * q[Height];
+    }},
+    {{{BaseArea, Lateral}, followedBy({Radius, Height, FullArea, Volume}, kRest)},
+     [](NamedSolidRun<Quantity>& run, Values& q) {
+        SolidContext& c = run.context();
+        q[Radius] = c.root(q[BaseArea] / kPi);
+        q[Height] = c.quotient(q[Lateral], q[Radius] * kFullTurn);
+        q[Volume] = q[BaseArea] * q[Height];
+    }},
+    {{{BaseArea, FullArea}, followedBy({Radius, Height, Lateral, Volume}, kRest)},
+     [](NamedSolidRun<Quantity>& run, Values& q) {
+        SolidContext& c = run.context();
+        q[Radius] = c.root(q[BaseArea] / kPi);
+        q[Lateral] = q[FullArea] - q[BaseArea] * 2;
+        if (q[Lateral] < 0)
+            return run.refuse(u"площадь полной поверхности должна быть не менее удвоенной площади основания!"_s, FullArea);
+        q[Height] = c.quotient(q[Lateral], q[Radius] * kFullTurn);
+        q[Volume] = q[BaseArea] * q[Height];
+    }},
+    {{{BaseArea, Volume}, followedBy({Radius, Height, Lateral, FullArea}, kRest)},
+     [](NamedSolidRun<Quantity>& run, Values& q) {
+        SolidContext& c = run.context();
+        q[Height] = c.quotient(q[Volume], q[BaseArea]);
+        q[Radius] = c.root(q[BaseArea] / kPi);
+        q[Lateral] = q[Height] * (q[Radius] * kFullTurn);
+    }},
+    {{{Lateral, Volume}, followedBy({Radius, Height, BaseArea, FullArea}, kRest)},
+     [](NamedSolidRun<Quantity>& run, Values& q) {
+        SolidContext& c = run.context();
+        q[Radius] = c.quotient(q[Volume] * 2, q[Lateral]);
+        q[BaseArea] = q[Radius] * q[Radius] * kPi;
+        q[Height] = c.quotient(q[Volume], q[BaseArea]);
+    }},
+};
+// clang-format on
+
+const Variant& variantOf(int variant) { return variantOrFirst<Variant>(kVariants, variant); }
+
+} // namespace cylinder
 
 } // namespace
 
 SolidCaptions coneCaptions(int variant, int /*choice*/)
 {
-    SolidCaptions captions;
-    switch (variant) {
-    case 1:
-        captions.inputs = { kBaseRadius, kGeneratrix };
-        captions.rows[0] = kHeightCaption;
-        captions.rows[1] = kSlope;
-        break;
-    case 2:
-        captions.inputs = { kHeightCaption, kGeneratrix };
-        captions.rows[0] = kBaseRadius;
-        captions.rows[1] = kSlope;
-        break;
-    case 3:
-        captions.inputs = { kGeneratrix, kSlope };
-        captions.rows[0] = kBaseRadius;
-        captions.rows[1] = kHeightCaption;
-        break;
-    default:
-        captions.inputs = { kBaseRadius, kHeightCaption };
-        captions.rows[0] = kGeneratrix;
-        captions.rows[1] = kSlope;
-        break;
-    }
-    const QString rest[]
-        = { u"Угол при вершине осевого сечения"_s, u"Угол сектора при развертке"_s,
-              u"Радиус вписанного шара"_s, kCircumscribedCaption, kBaseAreaCaption, kLateralArea, kFullAreaCaption, kVolumeCaption };
-    std::copy(std::begin(rest), std::end(rest), captions.rows.begin() + 2);
-    return captions;
+    return layoutCaptions(cone::variantOf(variant).layout, cone::caption);
 }
 
 void solveCone(SolidContext& c)
 {
-    const SolverInput& in = c.in();
-    SolverResult& result = c.out();
-    double r = 0;
-    double h = 0;
-    double l = 0;
-    double slope = 0;
-    switch (in.variant) {
-    case 1:
-        putInOrder(in, result, r, l);
-        h = c.root(l * l - r * r);
-        slope = std::atan(c.quotient(h, r));
-        break;
-    case 2:
-        putInOrder(in, result, h, l);
-        r = c.root(l * l - h * h);
-        slope = std::atan(c.quotient(h, r));
-        break;
-    case 3:
-        if (in.given[1] >= 90)
-            return c.refuse(u"угол должен быть меньше 90°"_s, -1);
-        l = in.given[0];
-        slope = radiansOf(in.given[1]);
-        h = l * std::sin(slope);
-        r = l * std::cos(slope);
-        break;
-    default:
-        r = in.given[0];
-        h = in.given[1];
-        l = c.root(r * r + h * h);
-        slope = std::atan(c.quotient(h, r));
-        break;
-    }
-    const double apex = kPi - 2 * slope;
-    const double sector = c.quotient(kFullTurn * r, l);
-    const double inscribed = r * std::tan(slope / 2);
-    const double baseArea = kPi * r * r;
-    const double lateral = sector * l * l / 2;
-    const double volume = baseArea * h / 3;
+    using namespace cone;
+    const Variant& v = variantOf(c.in().variant);
+    NamedSolidRun<Quantity> run(c, v.layout);
+    Values q {};
+    if (!deriveValues(run, q, v.derive))
+        return;
+    const double r = q[Radius];
+    const double h = q[Height];
+    const double l = q[Generatrix];
+    q[Apex] = kPi - 2 * q[Slope];
+    q[Sector] = c.quotient(kFullTurn * r, l);
+    q[Inscribed] = r * std::tan(q[Slope] / 2);
+    q[BaseArea] = kPi * r * r;
+    q[Lateral] = q[Sector] * l * l / 2;
+    q[FullArea] = q[BaseArea] + q[Lateral];
+    q[Volume] = q[BaseArea] * h / 3;
+    q[Circumscribed] = l / 2 / std::cos(q[Apex] / 2);
 
-    result.rows[0] = SolverRow { in.variant == 0 ? l : in.variant == 1 ? h : r };
-    result.rows[1] = in.variant == 3 ? SolverRow { h } : SolverRow { slope, true };
-    putRows(result, 2, { { apex, true }, { sector, true }, { inscribed } });
+    run.showAll(q, isAngle);
     // A flat cone has no circumscribed ball: the row stays empty.
-    if (h > 0)
-        result.rows[5] = SolverRow { l / 2 / std::cos(apex / 2) };
-    putRows(result, 6, { { baseArea }, { lateral }, { baseArea + lateral }, { volume } });
-    result.volume = volume;
+    if (!(h > 0))
+        run.clear(Circumscribed);
+    c.out().volume = q[Volume];
 }
 
 SolidCaptions truncatedConeCaptions(int variant, int /*choice*/)
 {
-    SolidCaptions captions;
-    switch (variant) {
-    case 1:
-        captions.inputs = { kUpperRadius, kLowerRadius, kGeneratrix };
-        captions.rows[0] = kHeightCaption;
-        captions.rows[1] = kSlope;
-        break;
-    case 2:
-        captions.inputs = { kUpperRadius, kHeightCaption, kSlope };
-        captions.rows[0] = kLowerRadius;
-        captions.rows[1] = kGeneratrix;
-        break;
-    case 3:
-        captions.inputs = { kLowerRadius, kHeightCaption, kSlope };
-        captions.rows[0] = kUpperRadius;
-        captions.rows[1] = kGeneratrix;
-        break;
-    default:
-        captions.inputs = { kUpperRadius, kLowerRadius, kHeightCaption };
-        captions.rows[0] = kGeneratrix;
-        captions.rows[1] = kSlope;
-        break;
-    }
-    const QString rest[] = { u"Площадь верхнего основания"_s, u"Площадь нижнего основания"_s,
-        kLateralArea, kFullAreaCaption, kAxialArea, kVolumeCaption, kCircumscribedCaption };
-    std::copy(std::begin(rest), std::end(rest), captions.rows.begin() + 2);
-    return captions;
+    return layoutCaptions(truncated_cone::variantOf(variant).layout, truncated_cone::caption);
 }
 
 void solveTruncatedCone(SolidContext& c)
 {
-    const SolverInput& in = c.in();
-    SolverResult& result = c.out();
-    double r1 = 0;
-    double r2 = 0;
-    double h = 0;
-    double l = 0;
-    double slope = 0;
-    if (in.variant <= 1) {
-        putInOrder(in, result, r1, r2);
-        if (in.variant == 0) {
-            h = in.given[2];
-            l = c.root((r2 - r1) * (r2 - r1) + h * h);
-        } else {
-            l = in.given[2];
-            if (r2 - r1 >= l) {
-                // The given lengths stay written back in order.
-                return c.refuse(u"при заданных радиусах образующая\n\rдолжна быть более "_s
-                        + numberText(r2 - r1, NumberStyle::AllDigits),
-                    2);
-            }
-            h = c.root(l * l - (r2 - r1) * (r2 - r1));
-        }
-        slope = c.arcSin(c.quotient(h, l));
-    } else {
-        h = in.given[1];
-        slope = radiansOf(in.given[2]);
-        if (slope >= kQuarterTurn)
-            return c.refuse(u"угол должен быть менее 90°"_s, 2);
-        l = c.quotient(h, std::sin(slope));
-        const double run = c.root(l * l - h * h);
-        if (in.variant == 2) {
-            r1 = in.given[0];
-            r2 = r1 + run;
-        } else {
-            r2 = in.given[0];
-            // What falls below zero only by rounding residue is the full cone.
-            r1 = std::fabs(r2 - run) <= 1e-12 * r2 ? 0 : r2 - run;
-            if (r1 < 0)
-                return c.refuse(u"при выбранных данных радиус верхнего основания отрицателен!"_s, 2);
-        }
-    }
-    const double upperArea = r1 * r1 * kPi;
-    const double lowerArea = r2 * r2 * kPi;
+    using namespace truncated_cone;
+    const Variant& v = variantOf(c.in().variant);
+    NamedSolidRun<Quantity> run(c, v.layout);
+    Values q {};
+    if (!deriveValues(run, q, v.derive))
+        return;
+    const double r1 = q[UpperRadius];
+    const double r2 = q[LowerRadius];
+    const double h = q[Height];
+    q[UpperArea] = r1 * r1 * kPi;
+    q[LowerArea] = r2 * r2 * kPi;
     // Sums of the radii, not differences of their powers, so that equal radii
     // (a cylinder) keep their lateral area and volume.
-    const double lateral = kPi * (r1 + r2) * l;
-    const double volume = kPi * h * (r1 * r1 + r1 * r2 + r2 * r2) / 3;
+    q[Lateral] = kPi * (r1 + r2) * q[Generatrix];
+    q[Volume] = kPi * h * (r1 * r1 + r1 * r2 + r2 * r2) / 3;
     const double centre = c.quotient((r2 * r2 - r1 * r1) + h * h, 2 * h);
-
-    if (in.variant <= 1) {
-        result.rows[0] = SolverRow { in.variant == 0 ? l : h };
-        result.rows[1] = SolverRow { slope, true };
-    } else {
-        result.rows[0] = SolverRow { in.variant == 2 ? r2 : r1 };
-        result.rows[1] = SolverRow { l };
-    }
-    putRows(result, 2,
-        { { upperArea }, { lowerArea }, { lateral }, { upperArea + lowerArea + lateral }, { r1 * h + r2 * h },
-            { volume }, { c.root(centre * centre + r1 * r1) } });
-    result.volume = volume;
+    q[FullArea] = q[UpperArea] + q[LowerArea] + q[Lateral];
+    q[AxialArea] = r1 * h + r2 * h;
+    q[Circumscribed] = c.root(centre * centre + r1 * r1);
+    run.showAll(q, isAngle);
+    c.out().volume = q[Volume];
 }
 
 SolidCaptions cylinderCaptions(int variant, int /*choice*/)
 {
-    SolidCaptions captions;
-    switch (variant) {
-    case 1:
-        captions.inputs = { kBaseAreaCaption, kLateralArea };
-        captions.rows = { kBaseRadius, kHeightCaption, kFullAreaCaption, kVolumeCaption };
-        break;
-    case 2:
-        captions.inputs = { kBaseAreaCaption, kFullAreaCaption };
-        captions.rows = { kBaseRadius, kHeightCaption, kLateralArea, kVolumeCaption };
-        break;
-    case 3:
-        captions.inputs = { kBaseAreaCaption, kVolumeCaption };
-        captions.rows = { kBaseRadius, kHeightCaption, kLateralArea, kFullAreaCaption };
-        break;
-    case 4:
-        captions.inputs = { kLateralArea, kVolumeCaption };
-        captions.rows = { kBaseRadius, kHeightCaption, kBaseAreaCaption, kFullAreaCaption };
-        break;
-    default:
-        captions.inputs = { kBaseRadius, kHeightCaption };
-        captions.rows = { kBaseAreaCaption, u"Площадь боковой грани"_s, kFullAreaCaption, kVolumeCaption };
-        break;
-    }
-    captions.rows[4] = u"Диагональ осевого сечения"_s;
-    captions.rows[5] = kAxialArea;
-    captions.rows[6] = u"Угол между диагональю осевого сечения и основанием"_s;
-    captions.rows[7] = kCircumscribedCaption;
-    return captions;
+    return layoutCaptions(cylinder::variantOf(variant).layout, cylinder::caption);
 }
 
 void solveCylinder(SolidContext& c)
 {
-    const SolverInput& in = c.in();
-    const double first = in.given[0];
-    const double second = in.given[1];
-    double r = 0;
-    double h = 0;
-    double baseArea = 0;
-    double lateral = 0;
-    double volume = 0;
-    switch (in.variant) {
-    case 1:
-        baseArea = first;
-        lateral = second;
-        r = c.root(baseArea / kPi);
-        h = c.quotient(lateral, r * kFullTurn);
-        volume = baseArea * h;
-        break;
-    case 2:
-        baseArea = first;
-        r = c.root(baseArea / kPi);
-        lateral = second - baseArea * 2;
-        if (lateral < 0)
-            return c.refuse(u"площадь полной поверхности должна быть не менее удвоенной площади основания!"_s, 1);
-        h = c.quotient(lateral, r * kFullTurn);
-        volume = baseArea * h;
-        break;
-    case 3:
-        baseArea = first;
-        volume = second;
-        h = c.quotient(volume, baseArea);
-        r = c.root(baseArea / kPi);
-        lateral = h * (r * kFullTurn);
-        break;
-    case 4:
-        lateral = first;
-        volume = second;
-        r = c.quotient(volume * 2, lateral);
-        baseArea = r * r * kPi;
-        h = c.quotient(volume, baseArea);
-        break;
-    default:
-        r = first;
-        h = second;
-        baseArea = r * r * kPi;
-        lateral = h * (r * kFullTurn);
-        volume = baseArea * h;
-        break;
-    }
-    const double fullArea = baseArea * 2 + lateral;
-    const double diagonal = c.root(r * r * 4 + h * h);
-
-    SolverResult& result = c.out();
-    const double lead[5][4] = {
-        { baseArea, lateral, fullArea, volume },
-        { r, h, fullArea, volume },
-        { r, h, lateral, volume },
-        { r, h, lateral, fullArea },
-        { r, h, baseArea, fullArea },
-    };
-    const double* shown = lead[std::clamp(in.variant, 0, 4)];
-    putRows(result, 0, { { shown[0] }, { shown[1] }, { shown[2] }, { shown[3] } });
-    putRows(
-        result, 4, { { diagonal }, { h * (r * 2) }, { c.arcSin(c.quotient(h, diagonal)), true }, { diagonal / 2 } });
-    result.volume = volume;
+    using namespace cylinder;
+    const Variant& v = variantOf(c.in().variant);
+    NamedSolidRun<Quantity> run(c, v.layout);
+    Values q {};
+    if (!deriveValues(run, q, v.derive))
+        return;
+    const double r = q[Radius];
+    const double h = q[Height];
+    q[FullArea] = q[BaseArea] * 2 + q[Lateral];
+    q[LateralAsFace] = q[Lateral];
+    q[Diagonal] = c.root(r * r * 4 + h * h);
+    q[AxialArea] = h * (r * 2);
+    q[DiagonalAngle] = c.arcSin(c.quotient(h, q[Diagonal]));
+    q[Circumscribed] = q[Diagonal] / 2;
+    run.showAll(q, isAngle);
+    c.out().volume = q[Volume];
 }

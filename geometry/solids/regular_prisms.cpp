@@ -2,9 +2,12 @@
 #include "geometry/solids/solid_captions.h"
 
 #include "common/geometry_helpers.h"
+#include "geometry/solids/solid_layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -18,100 +21,166 @@ const QString kHeight = u"Высота призмы"_s;
 const QString kLateral = u"Площадь боковой поверхности"_s;
 const QString kFaceArea = u"Площадь боковой грани"_s;
 
-// The side a, height H, lateral area S and volume V of a right prism on a
-// regular polygon of `sides` sides whose area is `areaFactor` · a², from the
-// two that the variant gives.
-struct Prism {
-    double a = 0;
-    double H = 0;
-    double S = 0;
-    double V = 0;
-    double base = 0;
+// The quantities of the four prisms: the side a, height H, lateral area S
+// and volume V (two of them given), the areas every prism shows, then each
+// prism's own diagonals, sections and angles.
+enum Quantity {
+    Side, Height, Lateral, Volume, BaseArea, FaceArea, FullArea, Circumscribed, FaceDiagonal,
+    // The triangular prism: the section through a base edge and the opposite upper vertex.
+    EdgeSectionAngle, EdgeSection,
+    // The quadrangular prism.
+    SectionABGH, SectionACGE, FaceDiagonalAH, BaseDiagonalAC, DiagonalAG, AngleAH, AngleAG,
+    // The hexagonal prism.
+    SectionABCD, SectionABEF, LongestAC, ShorterAE, AngleAC, AngleAE,
+    // The N-gonal prism: the section through the chord BC across the faces spanned.
+    ChordSectionABCD, ChordBC, SectionDiagonalAC, SectionAngleAC,
+    kQuantities
+};
+using Values = std::array<double, kQuantities>;
+
+QString caption(Quantity quantity)
+{
+    switch (quantity) {
+    case Side: return kSide;
+    case Height: return kHeight;
+    case Lateral: return kLateral;
+    case Volume: return kVolumeCaption;
+    case BaseArea: return kBaseAreaCaption;
+    case FaceArea: return kFaceArea;
+    case FullArea: return kFullAreaCaption;
+    case Circumscribed: return kCircumscribedCaption;
+    case FaceDiagonal: return u"Диагональ боковой грани"_s;
+    case EdgeSectionAngle: return u"Угол между диаг.сечением и пл.основания"_s;
+    case EdgeSection: return u"Площадь диагонального сечения"_s;
+    case SectionABGH: return u"Площадь осевого сечения ABGH"_s;
+    case SectionACGE: return u"Площадь осевого сечения ACGE"_s;
+    case FaceDiagonalAH: return u"Диагональ боковой грани AH"_s;
+    case BaseDiagonalAC: return u"Диагональ основания AC"_s;
+    case DiagonalAG: return u"Диагональ призмы AG"_s;
+    case AngleAH: return u"Угол между диаг. AH и основанием"_s;
+    case AngleAG: return u"Угол между диаг. AG и основанием"_s;
+    case SectionABCD: return u"Площадь осевого сечения ABCD"_s;
+    case SectionABEF: return u"Площадь среднего сечения ABEF"_s;
+    case LongestAC: return u"Длина наибольшей диагонали AC"_s;
+    case ShorterAE: return u"Длина меньшей диагонали AE"_s;
+    case AngleAC: return u"Угол между диаг. AC и основанием"_s;
+    case AngleAE: return u"Угол между диаг. AE и основанием"_s;
+    case ChordSectionABCD: return u"Площадь сечения ABCD"_s;
+    case ChordBC: return u"Диагональ BC"_s;
+    case SectionDiagonalAC: return u"Диагональ сечения AC"_s;
+    default: return u"Угол между диагональю AC и основанием"_s;
+    }
+}
+
+bool isAngle(Quantity quantity)
+{
+    switch (quantity) {
+    case EdgeSectionAngle:
+    case AngleAH:
+    case AngleAG:
+    case AngleAC:
+    case AngleAE:
+    case SectionAngleAC:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The rows each prism shows after the two of a, H, S and V its variant
+// does not give; the triangular prism shows S before V where both are shown.
+struct PrismRows {
+    Solid solid;
+    bool lateralFirst;
+    std::vector<Quantity> rest;
+};
+const PrismRows kPrismRows[] = {
+    {Solid::TriangularPrism, true,
+     {FaceDiagonal, Circumscribed, EdgeSectionAngle, BaseArea, FaceArea, FullArea, EdgeSection}},
+    {Solid::QuadrangularPrism, false,
+     {BaseArea, FaceArea, FullArea, SectionABGH, SectionACGE, FaceDiagonalAH, BaseDiagonalAC, DiagonalAG, AngleAH,
+      AngleAG, Circumscribed}},
+    {Solid::HexagonalPrism, false,
+     {BaseArea, FaceArea, FullArea, SectionABCD, SectionABEF, FaceDiagonal, LongestAC, ShorterAE, AngleAC, AngleAE,
+      Circumscribed}},
+    {Solid::NGonalPrism, false,
+     {BaseArea, FaceArea, FullArea, ChordSectionABCD, FaceDiagonal, ChordBC, SectionDiagonalAC, SectionAngleAC,
+      Circumscribed}},
 };
 
-Prism prismOf(const SolverInput& in, double sides, double areaFactor, SolidContext& c)
+const PrismRows& prismRowsOf(Solid solid)
 {
-    Prism p;
-    const double first = in.given[0];
-    const double second = in.given[1];
-    switch (in.variant) {
-    case 1:
-        p.a = first;
-        p.S = second;
-        p.H = c.quotient(p.S / sides, p.a);
-        break;
-    case 2:
-        p.a = first;
-        p.V = second;
-        p.H = c.quotient(p.V, areaFactor * p.a * p.a);
-        break;
-    case 3:
-        p.H = first;
-        p.V = second;
-        p.a = c.root(c.quotient(p.V, p.H) / areaFactor);
-        break;
-    default:
-        p.a = first;
-        p.H = second;
-        break;
+    for (const PrismRows& rows : kPrismRows) {
+        if (rows.solid == solid)
+            return rows;
     }
-    p.base = areaFactor * p.a * p.a;
-    if (in.variant != 1)
-        p.S = sides * p.a * p.H;
-    if (in.variant < 2)
-        p.V = p.H * p.base;
-    return p;
+    return kPrismRows[std::size(kPrismRows) - 1];
 }
 
-// Rows 0 and 1: the two of a, H, S and V the variant does not give; the
-// volume first in variant 0 unless `lateralFirst`.
-void putLeadingRows(const Prism& p, int variant, bool lateralFirst, SolverResult& result)
+// The two given of a, H, S and V and the two derived, from the prism's
+// number of sides and base area factor (base area = factor · a²).
+struct Variant {
+    std::array<Quantity, 2> given;
+    std::array<Quantity, 2> shown;
+    void (*derive)(Values&, double sides, double areaFactor, SolidContext&);
+};
+
+// clang-format off
+const Variant kVariants[] = {
+    {{Side, Height}, {Volume, Lateral}, [](Values&, double, double, SolidContext&) {}},
+    {{Side, Lateral}, {Height, Volume}, [](Values& q, double sides, double, SolidContext& c) {
+        q[Height] = c.quotient(q[Lateral] / sides, q[Side]);
+    }},
+    {{Side, Volume}, {Height, Lateral}, [](Values& q, double, double areaFactor, SolidContext& c) {
+        q[Height] = c.quotient(q[Volume], areaFactor * q[Side] * q[Side]);
+    }},
+    {{Height, Volume}, {Side, Lateral}, [](Values& q, double, double areaFactor, SolidContext& c) {
+        q[Side] = c.root(c.quotient(q[Volume], q[Height]) / areaFactor);
+    }},
+};
+// clang-format on
+
+const Variant& variantOf(int variant) { return variantOrFirst<Variant>(kVariants, variant); }
+
+SolidLayout<Quantity> layoutOf(const Variant& v, Solid solid)
 {
-    switch (variant) {
-    case 1:
-        putRows(result, 0, { { p.H }, { p.V } });
-        break;
-    case 2:
-        putRows(result, 0, { { p.H }, { p.S } });
-        break;
-    case 3:
-        putRows(result, 0, { { p.a }, { p.S } });
-        break;
-    default:
-        if (lateralFirst)
-            putRows(result, 0, { { p.S }, { p.V } });
-        else
-            putRows(result, 0, { { p.V }, { p.S } });
-        break;
-    }
-    result.volume = p.V;
+    const PrismRows& prism = prismRowsOf(solid);
+    SolidLayout<Quantity> layout { { v.given.begin(), v.given.end() }, { v.shown.begin(), v.shown.end() } };
+    if (prism.lateralFirst && v.shown[0] == Volume && v.shown[1] == Lateral)
+        layout.rows = { Lateral, Volume };
+    layout.rows.insert(layout.rows.end(), prism.rest.begin(), prism.rest.end());
+    return layout;
 }
 
-SolidCaptions prismCaptions(int variant, bool lateralFirst, std::initializer_list<QString> rest)
+SolidCaptions prismCaptions(Solid solid, int variant)
 {
-    SolidCaptions captions;
-    switch (variant) {
-    case 1:
-        captions.inputs = { kSide, kLateral };
-        captions.rows = { kHeight, kVolumeCaption };
-        break;
-    case 2:
-        captions.inputs = { kSide, kVolumeCaption };
-        captions.rows = { kHeight, kLateral };
-        break;
-    case 3:
-        captions.inputs = { kHeight, kVolumeCaption };
-        captions.rows = { kSide, kLateral };
-        break;
-    default:
-        captions.inputs = { kSide, kHeight };
-        captions.rows = lateralFirst ? std::array<QString, kSolidRows> { kLateral, kVolumeCaption }
-                                     : std::array<QString, kSolidRows> { kVolumeCaption, kLateral };
-        break;
-    }
-    std::copy(rest.begin(), rest.end(), captions.rows.begin() + 2);
-    return captions;
+    return layoutCaptions(layoutOf(variantOf(variant), solid), caption);
 }
+
+// One run: the given two of a, H, S and V, the other two, and the base.
+struct PrismRun {
+    NamedSolidRun<Quantity> named;
+    Values q {};
+
+    PrismRun(SolidContext& c, const SolidLayout<Quantity>& layout, double sides, double areaFactor)
+        : named(c, layout)
+    {
+        named.readGiven(q);
+        const Variant& v = variantOf(c.in().variant);
+        v.derive(q, sides, areaFactor, c);
+        q[BaseArea] = areaFactor * q[Side] * q[Side];
+        if (!named.given(Lateral))
+            q[Lateral] = sides * q[Side] * q[Height];
+        if (!named.given(Volume))
+            q[Volume] = q[Height] * q[BaseArea];
+    }
+    // The rows and the volume.
+    void show()
+    {
+        named.showAll(q, isAngle);
+        named.context().out().volume = q[Volume];
+    }
+};
 
 } // namespace regular_prism
 
@@ -119,33 +188,17 @@ SolidCaptions prismCaptions(int variant, bool lateralFirst, std::initializer_lis
 
 SolidCaptions triangularPrismCaptions(int variant, int /*choice*/)
 {
-    using namespace regular_prism;
-    return prismCaptions(variant, true,
-        { u"Диагональ боковой грани"_s, kCircumscribedCaption,
-            u"Угол между диаг.сечением и пл.основания"_s, kBaseAreaCaption, kFaceArea, kFullAreaCaption,
-            u"Площадь диагонального сечения"_s });
+    return regular_prism::prismCaptions(Solid::TriangularPrism, variant);
 }
 
 SolidCaptions quadrangularPrismCaptions(int variant, int /*choice*/)
 {
-    using namespace regular_prism;
-    return prismCaptions(variant, false,
-        { kBaseAreaCaption, kFaceArea, kFullAreaCaption, u"Площадь осевого сечения ABGH"_s,
-            u"Площадь осевого сечения ACGE"_s, u"Диагональ боковой грани AH"_s,
-            u"Диагональ основания AC"_s, u"Диагональ призмы AG"_s,
-            u"Угол между диаг. AH и основанием"_s, u"Угол между диаг. AG и основанием"_s,
-            kCircumscribedCaption });
+    return regular_prism::prismCaptions(Solid::QuadrangularPrism, variant);
 }
 
 SolidCaptions hexagonalPrismCaptions(int variant, int /*choice*/)
 {
-    using namespace regular_prism;
-    return prismCaptions(variant, false,
-        { kBaseAreaCaption, kFaceArea, kFullAreaCaption, u"Площадь осевого сечения ABCD"_s,
-            u"Площадь среднего сечения ABEF"_s, u"Диагональ боковой грани"_s,
-            u"Длина наибольшей диагонали AC"_s, u"Длина меньшей диагонали AE"_s,
-            u"Угол между диаг. AC и основанием"_s, u"Угол между диаг. AE и основанием"_s,
-            kCircumscribedCaption });
+    return regular_prism::prismCaptions(Solid::HexagonalPrism, variant);
 }
 
 void solveRegularPrism(SolidContext& c)
@@ -154,53 +207,61 @@ void solveRegularPrism(SolidContext& c)
     const SolverInput& in = c.in();
     const double root2 = std::sqrt(2.0);
     const double root3 = std::sqrt(3.0);
-    SolverResult& result = c.out();
+    const SolidLayout<Quantity> layout = layoutOf(variantOf(in.variant), in.solid);
     if (in.solid == Solid::TriangularPrism) {
-        const Prism p = prismOf(in, 3, root3 / 4, c);
-        const double a = p.a;
-        const double H = p.H;
+        PrismRun p(c, layout, 3, root3 / 4);
+        Values& q = p.q;
+        const double a = q[Side];
+        const double H = q[Height];
         // The height of the section through a base edge and the opposite
         // upper vertex.
         const double section = c.root(H * H + 3 * a * a / 4);
-        putLeadingRows(p, in.variant, true, result);
-        putRows(result, 2,
-            { { c.root(a * a + H * H) }, { c.root(H * H / 4 + a * a / 3) }, { c.arcSin(c.quotient(H, section)), true },
-                { p.base }, { a * H }, { 3 * (a * H) + 2 * p.base }, { section * a / 2 } });
-        return;
+        q[FaceDiagonal] = c.root(a * a + H * H);
+        q[Circumscribed] = c.root(H * H / 4 + a * a / 3);
+        q[EdgeSectionAngle] = c.arcSin(c.quotient(H, section));
+        q[FaceArea] = a * H;
+        q[FullArea] = 3 * (a * H) + 2 * q[BaseArea];
+        q[EdgeSection] = section * a / 2;
+        return p.show();
     }
     if (in.solid == Solid::HexagonalPrism) {
-        const Prism p = prismOf(in, 6, 1.5 * root3, c);
-        const double a = p.a;
-        const double H = p.H;
-        const double longest = c.root(H * H + 4 * a * a);
-        const double shorter = c.root(H * H + 3 * a * a);
-        putLeadingRows(p, in.variant, false, result);
-        putRows(result, 2,
-            { { p.base }, { H * a }, { 2 * p.base + p.S }, { H * 2 * a }, { H * root3 * a }, { c.root(a * a + H * H) },
-                { longest }, { shorter }, { c.arcSin(c.quotient(H, longest)), true },
-                { c.arcSin(c.quotient(H, shorter)), true }, { longest / 2 } });
-        return;
+        PrismRun p(c, layout, 6, 1.5 * root3);
+        Values& q = p.q;
+        const double a = q[Side];
+        const double H = q[Height];
+        q[LongestAC] = c.root(H * H + 4 * a * a);
+        q[ShorterAE] = c.root(H * H + 3 * a * a);
+        q[FaceArea] = H * a;
+        q[FullArea] = 2 * q[BaseArea] + q[Lateral];
+        q[SectionABCD] = H * 2 * a;
+        q[SectionABEF] = H * root3 * a;
+        q[FaceDiagonal] = c.root(a * a + H * H);
+        q[AngleAC] = c.arcSin(c.quotient(H, q[LongestAC]));
+        q[AngleAE] = c.arcSin(c.quotient(H, q[ShorterAE]));
+        q[Circumscribed] = q[LongestAC] / 2;
+        return p.show();
     }
-    const Prism p = prismOf(in, 4, 1, c);
-    const double a = p.a;
-    const double H = p.H;
-    const double faceDiagonal = c.root(H * H + a * a);
-    const double spaceDiagonal = c.root(H * H + 2 * a * a);
-    putLeadingRows(p, in.variant, false, result);
-    putRows(result, 2,
-        { { a * a }, { H * a }, { p.S + 2 * a * a }, { faceDiagonal * a }, { H * root2 * a }, { faceDiagonal },
-            { root2 * a }, { spaceDiagonal }, { c.arcSin(c.quotient(H, faceDiagonal)), true },
-            { c.arcSin(c.quotient(H, spaceDiagonal)), true }, { spaceDiagonal / 2 } });
+    PrismRun p(c, layout, 4, 1);
+    Values& q = p.q;
+    const double a = q[Side];
+    const double H = q[Height];
+    q[FaceDiagonalAH] = c.root(H * H + a * a);
+    q[DiagonalAG] = c.root(H * H + 2 * a * a);
+    q[BaseArea] = a * a;
+    q[FaceArea] = H * a;
+    q[FullArea] = q[Lateral] + 2 * a * a;
+    q[SectionABGH] = q[FaceDiagonalAH] * a;
+    q[SectionACGE] = H * root2 * a;
+    q[BaseDiagonalAC] = root2 * a;
+    q[AngleAH] = c.arcSin(c.quotient(H, q[FaceDiagonalAH]));
+    q[AngleAG] = c.arcSin(c.quotient(H, q[DiagonalAG]));
+    q[Circumscribed] = q[DiagonalAG] / 2;
+    p.show();
 }
 
 SolidCaptions nGonalPrismCaptions(int variant, int /*choice*/)
 {
-    using namespace regular_prism;
-    return prismCaptions(variant, false,
-        { kBaseAreaCaption, kFaceArea, kFullAreaCaption, u"Площадь сечения ABCD"_s,
-            u"Диагональ боковой грани"_s, u"Диагональ BC"_s,
-            u"Диагональ сечения AC"_s, u"Угол между диагональю AC и основанием"_s,
-            kCircumscribedCaption });
+    return regular_prism::prismCaptions(Solid::NGonalPrism, variant);
 }
 
 void solveNGonalPrism(SolidContext& c)
@@ -209,17 +270,23 @@ void solveNGonalPrism(SolidContext& c)
     const SolverInput& in = c.in();
     const double sides = in.choiceNumber;
     const double central = kFullTurn / sides;
-    const Prism p = prismOf(in, sides, sides / (4 * std::tan(central / 2)), c);
-    const double a = p.a;
-    const double H = p.H;
+    const SolidLayout<Quantity> layout = layoutOf(variantOf(in.variant), in.solid);
+    PrismRun p(c, layout, sides, sides / (4 * std::tan(central / 2)));
+    Values& q = p.q;
+    const double a = q[Side];
+    const double H = q[Height];
     // The radius of the circle through the base's vertices, and the chord
     // across k sides, the upper edge BC of the section.
     const double around = a / 2 / std::sin(central / 2);
     const double chord = std::sin(in.faces * central / 2) * (2 * around);
     const double diagonal = c.root(H * H + chord * chord);
-    SolverResult& result = c.out();
-    putLeadingRows(p, in.variant, false, result);
-    putRows(result, 2,
-        { { p.base }, { H * a }, { 2 * p.base + p.S }, { H * chord }, { c.root(H * H + a * a) }, { chord },
-            { diagonal }, { c.arcSin(c.quotient(H, diagonal)), true }, { c.root(H * H + 4 * around * around) / 2 } });
+    q[FaceArea] = H * a;
+    q[FullArea] = 2 * q[BaseArea] + q[Lateral];
+    q[ChordSectionABCD] = H * chord;
+    q[FaceDiagonal] = c.root(H * H + a * a);
+    q[ChordBC] = chord;
+    q[SectionDiagonalAC] = diagonal;
+    q[SectionAngleAC] = c.arcSin(c.quotient(H, diagonal));
+    q[Circumscribed] = c.root(H * H + 4 * around * around) / 2;
+    p.show();
 }

@@ -2,9 +2,11 @@
 
 #include "geometry/frame/checked_arithmetic.h"
 #include "common/geometry_helpers.h"
+#include "geometry/solids/solid_layout.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -13,8 +15,13 @@ namespace {
 // The regular pyramids' own names, apart from the other solids' in a merged compile.
 namespace regular_pyramid {
 
-// The five primary quantities; each has one caption wherever it stands.
-enum Quantity { Side, Height, Edge, EdgeAngle, FaceAngle, kQuantities };
+// The five primary quantities, then those every variant shows after them;
+// each has one caption wherever it stands.
+enum Quantity {
+    Side, Height, Edge, EdgeAngle, FaceAngle,
+    ApexAngle, Dihedral, Apothem, Inscribed, Circumscribed, BaseArea, FaceArea, Lateral, Total, Volume,
+    kQuantities
+};
 
 constexpr const char16_t* kQuantityCaptions[kQuantities] = {
     u"Сторона основания",
@@ -22,9 +29,6 @@ constexpr const char16_t* kQuantityCaptions[kQuantities] = {
     u"Боковое ребро",
     u"Угол между боковым ребром и основанием",
     u"Угол между боковой гранью и основанием",
-};
-
-constexpr const char16_t* kCommonRows[] = {
     u"Угол при вершине боковой грани",
     u"Угол между соседними гранями",
     u"Апофема (высота) боковой грани",
@@ -36,6 +40,11 @@ constexpr const char16_t* kCommonRows[] = {
     u"Площадь всей поверхности",
     u"Объем",
 };
+QString caption(Quantity quantity) { return QString::fromUtf16(kQuantityCaptions[quantity]); }
+
+// The rows after the three primary quantities a variant shows.
+const std::vector<Quantity> kCommonRows
+    = { ApexAngle, Dihedral, Apothem, Inscribed, Circumscribed, BaseArea, FaceArea, Lateral, Total, Volume };
 
 // The primary quantities of one run (angles in radians), with t = pi/N and
 // the radius R of the circle about the base.
@@ -48,8 +57,7 @@ struct Pyramid {
 using Derivation = void (*)(Pyramid&, SolidContext&);
 
 struct Variant {
-    std::array<Quantity, 2> given;
-    std::array<Quantity, 3> shown;
+    SolidLayout<Quantity> layout;
     Derivation derive;
 };
 
@@ -60,57 +68,57 @@ double radiusOfSide(const Pyramid& p, SolidContext& c) { return c.quotient(p.q[S
 
 // clang-format off
 const Variant kVariants[] = {
-    {{Side, Height}, {Edge, EdgeAngle, FaceAngle}, [](Pyramid& p, SolidContext& c) {
+    {{{Side, Height}, followedBy({Edge, EdgeAngle, FaceAngle}, kCommonRows)}, [](Pyramid& p, SolidContext& c) {
         p.R = radiusOfSide(p, c);
         p.q[Edge] = c.root(p.R * p.R + p.q[Height] * p.q[Height]);
         p.q[EdgeAngle] = c.arcSin(c.quotient(p.q[Height], p.q[Edge]));
         p.q[FaceAngle] = faceAngleOf(p);
     }},
-    {{Side, Edge}, {Height, EdgeAngle, FaceAngle}, [](Pyramid& p, SolidContext& c) {
+    {{{Side, Edge}, followedBy({Height, EdgeAngle, FaceAngle}, kCommonRows)}, [](Pyramid& p, SolidContext& c) {
         p.R = radiusOfSide(p, c);
         p.q[Height] = c.root(p.q[Edge] * p.q[Edge] - p.R * p.R);
         p.q[EdgeAngle] = c.arcSin(c.quotient(p.q[Height], p.q[Edge]));
         p.q[FaceAngle] = faceAngleOf(p);
     }},
-    {{Side, EdgeAngle}, {Edge, Height, FaceAngle}, [](Pyramid& p, SolidContext& c) {
+    {{{Side, EdgeAngle}, followedBy({Edge, Height, FaceAngle}, kCommonRows)}, [](Pyramid& p, SolidContext& c) {
         p.R = radiusOfSide(p, c);
         p.q[Height] = p.R * std::tan(p.q[EdgeAngle]);
         p.q[FaceAngle] = faceAngleOf(p);
         p.q[Edge] = c.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
     }},
-    {{Side, FaceAngle}, {Edge, Height, EdgeAngle}, [](Pyramid& p, SolidContext& c) {
+    {{{Side, FaceAngle}, followedBy({Edge, Height, EdgeAngle}, kCommonRows)}, [](Pyramid& p, SolidContext& c) {
         const double r = c.quotient(p.q[Side] / 2, std::tan(p.t));
         p.q[Height] = r * std::tan(p.q[FaceAngle]);
         p.q[EdgeAngle] = edgeAngleOf(p);
         p.q[Edge] = c.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
         p.R = radiusOfSide(p, c);
     }},
-    {{Height, Edge}, {Side, EdgeAngle, FaceAngle}, [](Pyramid& p, SolidContext& c) {
+    {{{Height, Edge}, followedBy({Side, EdgeAngle, FaceAngle}, kCommonRows)}, [](Pyramid& p, SolidContext& c) {
         p.R = c.root(p.q[Edge] * p.q[Edge] - p.q[Height] * p.q[Height]);
         p.q[Side] = 2 * p.R * std::sin(p.t);
         p.q[EdgeAngle] = c.arcSin(c.quotient(p.q[Height], p.q[Edge]));
         p.q[FaceAngle] = faceAngleOf(p);
     }},
-    {{Height, EdgeAngle}, {Side, Edge, FaceAngle}, [](Pyramid& p, SolidContext& c) {
+    {{{Height, EdgeAngle}, followedBy({Side, Edge, FaceAngle}, kCommonRows)}, [](Pyramid& p, SolidContext& c) {
         p.R = c.quotient(p.q[Height], std::tan(p.q[EdgeAngle]));
         p.q[Side] = 2 * p.R * std::sin(p.t);
         p.q[FaceAngle] = faceAngleOf(p);
         p.q[Edge] = c.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
     }},
-    {{Height, FaceAngle}, {Side, Edge, EdgeAngle}, [](Pyramid& p, SolidContext& c) {
+    {{{Height, FaceAngle}, followedBy({Side, Edge, EdgeAngle}, kCommonRows)}, [](Pyramid& p, SolidContext& c) {
         const double r = c.quotient(p.q[Height], std::tan(p.q[FaceAngle]));
         p.q[Side] = 2 * r * std::tan(p.t);
         p.q[EdgeAngle] = edgeAngleOf(p);
         p.q[Edge] = c.quotient(p.q[Height], std::sin(p.q[EdgeAngle]));
         p.R = radiusOfSide(p, c);
     }},
-    {{Edge, EdgeAngle}, {Side, Height, FaceAngle}, [](Pyramid& p, SolidContext&) {
+    {{{Edge, EdgeAngle}, followedBy({Side, Height, FaceAngle}, kCommonRows)}, [](Pyramid& p, SolidContext&) {
         p.R = p.q[Edge] * std::cos(p.q[EdgeAngle]);
         p.q[Height] = p.q[Edge] * std::sin(p.q[EdgeAngle]);
         p.q[Side] = 2 * p.R * std::sin(p.t);
         p.q[FaceAngle] = faceAngleOf(p);
     }},
-    {{Edge, FaceAngle}, {Side, Height, EdgeAngle}, [](Pyramid& p, SolidContext&) {
+    {{{Edge, FaceAngle}, followedBy({Side, Height, EdgeAngle}, kCommonRows)}, [](Pyramid& p, SolidContext&) {
         p.q[EdgeAngle] = edgeAngleOf(p);
         p.R = p.q[Edge] * std::cos(p.q[EdgeAngle]);
         p.q[Height] = p.q[Edge] * std::sin(p.q[EdgeAngle]);
@@ -121,7 +129,7 @@ const Variant kVariants[] = {
 
 bool isAngle(Quantity quantity)
 {
-    return quantity == EdgeAngle || quantity == FaceAngle;
+    return quantity == EdgeAngle || quantity == FaceAngle || quantity == ApexAngle || quantity == Dihedral;
 }
 
 } // namespace regular_pyramid
@@ -138,15 +146,8 @@ int regularSides(const SolverInput& in, Solid triangular)
 SolidCaptions regularPyramidCaptions(int variant, int /*choice*/)
 {
     using namespace regular_pyramid;
-    SolidCaptions captions;
     const Variant& v = kVariants[std::clamp(variant, 0, static_cast<int>(std::size(kVariants)) - 1)];
-    for (int i = 0; i < 2; ++i)
-        captions.inputs[i] = QString::fromUtf16(kQuantityCaptions[v.given[i]]);
-    for (int i = 0; i < 3; ++i)
-        captions.rows[i] = QString::fromUtf16(kQuantityCaptions[v.shown[i]]);
-    for (std::size_t i = 0; i < std::size(kCommonRows); ++i)
-        captions.rows[3 + i] = QString::fromUtf16(kCommonRows[i]);
-    return captions;
+    return layoutCaptions(v.layout, caption);
 }
 
 Refusal regularPyramidFailure() { return refusal(kInputErrorMessage, -1); }
@@ -158,14 +159,20 @@ void solveRegularPyramid(SolidContext& c)
     if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
         return c.refuse(regularPyramidFailure());
     const Variant& v = kVariants[in.variant];
-    if (isAngle(v.given[1]) && in.given[1] >= 90)
-        return c.refuse(u"Угол должен быть менее 90°!"_s, 1);
+    NamedSolidRun<Quantity> run(c, v.layout);
+    for (Quantity angle : { EdgeAngle, FaceAngle }) {
+        if (run.given(angle) && run.input(angle) >= 90)
+            return run.refuse(u"Угол должен быть менее 90°!"_s, angle);
+    }
 
     const int n = regularSides(in, Solid::TriangularPyramid);
     Pyramid p;
     p.t = c.quotient(kPi, n);
-    for (int i = 0; i < 2; ++i)
-        p.q[v.given[i]] = isAngle(v.given[i]) ? in.given[i] * kPi / 180 : in.given[i];
+    run.readGiven(p.q);
+    for (Quantity angle : { EdgeAngle, FaceAngle }) {
+        if (run.given(angle))
+            p.q[angle] = run.input(angle) * kPi / 180;
+    }
     v.derive(p, c);
 
     const double a = p.q[Side];
@@ -184,18 +191,21 @@ void solveRegularPyramid(SolidContext& c)
     // β: the angle at the base of a lateral face.
     const double beta = c.arcCos(c.quotient(a / 2, b));
     const double dihedral = 2 * c.arcSin(c.quotient(p.R * std::sin(2 * p.t), a * std::sin(beta)));
-    SolverResult& result = c.out();
-    for (int i = 0; i < 3; ++i)
-        result.rows[i] = SolverRow { p.q[v.shown[i]], isAngle(v.shown[i]) };
-    result.rows[3] = SolverRow { apexAngle, true };
-    result.rows[4] = SolverRow { dihedral, true };
-    const double plain[] = { h, inscribed, circumscribed, baseArea, faceArea, lateral, total, volume };
-    for (std::size_t i = 0; i < std::size(plain); ++i)
-        result.rows[5 + i] = SolverRow { plain[i] };
-    result.volume = volume;
+    p.q[ApexAngle] = apexAngle;
+    p.q[Dihedral] = dihedral;
+    p.q[Apothem] = h;
+    p.q[Inscribed] = inscribed;
+    p.q[Circumscribed] = circumscribed;
+    p.q[BaseArea] = baseArea;
+    p.q[FaceArea] = faceArea;
+    p.q[Lateral] = lateral;
+    p.q[Total] = total;
+    p.q[Volume] = volume;
+    run.showAll(p.q, isAngle);
+    c.out().volume = volume;
     // Arithmetic beyond every number fails too: an infinity or NaN in a row.
-    c.finite({ p.q[v.shown[0]], p.q[v.shown[1]], p.q[v.shown[2]], apexAngle, dihedral, h, inscribed, circumscribed,
-        baseArea, faceArea, lateral, total, volume });
+    for (Quantity shown : v.layout.rows)
+        c.finite({ p.q[shown] });
     if (c.failed())
         return c.refuse(regularPyramidFailure());
 }

@@ -76,7 +76,8 @@ struct SolidsOutcome {
 // solver, then the mass from its volume. A run that fails in any way (a
 // refusal, an input that is no number or negative, an extra choice that is
 // no entry, a result that cannot be shown) leaves every row and the mass
-// empty; only a refusal writes back the inputs its solver put in order. An
+// empty and writes back no input; only a run that computes gives the inputs
+// its solver put in order to write back. An
 // input that is no number or negative stops the run before the solver, with
 // the solid's own message where it has one (SolidEntry::unreadable).
 SolidsOutcome computeSolid(const SolidsInput& in);

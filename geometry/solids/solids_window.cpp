@@ -14,6 +14,8 @@
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_catalogue.h"
 
+#include <algorithm>
+
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalBlocker>
@@ -102,7 +104,14 @@ void SolidsWindow::connectControls()
     onChoice(m_ui->variantList, this, [this] { variantChosen(); });
     // The choice of the solid's kind fills its number of faces; a text
     // edited to no entry of either computes as it stands.
-    m_choiceLink = m_lists.add(m_ui->choiceList, nullptr, [this] { takeChoice(); });
+    m_choiceLink = m_lists.add(m_ui->choiceList, nullptr, [this] {
+        m_choiceLeft = false;
+        takeChoice();
+    }, [this] {
+        m_choiceLeft = true;
+        applyCaptions();
+        solve();
+    });
     m_lists.add(m_ui->facesList, [this](ListLink) { return fillFaces(); });
     const auto recompute = [this] { solve(); };
     for (QComboBox* list : { m_ui->decimalsList, m_ui->angleUnitList })
@@ -143,6 +152,7 @@ const SolidEntry* SolidsWindow::entry() const
 void SolidsWindow::chooseSolid(const SolidMenuItem& item)
 {
     m_solid = item.solid;
+    m_choiceLeft = false;
     m_ui->solidTitle->setText(QString::fromUtf16(item.title));
     fillVariants();
     showInputs();
@@ -220,8 +230,9 @@ void SolidsWindow::applyCaptions()
         = solid.captions ? solid.captions(m_ui->variantList->currentRow(), m_ui->choiceList->currentIndex()) : SolidCaptions {};
     for (int i = 0; i < kSolidInputs; ++i)
         m_inputCaptions[i]->setText(captions.inputs[i]);
+    // The rows of a result set edited to no entry have no captions either.
     for (int i = 0; i < kSolidRows; ++i)
-        m_rowCaptions[i]->setText(captions.rows[i]);
+        m_rowCaptions[i]->setText(m_choiceLeft ? QString() : captions.rows[i]);
     fitRowCaptions();
     if (solid.choice && solid.choice->faces)
         m_ui->inputCaption_3->setText(kFacesCaption);
@@ -315,14 +326,12 @@ void SolidsWindow::compute()
     while (lastChecked >= 0 && !m_inputs[lastChecked]->isVisibleTo(this))
         --lastChecked;
     const TypedInputCheck check = checkGiven(given, lastChecked);
-    for (const auto& [i, text] : check.normalised)
-        m_inputs[i]->setText(text);
     if (!check.refusal.message.isEmpty())
         return refuseWithFocus(this, check.refusal.message, m_inputs[check.refusal.focus]);
-    solve();
+    solve(false, check.normalised);
 }
 
-void SolidsWindow::solve(bool quiet)
+void SolidsWindow::solve(bool quiet, const std::vector<std::pair<int, QString>>& checked)
 {
     SolidsInput in;
     in.solidNo = solidNo();
@@ -331,6 +340,8 @@ void SolidsWindow::solve(bool quiet)
     in.facesText = m_ui->facesList->currentText();
     for (int i = 0; i < kSolidInputs; ++i)
         in.given[i] = m_inputs[i]->text();
+    for (const auto& [i, text] : checked)
+        in.given[i] = text;
     in.decimalsText = m_ui->decimalsList->currentText();
     in.angleUnit = angleUnitOf(m_ui->angleUnitList);
     in.material = m_ui->materialList->currentText();
@@ -338,9 +349,14 @@ void SolidsWindow::solve(bool quiet)
         return;
     countComputation(this);
     const SolidsOutcome out = computeSolid(in);
-    for (int i = 0; i < kSolidInputs; ++i) {
-        if (out.rewrites[i])
-            m_inputs[i]->setText(*out.rewrites[i]);
+    // A run that does not compute leaves the inputs as typed.
+    if (std::any_of(out.rows.begin(), out.rows.end(), [](const QString& row) { return !row.isEmpty(); })) {
+        for (const auto& [i, text] : checked)
+            m_inputs[i]->setText(text);
+        for (int i = 0; i < kSolidInputs; ++i) {
+            if (out.rewrites[i])
+                m_inputs[i]->setText(*out.rewrites[i]);
+        }
     }
     for (int i = 0; i < kSolidRows; ++i)
         m_rows[i]->setText(out.rows[i]);

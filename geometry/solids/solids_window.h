@@ -46,12 +46,14 @@ private:
     void takeChoice();
     // The numbers of faces of the chosen kind, where it has them.
     Refilled fillFaces();
-    // "Считать": checks and rewrites the visible inputs, then solves.
+    // "Считать": checks the visible inputs, then solves.
     void compute();
-    // The rows and the mass from the controls. Quiet while the
-    // material text is being edited: what it empties, it empties without a
-    // message per keystroke.
-    void solve(bool quiet = false);
+    // The rows and the mass from the controls, the inputs read as the
+    // typed-input check put them in order (`checked`), which are written back,
+    // with the solver's own rewrites, only where the run computes. Quiet
+    // while the material text is being edited: what it empties, it empties
+    // without a message per keystroke.
+    void solve(bool quiet = false, const std::vector<std::pair<int, QString>>& checked = {});
 
     void applyCaptions();
     // Fonts of the row captions that fit their room beside the shown boxes.
@@ -66,6 +68,9 @@ private:
     // The kind of solid fills the number of faces.
     ListChain m_lists { this, [this] { solve(); } };
     ListLink m_choiceLink;
+    // The user has edited the result-set text into no entry: its rows have
+    // no captions until a set is chosen again.
+    bool m_choiceLeft = false;
     std::array<QLineEdit*, 6> m_inputs {};
     std::array<QLabel*, 6> m_inputCaptions {};
     std::array<QLineEdit*, 14> m_rows {};

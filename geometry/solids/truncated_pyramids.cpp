@@ -4,9 +4,11 @@
 #include "common/geometry_helpers.h"
 #include "common/number_text.h"
 #include "geometry/solids/regular_pyramids.h"
+#include "geometry/solids/solid_layout.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -15,18 +17,24 @@ namespace {
 // The truncated pyramids' own names, apart from the other solids' in a merged compile.
 namespace truncated_pyramid {
 
-// The primary quantities, in the order the result rows keep: the lower side,
-// then upper side, lateral edge, height, radius of the circumscribed ball,
-// the angle of an edge with the lower base, of an edge with a side of the
-// lower base, of a face with the lower base.
-enum Quantity { LowerSide, UpperSide, Edge, Height, Ball, EdgeAngle, EdgeSideAngle, FaceAngle, kQuantities };
+// The primary quantities: the lower side, upper side, lateral edge, height,
+// radius of the circumscribed ball, the angle of an edge with the lower
+// base, of an edge with a side of the lower base, of a face with the lower
+// base; then those every variant shows after them: the dihedral angle, the
+// areas, one or two sections and the volume.
+enum Quantity {
+    LowerSide, UpperSide, Edge, Height, Ball, EdgeAngle, EdgeSideAngle, FaceAngle,
+    Dihedral, LowerArea, UpperArea, FaceArea, Lateral, Total, Section, SecondSection, Volume,
+    kQuantities
+};
+constexpr int kPrimary = Dihedral;
 
 // Captions as an input and as a row.
 struct QuantityCaption {
     const char16_t* input;
     const char16_t* row;
 };
-constexpr QuantityCaption kCaptions[kQuantities] = {
+constexpr QuantityCaption kCaptions[kPrimary] = {
     {u"Сторона нижнего основания", nullptr},
     {u"Сторона верхнего основания", u"Сторона верхнего основания"},
     {u"Боковое ребро", u"Боковое ребро"},
@@ -37,7 +45,7 @@ constexpr QuantityCaption kCaptions[kQuantities] = {
     {u"Угол между боковой гранью и  нижним основанием", u"Угол между бок. гранью и нижн. основ."},
 };
 
-constexpr const char16_t* kCommonRows[] = {
+constexpr const char16_t* kCommonCaptions[] = {
     u"Угол между соседними боков. гранями",
     u"Площадь нижнего основания",
     u"Площадь верхнего основания",
@@ -45,10 +53,26 @@ constexpr const char16_t* kCommonRows[] = {
     u"Площадь боковой поверхности",
     u"Площадь полной поверхности",
 };
-constexpr int kFirstCommonRow = 5;
-constexpr int kSectionRow = 11;
+QString inputCaption(Quantity quantity)
+{
+    return quantity < kPrimary ? QString::fromUtf16(kCaptions[quantity].input) : QString();
+}
+QString rowCaption(Quantity quantity)
+{
+    if (quantity < kPrimary)
+        return QString::fromUtf16(kCaptions[quantity].row);
+    return quantity - kPrimary < static_cast<int>(std::size(kCommonCaptions))
+        ? QString::fromUtf16(kCommonCaptions[quantity - kPrimary])
+        : QString();
+}
 
-// Rows 11 to 13 of each solid.
+// The rows after the five primary quantities a variant shows, up to the
+// sections; the hexagonal pyramid shows two sections, every other one.
+const std::vector<Quantity> kCommonRows = { Dihedral, LowerArea, UpperArea, FaceArea, Lateral, Total, Section };
+const std::vector<Quantity> kTailOneSection = { Volume };
+const std::vector<Quantity> kTailTwoSections = { SecondSection, Volume };
+
+// The captions of each solid's rows from its section on.
 struct SolidTail {
     Solid solid;
     std::array<const char16_t*, 3> rows;
@@ -80,7 +104,12 @@ struct Frustum {
 
 // A derivation of the missing primary quantities; a refusal where the
 // given ones make no such pyramid.
-using Derivation = std::optional<Refusal> (*)(Frustum&, SolidContext&);
+// A refusal of the given values, with the quantity whose input takes the focus.
+struct QuantityRefusal {
+    QString message;
+    Quantity focus;
+};
+using Derivation = std::optional<QuantityRefusal> (*)(Frustum&, SolidContext&);
 
 struct Variant {
     std::array<Quantity, 3> given;
@@ -92,7 +121,7 @@ double radiusOfSide(const Frustum& f, double side, SolidContext& c) { return c.q
 double edgeOf(const Frustum& f, SolidContext& c) { return c.root(f.q[Height] * f.q[Height] + f.offset * f.offset); }
 // Upright lateral edges: the upper base is the lower one and the edge the
 // height, whatever residue the cotangent of the angle would leave.
-std::optional<Refusal> standUpright(Frustum& f)
+std::optional<QuantityRefusal> standUpright(Frustum& f)
 {
     f.R2 = f.R1;
     f.offset = 0;
@@ -100,39 +129,39 @@ std::optional<Refusal> standUpright(Frustum& f)
     f.q[Edge] = f.q[Height];
     return std::nullopt;
 }
-std::optional<Refusal> negativeUpperSide(double value)
+std::optional<QuantityRefusal> negativeUpperSide(double value)
 {
     if (value < 0)
-        return refusal(kNegativeUpperSide, 1);
+        return QuantityRefusal { kNegativeUpperSide, Height };
     return std::nullopt;
 }
 
 // clang-format off
 const Variant kVariants[] = {
     {{LowerSide, UpperSide, Edge}, {Height, Ball, EdgeAngle, EdgeSideAngle, FaceAngle},
-     [](Frustum& f, SolidContext& c) -> std::optional<Refusal> {
+     [](Frustum& f, SolidContext& c) -> std::optional<QuantityRefusal> {
         if (f.q[LowerSide] <= f.q[UpperSide])
-            return refusal(u"сторона нижнего основания должна быть больше стороны верхнего основания!"_s, 1);
+            return QuantityRefusal { u"сторона нижнего основания должна быть больше стороны верхнего основания!"_s, UpperSide };
         f.R2 = radiusOfSide(f, f.q[UpperSide], c);
         f.offset = f.R1 - f.R2;
         if (f.q[Edge] < f.offset)
-            return refusal(u"боковое ребро \rдолжна быть более "_s + roundedLimitText(f.offset) + u'!', 2);
+            return QuantityRefusal { u"боковое ребро \rдолжна быть более "_s + roundedLimitText(f.offset) + u'!', Edge };
         f.q[Height] = c.root(f.q[Edge] * f.q[Edge] - f.offset * f.offset);
         return std::nullopt;
     }},
     {{LowerSide, UpperSide, Height}, {Edge, Ball, EdgeAngle, EdgeSideAngle, FaceAngle},
-     [](Frustum& f, SolidContext& c) -> std::optional<Refusal> {
+     [](Frustum& f, SolidContext& c) -> std::optional<QuantityRefusal> {
         if (f.q[LowerSide] < f.q[UpperSide])
-            return refusal(u"сторона нижнего основания не может быть меньше стороны верхнего основания!"_s, 1);
+            return QuantityRefusal { u"сторона нижнего основания не может быть меньше стороны верхнего основания!"_s, UpperSide };
         f.R2 = radiusOfSide(f, f.q[UpperSide], c);
         f.offset = f.R1 - f.R2;
         f.q[Edge] = edgeOf(f, c);
         return std::nullopt;
     }},
     {{LowerSide, Height, Edge}, {UpperSide, Ball, EdgeAngle, EdgeSideAngle, FaceAngle},
-     [](Frustum& f, SolidContext& c) -> std::optional<Refusal> {
+     [](Frustum& f, SolidContext& c) -> std::optional<QuantityRefusal> {
         if (f.q[Height] > f.q[Edge])
-            return refusal(u"высота должна быть не более бокового ребра!"_s, 1);
+            return QuantityRefusal { u"высота должна быть не более бокового ребра!"_s, Height };
         f.offset = c.root(f.q[Edge] * f.q[Edge] - f.q[Height] * f.q[Height]);
         f.R2 = f.R1 - f.offset;
         if (auto refused = negativeUpperSide(f.R2))
@@ -141,7 +170,7 @@ const Variant kVariants[] = {
         return std::nullopt;
     }},
     {{LowerSide, Height, EdgeAngle}, {UpperSide, Edge, Ball, EdgeSideAngle, FaceAngle},
-     [](Frustum& f, SolidContext& c) -> std::optional<Refusal> {
+     [](Frustum& f, SolidContext& c) -> std::optional<QuantityRefusal> {
         if (f.upright)
             return standUpright(f);
         f.offset = c.quotient(f.q[Height], std::tan(f.q[EdgeAngle]));
@@ -153,7 +182,7 @@ const Variant kVariants[] = {
         return std::nullopt;
     }},
     {{LowerSide, Height, FaceAngle}, {UpperSide, Edge, Ball, EdgeAngle, EdgeSideAngle},
-     [](Frustum& f, SolidContext& c) -> std::optional<Refusal> {
+     [](Frustum& f, SolidContext& c) -> std::optional<QuantityRefusal> {
         if (f.upright)
             return standUpright(f);
         const double r1 = c.quotient(f.q[LowerSide] / 2, std::tan(f.t));
@@ -182,12 +211,22 @@ constexpr AngleLimit kAngleLimits[] = {
 
 bool isAngle(Quantity quantity)
 {
-    return quantity == EdgeAngle || quantity == EdgeSideAngle || quantity == FaceAngle;
+    return quantity == EdgeAngle || quantity == EdgeSideAngle || quantity == FaceAngle || quantity == Dihedral;
 }
 
 const Variant& variantOf(int variant)
 {
     return kVariants[std::clamp(variant, 0, static_cast<int>(std::size(kVariants)) - 1)];
+}
+
+// The inputs and rows of a variant for one of the solids.
+SolidLayout<Quantity> layoutOf(const Variant& v, Solid solid)
+{
+    SolidLayout<Quantity> layout { { v.given.begin(), v.given.end() }, { v.shown.begin(), v.shown.end() } };
+    layout.rows.insert(layout.rows.end(), kCommonRows.begin(), kCommonRows.end());
+    const std::vector<Quantity>& tail = solid == Solid::TruncatedHexagonalPyramid ? kTailTwoSections : kTailOneSection;
+    layout.rows.insert(layout.rows.end(), tail.begin(), tail.end());
+    return layout;
 }
 
 // The area of the section through two lateral edges k faces apart: the
@@ -209,19 +248,14 @@ template <Solid Truncated>
 SolidCaptions truncatedPyramidCaptions(int variant, int /*choice*/)
 {
     using namespace truncated_pyramid;
-    SolidCaptions captions;
-    const Variant& v = variantOf(variant);
-    for (int i = 0; i < 3; ++i)
-        captions.inputs[i] = QString::fromUtf16(kCaptions[v.given[i]].input);
-    for (int i = 0; i < 5; ++i)
-        captions.rows[i] = QString::fromUtf16(kCaptions[v.shown[i]].row);
-    for (std::size_t i = 0; i < std::size(kCommonRows); ++i)
-        captions.rows[kFirstCommonRow + i] = QString::fromUtf16(kCommonRows[i]);
+    const SolidLayout<Quantity> layout = layoutOf(variantOf(variant), Truncated);
+    SolidCaptions captions = layoutCaptions(layout, inputCaption, rowCaption);
+    const std::size_t sectionRow = static_cast<std::size_t>(placeOf(layout.rows, Section).value_or(0));
     for (const SolidTail& tail : kTails) {
         if (tail.solid != Truncated)
             continue;
-        for (int i = 0; i < 3; ++i)
-            captions.rows[kSectionRow + i] = QString::fromUtf16(tail.rows[i]);
+        for (std::size_t i = 0; i < tail.rows.size(); ++i)
+            captions.rows.at(sectionRow + i) = QString::fromUtf16(tail.rows[i]);
     }
     return captions;
 }
@@ -238,20 +272,26 @@ void solveTruncatedPyramid(SolidContext& c)
     if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
         return c.fail();
     const Variant& v = kVariants[in.variant];
+    const SolidLayout<Quantity> layout = layoutOf(v, in.solid);
+    NamedSolidRun<Quantity> run(c, layout);
     for (const AngleLimit& limit : kAngleLimits) {
-        if (v.given[2] == limit.angle && in.given[2] > 90)
-            return c.refuse(QString::fromUtf16(limit.message), 2);
+        if (run.given(limit.angle) && run.input(limit.angle) > 90)
+            return run.refuse(QString::fromUtf16(limit.message), limit.angle);
     }
 
     Frustum f;
     f.n = regularSides(in, Solid::TruncatedTriangularPyramid);
     f.t = c.quotient(kPi, f.n);
-    for (int i = 0; i < 3; ++i)
-        f.q[v.given[i]] = isAngle(v.given[i]) ? in.given[i] * kPi / 180 : in.given[i];
-    f.upright = isAngle(v.given[2]) && in.given[2] == 90;
+    run.readGiven(f.q);
+    for (const AngleLimit& limit : kAngleLimits) {
+        if (run.given(limit.angle)) {
+            f.q[limit.angle] = run.input(limit.angle) * kPi / 180;
+            f.upright = run.input(limit.angle) == 90;
+        }
+    }
     f.R1 = radiusOfSide(f, f.q[LowerSide], c);
-    if (std::optional<Refusal> refused = v.derive(f, c))
-        return c.refuse(*refused);
+    if (std::optional<QuantityRefusal> refused = v.derive(f, c))
+        return run.refuse(refused->message, refused->focus);
 
     const double A = f.q[LowerSide];
     const double a2 = f.q[UpperSide];
@@ -259,10 +299,10 @@ void solveTruncatedPyramid(SolidContext& c)
     const double b = f.q[Edge];
     const double w = c.quotient(H * H + f.R1 * f.R1 - f.R2 * f.R2, 2 * H);
     f.q[Ball] = c.root(w * w + f.R2 * f.R2);
-    if (v.given[2] != EdgeAngle)
+    if (!run.given(EdgeAngle))
         f.q[EdgeAngle] = f.upright ? kQuarterTurn : std::atan(c.quotient(H, f.offset));
     f.q[EdgeSideAngle] = c.arcCos(c.quotient(A / 2, b) - c.quotient(a2 / 2, b));
-    if (v.given[2] != FaceAngle)
+    if (!run.given(FaceAngle))
         f.q[FaceAngle] = f.upright ? kQuarterTurn : std::atan(c.quotient(H, f.offset * std::cos(f.t)));
 
     const double beta = f.q[EdgeSideAngle];
@@ -294,18 +334,15 @@ void solveTruncatedPyramid(SolidContext& c)
     if (c.failed())
         return c.fail();
 
-    SolverResult& result = c.out();
-    for (int i = 0; i < 5; ++i)
-        result.rows[i] = SolverRow { f.q[v.shown[i]], isAngle(v.shown[i]) };
-    result.rows[kFirstCommonRow] = SolverRow { dihedral, true };
-    const double areas[] = { lowerArea, upperArea, faceArea, lateral, total, sections[0] };
-    for (std::size_t i = 0; i < std::size(areas); ++i)
-        result.rows[kFirstCommonRow + 1 + i] = SolverRow { areas[i] };
-    if (in.solid == Solid::TruncatedHexagonalPyramid) {
-        result.rows[kSectionRow + 1] = SolverRow { sections[1] };
-        result.rows[kSectionRow + 2] = SolverRow { volume };
-    } else {
-        result.rows[kSectionRow + 1] = SolverRow { volume };
-    }
-    result.volume = volume;
+    f.q[Dihedral] = dihedral;
+    f.q[LowerArea] = lowerArea;
+    f.q[UpperArea] = upperArea;
+    f.q[FaceArea] = faceArea;
+    f.q[Lateral] = lateral;
+    f.q[Total] = total;
+    f.q[Section] = sections[0];
+    f.q[SecondSection] = sections[1];
+    f.q[Volume] = volume;
+    run.showAll(f.q, isAngle);
+    c.out().volume = volume;
 }

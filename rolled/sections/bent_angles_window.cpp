@@ -6,6 +6,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/options_ui.h"
 #include "common/ui/topmost_ui.h"
@@ -41,14 +42,10 @@ void BentAnglesWindow::connectControls()
     m_lists.add({ m_ui->equalLegs, m_ui->unequalLegs }, nullptr, [this] { showSizeOrder(); });
     m_lists.add({ m_ui->rimmedSteel, m_ui->killedSteel });
     // While a size is being typed no result of the last one stays, and no
-    // message comes with each key; the count and length boxes then take the
-    // typed size as it stands.
+    // message comes with each key, nor with the count and length boxes.
     m_lists.add(m_ui->angleSize, [this](ListLink) {
         fillSizes();
         return Refilled::Changed;
-    }, {}, [this] {
-        for (QLineEdit* box : { m_ui->legWidth, m_ui->secondLegWidth, m_ui->thickness, m_ui->bendRadius, m_ui->sectionArea, m_ui->result })
-            box->clear();
     });
     connect(m_ui->pieceCount, &QLineEdit::textChanged, this, [this] { compute(); });
     connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, [this] { compute(); });
@@ -102,7 +99,14 @@ void BentAnglesWindow::lengthFromMassClicked()
 void BentAnglesWindow::compute()
 {
     countComputation(this);
-    const BentAngleOutcome out = computeBentAngle({ .row = m_ui->angleSize->currentText(),
+    // A size edited to no row computes nothing, whichever box starts the run.
+    const QString row = chosenText(m_ui->angleSize);
+    if (row.isEmpty()) {
+        for (QLineEdit* box : { m_ui->legWidth, m_ui->secondLegWidth, m_ui->thickness, m_ui->bendRadius, m_ui->sectionArea, m_ui->result })
+            box->clear();
+        return;
+    }
+    const BentAngleOutcome out = computeBentAngle({ .row = row,
         .legs = m_ui->equalLegs->isChecked() ? AngleLegs::Equal : AngleLegs::Unequal,
         .count = m_ui->pieceCount->text(),
         .lengthOrMass = m_ui->lengthOrMass->text(),

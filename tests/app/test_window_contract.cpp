@@ -10,8 +10,12 @@
 #include "common/ui/sketch_print_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
+#include "geometry/figures/figure_table.h"
+#include "tests/app/calculator/calculator_controls.h"
 #include "tests/geometry/extras/prism_controls.h"
 #include "tests/geometry/figures/figures_driver.h"
+#include "tests/geometry/solids/solids_controls.h"
+#include "tests/linecalc/line_calculator_controls.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
 
@@ -25,6 +29,8 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -256,6 +262,9 @@ struct ListRule {
     // False where choosing this list's entry again starts the window's
     // choices over (the picks of the window then come after it in effect).
     bool pickAgain = true;
+    // True where the list's empty text is a choice of its own (no coating),
+    // which the window computes with.
+    bool emptyIsChoice = false;
 };
 
 struct ListFeeds {
@@ -321,7 +330,11 @@ const QList<ListFeeds>& listFeeds()
             .typed = { { u"Ширина"_s, u"10"_s }, { u"Высота"_s, u"10"_s }, { u"Длина"_s, u"10"_s } },
             .notFed = names({ u"Текст1" }) },
         // Текст9 is the inner leg the conditions fill in as an input.
-        { .window = u"Форма45"_s, .notFed = names({ u"Текст9" }) },
+        // The electrode brand feeds the electrodes' mass; an empty one, as a
+        // group leaves it, is none chosen.
+        { .window = u"Форма45"_s,
+            .lists = { Rule { .list = u"Комбо7"_s, .fields = names({ u"Текст7" }), .emptyIsChoice = true } },
+            .notFed = names({ u"Текст9" }) },
         { .window = u"Figury"_s, .fed = arrayNames(u"Текст3"_s, 16), .computeKey = u"Комманда1"_s,
             .typed = { { u"Текст2(0)"_s, u"20"_s }, { u"Текст2(1)"_s, u"10"_s } },
             .clicks = names({ u"И_0(2)" }) },
@@ -343,10 +356,14 @@ const QList<ListFeeds>& listFeeds()
         { .window = u"zaklep"_s, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
         { .window = u"Zaklep_polu"_s, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
         { .window = u"Zaklep_pust"_s, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
+        // An empty coating code or thickness is no coating.
         { .window = u"Shplinty"_s,
-            .lists = { Rule { .list = u"Комбо3"_s, .firstPicks = names({ u"Комбо2" }) } } },
+            .lists = { Rule { .list = u"Комбо3"_s, .firstPicks = names({ u"Комбо2" }), .emptyIsChoice = true },
+                Rule { .list = u"Комбо2"_s, .emptyIsChoice = true } } },
         { .window = u"Homut"_s, .lists = { { u"Комбо5"_s, names({ u"Текст2" }) } } },
-        { .window = u"Shtifty"_s, .lists = { { u"Комбо2"_s, names({ u"Текст1" }) } } },
+        // An empty coating is no coating.
+        { .window = u"Shtifty"_s,
+            .lists = { Rule { .list = u"Комбо2"_s, .fields = names({ u"Текст1" }), .emptyIsChoice = true } } },
         { .window = u"raschet_bolt"_s,
             .fed = names({ u"Метка5", u"Метка6", u"Метка7", u"Метка8", u"Метка11", u"Метка12" }),
             .typed = { { u"Текст2"_s, u"20"_s } } },
@@ -445,29 +462,47 @@ public:
     {
         QFETCH(QString, window);
         QFETCH(QString, list);
-        auto trial = std::make_unique<ListTrial>(window, list);
+        QFETCH(QStringList, reach);
+        auto trial = std::make_unique<ListTrial>(window, list, reach);
         return QTest::currentTestFailed() ? nullptr : std::move(trial);
     }
 
-    ListTrial(const QString& window, const QString& list)
+    // The window opened and brought to compute as its row of listFeeds()
+    // says, then the choice that shows the lists of a solid or a figure:
+    // `reach`, a path through the window's menu or a picture clicked.
+    static QWidget* openWindow(const QString& window, const QStringList& reach)
+    {
+        const ListFeeds* feeds = listFeedsOf(window);
+        QWidget* w = feeds && feeds->open ? feeds->open() : testing_support::open(window);
+        if (!w)
+            return nullptr;
+        QStringList menu = feeds ? feeds->menu : QStringList();
+        QStringList clicks = feeds ? feeds->clicks : QStringList();
+        if (!reach.isEmpty())
+            (w->findChild<QMenu*>(reach.front()) ? menu : clicks) = reach;
+        if (!menu.isEmpty()) {
+            w->activateWindow();
+            if (!QTest::qWaitForWindowActive(w))
+                qWarning("the window is not active");
+            testing_support::chooseFromMenu(w, menu);
+        }
+        for (const QString& name : clicks)
+            QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton);
+        if (feeds) {
+            for (const auto& [name, text] : feeds->typed)
+                testing_support::retype(keyTarget(child<QWidget>(w, name)), text);
+        }
+        return w;
+    }
+
+    ListTrial(const QString& window, const QString& list, const QStringList& reach = {})
         : m_name(window)
         , m_feeds(listFeedsOf(window))
         , m_rule(listRuleOf(window, list))
     {
-        m_window = m_feeds && m_feeds->open ? m_feeds->open() : testing_support::open(window);
+        m_window = openWindow(window, reach);
         QVERIFY(m_window);
         m_box = child<QComboBox>(m_window, list);
-        if (m_feeds) {
-            if (!m_feeds->menu.isEmpty()) {
-                m_window->activateWindow();
-                QVERIFY(QTest::qWaitForWindowActive(m_window));
-                testing_support::chooseFromMenu(m_window, m_feeds->menu);
-            }
-            for (const QString& name : m_feeds->clicks)
-                QTest::mouseClick(child<QWidget>(m_window, name), Qt::LeftButton);
-            for (const auto& [name, text] : m_feeds->typed)
-                testing_support::retype(keyTarget(child<QWidget>(m_window, name)), text);
-        }
         pickOthers();
         m_entry = std::max(m_box->currentIndex(), 0);
         computeAgain();
@@ -481,6 +516,8 @@ public:
     // False where choosing an entry of the list starts the window's choices
     // over.
     bool picksAgain() const { return !m_rule || m_rule->pickAgain; }
+    // True where the list's text, cut, is an empty one that chooses none.
+    bool emptyChoiceLeft() const { return m_rule && m_rule->emptyIsChoice && m_box->currentText().isEmpty(); }
     // True where the list's choice is only shown.
     bool feedsNothing() const { return m_rule && m_rule->fields && m_rule->fields->isEmpty(); }
     // The result fields the list feeds.
@@ -530,6 +567,85 @@ public:
         return !textIsEntry();
     }
 
+    // Every other input of the window changed in turn as its user changes
+    // it, each starting a run where the window computes on it: a digit
+    // typed at the end of each text box, each option and check box clicked,
+    // another entry of each other list chosen, the compute key pressed after
+    // each. After each step after which the list is shown and its text
+    // still reads as no entry, `leftOver` says what the window shows that it
+    // must not; a step that made the text an entry again (a list before it
+    // refilled it) is followed by the cut again. What was left over, by step.
+    QStringList changeEveryOtherInput(const std::function<QStringList(const ListTrial&)>& leftOver)
+    {
+        QStringList found;
+        const QStringList results = fields();
+        QList<QPointer<QWidget>> inputs;
+        for (QWidget* c : m_window->findChildren<QWidget*>()) {
+            if (c == m_box || m_box->isAncestorOf(c) || c->objectName().isEmpty() || !c->isVisibleTo(m_window)
+                || !c->isEnabledTo(m_window))
+                continue;
+            if (auto* edit = qobject_cast<QLineEdit*>(c)) {
+                const QVariant allowed = edit->property("allowedKeys");
+                if (edit->isReadOnly() || qobject_cast<QComboBox*>(edit->parentWidget())
+                    || results.contains(edit->objectName()) || (allowed.isValid() && allowed.toString().isEmpty()))
+                    continue;
+            } else if (auto* list = qobject_cast<QListWidget*>(c)) {
+                if (list->count() < 2)
+                    continue;
+            } else if (auto* other = qobject_cast<QComboBox*>(c)) {
+                if (other->count() < 2)
+                    continue;
+            } else if (!qobject_cast<QRadioButton*>(c) && !qobject_cast<QCheckBox*>(c)) {
+                continue;
+            }
+            inputs << c;
+        }
+        for (const QPointer<QWidget>& input : inputs) {
+            if (!input || !input->isVisibleTo(m_window) || !input->isEnabledTo(m_window))
+                continue;
+            QString step = input->objectName();
+            if (auto* edit = qobject_cast<QLineEdit*>(input.data())) {
+                edit->setFocus();
+                edit->end(false);
+                testing_support::typeKeys(keyTarget(edit), u"2"_s);
+                step += u" typed into"_s;
+            } else if (auto* list = qobject_cast<QListWidget*>(input.data())) {
+                if (list->count() < 2)
+                    continue;
+                testing_support::clickEntry(list, (list->currentRow() + 1) % list->count());
+                step += u" entry chosen"_s;
+            } else if (auto* other = qobject_cast<QComboBox*>(input.data())) {
+                if (other->count() < 2)
+                    continue;
+                testing_support::pickEntry(other, (std::max(other->currentIndex(), 0) + 1) % other->count());
+                step += u" entry picked"_s;
+            } else {
+                QTest::mouseClick(input, Qt::LeftButton);
+                step += u" clicked"_s;
+            }
+            pressComputeKey();
+            // A check box goes back as it was after the look (one that keeps
+            // values would keep them for the next openings).
+            const auto checkBackAgain = qScopeGuard([&input] {
+                if (qobject_cast<QCheckBox*>(input.data()) && input->isVisible() && input->isEnabled())
+                    QTest::mouseClick(input, Qt::LeftButton);
+            });
+            if (!m_box->isVisibleTo(m_window))
+                continue;
+            // A list before it left it empty, which chooses none.
+            if (emptyChoiceLeft())
+                break;
+            if (textIsEntry()) {
+                cutToNoEntry();
+                testing_support::takeMessages();
+                continue;
+            }
+            if (const QStringList left = leftOver(*this); !left.isEmpty())
+                found << step + u": "_s + left.join(u", "_s);
+        }
+        return found;
+    }
+
 private:
     void pickOthers()
     {
@@ -560,11 +676,54 @@ void addEditableListRows()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("reach");
     for (const Contract& c : contracts()) {
         QWidget* w = testing_support::open(c.window);
         for (const QString& list : editableLists(w))
-            QTest::newRow(qPrintable(c.window + u'/' + list)) << c.window << list;
+            QTest::newRow(qPrintable(c.window + u'/' + list)) << c.window << list << QStringList();
         testing_support::closeAllWindows();
+    }
+    testing_support::takeMessages();
+}
+
+// The rows above, and one per list that only a solid or a figure shows, for
+// each solid and figure that shows it.
+void addEditableListRowsWithChoices()
+{
+    addEditableListRows();
+    for (const QString& window : { u"Tela"_s, figures_driver::kFiguresWindow }) {
+        QWidget* w = ListTrial::openWindow(window, {});
+        const QStringList shownFirst = editableLists(w);
+        QList<QStringList> choices;
+        if (auto* bar = w->findChild<QMenuBar*>()) {
+            // The leaves of the menu, by the names of the menus on the way.
+            std::function<void(QMenu*, const QStringList&)> walk = [&](QMenu* menu, const QStringList& path) {
+                for (QAction* action : menu->actions()) {
+                    if (action->menu())
+                        walk(action->menu(), path + QStringList { action->objectName() });
+                    else if (!action->isSeparator() && !action->objectName().isEmpty())
+                        choices << path + QStringList { action->objectName() };
+                }
+            };
+            for (QAction* top : bar->actions()) {
+                if (top->menu())
+                    walk(top->menu(), { top->menu()->objectName() });
+            }
+        } else {
+            for (int figure = 0; figure < kFigureCount; ++figure) {
+                if (figureBuilt(figure))
+                    choices << QStringList { figures_driver::thumbnail(w, figure)->objectName() };
+            }
+        }
+        testing_support::closeAllWindows();
+        for (const QStringList& reach : choices) {
+            QWidget* chosen = ListTrial::openWindow(window, reach);
+            for (const QString& list : editableLists(chosen)) {
+                if (!shownFirst.contains(list))
+                    QTest::newRow(qPrintable(window + u'/' + reach.join(u'/') + u'/' + list)) << window << list << reach;
+            }
+            testing_support::closeAllWindows();
+        }
     }
     testing_support::takeMessages();
 }
@@ -617,6 +776,8 @@ const QList<KeptCaptions> kKeptCaptions = {
     { u"Форма45"_s, u"Комбо1"_s, names({ u"Метка_13", u"Метка10", u"Метка14" }) },
     // The standard shows the caption of the execution list with the list.
     { u"Gayki"_s, u"Комбо1"_s, names({ u"Метка4" }) },
+    // The thread labels show the size list's own choice.
+    { u"ФормаШпильки"_s, u"Комбо1"_s, names({ u"Метка7" }) },
 };
 
 bool captionKept(const QString& window, const QString& list, const QString& caption)
@@ -633,6 +794,55 @@ QString commonBeginning(const QString& a, const QString& b)
     while (n < a.size() && n < b.size() && a[n] == b[n])
         ++n;
     return a.left(n);
+}
+
+// The steps by which a window's user fills the list boxes it opens empty
+// (numbers stored in memory 2, a solid chosen), by window: they take the
+// window as the registry opened it and give the window to try.
+const QMap<QString, std::function<QWidget*(QWidget*)>>& listBoxFills()
+{
+    using calculator_controls::key;
+    static const QMap<QString, std::function<QWidget*(QWidget*)>> fills = {
+        // Three numbers stored in memory 2.
+        { window_readers::kMainWindow,
+            [](QWidget* w) {
+                for (const char16_t* step : { u"8", u"storeToMemory2", u"clearX", u"9", u"storeToMemory2", u"clearX",
+                         u"7", u"storeToMemory2" })
+                    QTest::mouseClick(key(w, step), Qt::LeftButton);
+                return w;
+            } },
+        // Three expressions computed.
+        { line_calculator_controls::kWindow,
+            [](QWidget* w) {
+                for (const QString& expression : { u"1+2"_s, u"3*4"_s, u"5-6"_s }) {
+                    testing_support::retype(line_calculator_controls::expression(w), expression);
+                    QTest::keyClick(line_calculator_controls::expression(w), Qt::Key_Return);
+                }
+                return w;
+            } },
+        // A diameter chosen, which fills its walls.
+        { u"Трубы_медные"_s,
+            [](QWidget* w) {
+                testing_support::clickEntry(child<QListWidget>(w, u"Список1"_s), 0);
+                return w;
+            } },
+        // A solid of four variants chosen.
+        { solids_controls::kSolidsWindow,
+            [](QWidget* w) {
+                w->activateWindow();
+                if (!QTest::qWaitForWindowActive(w))
+                    qWarning("the window is not active");
+                testing_support::chooseFromMenu(w, solids_controls::menu::kTruncatedCone);
+                return w;
+            } },
+        // The base of a square handed on by the plane figures.
+        { prism_controls::kPrismWindow,
+            [](QWidget*) {
+                testing_support::closeAllWindows();
+                return prism_controls::openOnSquare();
+            } },
+    };
+    return fills;
 }
 
 // The list boxes whose selection is no choice, with the reason: the help
@@ -1583,10 +1793,19 @@ private slots:
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
 
         // The entry chosen again.
-        if (!trial->picksAgain())
+        if (trial->picksAgain()) {
+            trial->computeAgain();
+            QCOMPARE(trial->shown(fields), computed);
+            QVERIFY(trial->cutToNoEntry());
+            testing_support::takeMessages();
+        }
+        // Whichever input starts the next runs, they keep them empty; an
+        // empty text that chooses none computes.
+        if (trial->emptyChoiceLeft())
             return;
-        trial->computeAgain();
-        QCOMPARE(trial->shown(fields), computed);
+        const QStringList shownAfter
+            = trial->changeEveryOtherInput([fields](const ListTrial& t) { return t.shown(fields); });
+        QVERIFY2(shownAfter.isEmpty(), qPrintable(shownAfter.join(u'\n')));
     }
 
     // Enter on a list's text that is no entry changes nothing: the list
@@ -1625,7 +1844,7 @@ private slots:
     // the beginning the entries share (a field's name before the meaning)
     // stays when its text is cut to no entry, and the entry chosen again
     // shows them again.
-    void listTextOfNoEntryEmptiesItsCaptions_data() { addEditableListRows(); }
+    void listTextOfNoEntryEmptiesItsCaptions_data() { addEditableListRowsWithChoices(); }
     void listTextOfNoEntryEmptiesItsCaptions()
     {
         const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
@@ -1662,18 +1881,29 @@ private slots:
 
         if (!trial->cutToNoEntry())
             QSKIP(kEmptyTextIsEntry);
-        const QMap<QString, QString> cut = captionsOf(trial->window(), trial->box());
-        QStringList left;
-        for (auto it = written.begin(); it != written.end(); ++it) {
-            if (!it.value().startsWith(cut.value(it.key())))
-                left << it.key() + u'=' + cut.value(it.key());
-        }
+        // The captions the choice wrote, left over.
+        const auto leftOver = [written](const ListTrial& t) {
+            const QMap<QString, QString> cut = captionsOf(t.window(), t.box());
+            QStringList left;
+            for (auto it = written.begin(); it != written.end(); ++it) {
+                if (!it.value().startsWith(cut.value(it.key())))
+                    left << it.key() + u'=' + cut.value(it.key());
+            }
+            return left;
+        };
+        const QStringList left = leftOver(*trial);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
 
         trial->choose(entry);
         const QMap<QString, QString> again = captionsOf(trial->window(), trial->box());
         for (const QString& name : written.keys())
             QCOMPARE(again.value(name), atEntry.value(name));
+
+        // Whichever input starts the next runs, they stay away.
+        QVERIFY(trial->cutToNoEntry());
+        testing_support::takeMessages();
+        const QStringList shownAfter = trial->changeEveryOtherInput(leftOver);
+        QVERIFY2(shownAfter.isEmpty(), qPrintable(shownAfter.join(u'\n')));
     }
 
     // A list box keeps its chosen entry shown: a click below its last entry
@@ -1684,12 +1914,22 @@ private slots:
     {
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
+        if (const auto fill = listBoxFills().constFind(window); fill != listBoxFills().constEnd()) {
+            w = fill.value()(w);
+            QVERIFY(w);
+            testing_support::takeMessages();
+        }
         QStringList failures;
         int tried = 0;
         for (const QPointer<QListWidget> list : w->findChildren<QListWidget*>()) {
-            if (!list || !list->isVisibleTo(w) || !list->isEnabledTo(w) || list->count() == 0
+            if (!list || !list->isVisibleTo(w) || !list->isEnabledTo(w)
                 || kListBoxesNoChoice.contains(window + u'/' + list->objectName()))
                 continue;
+            if (list->count() == 0) {
+                failures << list->objectName()
+                        + u": no entries to choose from: fill it by the window's steps in listBoxFills()"_s;
+                continue;
+            }
             ++tried;
             testing_support::clickEntry(list, int(list->count() / 2));
             testing_support::takeMessages();

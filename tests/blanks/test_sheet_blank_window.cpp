@@ -163,7 +163,7 @@ private slots:
     }
 
     // A failed theoretical blank says so once and empties what it did not
-    // write; the finished dimensions stay as typed unless ordered.
+    // write; the finished dimensions stay as typed, in the order typed.
     void failedBlankEmptiesWhatItDidNotWrite_data()
     {
         QTest::addColumn<QString>("countTyped");
@@ -177,7 +177,10 @@ private slots:
                                    << QStringList { "", "", "", "", "" };
         QTest::newRow("density with a point")
             << "1"
-            << "7.85" << QStringList { "10", "200", "300" } << QStringList { "10", "210", "310", "", "" };
+            << "7.85" << QStringList { "300", "10", "200" } << QStringList { "10", "210", "310", "", "" };
+        QTest::newRow("density emptied") << "1"
+                                         << "" << QStringList { "300", "10", "200" }
+                                         << QStringList { "10", "210", "310", "", "" };
     }
     void failedBlankEmptiesWhatItDidNotWrite()
     {

@@ -293,7 +293,10 @@ private slots:
     // Every variant of every figure, from a run that computes, with one box
     // emptied or holding a lone comma in turn (as a list choice computes
     // again without the checks of "Считать"): the input message, no row, and
-    // every box as typed. An empty first box computes nothing at all.
+    // every box as typed. An empty first box computes nothing at all. The
+    // same run made one the solver refuses (one box much smaller or larger,
+    // or the boxes in reverse order): its message, no row, and no box
+    // written back either.
     void unreadableInputFailsTheRunAsTyped_data()
     {
         QTest::addColumn<int>("figure");
@@ -326,9 +329,32 @@ private slots:
                             text, outcome.message, shownRows(outcome).join(u' '), writtenInputs(outcome).join(u' '));
                 }
             }
+            const QList<int> rows = typedRows(figureLayout(figure, variant));
+            QList<FigureRun> refusing;
+            for (int row : rows) {
+                for (const QString& text : { u"0,001"_s, u"1000000"_s }) {
+                    refusing << *computing;
+                    refusing.back().inputs[static_cast<std::size_t>(row)] = text;
+                }
+            }
+            refusing << *computing;
+            for (qsizetype i = 0; i < rows.size(); ++i)
+                refusing.back().inputs[static_cast<std::size_t>(rows[i])]
+                    = computing->inputs[static_cast<std::size_t>(rows[rows.size() - 1 - i])];
+            for (const FigureRun& run : refusing) {
+                const FigureOutcome outcome = runFigure(run);
+                if (outcome.status != FigureOutcome::Status::Refused)
+                    continue;
+                if (outcome.message.isEmpty() || !outcome.inputsWritten.empty()
+                    || shownRows(outcome) != QStringList(outcome.lastRow + 1, QString()))
+                    faults << u"variant %1, refused run %2: %3 [%4] written %5"_s.arg(variant).arg(
+                        QStringList(run.inputs.begin(), run.inputs.end()).join(u' '), outcome.message,
+                        shownRows(outcome).join(u' '), writtenInputs(outcome).join(u' '));
+            }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
+
 
     // The figure table and the layout.
     void tableHoldsEveryFigureOnce()
@@ -350,6 +376,44 @@ private slots:
             }
         }
         QCOMPARE(sketchFrameCaption(0), u"Эскиз и исходные данные квадрата "_s);
+    }
+
+    // Every variant names the quantity each of its rows shows and each of
+    // its typed inputs holds, each once, and hands the prism window a
+    // quantity it shows or holds: the names by which the solvers read and
+    // write, so that no row is left unwritten and no input unread.
+    void variantsNameTheirRowsAndInputs()
+    {
+        QStringList faults;
+        for (int figure = 0; figure < kFigureCount; ++figure) {
+            if (!figureBuilt(figure))
+                continue;
+            const FigureEntry& entry = figureEntry(figure);
+            for (int v = 0; v <= entry.lastVariant; ++v) {
+                const FigureVariant& variant = entry.variants[static_cast<std::size_t>(v)];
+                const QString where = u"figure %1 variant %2: "_s.arg(figure).arg(v);
+                QSet<int> named;
+                for (int row = 0; row <= entry.lastRow; ++row) {
+                    const int quantity = variant.results[static_cast<std::size_t>(row)].quantity;
+                    if (quantity == kNoQuantity || named.contains(quantity))
+                        faults << where + u"row %1 names no quantity of its own"_s.arg(row);
+                    named.insert(quantity);
+                }
+                const FigureLayout layout = figureLayout(figure, v);
+                for (int input : typedRows(layout)) {
+                    const int quantity = variant.inputs[static_cast<std::size_t>(input)].quantity;
+                    if (quantity == kNoQuantity || named.contains(quantity))
+                        faults << where + u"input %1 names no quantity of its own"_s.arg(input);
+                    named.insert(quantity);
+                }
+                for (const HandOffSource source : { variant.perimeter, variant.area }) {
+                    if (!named.contains(source.quantity))
+                        faults << where + u"hands off quantity %1, which it neither shows nor holds"_s.arg(
+                                     source.quantity);
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void layoutOfSquareAndRectangle()
@@ -385,7 +449,7 @@ private slots:
     {
         static constexpr SketchLetter letters[] = { { u"a", 100, 200 }, { u"D1", 300, 400 } };
         static constexpr FigureVariant variants[] = {
-            { u"first", { u"x = " }, 1u << 1, { u"r0", nullptr, u"r2" }, fromRow(0), fromRow(1) },
+            { u"first", { u"x = " }, 1u << 1, { u"r0", nullptr, u"r2" }, fromQuantity(0), fromQuantity(1) },
         };
         FigureEntry entry { u"FIXTURE", u"fixture", 0, 2, nullptr, letters, variants };
         entry.countN = CountRow { 5, 9, 7, 360, 2, u"N = " };

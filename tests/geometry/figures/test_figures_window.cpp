@@ -19,6 +19,7 @@
 #include <QSvgRenderer>
 #include <QToolButton>
 
+#include <tuple>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -263,9 +264,9 @@ private slots:
             << Figure::Square << QStringList { u",5"_s } << QStringList { u"0,5"_s } << true;
         QTest::newRow("a ten-millionth stays plain")
             << Figure::Square << QStringList { u"0,0000001"_s } << QStringList { u"0,0000001"_s } << true;
-        // Its square is too large to show: the run fails, the input stays plain.
-        QTest::newRow("17 digits stay plain, to 15 significant")
-            << Figure::Square << QStringList { u"12345678901234567"_s } << QStringList { u"12345678901234600"_s }
+        // Its square is too large to show: the run fails, the input stays as typed.
+        QTest::newRow("17 digits of a failed run stay as typed")
+            << Figure::Square << QStringList { u"12345678901234567"_s } << QStringList { u"12345678901234567"_s }
             << false;
         QTest::newRow("sizes put in order stay plain") << Figure::Ellipse << QStringList { u"0,0000001"_s, u"1"_s }
                                                        << QStringList { u"1"_s, u"0,0000001"_s } << true;
@@ -284,6 +285,70 @@ private slots:
             QVERIFY(takeMessageTexts().isEmpty());
             QVERIFY(!result(w, 0)->text().isEmpty());
         }
+    }
+
+    // A run that does not compute changes no input box: every variant of
+    // every figure with a typed first box ("07", a bare ",91", 29 digits)
+    // beside an empty second one, and runs the solver refuses.
+    void failedRunLeavesTheInputsAsTyped()
+    {
+        QWidget* w = openFigures();
+        const auto typedTexts = [w] {
+            QStringList texts;
+            for (int i = 0; i < 4; ++i)
+                texts << (input(w, i)->isVisibleTo(w) ? input(w, i)->text() : QString());
+            return texts;
+        };
+        QStringList faults;
+        int tried = 0;
+        for (int figure = 0; figure < kFigureCount; ++figure) {
+            if (!figureBuilt(figure))
+                continue;
+            for (int variant = 0; variant <= figureEntry(figure).lastVariant; ++variant) {
+                QTest::mouseClick(thumbnail(w, figure), Qt::LeftButton);
+                if (variant != 0)
+                    clickVariant(w, variant);
+                takeMessageTexts();
+                QList<int> boxes;
+                for (int i = 0; i < 4; ++i) {
+                    if (input(w, i)->isVisibleTo(w) && !input(w, i)->isReadOnly() && input(w, i)->isEnabled())
+                        boxes << i;
+                }
+                if (boxes.size() < 2)
+                    continue;
+                for (const QString& first : { u"07"_s, u",91"_s, u"12345678901234567890123456789"_s }) {
+                    for (int box : boxes)
+                        retype(input(w, box), box == boxes[0] ? first : QString());
+                    const QStringList typed = typedTexts();
+                    pressCompute(w);
+                    ++tried;
+                    const QStringList shown = takeMessageTexts();
+                    if (typedTexts() != typed || shown != QStringList { u"не введены исходные данные"_s })
+                        faults << u"figure %1, variant %2: %3 -> %4 (%5)"_s.arg(figure).arg(variant).arg(
+                            typed.join(u'|'), typedTexts().join(u'|'), shown.join(u" / "_s));
+                }
+            }
+        }
+        // Refused by the solvers: circles of a ring in the wrong order, a
+        // side over the diagonal.
+        const QList<std::tuple<Figure, int, QStringList>> refused = {
+            { Figure::Rectangle, 1, { u"3"_s, u"2"_s } },
+            { Figure::TwoCirclesAdded, 0, { u"381"_s, u"0,64"_s, u"34"_s } },
+        };
+        for (const auto& [figure, variant, inputs] : refused) {
+            clickThumbnail(w, figure);
+            if (variant != 0)
+                clickVariant(w, variant);
+            typeInputs(w, inputs);
+            const QStringList typed = typedTexts();
+            pressCompute(w);
+            const QStringList shown = takeMessageTexts();
+            if (typedTexts() != typed || shown.isEmpty() || !result(w, 0)->text().isEmpty())
+                faults << u"figure %1 refused: %2 -> %3 (%4)"_s.arg(number(figure)).arg(
+                    typed.join(u'|'), typedTexts().join(u'|'), shown.join(u" / "_s));
+        }
+        QVERIFY(tried > 50);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     // A new variant, clicked with the mouse, empties every row of both

@@ -37,15 +37,15 @@ private slots:
         QCOMPARE(numberText(value, static_cast<NumberStyle>(style)), text);
     }
 
-    // A 0 typed is refused only where the window says so; the inputs before
-    // the refused one are written back.
+    // A 0 typed is refused only where the window says so; a refused check
+    // gives nothing to write back, not even the inputs before the refused one.
     void zeroTyped_data()
     {
         QTest::addColumn<bool>("zeroRefused");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
         QTest::addColumn<int>("written");
-        QTest::newRow("refused") << true << u"введите данные, отличные от нуля"_s << 4 << 1;
+        QTest::newRow("refused") << true << u"введите данные, отличные от нуля"_s << 4 << 0;
         QTest::newRow("accepted") << false << QString() << -1 << 2;
     }
     void zeroTyped()
@@ -59,7 +59,8 @@ private slots:
         QCOMPARE(check.refusal.message, message);
         QCOMPARE(check.refusal.focus, focus);
         QCOMPARE(static_cast<int>(check.normalised.size()), written);
-        QCOMPARE(check.normalised.front(), std::make_pair(2, u"7,5"_s));
+        if (written != 0)
+            QCOMPARE(check.normalised.front(), std::make_pair(2, u"7,5"_s));
     }
 
     // An angle row the unit list cannot show, and a rewritten input that is

@@ -10,11 +10,11 @@
 using namespace Qt::StringLiterals;
 
 // The input the window's controls would give: degrees, the default material.
-inline SolidsInput solidInput(int number, int variant, const QStringList& given, const QString& decimals,
+inline SolidsInput solidInput(Solid solid, int variant, const QStringList& given, const QString& decimals,
     const QString& choice = QString(), const QString& faces = QString())
 {
     SolidsInput in;
-    in.solidNo = number;
+    in.solidNo = number(solid);
     in.variant = variant;
     for (int i = 0; i < given.size() && i < kSolidInputs; ++i)
         in.given[i] = given[i];
@@ -26,7 +26,7 @@ inline SolidsInput solidInput(int number, int variant, const QStringList& given,
     return in;
 }
 
-inline SolidsOutcome runSolid(int solid, int variant, const QStringList& given, const QString& choice = QString(),
+inline SolidsOutcome runSolid(Solid solid, int variant, const QStringList& given, const QString& choice = QString(),
     const QString& decimals = u"3"_s)
 {
     return computeSolid(solidInput(solid, variant, given, decimals, choice));
@@ -45,7 +45,7 @@ inline QString rowsText(const SolidsOutcome& out)
 // message and the input it focuses.
 inline void addRefusalColumns()
 {
-    QTest::addColumn<int>("solid");
+    QTest::addColumn<Solid>("solid");
     QTest::addColumn<int>("variant");
     QTest::addColumn<QStringList>("given");
     QTest::addColumn<QString>("message");
@@ -56,7 +56,7 @@ inline void addRefusalColumns()
 // and input, and no row and no mass.
 inline void verifyRefusal(const QString& choice)
 {
-    QFETCH(int, solid);
+    QFETCH(Solid, solid);
     QFETCH(int, variant);
     QFETCH(QStringList, given);
     QFETCH(QString, message);
@@ -69,7 +69,7 @@ inline void verifyRefusal(const QString& choice)
 }
 
 // The input of a pyramid run, at 6 decimals unless told.
-inline SolidsInput pyramidInput(int solid, int variant, const QStringList& given, const QString& decimals = u"6"_s)
+inline SolidsInput pyramidInput(Solid solid, int variant, const QStringList& given, const QString& decimals = u"6"_s)
 {
     return solidInput(solid, variant, given, decimals);
 }

@@ -25,72 +25,72 @@ class TestParallelepipeds : public QObject {
 private slots:
     void results_data()
     {
-        QTest::addColumn<int>("solid");
+        QTest::addColumn<Solid>("solid");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("mass");
-        QTest::newRow("11, sides and height") << 11 << 0 << QStringList { u"2"_s, u"3"_s, u"6"_s } << QString()
+        QTest::newRow("11, sides and height") << Solid::RectangularBox << 0 << QStringList { u"2"_s, u"3"_s, u"6"_s } << QString()
                                               << u"7; 58,997; 36; 6; 12; 18; "_s + kBoxRest << u"0"_s;
         QTest::newRow("11, sides and diagonal")
-            << 11 << 1 << QStringList { u"3"_s, u"4"_s, u"13"_s } << QString()
+            << Solid::RectangularBox << 1 << QStringList { u"3"_s, u"4"_s, u"13"_s } << QString()
             << u"12; 67,38; 144; 12; 36; 48; 168; 192; 49,477; 37,947; 5; 12,649; 12,369; 6,5"_s << u"0,001"_s;
-        QTest::newRow("11, three areas") << 11 << 2 << QStringList { u"6"_s, u"12"_s, u"18"_s } << QString()
+        QTest::newRow("11, three areas") << Solid::RectangularBox << 2 << QStringList { u"6"_s, u"12"_s, u"18"_s } << QString()
                                          << u"2; 3; 6; 7; 58,997; 36; "_s + kBoxRest << u"0"_s;
-        QTest::newRow("11, two areas and the volume") << 11 << 3 << QStringList { u"6"_s, u"12"_s, u"36"_s } << QString()
+        QTest::newRow("11, two areas and the volume") << Solid::RectangularBox << 3 << QStringList { u"6"_s, u"12"_s, u"36"_s } << QString()
                                                       << u"2; 3; 6; 7; 58,997; 18; "_s + kBoxRest << u"0"_s;
         QTest::newRow("11, sides and the angle of the diagonal")
-            << 11 << 4 << QStringList { u"3"_s, u"4"_s, u"45"_s } << QString()
+            << Solid::RectangularBox << 4 << QStringList { u"3"_s, u"4"_s, u"45"_s } << QString()
             << u"5; 7,071; 60; 12; 15; 20; 70; 94; 23,324; 19,209; 5; 6,403; 5,831; 3,536"_s << u"0"_s;
         QTest::newRow("11, height 0: the angle is 0")
-            << 11 << 0 << QStringList { u"3"_s, u"4"_s, u"0"_s } << QString()
+            << Solid::RectangularBox << 0 << QStringList { u"3"_s, u"4"_s, u"0"_s } << QString()
             << u"5; 0; 0; 12; 0; 0; 0; 24; 12; 12; 5; 4; 3; 2,5"_s << u"0"_s;
-        QTest::newRow("18, a rectangular box") << 18 << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"90"_s, u"90"_s }
+        QTest::newRow("18, a rectangular box") << Solid::ObliqueBox << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"90"_s, u"90"_s }
                                                << kGeneral << u"10; 30; 20; 30; 20; 30; 20; 90; 90; 90; 90; 90; 90; 6000"_s
                                                << u"0,047"_s;
         QTest::newRow("18, a rectangular box, areas")
-            << 18 << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"90"_s, u"90"_s } << kParallelepipedAreas
+            << Solid::ObliqueBox << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"90"_s, u"90"_s } << kParallelepipedAreas
             << u"600; 300; 200; 2200; 360,555; 360,555"_s << u"0,047"_s;
         QTest::newRow("18, a rectangular box, diagonals")
-            << 18 << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"90"_s, u"90"_s } << kDiagonals
+            << Solid::ObliqueBox << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"90"_s, u"90"_s } << kDiagonals
             << u"36,056; 36,056; 22,361; 22,361; 31,623; 31,623; 37,417; 37,417; 37,417; 37,417"_s << u"0,047"_s;
         QTest::newRow("18, edge and angles of 80")
-            << 18 << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"80"_s, u"80"_s, u"80"_s } << kGeneral
+            << Solid::ObliqueBox << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"80"_s, u"80"_s, u"80"_s } << kGeneral
             << u"9,74; 35,209; 21,153; 31,001; 26,946; 29,219; 19,479; 81,492; 81,492; 76,898; 81,492; 77,082; 86,987; 5755,033"_s
             << u"0,045"_s;
         QTest::newRow("18, edge and angles of 80, areas")
-            << 18 << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"80"_s, u"80"_s, u"80"_s } << kParallelepipedAreas
+            << Solid::ObliqueBox << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"80"_s, u"80"_s, u"80"_s } << kParallelepipedAreas
             << u"590,885; 295,442; 196,962; 2166,577; 378,549; 329,94"_s << u"0,045"_s;
         QTest::newRow("18, edge and angles of 80, diagonals")
-            << 18 << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"80"_s, u"80"_s, u"80"_s } << kDiagonals
+            << Solid::ObliqueBox << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"80"_s, u"80"_s, u"80"_s } << kDiagonals
             << u"38,838; 33,04; 23,863; 20,749; 33,229; 29,93; 42,214; 37,878; 34,013; 35,019"_s << u"0,045"_s;
         QTest::newRow("18, base angle 60, edge angles 45")
-            << 18 << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"60"_s, u"45"_s, u"45"_s } << kGeneral
+            << Solid::ObliqueBox << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"60"_s, u"45"_s, u"45"_s } << kGeneral
             << u"5,774; 47,071; 21,403; 30,063; 42,071; 21,213; 14,142; 54,736; 54,736; 35,264; 90; 35,796; 74,499; 3000"_s
             << u"0,024"_s;
         QTest::newRow("18, an upright face ABFE")
-            << 18 << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"60"_s, u"90"_s } << kGeneral
+            << Solid::ObliqueBox << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"60"_s, u"90"_s } << kGeneral
             << u"8,66; 35; 20; 35; 20; 25,981; 20; 90; 60; 60; 90; 65,416; 65,416; 5196,152"_s << u"0,041"_s;
         QTest::newRow("18, the edge lying in the base: the angle 0")
-            << 18 << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"30"_s, u"60"_s } << kGeneral
+            << Solid::ObliqueBox << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"30"_s, u"60"_s } << kGeneral
             << u"0; 38,66; 25; 38,66; 25; 0; 0; 0; 0; 0; 180; 3,69; 63,69; 0"_s << u"0"_s;
         QTest::newRow("18, height and face angles of 80")
-            << 18 << 1 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"80"_s, u"80"_s, u"80"_s } << kGeneral
+            << Solid::ObliqueBox << 1 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"80"_s, u"80"_s, u"80"_s } << kGeneral
             << u"10,369; 35,574; 21,459; 31,308; 27,311; 29,095; 19,397; 78,308; 78,308; 74,66; 82,053; 74,877; 86,484; 5908,847"_s
             << u"0,046"_s;
         QTest::newRow("18, height, base angle 60, face angles 60 and 45")
-            << 18 << 1 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"60"_s, u"60"_s, u"45"_s } << kGeneral
+            << Solid::ObliqueBox << 1 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"60"_s, u"60"_s, u"45"_s } << kGeneral
             << u"18,835; 52,44; 27,321; 31,754; 49,88; 22,5; 12,247; 48,663; 37,811; 32,068; 92,715; 35,208; 81,274; 5196,152"_s
             << u"0,041"_s;
         QTest::newRow("18, height, face angles 60 and 45, diagonals")
-            << 18 << 1 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"60"_s, u"60"_s, u"45"_s } << kDiagonals
+            << Solid::ObliqueBox << 1 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"60"_s, u"60"_s, u"45"_s } << kDiagonals
             << u"43,589; 26,458; 36,742; 12,631; 44,734; 22,547; 59,97; 30,218; 30,059; 34,727"_s << u"0,041"_s;
     }
 
     void results()
     {
-        QFETCH(int, solid);
+        QFETCH(Solid, solid);
         QFETCH(int, variant);
         QFETCH(QStringList, given);
         QFETCH(QString, choice);
@@ -106,46 +106,46 @@ private slots:
     {
         addRefusalColumns();
         QTest::newRow("11, diagonal 5 on sides 3 and 4")
-            << 11 << 1 << QStringList { u"3"_s, u"4"_s, u"5"_s }
+            << Solid::RectangularBox << 1 << QStringList { u"3"_s, u"4"_s, u"5"_s }
             << u"при заданных сторонах основания\nдиагональ должна быть более 5"_s << 2;
         QTest::newRow("11, the base diagonal to three decimals")
-            << 11 << 1 << QStringList { u"1"_s, u"1"_s, u"1"_s }
+            << Solid::RectangularBox << 1 << QStringList { u"1"_s, u"1"_s, u"1"_s }
             << u"при заданных сторонах основания\nдиагональ должна быть более 1,414"_s << 2;
-        QTest::newRow("11, angle 90") << 11 << 4 << QStringList { u"3"_s, u"4"_s, u"90"_s }
+        QTest::newRow("11, angle 90") << Solid::RectangularBox << 4 << QStringList { u"3"_s, u"4"_s, u"90"_s }
                                       << u"угол должен быть менее 90°"_s << 2;
-        QTest::newRow("11, all 0") << 11 << 0 << QStringList { u"0"_s, u"0"_s, u"0"_s } << kUnclear << -1;
-        QTest::newRow("11, a face of 0") << 11 << 2 << QStringList { u"6"_s, u"12"_s, u"0"_s } << kUnclear << -1;
-        QTest::newRow("11, a base of 0") << 11 << 3 << QStringList { u"0"_s, u"12"_s, u"36"_s } << kUnclear << -1;
-        QTest::newRow("11, a volume of 0") << 11 << 3 << QStringList { u"6"_s, u"12"_s, u"0"_s } << kUnclear << -1;
-        QTest::newRow("11, a height with a point") << 11 << 0 << QStringList { u"2"_s, u"3"_s, u"6.5"_s } << kUnclear
+        QTest::newRow("11, all 0") << Solid::RectangularBox << 0 << QStringList { u"0"_s, u"0"_s, u"0"_s } << kUnclear << -1;
+        QTest::newRow("11, a face of 0") << Solid::RectangularBox << 2 << QStringList { u"6"_s, u"12"_s, u"0"_s } << kUnclear << -1;
+        QTest::newRow("11, a base of 0") << Solid::RectangularBox << 3 << QStringList { u"0"_s, u"12"_s, u"36"_s } << kUnclear << -1;
+        QTest::newRow("11, a volume of 0") << Solid::RectangularBox << 3 << QStringList { u"6"_s, u"12"_s, u"0"_s } << kUnclear << -1;
+        QTest::newRow("11, a height with a point") << Solid::RectangularBox << 0 << QStringList { u"2"_s, u"3"_s, u"6.5"_s } << kUnclear
                                                    << -1;
         const QStringList edges { u"10"_s, u"20"_s, u"30"_s };
         QTest::newRow("18, base angle above 90 first")
-            << 18 << 0 << edges + QStringList { u"90,001"_s, u"95"_s, u"95"_s }
+            << Solid::ObliqueBox << 0 << edges + QStringList { u"90,001"_s, u"95"_s, u"95"_s }
             << u"угол основания BAD не должен быть более 90°"_s << 3;
         QTest::newRow("18, an unreadable edge before the base angle")
-            << 18 << 0 << QStringList { u"10"_s, u"20"_s, u"3.0"_s, u"91"_s, u"80"_s, u"80"_s } << kImpossible << -1;
-        QTest::newRow("18, angle BAE") << 18 << 0 << edges + QStringList { u"80"_s, u"90,001"_s, u"95"_s }
+            << Solid::ObliqueBox << 0 << QStringList { u"10"_s, u"20"_s, u"3.0"_s, u"91"_s, u"80"_s, u"80"_s } << kImpossible << -1;
+        QTest::newRow("18, angle BAE") << Solid::ObliqueBox << 0 << edges + QStringList { u"80"_s, u"90,001"_s, u"95"_s }
                                        << u"угол BAE не должен быть более 90°"_s << 4;
-        QTest::newRow("18, angle DAE") << 18 << 0 << edges + QStringList { u"80"_s, u"80"_s, u"90,001"_s }
+        QTest::newRow("18, angle DAE") << Solid::ObliqueBox << 0 << edges + QStringList { u"80"_s, u"80"_s, u"90,001"_s }
                                        << u"угол DAE не должен быть более 90°"_s << 5;
-        QTest::newRow("18, face ADHE") << 18 << 1 << edges + QStringList { u"80"_s, u"90,001"_s, u"95"_s }
+        QTest::newRow("18, face ADHE") << Solid::ObliqueBox << 1 << edges + QStringList { u"80"_s, u"90,001"_s, u"95"_s }
                                        << u"угол между гранью ADHE и основанием не должен быть более 90°"_s << 4;
-        QTest::newRow("18, face ABFE") << 18 << 1 << edges + QStringList { u"80"_s, u"80"_s, u"90,001"_s }
+        QTest::newRow("18, face ABFE") << Solid::ObliqueBox << 1 << edges + QStringList { u"80"_s, u"80"_s, u"90,001"_s }
                                        << u"угол между гранью ABFE и основанием не должен быть более 90°"_s << 5;
         QTest::newRow("18, the edge outside the angle BAD")
-            << 18 << 0 << edges + QStringList { u"30"_s, u"80"_s, u"20"_s } << kImpossible << -1;
+            << Solid::ObliqueBox << 0 << edges + QStringList { u"30"_s, u"80"_s, u"20"_s } << kImpossible << -1;
         QTest::newRow("18, three angles that make no corner")
-            << 18 << 0 << edges + QStringList { u"30"_s, u"10"_s, u"80"_s } << kImpossible << -1;
-        QTest::newRow("18, base angle 0") << 18 << 1 << edges + QStringList { u"0"_s, u"80"_s, u"80"_s } << kImpossible
+            << Solid::ObliqueBox << 0 << edges + QStringList { u"30"_s, u"10"_s, u"80"_s } << kImpossible << -1;
+        QTest::newRow("18, base angle 0") << Solid::ObliqueBox << 1 << edges + QStringList { u"0"_s, u"80"_s, u"80"_s } << kImpossible
                                           << -1;
-        QTest::newRow("18, edge 0") << 18 << 0 << QStringList { u"0"_s, u"20"_s, u"30"_s, u"80"_s, u"80"_s, u"80"_s }
+        QTest::newRow("18, edge 0") << Solid::ObliqueBox << 0 << QStringList { u"0"_s, u"20"_s, u"30"_s, u"80"_s, u"80"_s, u"80"_s }
                                     << kImpossible << -1;
-        QTest::newRow("18, face angle 0") << 18 << 1 << edges + QStringList { u"80"_s, u"80"_s, u"0"_s } << kImpossible
+        QTest::newRow("18, face angle 0") << Solid::ObliqueBox << 1 << edges + QStringList { u"80"_s, u"80"_s, u"0"_s } << kImpossible
                                           << -1;
-        QTest::newRow("18, height 0") << 18 << 1 << QStringList { u"0"_s, u"20"_s, u"30"_s, u"80"_s, u"80"_s, u"80"_s }
+        QTest::newRow("18, height 0") << Solid::ObliqueBox << 1 << QStringList { u"0"_s, u"20"_s, u"30"_s, u"80"_s, u"80"_s, u"80"_s }
                                       << kImpossible << -1;
-        QTest::newRow("18, an empty angle DAE") << 18 << 0 << edges + QStringList { u"80"_s, u"80"_s, QString() }
+        QTest::newRow("18, an empty angle DAE") << Solid::ObliqueBox << 0 << edges + QStringList { u"80"_s, u"80"_s, QString() }
                                                 << kImpossible << -1;
     }
 
@@ -168,7 +168,7 @@ private slots:
     {
         QFETCH(int, variant);
         QFETCH(QStringList, given);
-        const SolidsOutcome out = runSolid(18, variant, given, kGeneral);
+        const SolidsOutcome out = runSolid(Solid::ObliqueBox, variant, given, kGeneral);
         QCOMPARE(out.message, QString());
         QVERIFY(!out.rows[13].isEmpty());
         QVERIFY(!out.mass.isEmpty());
@@ -194,7 +194,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, angle);
         SolidsInput in;
-        in.solidNo = 11;
+        in.solidNo = number(Solid::RectangularBox);
         in.given = { u"2"_s, u"3"_s, u"6"_s };
         in.decimalsText = decimals;
         in.angleUnit = static_cast<AngleUnit>(unit);

@@ -61,29 +61,29 @@ private slots:
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<int>("solid");
+        QTest::addColumn<Solid>("solid");
         QTest::addColumn<QString>("rows");
         QTest::addColumn<QString>("mass");
         QTest::newRow("11 as a parallelepiped")
             << kRectangularBox << 0 << QStringList { u"2"_s, u"3"_s, u"6"_s } << u"3"_s
-            << u"Прямоугольный параллелепипед"_s << 11
+            << u"Прямоугольный параллелепипед"_s << Solid::RectangularBox
             << u"7; 58,997; 36; 6; 12; 18; 60; 72; 18,974; 13,416; 3,606; 6,708; 6,325; 3,5"_s << u"0"_s;
         QTest::newRow("11 as a prism on a rectangle")
             << kRectanglePrism << 4 << QStringList { u"30"_s, u"40"_s, u"45"_s } << u"3"_s
-            << u"Прямая призма в основании прямоугольник"_s << 11
+            << u"Прямая призма в основании прямоугольник"_s << Solid::RectangularBox
             << u"50; 70,711; 60000; 1200; 1500; 2000; 7000; 9400; 2332,381; 1920,937; 50; 64,031; 58,31; 35,355"_s
             << u"0,471"_s;
         QTest::newRow("18") << kObliqueBox << 0 << QStringList { u"10"_s, u"20"_s, u"30"_s, u"90"_s, u"90"_s, u"90"_s }
-                            << u"3"_s << u"Наклонный параллелепипед"_s << 18
+                            << u"3"_s << u"Наклонный параллелепипед"_s << Solid::ObliqueBox
                             << u"10; 30; 20; 30; 20; 30; 20; 90; 90; 90; 90; 90; 90; 6000"_s << u"0,047"_s;
         QTest::newRow("34") << kTrianglePrism << 0 << QStringList { u"3"_s, u"4"_s, u"5"_s, u"10"_s } << u"4"_s
-                            << u"Прямая призма в основании треугольник"_s << 34
+                            << u"Прямая призма в основании треугольник"_s << Solid::TrianglePrism
                             << u"53,1301; 90; 36,8699; 12; 2,5; 5,5902; 6; 30; 40; 50; 120; 132; 60"_s << u"0,0005"_s;
         QTest::newRow("35") << kParallelogramPrism << 0 << QStringList { u"5"_s, u"3"_s, u"60"_s, u"10"_s } << u"4"_s
-                            << u"Прямая призма в основании параллелограмм"_s << 35
+                            << u"Прямая призма в основании параллелограмм"_s << Solid::ParallelogramPrism
                             << u"16; 12,9904; 50; 30; 160; 185,9808; 70; 43,589; 129,9038"_s << u"0,001"_s;
         QTest::newRow("36") << kTrapezoidPrism << 0 << QStringList { u"5"_s, u"4"_s, u"5"_s, u"10"_s, u"10"_s }
-                            << u"4"_s << u"Прямая призма в основании трапеция"_s << 36
+                            << u"4"_s << u"Прямая призма в основании трапеция"_s << Solid::TrapezoidPrism
                             << u"24; 28; 50; 40; 50; 100; 240; 296; 80,6226; 80,6226; 280"_s << u"0,0022"_s;
     }
 
@@ -96,13 +96,13 @@ private slots:
         QFETCH(QStringList, given);
         QFETCH(QString, decimals);
         QFETCH(QString, title);
-        QFETCH(int, solid);
+        QFETCH(Solid, solid);
         QFETCH(QString, rows);
         QFETCH(QString, mass);
         QWidget* w = solidComputed(path, variant, given, decimals);
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE(solidTitle(w)->text(), title);
-        QCOMPARE(static_cast<SolidsWindow*>(w)->solidNo(), solid);
+        QCOMPARE(static_cast<SolidsWindow*>(w)->solidNo(), number(solid));
         QCOMPARE(shownRows(w), rows);
         QCOMPARE(solids_controls::mass(w)->text(), mass);
     }

@@ -20,11 +20,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-SolidsInput truncatedInput(int solid, int variant, const QStringList& given, const QString& sides = u"5"_s,
+SolidsInput truncatedInput(Solid solid, int variant, const QStringList& given, const QString& sides = u"5"_s,
     const QString& faces = u"2"_s)
 {
     SolidsInput in = pyramidInput(solid, variant, given, u"4"_s);
-    if (solid == 28) {
+    if (solid == Solid::TruncatedNGonalPyramid) {
         in.choiceText = sides;
         in.facesText = faces;
     }
@@ -45,11 +45,12 @@ const QString kWrongGiven = u"ошибка в исходных данных. У�
 // The truncated pyramids by their number of sides, 3 to 300: the triangular,
 // quadrangular and hexagonal ones, and the N-gonal one for every N its list
 // offers.
-QList<std::pair<int, int>> truncatedBySides()
+QList<std::pair<Solid, int>> truncatedBySides()
 {
-    QList<std::pair<int, int>> solidsAndSides { { 25, 3 }, { 26, 4 }, { 27, 6 } };
+    QList<std::pair<Solid, int>> solidsAndSides { { Solid::TruncatedTriangularPyramid, 3 },
+        { Solid::TruncatedQuadrangularPyramid, 4 }, { Solid::TruncatedHexagonalPyramid, 6 } };
     for (int n = 5; n <= 300; ++n)
-        solidsAndSides.append({ 28, n });
+        solidsAndSides.append({ Solid::TruncatedNGonalPyramid, n });
     return solidsAndSides;
 }
 
@@ -95,27 +96,27 @@ private slots:
         QCOMPARE(captions.rows[12], u"Объем"_s);
         QCOMPARE(captions.rows[13], QString());
         // The four regular pyramids share one captions procedure.
-        for (int solid = 0; solid <= 3; ++solid)
-            QVERIFY(solidEntry(solid)->captions == &regularPyramidCaptions);
+        for (Solid solid : { Solid::TriangularPyramid, Solid::QuadrangularPyramid, Solid::HexagonalPyramid, Solid::NGonalPyramid })
+            QVERIFY(solidEntry(solid).captions == &regularPyramidCaptions);
     }
 
     void regularExamples_data()
     {
-        QTest::addColumn<int>("solid");
+        QTest::addColumn<Solid>("solid");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("quadrangular, side 2, height 1") << 1 << QStringList { u"2"_s, u"1"_s }
+        QTest::newRow("quadrangular, side 2, height 1") << Solid::QuadrangularPyramid << QStringList { u"2"_s, u"1"_s }
             << QStringList { u"1,732051"_s, u"35,26439"_s, u"45"_s, u"70,528779"_s, u"120"_s, u"1,414214"_s,
                    u"0,414214"_s, u"1,5"_s, u"4"_s, u"1,414214"_s, u"5,656854"_s, u"9,656854"_s, u"1,333333"_s };
         // The regular tetrahedron: its faces are equilateral, and the angle
         // between two faces is that between a face and the base.
-        QTest::newRow("triangular, the regular tetrahedron") << 0 << QStringList { u"1"_s, u"0,816496580927726"_s }
+        QTest::newRow("triangular, the regular tetrahedron") << Solid::TriangularPyramid << QStringList { u"1"_s, u"0,816496580927726"_s }
             << QStringList { u"1"_s, u"54,73561"_s, u"70,528779"_s, u"60"_s, u"70,528779"_s };
     }
 
     void regularExamples()
     {
-        QFETCH(int, solid);
+        QFETCH(Solid, solid);
         QFETCH(QStringList, given);
         QFETCH(QStringList, rows);
         const SolidsOutcome out = computeSolid(pyramidInput(solid, 0, given));
@@ -160,8 +161,8 @@ private slots:
         QFETCH(int, variant);
         QFETCH(QStringList, given);
         QFETCH(QStringList, firstRows);
-        const SolidsOutcome reference = computeSolid(pyramidInput(2, 0, { u"2"_s, u"3"_s }));
-        const SolidsOutcome out = computeSolid(pyramidInput(2, variant, given));
+        const SolidsOutcome reference = computeSolid(pyramidInput(Solid::HexagonalPyramid, 0, { u"2"_s, u"3"_s }));
+        const SolidsOutcome out = computeSolid(pyramidInput(Solid::HexagonalPyramid, variant, given));
         QCOMPARE(out.message, QString());
         QCOMPARE((QStringList { out.rows[0], out.rows[1], out.rows[2] }), firstRows);
         for (int i = 3; i <= 12; ++i)
@@ -173,10 +174,10 @@ private slots:
     // pyramid; a list text that is no entry fails without a message.
     void sidesFromTheList()
     {
-        SolidsInput in = pyramidInput(3, 0, { u"2"_s, u"3"_s });
+        SolidsInput in = pyramidInput(Solid::NGonalPyramid, 0, { u"2"_s, u"3"_s });
         in.choiceText = u"6"_s;
         const SolidsOutcome nGonal = computeSolid(in);
-        const SolidsOutcome hexagonal = computeSolid(pyramidInput(2, 0, { u"2"_s, u"3"_s }));
+        const SolidsOutcome hexagonal = computeSolid(pyramidInput(Solid::HexagonalPyramid, 0, { u"2"_s, u"3"_s }));
         QCOMPARE(nGonal.rows, hexagonal.rows);
         in.choiceText = u"5"_s;
         QVERIFY(computeSolid(in).rows[8] != hexagonal.rows[8]);
@@ -215,7 +216,7 @@ private slots:
         QFETCH(QStringList, given);
         QFETCH(QString, message);
         QFETCH(int, focus);
-        const SolidsOutcome out = computeSolid(pyramidInput(1, variant, given));
+        const SolidsOutcome out = computeSolid(pyramidInput(Solid::QuadrangularPyramid, variant, given));
         QCOMPARE(out.message, message);
         QCOMPARE(out.focus, focus);
         verifyEmpty(out);
@@ -223,30 +224,30 @@ private slots:
 
     void regularAngleJustBelow90()
     {
-        const SolidsOutcome out = computeSolid(pyramidInput(1, 2, { u"2"_s, u"89,9"_s }));
+        const SolidsOutcome out = computeSolid(pyramidInput(Solid::QuadrangularPyramid, 2, { u"2"_s, u"89,9"_s }));
         QCOMPARE(out.message, QString());
         QCOMPARE(out.rows[2], u"89,929289"_s);
     }
 
     void truncatedCaptions_data()
     {
-        QTest::addColumn<int>("solid");
+        QTest::addColumn<Solid>("solid");
         QTest::addColumn<QStringList>("tail");
-        QTest::newRow("25 triangular") << 25 << QStringList { u"Площадь осевого сечения GCFH"_s, u"Объем"_s, u"Объем"_s };
-        QTest::newRow("26 quadrangular") << 26 << QStringList { u"Площадь осевого сечения ACGE"_s, u"Объем"_s, u"Объем"_s };
-        QTest::newRow("27 hexagonal") << 27
+        QTest::newRow("25 triangular") << Solid::TruncatedTriangularPyramid << QStringList { u"Площадь осевого сечения GCFH"_s, u"Объем"_s, u"Объем"_s };
+        QTest::newRow("26 quadrangular") << Solid::TruncatedQuadrangularPyramid << QStringList { u"Площадь осевого сечения ACGE"_s, u"Объем"_s, u"Объем"_s };
+        QTest::newRow("27 hexagonal") << Solid::TruncatedHexagonalPyramid
                                       << QStringList { u"Площадь сечения ACKG"_s, u"Площадь осевого сечения BEMH"_s,
                                              u"Объем"_s };
-        QTest::newRow("28 N-gonal") << 28 << QStringList { u"Площадь сечения ABCD"_s, u"Объем"_s, u"Объем"_s };
+        QTest::newRow("28 N-gonal") << Solid::TruncatedNGonalPyramid << QStringList { u"Площадь сечения ABCD"_s, u"Объем"_s, u"Объем"_s };
     }
 
     // Rows 11 to 13 by the solid; rows 0 to 4 by the variant, the same for
     // every solid.
     void truncatedCaptions()
     {
-        QFETCH(int, solid);
+        QFETCH(Solid, solid);
         QFETCH(QStringList, tail);
-        const SolidCaptions captions = solidEntry(solid)->captions(4, 0);
+        const SolidCaptions captions = solidEntry(solid).captions(4, 0);
         QCOMPARE((QStringList { captions.rows[11], captions.rows[12], captions.rows[13] }), tail);
         QCOMPARE(captions.inputs[2], u"Угол между боковой гранью и  нижним основанием"_s);
         QCOMPARE((QStringList { captions.rows[0], captions.rows[1], captions.rows[2], captions.rows[3], captions.rows[4] }),
@@ -254,7 +255,7 @@ private slots:
                 u"Угол между бок. ребром и  нижн. основ."_s, u"Угол между бок. ребром и ст. нижн. осн."_s }));
         QCOMPARE(captions.rows[5], u"Угол между соседними боков. гранями"_s);
         QCOMPARE(captions.rows[10], u"Площадь полной поверхности"_s);
-        const SolidCaptions first = solidEntry(solid)->captions(0, 0);
+        const SolidCaptions first = solidEntry(solid).captions(0, 0);
         QCOMPARE((QStringList { first.inputs[0], first.inputs[1], first.inputs[2] }),
             (QStringList { u"Сторона нижнего основания"_s, u"Сторона верхнего основания"_s, u"Боковое ребро"_s }));
         QCOMPARE((QStringList { first.rows[0], first.rows[1], first.rows[4] }),
@@ -263,31 +264,31 @@ private slots:
 
     void truncatedExamples_data()
     {
-        QTest::addColumn<int>("solid");
+        QTest::addColumn<Solid>("solid");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<RowTexts>("rows");
         QTest::addColumn<QString>("volume");
         // The mass of steel (7,85 kg/dm³) worked apart from the frustum's
         // volume h/3·(S1 + S2 + √(S1·S2)) and rounded to 4 decimals.
         QTest::addColumn<QString>("mass");
-        QTest::newRow("26: 10, 6, height 8") << 26 << QStringList { u"10"_s, u"6"_s, u"8"_s }
+        QTest::newRow("26: 10, 6, height 8") << Solid::TruncatedQuadrangularPyramid << QStringList { u"10"_s, u"6"_s, u"8"_s }
             << RowTexts { { 0, u"8,4853"_s }, { 1, u"7,3485"_s }, { 2, u"70,5288"_s }, { 3, u"76,367"_s },
                    { 4, u"75,9638"_s }, { 5, u"93,3723"_s }, { 6, u"100"_s }, { 7, u"36"_s }, { 8, u"65,9697"_s },
                    { 9, u"263,8788"_s }, { 10, u"399,8788"_s }, { 11, u"90,5097"_s }, { 12, u"522,6667"_s },
                    { 13, QString() } }
             << u"522,6667"_s << u"0,0041"_s;
-        QTest::newRow("25: 10, 4, height 5") << 25 << QStringList { u"10"_s, u"4"_s, u"5"_s }
+        QTest::newRow("25: 10, 4, height 5") << Solid::TruncatedTriangularPyramid << QStringList { u"10"_s, u"4"_s, u"5"_s }
             << RowTexts { { 5, u"70,1666"_s }, { 11, u"30,3109"_s }, { 12, u"112,5833"_s }, { 13, QString() } }
             << u"112,5833"_s << u"0,0009"_s;
-        QTest::newRow("27: 10, 4, height 7, two sections") << 27 << QStringList { u"10"_s, u"4"_s, u"7"_s }
+        QTest::newRow("27: 10, 4, height 7, two sections") << Solid::TruncatedHexagonalPyramid << QStringList { u"10"_s, u"4"_s, u"7"_s }
             << RowTexts { { 11, u"92,3363"_s }, { 12, u"98"_s }, { 13, u"945,6997"_s } } << u"945,6997"_s << u"0,0074"_s;
-        QTest::newRow("28: N 5, k 2, 12, 3, height 9") << 28 << QStringList { u"12"_s, u"3"_s, u"9"_s }
+        QTest::newRow("28: N 5, k 2, 12, 3, height 9") << Solid::TruncatedNGonalPyramid << QStringList { u"12"_s, u"3"_s, u"9"_s }
             << RowTexts { { 11, u"112,9276"_s }, { 12, u"975,5107"_s }, { 13, QString() } } << u"975,5107"_s << u"0,0077"_s;
     }
 
     void truncatedExamples()
     {
-        QFETCH(int, solid);
+        QFETCH(Solid, solid);
         QFETCH(QStringList, given);
         QFETCH(RowTexts, rows);
         QFETCH(QString, volume);
@@ -316,11 +317,11 @@ private slots:
     {
         QFETCH(int, variant);
         QFETCH(QStringList, given);
-        const SolidsOutcome reference = computeSolid(truncatedInput(26, 1, { u"10"_s, u"6"_s, u"8"_s }));
+        const SolidsOutcome reference = computeSolid(truncatedInput(Solid::TruncatedQuadrangularPyramid, 1, { u"10"_s, u"6"_s, u"8"_s }));
         QMap<QString, QString> expected = rowsByCaption(truncatedPyramidCaptions<Solid::TruncatedQuadrangularPyramid>(1, 0), reference, 12);
         expected.insert(u"Сторона верхнего основания"_s, u"6"_s);
         expected.insert(u"Высота"_s, u"8"_s);
-        const SolidsOutcome out = computeSolid(truncatedInput(26, variant, given));
+        const SolidsOutcome out = computeSolid(truncatedInput(Solid::TruncatedQuadrangularPyramid, variant, given));
         QCOMPARE(out.message, QString());
         const SolidCaptions captions = truncatedPyramidCaptions<Solid::TruncatedQuadrangularPyramid>(variant, 0);
         for (int i = 0; i <= 12; ++i) {
@@ -332,44 +333,44 @@ private slots:
 
     void truncatedRefusals_data()
     {
-        QTest::addColumn<int>("solid");
+        QTest::addColumn<Solid>("solid");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("decimals");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
         const QString negative = u"при выбранных данных сторона верхнего основания отрицательна!"_s;
-        QTest::newRow("0: equal sides") << 26 << 0 << QStringList { u"6"_s, u"6"_s, u"8"_s } << u"4"_s
+        QTest::newRow("0: equal sides") << Solid::TruncatedQuadrangularPyramid << 0 << QStringList { u"6"_s, u"6"_s, u"8"_s } << u"4"_s
             << u"сторона нижнего основания должна быть больше стороны верхнего основания!"_s << 1;
         QTest::newRow("0: edge too short, limit to 3 decimals whatever the decimals")
-            << 26 << 0 << QStringList { u"10"_s, u"6"_s, u"2"_s } << u"0"_s
+            << Solid::TruncatedQuadrangularPyramid << 0 << QStringList { u"10"_s, u"6"_s, u"2"_s } << u"0"_s
             << u"боковое ребро \nдолжна быть более 2,828!"_s << 2;
-        QTest::newRow("0: edge too short, 12 decimals") << 26 << 0 << QStringList { u"10"_s, u"6"_s, u"2"_s }
+        QTest::newRow("0: edge too short, 12 decimals") << Solid::TruncatedQuadrangularPyramid << 0 << QStringList { u"10"_s, u"6"_s, u"2"_s }
                                                         << u"12"_s << u"боковое ребро \nдолжна быть более 2,828!"_s << 2;
         // (10^16 - 5) / (2 sin(π/4)) with the program's π, 3,14159265358979:
         // 7071067811865477, to 15 digits.
         QTest::newRow("0: a limit past 1e15 in plain digits")
-            << 26 << 0 << QStringList { u"10000000000000000"_s, u"5"_s, u"5"_s } << u"4"_s
+            << Solid::TruncatedQuadrangularPyramid << 0 << QStringList { u"10000000000000000"_s, u"5"_s, u"5"_s } << u"4"_s
             << u"боковое ребро \nдолжна быть более 7071067811865480!"_s << 2;
-        QTest::newRow("1: upper side longer") << 25 << 1 << QStringList { u"6"_s, u"10"_s, u"8"_s } << u"4"_s
+        QTest::newRow("1: upper side longer") << Solid::TruncatedTriangularPyramid << 1 << QStringList { u"6"_s, u"10"_s, u"8"_s } << u"4"_s
             << u"сторона нижнего основания не может быть меньше стороны верхнего основания!"_s << 1;
-        QTest::newRow("2: height over the edge") << 27 << 2 << QStringList { u"10"_s, u"9"_s, u"8"_s } << u"4"_s
+        QTest::newRow("2: height over the edge") << Solid::TruncatedHexagonalPyramid << 2 << QStringList { u"10"_s, u"9"_s, u"8"_s } << u"4"_s
                                                  << u"высота должна быть не более бокового ребра!"_s << 1;
-        QTest::newRow("2: upper side negative") << 26 << 2 << QStringList { u"10"_s, u"1"_s, u"10"_s } << u"4"_s
+        QTest::newRow("2: upper side negative") << Solid::TruncatedQuadrangularPyramid << 2 << QStringList { u"10"_s, u"1"_s, u"10"_s } << u"4"_s
                                                 << negative << 1;
-        QTest::newRow("3: edge angle over 90") << 26 << 3 << QStringList { u"10"_s, u"8"_s, u"90,5"_s } << u"4"_s
+        QTest::newRow("3: edge angle over 90") << Solid::TruncatedQuadrangularPyramid << 3 << QStringList { u"10"_s, u"8"_s, u"90,5"_s } << u"4"_s
             << u"угол между боковым ребром и  нижним основанием должен быть не более 90°!"_s << 2;
-        QTest::newRow("3: upper side negative") << 26 << 3 << QStringList { u"10"_s, u"8"_s, u"10"_s } << u"4"_s
+        QTest::newRow("3: upper side negative") << Solid::TruncatedQuadrangularPyramid << 3 << QStringList { u"10"_s, u"8"_s, u"10"_s } << u"4"_s
                                                 << negative << 1;
-        QTest::newRow("4: face angle over 90") << 26 << 4 << QStringList { u"10"_s, u"8"_s, u"91"_s } << u"4"_s
+        QTest::newRow("4: face angle over 90") << Solid::TruncatedQuadrangularPyramid << 4 << QStringList { u"10"_s, u"8"_s, u"91"_s } << u"4"_s
             << u"угол между боковой гранью и  нижним основанием должен быть не более 90°!"_s << 2;
-        QTest::newRow("4: upper side negative") << 28 << 4 << QStringList { u"10"_s, u"8"_s, u"10"_s } << u"4"_s
+        QTest::newRow("4: upper side negative") << Solid::TruncatedNGonalPyramid << 4 << QStringList { u"10"_s, u"8"_s, u"10"_s } << u"4"_s
                                                 << negative << 1;
     }
 
     void truncatedRefusals()
     {
-        QFETCH(int, solid);
+        QFETCH(Solid, solid);
         QFETCH(int, variant);
         QFETCH(QStringList, given);
         QFETCH(QString, decimals);
@@ -385,20 +386,20 @@ private slots:
 
     void truncatedSilentFailures_data()
     {
-        QTest::addColumn<int>("solid");
+        QTest::addColumn<Solid>("solid");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("given");
-        QTest::newRow("1: equal sides divide by R1 - R2 = 0") << 26 << 1 << QStringList { u"10"_s, u"10"_s, u"8"_s };
-        QTest::newRow("2: height equal to the edge") << 26 << 2 << QStringList { u"10"_s, u"8"_s, u"8"_s };
-        QTest::newRow("3: edge angle of 0") << 26 << 3 << QStringList { u"10"_s, u"8"_s, u"0"_s };
-        QTest::newRow("4: face angle of 0") << 25 << 4 << QStringList { u"10"_s, u"8"_s, u"0"_s };
+        QTest::newRow("1: equal sides divide by R1 - R2 = 0") << Solid::TruncatedQuadrangularPyramid << 1 << QStringList { u"10"_s, u"10"_s, u"8"_s };
+        QTest::newRow("2: height equal to the edge") << Solid::TruncatedQuadrangularPyramid << 2 << QStringList { u"10"_s, u"8"_s, u"8"_s };
+        QTest::newRow("3: edge angle of 0") << Solid::TruncatedQuadrangularPyramid << 3 << QStringList { u"10"_s, u"8"_s, u"0"_s };
+        QTest::newRow("4: face angle of 0") << Solid::TruncatedTriangularPyramid << 4 << QStringList { u"10"_s, u"8"_s, u"0"_s };
     }
 
     // A run that cannot be computed ends without a message, every row and
     // the mass empty.
     void truncatedSilentFailures()
     {
-        QFETCH(int, solid);
+        QFETCH(Solid, solid);
         QFETCH(int, variant);
         QFETCH(QStringList, given);
         const SolidsOutcome out = computeSolid(truncatedInput(solid, variant, given));
@@ -419,7 +420,7 @@ private slots:
     {
         QFETCH(int, variant);
         QFETCH(int, angleRow);
-        const SolidsOutcome out = computeSolid(truncatedInput(26, variant, { u"10"_s, u"8"_s, u"90"_s }));
+        const SolidsOutcome out = computeSolid(truncatedInput(Solid::TruncatedQuadrangularPyramid, variant, { u"10"_s, u"8"_s, u"90"_s }));
         QCOMPARE(out.message, QString());
         QCOMPARE(out.rows[0], u"10"_s);
         QCOMPARE(out.rows[angleRow], u"90"_s);
@@ -443,10 +444,10 @@ private slots:
     {
         QFETCH(int, variant);
         QFETCH(QStringList, given);
-        const QList<std::pair<int, int>> solidsAndSides = truncatedBySides();
+        const QList<std::pair<Solid, int>> solidsAndSides = truncatedBySides();
         QStringList faults;
         for (const auto& [solid, n] : solidsAndSides) {
-            const SolidEntry& entry = *solidEntry(solid);
+            const SolidEntry& entry = solidEntry(solid);
             const SolidsOutcome out = computeSolid(truncatedInput(solid, variant, given, QString::number(n)));
             const QMap<QString, QString> rows = rowsByCaption(entry.captions(variant, 0), out, entry.lastRow);
             QStringList wrong;
@@ -468,7 +469,7 @@ private slots:
                     wrong << u"%1 %2"_s.arg(it.key(), rows.value(it.key()));
             }
             if (!wrong.isEmpty())
-                faults << u"solid %1, N %2: %3"_s.arg(solid).arg(n).arg(wrong.join(u", "_s));
+                faults << u"solid %1, N %2: %3"_s.arg(number(solid)).arg(n).arg(wrong.join(u", "_s));
         }
         QVERIFY2(faults.isEmpty(),
             qPrintable(
@@ -490,9 +491,9 @@ private slots:
         for (const auto& [solid, n] : truncatedBySides()) {
             const SolidsOutcome out = computeSolid(
                 truncatedInput(solid, variant, { u"100"_s, u"1"_s, u"89,9999999999999"_s }, QString::number(n)));
-            const QStringList rows(out.rows.begin(), out.rows.begin() + solidEntry(solid)->lastRow + 1);
+            const QStringList rows(out.rows.begin(), out.rows.begin() + solidEntry(solid).lastRow + 1);
             if (!out.message.isEmpty() || rows.contains(QString()) || rowsText(out).contains(u'-'))
-                faults << u"solid %1, N %2: \"%3\" %4"_s.arg(solid).arg(n).arg(out.message, rowsText(out));
+                faults << u"solid %1, N %2: \"%3\" %4"_s.arg(number(solid)).arg(n).arg(out.message, rowsText(out));
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 12).join(u'\n')));
     }
@@ -500,11 +501,11 @@ private slots:
     // An upper side of 0 is the complete pyramid.
     void truncatedToTheApex()
     {
-        const SolidsOutcome out = computeSolid(truncatedInput(26, 1, { u"10"_s, u"0"_s, u"6"_s }));
+        const SolidsOutcome out = computeSolid(truncatedInput(Solid::TruncatedQuadrangularPyramid, 1, { u"10"_s, u"0"_s, u"6"_s }));
         QCOMPARE(out.message, QString());
         QCOMPARE(out.rows[7], u"0"_s);
         QCOMPARE(out.rows[12], u"200"_s);
-        const SolidsOutcome pyramid = computeSolid(pyramidInput(1, 0, { u"10"_s, u"6"_s }, u"4"_s));
+        const SolidsOutcome pyramid = computeSolid(pyramidInput(Solid::QuadrangularPyramid, 0, { u"10"_s, u"6"_s }, u"4"_s));
         QCOMPARE(out.rows[0], pyramid.rows[0]);
         QCOMPARE(out.rows[9], pyramid.rows[10]);
     }
@@ -526,8 +527,8 @@ private slots:
         QFETCH(QString, faces);
         QFETCH(QString, mirrored);
         const QStringList given { u"12"_s, u"3"_s, u"9"_s };
-        const SolidsOutcome one = computeSolid(truncatedInput(28, 1, given, sides, faces));
-        const SolidsOutcome other = computeSolid(truncatedInput(28, 1, given, sides, mirrored));
+        const SolidsOutcome one = computeSolid(truncatedInput(Solid::TruncatedNGonalPyramid, 1, given, sides, faces));
+        const SolidsOutcome other = computeSolid(truncatedInput(Solid::TruncatedNGonalPyramid, 1, given, sides, mirrored));
         QVERIFY(!one.rows[11].isEmpty());
         QCOMPARE(one.rows[11], other.rows[11]);
         QCOMPARE(one.rows[12], other.rows[12]);
@@ -538,7 +539,7 @@ private slots:
     void hexagonalSectionsByChords()
     {
         const QStringList given { u"10"_s, u"4"_s, u"7"_s };
-        const SolidsOutcome hexagonal = computeSolid(truncatedInput(27, 1, given));
+        const SolidsOutcome hexagonal = computeSolid(truncatedInput(Solid::TruncatedHexagonalPyramid, 1, given));
         // Six sides are not offered; the solver itself takes any N.
         SolverInput solver;
         solver.solid = Solid::TruncatedNGonalPyramid;

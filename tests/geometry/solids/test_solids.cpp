@@ -5,6 +5,7 @@
 #include "tests/geometry/solids/solid_test_types.h"
 #include "tests/support/test_core.h"
 
+#include <algorithm>
 #include <QSet>
 #include <optional>
 
@@ -17,7 +18,7 @@ namespace {
 SolidsInput ballInput(int variant, const QString& given, const QString& decimals = u"3"_s)
 {
     SolidsInput in;
-    in.solidNo = 6;
+    in.solidNo = number(Solid::Ball);
     in.variant = variant;
     in.given[0] = given;
     in.decimalsText = decimals;
@@ -57,7 +58,7 @@ QList<Solid> offeredSolids()
 std::optional<SolidsInput> computingRun(Solid solid, int variant)
 {
     const SolidEntry& entry = solidEntry(solid);
-    SolidsInput in = solidInput(number(solid), variant, {}, u"3"_s);
+    SolidsInput in = solidInput(solid, variant, {}, u"3"_s);
     if (entry.choice) {
         const QStringList choices = choiceEntries(*entry.choice);
         qsizetype choice = 0;
@@ -197,61 +198,61 @@ private slots:
 
     void layout_data()
     {
-        QTest::addColumn<int>("solid");
+        QTest::addColumn<Solid>("solid");
         QTest::addColumn<int>("lastInput");
         QTest::addColumn<int>("lastRow");
-        QTest::newRow("0 regular triangular pyramid") << 0 << 1 << 12;
-        QTest::newRow("1 regular quadrilateral pyramid") << 1 << 1 << 12;
-        QTest::newRow("2 regular hexagonal pyramid") << 2 << 1 << 12;
-        QTest::newRow("3 regular N-gonal pyramid") << 3 << 1 << 12;
-        QTest::newRow("4 cube") << 4 << 0 << 6;
-        QTest::newRow("5 cone") << 5 << 1 << 9;
-        QTest::newRow("6 ball") << 6 << 0 << 1;
-        QTest::newRow("7 ball segment, variants А and Б") << 7 << 1 << 6;
-        QTest::newRow("107 ball segment, variants А and Б") << 107 << 1 << 6;
-        QTest::newRow("8 regular triangular prism") << 8 << 1 << 8;
-        QTest::newRow("9 regular hexagonal prism") << 9 << 1 << 12;
-        QTest::newRow("10 cylinder") << 10 << 1 << 7;
-        QTest::newRow("11 rectangular parallelepiped") << 11 << 2 << 13;
-        QTest::newRow("12 tetrahedron") << 12 << 0 << 8;
-        QTest::newRow("13 octahedron") << 13 << 0 << 7;
-        QTest::newRow("14 dodecahedron") << 14 << 0 << 6;
-        QTest::newRow("15 icosahedron") << 15 << 0 << 6;
-        QTest::newRow("16 regular quadrilateral prism") << 16 << 1 << 12;
-        QTest::newRow("17 truncated cone") << 17 << 2 << 8;
-        QTest::newRow("18 oblique parallelepiped") << 18 << 5 << 13;
-        QTest::newRow("19 ball layer, variants А and Б") << 19 << 2 << 5;
-        QTest::newRow("119 ball layer, variants А and Б") << 119 << 2 << 5;
-        QTest::newRow("20 ball sector") << 20 << 1 << 5;
-        QTest::newRow("21 conical sprocket") << 21 << 3 << 9;
-        QTest::newRow("22 torus") << 22 << 1 << 3;
-        QTest::newRow("23 regular N-gonal prism") << 23 << 1 << 10;
-        QTest::newRow("24 fillet") << 24 << 2 << 6;
-        QTest::newRow("25 regular truncated triangular pyramid") << 25 << 2 << 12;
-        QTest::newRow("26 regular truncated quadrilateral pyramid") << 26 << 2 << 12;
-        QTest::newRow("27 regular truncated hexagonal pyramid") << 27 << 2 << 13;
-        QTest::newRow("28 regular truncated N-gonal pyramid") << 28 << 2 << 12;
-        QTest::newRow("29 equal-edge pyramid on a rectangle") << 29 << 2 << 13;
-        QTest::newRow("30 equal-edge pyramid on a right triangle") << 30 << 2 << 13;
-        QTest::newRow("31 equal-edge pyramid on an isosceles triangle") << 31 << 2 << 13;
-        QTest::newRow("32 equal-edge pyramid on an arbitrary triangle") << 32 << 3 << 13;
-        QTest::newRow("33 equal-edge pyramid on an isosceles trapezoid") << 33 << 3 << 13;
-        QTest::newRow("34 right prism on a triangle") << 34 << 3 << 12;
-        QTest::newRow("35 right prism on a parallelogram") << 35 << 3 << 8;
-        QTest::newRow("36 right prism on a trapezoid") << 36 << 4 << 10;
-        QTest::newRow("37 pyramid on a right triangle, height through an acute-angle vertex") << 37 << 2 << 13;
-        QTest::newRow("38 pyramid on a right triangle, height through the right-angle vertex") << 38 << 2 << 13;
-        QTest::newRow("39 pyramid on a rectangle, height through a vertex") << 39 << 2 << 9;
-        QTest::newRow("40 equal-angle pyramid on a triangle") << 40 << 3 << 13;
-        QTest::newRow("41 equal-angle pyramid on a rhombus") << 41 << 2 << 10;
+        QTest::newRow("0 regular triangular pyramid") << Solid::TriangularPyramid << 1 << 12;
+        QTest::newRow("1 regular quadrilateral pyramid") << Solid::QuadrangularPyramid << 1 << 12;
+        QTest::newRow("2 regular hexagonal pyramid") << Solid::HexagonalPyramid << 1 << 12;
+        QTest::newRow("3 regular N-gonal pyramid") << Solid::NGonalPyramid << 1 << 12;
+        QTest::newRow("4 cube") << Solid::Cube << 0 << 6;
+        QTest::newRow("5 cone") << Solid::Cone << 1 << 9;
+        QTest::newRow("6 ball") << Solid::Ball << 0 << 1;
+        QTest::newRow("7 ball segment, variants А and Б") << Solid::BallSegmentA << 1 << 6;
+        QTest::newRow("107 ball segment, variants А and Б") << Solid::BallSegmentB << 1 << 6;
+        QTest::newRow("8 regular triangular prism") << Solid::TriangularPrism << 1 << 8;
+        QTest::newRow("9 regular hexagonal prism") << Solid::HexagonalPrism << 1 << 12;
+        QTest::newRow("10 cylinder") << Solid::Cylinder << 1 << 7;
+        QTest::newRow("11 rectangular parallelepiped") << Solid::RectangularBox << 2 << 13;
+        QTest::newRow("12 tetrahedron") << Solid::Tetrahedron << 0 << 8;
+        QTest::newRow("13 octahedron") << Solid::Octahedron << 0 << 7;
+        QTest::newRow("14 dodecahedron") << Solid::Dodecahedron << 0 << 6;
+        QTest::newRow("15 icosahedron") << Solid::Icosahedron << 0 << 6;
+        QTest::newRow("16 regular quadrilateral prism") << Solid::QuadrangularPrism << 1 << 12;
+        QTest::newRow("17 truncated cone") << Solid::TruncatedCone << 2 << 8;
+        QTest::newRow("18 oblique parallelepiped") << Solid::ObliqueBox << 5 << 13;
+        QTest::newRow("19 ball layer, variants А and Б") << Solid::BallLayerA << 2 << 5;
+        QTest::newRow("119 ball layer, variants А and Б") << Solid::BallLayerB << 2 << 5;
+        QTest::newRow("20 ball sector") << Solid::BallSector << 1 << 5;
+        QTest::newRow("21 conical sprocket") << Solid::Sprocket << 3 << 9;
+        QTest::newRow("22 torus") << Solid::Torus << 1 << 3;
+        QTest::newRow("23 regular N-gonal prism") << Solid::NGonalPrism << 1 << 10;
+        QTest::newRow("24 fillet") << Solid::Fillet << 2 << 6;
+        QTest::newRow("25 regular truncated triangular pyramid") << Solid::TruncatedTriangularPyramid << 2 << 12;
+        QTest::newRow("26 regular truncated quadrilateral pyramid") << Solid::TruncatedQuadrangularPyramid << 2 << 12;
+        QTest::newRow("27 regular truncated hexagonal pyramid") << Solid::TruncatedHexagonalPyramid << 2 << 13;
+        QTest::newRow("28 regular truncated N-gonal pyramid") << Solid::TruncatedNGonalPyramid << 2 << 12;
+        QTest::newRow("29 equal-edge pyramid on a rectangle") << Solid::EqualEdgeRectanglePyramid << 2 << 13;
+        QTest::newRow("30 equal-edge pyramid on a right triangle") << Solid::EqualEdgeRightTrianglePyramid << 2 << 13;
+        QTest::newRow("31 equal-edge pyramid on an isosceles triangle") << Solid::EqualEdgeIsoscelesTrianglePyramid << 2 << 13;
+        QTest::newRow("32 equal-edge pyramid on an arbitrary triangle") << Solid::EqualEdgeTrianglePyramid << 3 << 13;
+        QTest::newRow("33 equal-edge pyramid on an isosceles trapezoid") << Solid::EqualEdgeTrapezoidPyramid << 3 << 13;
+        QTest::newRow("34 right prism on a triangle") << Solid::TrianglePrism << 3 << 12;
+        QTest::newRow("35 right prism on a parallelogram") << Solid::ParallelogramPrism << 3 << 8;
+        QTest::newRow("36 right prism on a trapezoid") << Solid::TrapezoidPrism << 4 << 10;
+        QTest::newRow("37 pyramid on a right triangle, height through an acute-angle vertex") << Solid::AcuteVertexPyramid << 2 << 13;
+        QTest::newRow("38 pyramid on a right triangle, height through the right-angle vertex") << Solid::RightVertexPyramid << 2 << 13;
+        QTest::newRow("39 pyramid on a rectangle, height through a vertex") << Solid::RectanglePyramid << 2 << 9;
+        QTest::newRow("40 equal-angle pyramid on a triangle") << Solid::EqualAngleTrianglePyramid << 3 << 13;
+        QTest::newRow("41 equal-angle pyramid on a rhombus") << Solid::EqualAngleRhombusPyramid << 2 << 10;
     }
 
     void layout()
     {
-        QFETCH(int, solid);
+        QFETCH(Solid, solid);
         QFETCH(int, lastInput);
         QFETCH(int, lastRow);
-        const SolidEntry* entry = solidEntry(solid);
+        const SolidEntry* entry = &solidEntry(solid);
         QVERIFY(entry);
         QCOMPARE(entry->lastInput, lastInput);
         QCOMPARE(entry->lastRow, lastRow);
@@ -259,37 +260,37 @@ private slots:
 
     void variants_data()
     {
-        QTest::addColumn<int>("solid");
+        QTest::addColumn<Solid>("solid");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("regular N-gonal pyramid") << 3 << 9 << u"Сторона основания и высота пирамиды"_s
+        QTest::newRow("regular N-gonal pyramid") << Solid::NGonalPyramid << 9 << u"Сторона основания и высота пирамиды"_s
                                                  << u"Боковое ребро и угол между боковой гранью и основанием"_s;
-        QTest::newRow("cube") << 4 << 8 << u"Ребро куба"_s << u"Радиус описанного шара"_s;
-        QTest::newRow("ball") << 6 << 3 << u"Радиус шара"_s << u"Объем шара"_s;
-        QTest::newRow("ball segment Б") << 107 << 3 << u"Радиус шара и расстояние от центра до плоскости сечения "_s
+        QTest::newRow("cube") << Solid::Cube << 8 << u"Ребро куба"_s << u"Радиус описанного шара"_s;
+        QTest::newRow("ball") << Solid::Ball << 3 << u"Радиус шара"_s << u"Объем шара"_s;
+        QTest::newRow("ball segment Б") << Solid::BallSegmentB << 3 << u"Радиус шара и расстояние от центра до плоскости сечения "_s
                                         << u"Радиус сечения и высота сегмента шара"_s;
-        QTest::newRow("oblique box, doubled blank") << 18 << 2
+        QTest::newRow("oblique box, doubled blank") << Solid::ObliqueBox << 2
             << u"3 ребра, угол в основании, углы между бок. ребром  и 2 смежными ребрами"_s
             << u"Боков. ребра, высота, угол в основ., углы между основ. и боковыми гранями"_s;
-        QTest::newRow("ball layer Б") << 119 << 3 << u"Радиус шара, хорда ''a'', высота слоя"_s
+        QTest::newRow("ball layer Б") << Solid::BallLayerB << 3 << u"Радиус шара, хорда ''a'', высота слоя"_s
                                       << u"Хорда ''a'', хорда ''b'', высота слоя"_s;
-        QTest::newRow("torus") << 22 << 1 << u"Диаметр ''D'' и диаметр ''d''"_s << u"Диаметр ''D'' и диаметр ''d''"_s;
-        QTest::newRow("truncated pyramid, trailing blank") << 28 << 5 << u"Стороны оснований и боковое ребро"_s
+        QTest::newRow("torus") << Solid::Torus << 1 << u"Диаметр ''D'' и диаметр ''d''"_s << u"Диаметр ''D'' и диаметр ''d''"_s;
+        QTest::newRow("truncated pyramid, trailing blank") << Solid::TruncatedNGonalPyramid << 5 << u"Стороны оснований и боковое ребро"_s
             << u"Сторона нижнего основания, высота, угол между бок. гранью и нижним основ. "_s;
-        QTest::newRow("equal edges, right triangle") << 30 << 6 << u"Катеты основания и боковое ребро"_s
+        QTest::newRow("equal edges, right triangle") << Solid::EqualEdgeRightTrianglePyramid << 6 << u"Катеты основания и боковое ребро"_s
             << u"Катет и гипотенуза основания и угол между боковым ребром и плоск. основания"_s;
-        QTest::newRow("equal angles, rhombus") << 41 << 4 << u"Сторона, угол основания и высота пирамиды"_s
+        QTest::newRow("equal angles, rhombus") << Solid::EqualAngleRhombusPyramid << 4 << u"Сторона, угол основания и высота пирамиды"_s
             << u"Диагонали основания  и угол между боковой гранью и основанием"_s;
     }
 
     void variants()
     {
-        QFETCH(int, solid);
+        QFETCH(Solid, solid);
         QFETCH(int, count);
         QFETCH(QString, first);
         QFETCH(QString, last);
-        const SolidEntry* entry = solidEntry(solid);
+        const SolidEntry* entry = &solidEntry(solid);
         QCOMPARE(static_cast<int>(entry->variants.size()), count);
         QCOMPARE(QString::fromUtf16(entry->variants.front()), first);
         QCOMPARE(QString::fromUtf16(entry->variants.back()), last);
@@ -297,27 +298,27 @@ private slots:
 
     void choices_data()
     {
-        QTest::addColumn<int>("solid");
+        QTest::addColumn<Solid>("solid");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("pyramid sides") << 3 << 196 << u"5"_s << u"200"_s;
-        QTest::newRow("teeth") << 21 << 298 << u"3"_s << u"300"_s;
-        QTest::newRow("prism sides") << 23 << 296 << u"5"_s << u"300"_s;
-        QTest::newRow("variants") << 19 << 2 << u"Вариант А"_s << u"Вариант Б"_s;
-        QTest::newRow("prism result sets") << 36 << 2 << u"Результат без углов и диагоналей"_s
+        QTest::newRow("pyramid sides") << Solid::NGonalPyramid << 196 << u"5"_s << u"200"_s;
+        QTest::newRow("teeth") << Solid::Sprocket << 298 << u"3"_s << u"300"_s;
+        QTest::newRow("prism sides") << Solid::NGonalPrism << 296 << u"5"_s << u"300"_s;
+        QTest::newRow("variants") << Solid::BallLayerA << 2 << u"Вариант А"_s << u"Вариант Б"_s;
+        QTest::newRow("prism result sets") << Solid::TrapezoidPrism << 2 << u"Результат без углов и диагоналей"_s
                                            << u"Углы и диагонали в  призме"_s;
-        QTest::newRow("parallelepiped result sets") << 18 << 3 << u"Результат без площадей и диагоналей"_s
+        QTest::newRow("parallelepiped result sets") << Solid::ObliqueBox << 3 << u"Результат без площадей и диагоналей"_s
                                                     << u"Диагонали в параллелепипеде"_s;
     }
 
     void choices()
     {
-        QFETCH(int, solid);
+        QFETCH(Solid, solid);
         QFETCH(int, count);
         QFETCH(QString, first);
         QFETCH(QString, last);
-        const QStringList entries = choiceEntries(*solidEntry(solid)->choice);
+        const QStringList entries = choiceEntries(*solidEntry(solid).choice);
         QCOMPARE(entries.size(), count);
         QCOMPARE(entries.front(), first);
         QCOMPARE(entries.back(), last);
@@ -331,22 +332,22 @@ private slots:
 
     void variantSwitch_data()
     {
-        QTest::addColumn<int>("solid");
+        QTest::addColumn<Solid>("solid");
         QTest::addColumn<int>("choice");
-        QTest::addColumn<int>("result");
-        QTest::newRow("segment Б") << 7 << 1 << 107;
-        QTest::newRow("segment back to А") << 107 << 0 << 7;
-        QTest::newRow("layer Б") << 19 << 1 << 119;
-        QTest::newRow("layer stays Б") << 119 << 1 << 119;
-        QTest::newRow("other solids keep theirs") << 18 << 1 << 18;
+        QTest::addColumn<Solid>("result");
+        QTest::newRow("segment Б") << Solid::BallSegmentA << 1 << Solid::BallSegmentB;
+        QTest::newRow("segment back to А") << Solid::BallSegmentB << 0 << Solid::BallSegmentA;
+        QTest::newRow("layer Б") << Solid::BallLayerA << 1 << Solid::BallLayerB;
+        QTest::newRow("layer stays Б") << Solid::BallLayerB << 1 << Solid::BallLayerB;
+        QTest::newRow("other solids keep theirs") << Solid::ObliqueBox << 1 << Solid::ObliqueBox;
     }
 
     void variantSwitch()
     {
-        QFETCH(int, solid);
+        QFETCH(Solid, solid);
         QFETCH(int, choice);
-        QFETCH(int, result);
-        QCOMPARE(number(solidOfChoice(static_cast<Solid>(solid), choice)), result);
+        QFETCH(Solid, result);
+        QCOMPARE(solidOfChoice(solid, choice), result);
     }
 
     void ball_data()
@@ -464,10 +465,13 @@ private slots:
     // again without the checks of "Считать"): the solid's own message for a
     // run that cannot go on, before any limit of its values, or none where
     // the solid ends such a run silently; no row, no mass, and every input
-    // as typed. An empty first input computes nothing at all.
+    // as typed. An empty first input computes nothing at all. The same run
+    // made one the solver refuses (one input much smaller or larger, or the
+    // inputs in reverse order): its message, no row, no mass, and no input
+    // written back either.
     void unreadableInputStopsTheRunAsTyped_data()
     {
-        QTest::addColumn<int>("solid");
+        QTest::addColumn<Solid>("solid");
         QTest::addColumn<QString>("message");
         const QString wrongGiven = u"ошибка в исходных данных. Уточните их."_s;
         const QString unclear = u"уточните исходные данные"_s;
@@ -481,13 +485,13 @@ private slots:
             { Solid::ObliqueBox, u"Измените исходные данные.\nПри этих данных расчет невозможен!"_s },
         };
         for (Solid solid : offeredSolids())
-            QTest::newRow(QByteArray::number(number(solid)).constData()) << number(solid) << speaking.value(solid);
+            QTest::newRow(QByteArray::number(number(solid)).constData()) << solid << speaking.value(solid);
     }
     void unreadableInputStopsTheRunAsTyped()
     {
-        QFETCH(int, solid);
+        QFETCH(Solid, solid);
         QFETCH(QString, message);
-        const SolidEntry& entry = *solidEntry(solid);
+        const SolidEntry& entry = solidEntry(solid);
         QStringList faults;
         for (int variant = 0; variant < static_cast<int>(entry.variants.size()); ++variant) {
             const std::optional<SolidsInput> computing = computingRun(entry.solid, variant);
@@ -513,6 +517,27 @@ private slots:
                             text, out.message, rowsText(out), written.join(u' '));
                 }
             }
+            QList<SolidsInput> refusing;
+            for (int i = 0; i <= entry.lastInput; ++i) {
+                for (const QString& text : { u"0,001"_s, u"1000000"_s }) {
+                    refusing << *computing;
+                    refusing.back().given[static_cast<std::size_t>(i)] = text;
+                }
+            }
+            refusing << *computing;
+            for (int i = 0; i <= entry.lastInput; ++i)
+                refusing.back().given[static_cast<std::size_t>(i)]
+                    = computing->given[static_cast<std::size_t>(entry.lastInput - i)];
+            for (const SolidsInput& in : refusing) {
+                const SolidsOutcome out = computeSolid(in);
+                if (out.message.isEmpty())
+                    continue;
+                const bool written = std::any_of(out.rewrites.begin(), out.rewrites.end(),
+                    [](const std::optional<QString>& rewrite) { return rewrite.has_value(); });
+                if (written || !rowsText(out).isEmpty() || !out.mass.isEmpty())
+                    faults << u"variant %1, refused run %2: %3 [%4] written"_s.arg(variant).arg(
+                        QStringList(in.given.begin(), in.given.end()).join(u' '), out.message, rowsText(out));
+            }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
@@ -529,12 +554,11 @@ private slots:
                                << QStringList {};
         QTest::newRow("lone point in the second") << QStringList { u"5"_s, u"."_s } << 1
                                                   << u"одной точки в исходных данных маловато"_s << 1
-                                                  << QStringList { u"5"_s };
+                                                  << QStringList {};
         QTest::newRow("lone comma") << QStringList { u","_s } << 0 << u"одной запятой в исходных данных маловато"_s
                                     << 0 << QStringList {};
         QTest::newRow("point where a comma belongs") << QStringList { u"007,50"_s, u"1.5"_s } << 1
-            << wrong + u"\nСкорее всего, вместо запятой стоит точка (или наоборот)"_s << 1
-            << QStringList { u"7,5"_s };
+            << wrong + u"\nСкорее всего, вместо запятой стоит точка (или наоборот)"_s << 1 << QStringList {};
         QTest::newRow("pasted negative") << QStringList { u"-2"_s } << 0 << wrong << 0 << QStringList {};
         QTest::newRow("all pass, normalised") << QStringList { u"007,50"_s, u"0"_s, u"3,"_s } << 2 << QString()
                                               << -1 << QStringList { u"7,5"_s, u"0"_s, u"3"_s };

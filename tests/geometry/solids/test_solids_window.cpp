@@ -179,13 +179,13 @@ private slots:
         auto* w = static_cast<SolidsWindow*>(open(kSolidsWindow));
         chooseFromMenu(w, menu::kBallSegment);
         QCOMPARE(choiceList(w)->currentText(), u"Вариант А"_s);
-        QCOMPARE(w->solidNo(), 7);
+        QCOMPARE(w->solidNo(), number(Solid::BallSegmentA));
         pickEntry(choiceList(w), u"Вариант Б"_s);
-        QCOMPARE(w->solidNo(), 107);
+        QCOMPARE(w->solidNo(), number(Solid::BallSegmentB));
         QCOMPARE(variants(w)->count(), 3);
         chooseFromMenu(w, menu::kBallSegment);
         QCOMPARE(choiceList(w)->currentText(), u"Вариант А"_s);
-        QCOMPARE(w->solidNo(), 7);
+        QCOMPARE(w->solidNo(), number(Solid::BallSegmentA));
     }
 
     void ball()

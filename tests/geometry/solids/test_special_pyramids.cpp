@@ -21,58 +21,58 @@ class TestSpecialPyramids : public QObject {
 private slots:
     void results_data()
     {
-        QTest::addColumn<int>("solid");
+        QTest::addColumn<Solid>("solid");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("mass");
         QTest::newRow("37, legs 3 and 4, height 12")
-            << 37 << 0 << QStringList { u"3"_s, u"4"_s, u"12"_s } << QString()
+            << Solid::AcuteVertexPyramid << 0 << QStringList { u"3"_s, u"4"_s, u"12"_s } << QString()
             << u"5; 53,13; 36,87; 13; 12,369; 67,38; 75,964; 75,964; 6; 30; 24,739; 18; 78,739; 24"_s << u"0"_s;
         QTest::newRow("37, a leg equal to the hypotenuse flattens the base")
-            << 37 << 1 << QStringList { u"5"_s, u"5"_s, u"12"_s } << QString()
+            << Solid::AcuteVertexPyramid << 1 << QStringList { u"5"_s, u"5"_s, u"12"_s } << QString()
             << u"0; 0; 90; 13; 13; 67,38; 67,38; 67,38; 0; 30; 0; 30; 60; 0"_s << u"0"_s;
         QTest::newRow("37, an adjacent angle of 0")
-            << 37 << 2 << QStringList { u"3"_s, u"0"_s, u"4"_s } << QString()
+            << Solid::AcuteVertexPyramid << 2 << QStringList { u"3"_s, u"0"_s, u"4"_s } << QString()
             << u"0; 3; 90; 5; 5; 53,13; 53,13; 53,13; 0; 6; 0; 6; 12; 0"_s << u"0"_s;
         QTest::newRow("37, hypotenuse 10 and angle 40, height 7")
-            << 37 << 4 << QStringList { u"10"_s, u"40"_s, u"7"_s } << QString()
+            << Solid::AcuteVertexPyramid << 4 << QStringList { u"10"_s, u"40"_s, u"7"_s } << QString()
             << u"7,66; 6,428; 50; 12,207; 10,377; 34,992; 42,421; 42,421; 24,62; 35; 33,351; 26,812; 119,783; 57,447"_s
             << u"0"_s;
         QTest::newRow("37, the lateral edges")
-            << 37 << 5 << QStringList { u"13"_s, u"12,369"_s, u"12"_s } << QString()
+            << Solid::AcuteVertexPyramid << 5 << QStringList { u"13"_s, u"12,369"_s, u"12"_s } << QString()
             << u"2,999; 4,001; 5; 53,149; 36,851; 67,38; 75,97; 75,97; 5,999; 30; 24,744; 17,992; 78,735; 23,995"_s
             << u"0"_s;
         QTest::newRow("38, legs 3 and 4, height 12")
-            << 38 << 0 << QStringList { u"3"_s, u"4"_s, u"12"_s } << QString()
+            << Solid::RightVertexPyramid << 0 << QStringList { u"3"_s, u"4"_s, u"12"_s } << QString()
             << u"5; 53,13; 36,87; 12,369; 12,649; 75,964; 71,565; 78,69; 6; 30,594; 24; 18; 78,594; 24"_s << u"0"_s;
         QTest::newRow("38, leg 6 and opposite angle 35, height 9")
-            << 38 << 3 << QStringList { u"6"_s, u"35"_s, u"9"_s } << QString()
+            << Solid::RightVertexPyramid << 3 << QStringList { u"6"_s, u"35"_s, u"9"_s } << QString()
             << u"8,569; 10,461; 55; 10,817; 12,427; 56,31; 46,406; 61,361; 25,707; 53,635; 38,56; 27; 144,902; 77,12"_s
             << u"0,001"_s;
         QTest::newRow("38, the lateral edges")
-            << 38 << 5 << QStringList { u"12,369"_s, u"12,649"_s, u"12"_s } << QString()
+            << Solid::RightVertexPyramid << 5 << QStringList { u"12,369"_s, u"12,649"_s, u"12"_s } << QString()
             << u"2,999; 4; 4,999; 53,14; 36,86; 75,97; 71,567; 78,693; 5,997; 30,587; 23,998; 17,992; 78,574; 23,987"_s
             << u"0"_s;
         QTest::newRow("39, lengths and angles")
-            << 39 << 0 << QStringList { u"3"_s, u"4"_s, u"12"_s } << kSpecialLengths
+            << Solid::RectanglePyramid << 0 << QStringList { u"3"_s, u"4"_s, u"12"_s } << kSpecialLengths
             << u"5; 14; 12,649; 13; 12,369; 71,565; 67,38; 75,964; 71,565; 75,964"_s << u"0"_s;
         QTest::newRow("39, areas: the lateral surface from unrounded faces")
-            << 39 << 0 << QStringList { u"3"_s, u"4"_s, u"12"_s } << kSpecialAreas
+            << Solid::RectanglePyramid << 0 << QStringList { u"3"_s, u"4"_s, u"12"_s } << kSpecialAreas
             << u"12; 18,974; 24,739; 18; 24; 85,712; 97,712; 30,594; 30; 48"_s << u"0"_s;
         QTest::newRow("39, height 0")
-            << 39 << 0 << QStringList { u"3"_s, u"4"_s, u"0"_s } << kSpecialLengths
+            << Solid::RectanglePyramid << 0 << QStringList { u"3"_s, u"4"_s, u"0"_s } << kSpecialLengths
             << u"5; 14; 4; 5; 3; 0; 0; 0; 0; 0"_s << u"0"_s;
         QTest::newRow("39, height 0, areas")
-            << 39 << 0 << QStringList { u"3"_s, u"4"_s, u"0"_s } << kSpecialAreas
+            << Solid::RectanglePyramid << 0 << QStringList { u"3"_s, u"4"_s, u"0"_s } << kSpecialAreas
             << u"12; 6; 6; 0; 0; 12; 24; 6; 0; 0"_s << u"0"_s;
     }
 
     // Every row of a run in its order, and the mass of its volume.
     void results()
     {
-        QFETCH(int, solid);
+        QFETCH(Solid, solid);
         QFETCH(int, variant);
         QFETCH(QStringList, given);
         QFETCH(QString, choice);
@@ -88,8 +88,8 @@ private slots:
     {
         addRefusalColumns();
         const QString angleA = u"угол А должен быть менее 90° !"_s;
-        for (int solid : { 37, 38 }) {
-            const QByteArray s = QByteArray::number(solid);
+        for (Solid solid : { Solid::AcuteVertexPyramid, Solid::RightVertexPyramid }) {
+            const QByteArray s = QByteArray::number(number(solid));
             QTest::newRow(s + ", a leg longer than the hypotenuse")
                 << solid << 1 << QStringList { u"5,001"_s, u"5"_s, u"12"_s }
                 << u"катет не может быть больше гипотенузы !"_s << 1;
@@ -101,14 +101,14 @@ private slots:
                                                           << angleA << 1;
         }
         QTest::newRow("37, edge CD as long as BD before the others")
-            << 37 << 5 << QStringList { u"6"_s, u"6"_s, u"12"_s } << u"ребро CD должно быть менее ребра BD !"_s << 1;
-        QTest::newRow("37, height not below BD") << 37 << 5 << QStringList { u"10"_s, u"6"_s, u"12"_s }
+            << Solid::AcuteVertexPyramid << 5 << QStringList { u"6"_s, u"6"_s, u"12"_s } << u"ребро CD должно быть менее ребра BD !"_s << 1;
+        QTest::newRow("37, height not below BD") << Solid::AcuteVertexPyramid << 5 << QStringList { u"10"_s, u"6"_s, u"12"_s }
                                                  << u"ребро AD (высота пирамиды) должно быть менее ребра BD !"_s << 2;
-        QTest::newRow("37, height not below CD") << 37 << 5 << QStringList { u"10"_s, u"6"_s, u"8"_s }
+        QTest::newRow("37, height not below CD") << Solid::AcuteVertexPyramid << 5 << QStringList { u"10"_s, u"6"_s, u"8"_s }
                                                  << u"ребро AD (высота пирамиды) должно быть менее ребра СD !"_s << 2;
-        QTest::newRow("38, height as long as AD") << 38 << 5 << QStringList { u"12"_s, u"13"_s, u"12"_s }
+        QTest::newRow("38, height as long as AD") << Solid::RightVertexPyramid << 5 << QStringList { u"12"_s, u"13"_s, u"12"_s }
                                                   << u"ребро CD (высота пирамиды) должно быть менее ребра AD !"_s << 2;
-        QTest::newRow("38, height as long as BD") << 38 << 5 << QStringList { u"13"_s, u"12"_s, u"12"_s }
+        QTest::newRow("38, height as long as BD") << Solid::RightVertexPyramid << 5 << QStringList { u"13"_s, u"12"_s, u"12"_s }
                                                   << u"ребро CD (высота пирамиды) должно быть менее ребра BD !"_s << 2;
     }
 
@@ -117,17 +117,17 @@ private slots:
 
     void accepted_data()
     {
-        QTest::addColumn<int>("solid");
+        QTest::addColumn<Solid>("solid");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("given");
-        QTest::newRow("37, angle 89,9") << 37 << 2 << QStringList { u"3"_s, u"89,9"_s, u"4"_s };
-        QTest::newRow("38, angle 89,9") << 38 << 4 << QStringList { u"3"_s, u"89,9"_s, u"4"_s };
-        QTest::newRow("38, BD shorter than AD") << 38 << 5 << QStringList { u"20"_s, u"13"_s, u"12"_s };
+        QTest::newRow("37, angle 89,9") << Solid::AcuteVertexPyramid << 2 << QStringList { u"3"_s, u"89,9"_s, u"4"_s };
+        QTest::newRow("38, angle 89,9") << Solid::RightVertexPyramid << 4 << QStringList { u"3"_s, u"89,9"_s, u"4"_s };
+        QTest::newRow("38, BD shorter than AD") << Solid::RightVertexPyramid << 5 << QStringList { u"20"_s, u"13"_s, u"12"_s };
     }
 
     void accepted()
     {
-        QFETCH(int, solid);
+        QFETCH(Solid, solid);
         QFETCH(int, variant);
         QFETCH(QStringList, given);
         const SolidsOutcome out = runSolid(solid, variant, given);
@@ -138,28 +138,28 @@ private slots:
 
     void cannotCompute_data()
     {
-        QTest::addColumn<int>("solid");
+        QTest::addColumn<Solid>("solid");
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("choice");
-        QTest::newRow("37, leg AC of 0") << 37 << 0 << QStringList { u"0"_s, u"4"_s, u"12"_s } << QString();
-        QTest::newRow("37, opposite angle 0") << 37 << 3 << QStringList { u"3"_s, u"0"_s, u"12"_s } << QString();
-        QTest::newRow("37, hypotenuse coming out 0") << 37 << 2 << QStringList { u"0"_s, u"30"_s, u"12"_s }
+        QTest::newRow("37, leg AC of 0") << Solid::AcuteVertexPyramid << 0 << QStringList { u"0"_s, u"4"_s, u"12"_s } << QString();
+        QTest::newRow("37, opposite angle 0") << Solid::AcuteVertexPyramid << 3 << QStringList { u"3"_s, u"0"_s, u"12"_s } << QString();
+        QTest::newRow("37, hypotenuse coming out 0") << Solid::AcuteVertexPyramid << 2 << QStringList { u"0"_s, u"30"_s, u"12"_s }
                                                     << QString();
-        QTest::newRow("38, a leg equal to the hypotenuse") << 38 << 1 << QStringList { u"5"_s, u"5"_s, u"12"_s }
+        QTest::newRow("38, a leg equal to the hypotenuse") << Solid::RightVertexPyramid << 1 << QStringList { u"5"_s, u"5"_s, u"12"_s }
                                                           << QString();
-        QTest::newRow("38, adjacent angle 0") << 38 << 2 << QStringList { u"3"_s, u"0"_s, u"12"_s } << QString();
-        QTest::newRow("38, hypotenuse 0") << 38 << 4 << QStringList { u"0"_s, u"30"_s, u"12"_s } << QString();
-        QTest::newRow("39, side AB of 0") << 39 << 0 << QStringList { u"0"_s, u"4"_s, u"12"_s } << kSpecialLengths;
-        QTest::newRow("39, side BC of 0, areas") << 39 << 0 << QStringList { u"3"_s, u"0"_s, u"12"_s } << kSpecialAreas;
-        QTest::newRow("39, both sides 0") << 39 << 0 << QStringList { u"0"_s, u"0"_s, u"12"_s } << kSpecialLengths;
+        QTest::newRow("38, adjacent angle 0") << Solid::RightVertexPyramid << 2 << QStringList { u"3"_s, u"0"_s, u"12"_s } << QString();
+        QTest::newRow("38, hypotenuse 0") << Solid::RightVertexPyramid << 4 << QStringList { u"0"_s, u"30"_s, u"12"_s } << QString();
+        QTest::newRow("39, side AB of 0") << Solid::RectanglePyramid << 0 << QStringList { u"0"_s, u"4"_s, u"12"_s } << kSpecialLengths;
+        QTest::newRow("39, side BC of 0, areas") << Solid::RectanglePyramid << 0 << QStringList { u"3"_s, u"0"_s, u"12"_s } << kSpecialAreas;
+        QTest::newRow("39, both sides 0") << Solid::RectanglePyramid << 0 << QStringList { u"0"_s, u"0"_s, u"12"_s } << kSpecialLengths;
     }
 
     // A base that divides by zero shows no row and, though a volume may have
     // come out, no mass.
     void cannotCompute()
     {
-        QFETCH(int, solid);
+        QFETCH(Solid, solid);
         QFETCH(int, variant);
         QFETCH(QStringList, given);
         QFETCH(QString, choice);
@@ -173,20 +173,20 @@ private slots:
     // agree whatever the base. 39 repeats two edge angles as face angles.
     void repeatedAngles_data()
     {
-        QTest::addColumn<int>("solid");
+        QTest::addColumn<Solid>("solid");
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QList<int>>("same");
-        QTest::newRow("37") << 37 << QStringList { u"2,5"_s, u"7,1"_s, u"3,3"_s } << QString() << QList<int> { 6, 7 };
-        QTest::newRow("39, AE and ABE") << 39 << QStringList { u"2,5"_s, u"7,1"_s, u"3,3"_s } << kSpecialLengths
+        QTest::newRow("37") << Solid::AcuteVertexPyramid << QStringList { u"2,5"_s, u"7,1"_s, u"3,3"_s } << QString() << QList<int> { 6, 7 };
+        QTest::newRow("39, AE and ABE") << Solid::RectanglePyramid << QStringList { u"2,5"_s, u"7,1"_s, u"3,3"_s } << kSpecialLengths
                                         << QList<int> { 5, 8 };
-        QTest::newRow("39, CE and BCE") << 39 << QStringList { u"2,5"_s, u"7,1"_s, u"3,3"_s } << kSpecialLengths
+        QTest::newRow("39, CE and BCE") << Solid::RectanglePyramid << QStringList { u"2,5"_s, u"7,1"_s, u"3,3"_s } << kSpecialLengths
                                         << QList<int> { 7, 9 };
     }
 
     void repeatedAngles()
     {
-        QFETCH(int, solid);
+        QFETCH(Solid, solid);
         QFETCH(QStringList, given);
         QFETCH(QString, choice);
         QFETCH(QList<int>, same);

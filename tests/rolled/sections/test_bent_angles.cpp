@@ -348,21 +348,25 @@ private slots:
         QVERIFY(!sectionArea(w)->text().isEmpty() && !result(w)->text().isEmpty());
     }
 
-    void typedSizeIsUsedOrRefused()
+    // A size text retyped to no row of the table stays uncomputed whichever
+    // box starts the next run: no piece of it on the sketch, no result, no
+    // message; the row picked again computes.
+    void typedSizeOfNoRowIsNotComputed()
     {
         QWidget* w = openBentAngles();
         auto* sizes = angleSize(w);
+        for (const QString& typed : { u" 36 - 5   - 4 "_s, u"000 - 4   - 6 "_s, u"abc"_s }) {
+            pick(sizes, u" 36 - 3   - 4 "_s);
+            sizes->setFocus();
+            sizes->lineEdit()->selectAll();
+            typeKeys(sizes->lineEdit(), typed);
+            testing_support::retype(pieceCount(w), u"2"_s);
+            testing_support::retype(lengthOrMass(w), u"500"_s);
+            QCOMPARE(sketchAndResults(w), QStringList(6, QString()));
+            QVERIFY(takeMessageTexts().isEmpty());
+        }
         pick(sizes, u" 36 - 3   - 4 "_s);
-        sizes->setEditText(u" 36 - 4   - 4 "_s);
-        pieceCount(w)->setText(u"2"_s);
-        QCOMPARE(thickness(w)->text(), u"4  "_s);
-        QVERIFY(takeMessageTexts().isEmpty());
-
-        sizes->setEditText(u"уголок"_s);
-        pieceCount(w)->setText(u"1"_s);
-        QCOMPARE(takeMessageTexts(), QStringList { inputErrorText() });
-        QVERIFY(sectionArea(w)->text().isEmpty());
-        QVERIFY(result(w)->text().isEmpty());
+        QVERIFY(!sectionArea(w)->text().isEmpty() && !result(w)->text().isEmpty());
     }
 
     void keyFilters_data()
