@@ -118,9 +118,7 @@ QImage SpringBlankWindow::printImage()
         widget->hide();
     }
 
-    QImage image(size(), QImage::Format_RGB32);
-    image.fill(kPrintBackground);
-    render(&image);
+    const QImage image = windowPartPicture(this, rect());
 
     for (qsizetype i = 0; i < hidden.size(); ++i)
         hidden[i]->setVisible(wasShown[i]);

@@ -24,16 +24,21 @@ void PictureKey::setPicture(const QString& resource)
 void PictureKey::setLook(Look look)
 {
     m_look = look;
-    QPixmap face(size().isEmpty() ? QSize(24, 24) : size());
+    // Drawn for the screen's pixel ratio, as the picture is.
+    const QSize faceSize = size().isEmpty() ? QSize(24, 24) : size();
+    const qreal ratio = m_picture.devicePixelRatio();
+    QPixmap face(faceSize * ratio);
+    face.setDevicePixelRatio(ratio);
     face.fill(Qt::transparent);
     QPainter painter(&face);
     const int shift = look == Look::Pressed ? 1 : 0;
-    painter.drawPixmap((face.width() - m_picture.width()) / 2 + shift,
-                       (face.height() - m_picture.height()) / 2 + shift, m_picture);
+    const QSize pictureSize = m_picture.deviceIndependentSize().toSize();
+    painter.drawPixmap((faceSize.width() - pictureSize.width()) / 2 + shift,
+                       (faceSize.height() - pictureSize.height()) / 2 + shift, m_picture);
     if (look != Look::Normal) {
         const QColor light(Qt::white);
         const QColor dark(0x80, 0x80, 0x80);
-        const QRect r = face.rect().adjusted(0, 0, -1, -1);
+        const QRect r = QRect(QPoint(), faceSize).adjusted(0, 0, -1, -1);
         painter.setPen(look == Look::Hover ? light : dark);
         painter.drawLine(r.topLeft(), r.topRight());
         painter.drawLine(r.topLeft(), r.bottomLeft());

@@ -62,7 +62,7 @@ COMMENTED_ENDINGS = SOURCE_ENDINGS + ('.cmake', '.sh', '.py', 'CMakeLists.txt', 
 # tooling around the tree.
 NOT_SUBJECTS = {'app', 'common', 'tests', 'bench', 'fuzz', 'tools', 'cmake', 'docs'}
 # Generated at build time: named in comments, never in the tree.
-GENERATED = re.compile(r'(^|/)(ui_[^/]+\.h|[^/]+\.moc|moc_[^/]+\.cpp|qrc_[^/]+\.cpp)$')
+GENERATED = re.compile(r'(^|/)(ui_[^/]+\.h|[^/]+_readers\.h|[^/]+\.moc|moc_[^/]+\.cpp|qrc_[^/]+\.cpp)$')
 PATH_ENDINGS = r'(?:cpp|h|ui|svg|py|sh|md|cmake|txt|qrc|dat|json|supp)'
 PATH_IN_TEXT = re.compile(r'(?<![\w:/.-])((?:\.\./|\./)?[\w.-]+(?:/[\w.-]+)+\.' + PATH_ENDINGS + r')\b')
 
@@ -382,6 +382,10 @@ class AloneKeys:
         base = os.path.basename(name)
         if base.startswith('ui_') and base.endswith('.h') and base[3:-2] in self.forms:
             return self.forms[base[3:-2]]
+        # The control readers <subject>_readers.h come from the form
+        # <subject>_window.ui (tools/form_readers.py).
+        if base.endswith('_readers.h') and base[:-len('_readers.h')] + '_window' in self.forms:
+            return self.forms[base[:-len('_readers.h')] + '_window']
         return None  # generated from the including file itself (.moc) or by the build
 
     def reached(self, path):

@@ -81,8 +81,9 @@ void ElectrodeConsumptionWindow::setUpJoint()
     }
     const QPixmap sketch = picture(u":/welding/"_s + found->sketchFile + u".svg"_s);
     m_ui->jointSketch->setPixmap(sketch);
-    m_ui->jointSketch->resize(sketch.size());
-    m_ui->jointSketch->move(tw(kSketchLeftTwips), (tw(kSketchMiddleTwips) - sketch.height()) / 2);
+    const QSize shown = sketch.deviceIndependentSize().toSize();
+    m_ui->jointSketch->resize(shown);
+    m_ui->jointSketch->move(tw(kSketchLeftTwips), (tw(kSketchMiddleTwips) - shown.height()) / 2);
     m_ui->jointSketch->setToolTip(found->tooltip);
 }
 

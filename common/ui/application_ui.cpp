@@ -19,6 +19,7 @@
 #include <QScopedValueRollback>
 #include <QStyleOption>
 #include <QStyleFactory>
+#include <QToolTip>
 #include <QTranslator>
 #include <array>
 #include <deque>
@@ -231,7 +232,113 @@ private:
     const QEvent* m_delivering = nullptr;
 };
 
+// The program's light colours: black text, white boxes and light grey
+// faces, for every role in every group, so that nothing of a desktop's
+// scheme is left to fill in.
+QPalette lightPalette()
+{
+    struct RoleColours {
+        QPalette::ColorRole role;
+        QRgb active;
+        QRgb disabled;
+    };
+    static constexpr RoleColours kColours[] = {
+        {QPalette::WindowText, 0xff000000, 0xffbebebe},
+        {QPalette::Button, 0xffefefef, 0xffefefef},
+        {QPalette::Light, 0xffffffff, 0xffffffff},
+        {QPalette::Midlight, 0xffcacaca, 0xffcacaca},
+        {QPalette::Dark, 0xff9f9f9f, 0xffbebebe},
+        {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8},
+        {QPalette::Text, 0xff000000, 0xffbebebe},
+        {QPalette::BrightText, 0xffffffff, 0xffffffff},
+        {QPalette::ButtonText, 0xff000000, 0xffbebebe},
+        {QPalette::Base, 0xffffffff, 0xffefefef},
+        {QPalette::Window, 0xffefefef, 0xffefefef},
+        {QPalette::Shadow, 0xff767676, 0xffb1b1b1},
+        // A chosen entry's white text stands out from it 6.5:1.
+        {QPalette::Highlight, 0xff2060a0, 0xff919191},
+        {QPalette::HighlightedText, 0xffffffff, 0xffffffff},
+        {QPalette::Link, 0xff0000ff, 0xff0000ff},
+        {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff},
+        {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7},
+        {QPalette::NoRole, 0xff000000, 0xff000000},
+        {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc},
+        {QPalette::ToolTipText, 0xff000000, 0xff000000},
+        {QPalette::PlaceholderText, 0x80000000, 0x80000000},
+    };
+    QPalette palette;
+    for (const RoleColours& c : kColours) {
+        const QColor active = QColor::fromRgba(c.active);
+        palette.setColor(QPalette::Active, c.role, active);
+        palette.setColor(QPalette::Inactive, c.role, active);
+        palette.setColor(QPalette::Disabled, c.role, QColor::fromRgba(c.disabled));
+    }
+    return palette;
+}
+
+// The kinds of controls a desktop's scheme gives palettes of their own.
+const char* const kThemedKinds[] = { "QToolButton", "QAbstractButton", "QPushButton", "QCheckBox",
+    "QRadioButton", "QHeaderView", "QAbstractItemView", "QMessageBoxLabel", "QTabBar", "QLabel", "QTextEdit",
+    "QTextControl", "QPlainTextEdit", "QLineEdit", "QComboBox", "QGroupBox", "QMenu", "QMenuBar" };
+
+// Keeps the program's palette when the desktop changes its scheme while
+// the program runs: the platform then gives the application, or kinds of
+// its controls, its new colours, and the program takes its own back once
+// the change is done.
+class KeepsProgramPalette : public QObject {
+public:
+    using QObject::QObject;
+
+    void keepProgramPalette()
+    {
+        const QScopedValueRollback<bool> setting(m_setting, true);
+        m_pending = false;
+        const QPalette& program = programPalette();
+        bool changed = false;
+        if (QApplication::palette() != program) {
+            QApplication::setPalette(program);
+            changed = true;
+        }
+        for (const char* kind : kThemedKinds) {
+            if (QApplication::palette(kind) != program) {
+                QApplication::setPalette(program, kind);
+                changed = true;
+            }
+        }
+        if (QToolTip::palette() != program)
+            QToolTip::setPalette(program);
+        // Every control takes its colours anew, the controls of a kind that
+        // had the desktop's palette included.
+        if (changed) {
+            QEvent paletteChange(QEvent::ApplicationPaletteChange);
+            for (QWidget* widget : QApplication::allWidgets())
+                QCoreApplication::sendEvent(widget, &paletteChange);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::ApplicationPaletteChange || type == QEvent::ThemeChange) && !m_setting && !m_pending) {
+            m_pending = true;
+            QMetaObject::invokeMethod(this, &KeepsProgramPalette::keepProgramPalette, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    bool m_setting = false;
+    bool m_pending = false;
+};
+
 } // namespace
+
+const QPalette& programPalette()
+{
+    static const QPalette palette = lightPalette();
+    return palette;
+}
 
 void setUpApplication()
 {
@@ -246,6 +353,11 @@ void setUpApplication()
         delete qtTexts;
     if (QStyle* platform = QStyleFactory::create(QApplication::style()->name()))
         QApplication::setStyle(new ProgramStyle(platform));
+    // The windows' own colours on any desktop: the desktop's scheme (a dark
+    // one) never mixes into them, also when it changes later.
+    auto* keeper = new KeepsProgramPalette(qApp);
+    keeper->keepProgramPalette();
+    qApp->installEventFilter(keeper);
     QApplication::setFont(sansFont(8.25));
     installWheelGuard();
     qApp->installEventFilter(new EnterPressesButtons(qApp));

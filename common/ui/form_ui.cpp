@@ -21,14 +21,43 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Twips in an inch; at the usual 96 dots an inch a pixel is 15 twips.
+constexpr double kTwipsPerInch = 1440.0;
+constexpr double kUsualDpi = 96.0;
+
+// The twips in one pixel at the primary screen's logical DPI, read once a
+// screen is there: where only the desktop's font grows (a font DPI of 120
+// or 144 with Qt's scaling off), the windows grow with it.
+double twipsPerPixel()
+{
+    static double perPixel = 0.0;
+    if (perPixel > 0.0)
+        return perPixel;
+    const QScreen* screen = qGuiApp ? QGuiApplication::primaryScreen() : nullptr;
+    if (!screen)
+        return kTwipsPerInch / kUsualDpi;
+    const double dpi = screen->logicalDotsPerInchY();
+    perPixel = kTwipsPerInch / (dpi >= kUsualDpi / 2 ? dpi : kUsualDpi);
+    return perPixel;
+}
+
+} // namespace
+
 int tw(double twips)
 {
-    return int(std::lround(twips / 15.0));
+    return int(std::lround(twips / twipsPerPixel()));
 }
 
 double toTwips(int pixels)
 {
-    return pixels * 15.0;
+    return pixels * twipsPerPixel();
+}
+
+double formScale()
+{
+    return kTwipsPerInch / kUsualDpi / twipsPerPixel();
 }
 
 void placeTw(QWidget* w, int left, int top, int width, int height)
@@ -179,14 +208,59 @@ QSize outerSize(const QWidget* window)
     return window->size() + frameSize(windowFrame(window));
 }
 
+namespace {
+
+const QScreen* screenOf(const QWidget* window)
+{
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
 void centerOnScreen(QWidget* window)
 {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = screenOf(window);
     if (!screen)
         return;
     QRect frame(QPoint(), outerSize(window));
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+    keepWithinScreen(window);
+}
+
+QRect outerGeometry(const QWidget* window)
+{
+    const QMargins frame = windowFrame(window);
+    return QRect(window->geometry().topLeft() - QPoint(frame.left(), frame.top()), outerSize(window));
+}
+
+void keepWithinScreen(QWidget* window)
+{
+    const QScreen* screen = screenOf(window);
+    if (!screen || !window->isWindow() || window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize frame = frameSize(windowFrame(window));
+    QSize outer = outerSize(window);
+    if (outer.width() > available.width() || outer.height() > available.height()) {
+        // Taller or wider than the screen: as large as the screen, showing
+        // the window's top left.
+        const QSize inside = outer.boundedTo(available.size()) - frame;
+        window->setMinimumSize(window->minimumSize().boundedTo(inside));
+        window->setMaximumSize(window->maximumSize().boundedTo(inside).expandedTo(window->minimumSize()));
+        window->resize(inside);
+        outer = outerSize(window);
+    }
+    // A window the program does not place is placed by the window
+    // manager, within the screen.
+    if (!window->testAttribute(Qt::WA_Moved))
+        return;
+    const QRect placed = outerGeometry(window);
+    QRect within = placed;
+    within.moveLeft(std::clamp(placed.left(), available.left(), available.right() + 1 - placed.width()));
+    within.moveTop(std::clamp(placed.top(), available.top(), available.bottom() + 1 - placed.height()));
+    if (within.topLeft() != placed.topLeft())
+        window->move(window->pos() + (within.topLeft() - placed.topLeft()));
 }
 
 double openingWidthTw(const QWidget* window, double stored, double leastWidth)
@@ -280,29 +354,43 @@ void setTiledBackground(QWidget* window, const QString& tileResource, QSize tile
 
 namespace {
 
-// The drawing read once, drawn at the size asked for or at its own size.
+// The drawing read once, drawn at the size asked for or at its own size,
+// in pixels of the screen.
 QPixmap drawnSvg(const QString& resource, std::optional<QSize> size)
 {
     QSvgRenderer renderer(resource);
     if (!renderer.isValid())
         return QPixmap();
-    QPixmap pix(size.value_or(renderer.defaultSize()));
+    const QSize logical = size.value_or(renderer.defaultSize());
+    const qreal ratio = picturePixelRatio();
+    QPixmap pix(logical * ratio);
+    pix.setDevicePixelRatio(ratio);
     pix.fill(Qt::transparent);
     QPainter painter(&pix);
-    renderer.render(&painter);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(logical)));
     return pix;
 }
 
 } // namespace
+
+qreal picturePixelRatio()
+{
+    return qGuiApp ? std::max<qreal>(1.0, qGuiApp->devicePixelRatio()) : 1.0;
+}
 
 QPixmap picture(const QString& resource, QSize size)
 {
     if (resource.endsWith(u".svg"_s))
         return drawnSvg(resource, size);
     QPixmap pix(resource);
-    if (pix.isNull() || pix.size() == size)
+    const qreal ratio = picturePixelRatio();
+    const QSize pixels = size * ratio;
+    if (pix.isNull())
         return pix;
-    return pix.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (pix.size() != pixels)
+        pix = pix.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    pix.setDevicePixelRatio(ratio);
+    return pix;
 }
 
 QPixmap picture(const QString& resource)
@@ -329,7 +417,7 @@ QPixmap sharedPicture(const QString& resource, QSize size)
     static QPointer<SharedPictures> shared;
     if (!shared)
         shared = new SharedPictures(qApp);
-    const QString key = u"%1 %2x%3"_s.arg(resource).arg(size.width()).arg(size.height());
+    const QString key = u"%1 %2x%3 %4"_s.arg(resource).arg(size.width()).arg(size.height()).arg(picturePixelRatio());
     auto found = shared->pictures.constFind(key);
     if (found == shared->pictures.cend())
         found = shared->pictures.insert(key, picture(resource, size));

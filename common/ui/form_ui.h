@@ -9,9 +9,13 @@
 
 class QLabel;
 
-// 15 twips make one pixel.
+// Twips to pixels at the screen's logical DPI: 15 twips make one pixel at
+// 96 DPI, 10 at 144 DPI.
 int tw(double twips);
 double toTwips(int pixels);
+// The screen's pixels for one pixel of a form, which is laid out at 96 DPI
+// (1.5 at 144 DPI); setUpForm places the form's controls with it.
+double formScale();
 // Places a control at left, top, width, height given in twips.
 void placeTw(QWidget* w, int left, int top, int width, int height);
 // Window sizes. A window's width and height in twips are its outer size,
@@ -42,6 +46,14 @@ void fixOuterSizeTw(QWidget* window, int width, int height);
 QSize outerSize(const QWidget* window);
 // Centres a top-level window, frame included, on its screen.
 void centerOnScreen(QWidget* window);
+// A top-level window's place and size on the screen, frame included.
+QRect outerGeometry(const QWidget* window);
+// Keeps a top-level window, frame and title bar included, within its
+// screen's available area: no larger than the area (showing its top left
+// part) where it is larger, and, where the program places it, moved in
+// where it stands over an edge (the window manager places the others).
+// Every window the registry opens is kept so (openWindow).
+void keepWithinScreen(QWidget* window);
 // The outer width in twips a window opens at from the width it stored: the
 // stored width where it is above the least width and no wider than the
 // available screen, the least width otherwise. A stored width wider than
@@ -77,10 +89,16 @@ void fillSilently(QObject* object, Fill fill)
 void setTiledBackground(QWidget* window, const QString& tileResource, QSize tileSize);
 
 // A built-in picture (SVG or PNG from the resources) at the given size in
-// pixels; an SVG is drawn at that size, other pictures are scaled.
+// pixels; an SVG is drawn at that size, other pictures are scaled. The
+// picture is drawn for the screen's pixel ratio (picturePixelRatio): at
+// 200 % it holds twice the pixels each way and shows at the given size, as
+// sharp as the captions beside it; its deviceIndependentSize() is the size
+// it shows at.
 QPixmap picture(const QString& resource, QSize size);
 // The same at the picture's own size.
 QPixmap picture(const QString& resource);
+// The pixel ratio pictures are drawn for: the screens' highest, 1 at 100 %.
+qreal picturePixelRatio();
 // A built-in picture drawn once for the program at the given size and kept
 // while it runs: the picture of an icon or a background tile. Qt keeps what
 // it draws of an icon, and the style what it draws of a control on a

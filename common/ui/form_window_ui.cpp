@@ -17,6 +17,8 @@
 #include <QStyleOptionViewItem>
 #include <QWidget>
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -218,9 +220,51 @@ void fitToWholeRows(QListView* list)
     list->resize(list->width(), list->height() - inside % row);
 }
 
+namespace {
+
+int scaledLength(int pixels, double scale)
+{
+    return pixels == QWIDGETSIZE_MAX ? pixels : int(std::lround(pixels * scale));
+}
+
+QSize scaledSize(const QSize& size, double scale)
+{
+    return QSize(scaledLength(size.width(), scale), scaledLength(size.height(), scale));
+}
+
+// The form's places and sizes, laid out in pixels of 96 DPI, at the
+// screen's logical DPI: the edges land where tw() puts them.
+void scaleToScreen(QWidget* window)
+{
+    const double scale = formScale();
+    if (std::abs(scale - 1.0) < 1e-9)
+        return;
+    QList<QWidget*> all = window->findChildren<QWidget*>();
+    all.prepend(window);
+    for (QWidget* control : all) {
+        if (control != window && control->isWindow())
+            continue;
+        const QSize min = scaledSize(control->minimumSize(), scale);
+        const QSize max = scaledSize(control->maximumSize(), scale);
+        control->setMinimumSize(0, 0);
+        control->setMaximumSize(max);
+        control->setMinimumSize(min);
+        const QRect r = control->geometry();
+        const int left = scaledLength(r.left(), scale), top = scaledLength(r.top(), scale);
+        const QSize size(scaledLength(r.left() + r.width(), scale) - left, scaledLength(r.top() + r.height(), scale) - top);
+        if (control == window)
+            control->resize(size);
+        else
+            control->setGeometry(QRect(QPoint(left, top), size));
+    }
+}
+
+} // namespace
+
 void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox)
 {
     setWindowFrame(window, iconResource, minimiseBox);
+    scaleToScreen(window);
     for (QWidget* control : window->findChildren<QWidget*>()) {
         preferProgramFace(control);
         applyPointSize(control);

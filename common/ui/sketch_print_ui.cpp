@@ -12,6 +12,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegion>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +38,31 @@ bool askForPrinter(QWidget* parent, QPrinter& printer)
 // Screen pictures are laid out at 96 dots an inch.
 constexpr double kScreenDpi = 96.0;
 
+QImage& lastPicture()
+{
+    static QImage picture;
+    return picture;
+}
+
+// The region of the part less the controls its edge cuts: a control that
+// holds others keeps those within the part.
+QRegion wholeControlsOf(QWidget* window, QWidget* parent, const QRect& part, QRegion region)
+{
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisible() || child->isWindow())
+            continue;
+        const QRect place(child->mapTo(window, QPoint(0, 0)), child->size());
+        if (!place.intersects(part) || part.contains(place))
+            continue;
+        const bool holdsControls = !child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).isEmpty();
+        if (holdsControls)
+            region = wholeControlsOf(window, child, part, region);
+        else
+            region -= place;
+    }
+    return region;
+}
+
 } // namespace
 
 PrintReport printPicture(QWidget* parent, const std::function<QImage()>& printedLook)
@@ -61,7 +87,8 @@ PrintReport printPicture(QWidget* parent, const std::function<QImage()>& printed
     if (!painter.begin(&printer))
         return failed();
     const QRect page = painter.viewport();
-    QSizeF size = QSizeF(picture.size()) * (printer.resolution() / kScreenDpi);
+    lastPicture() = picture;
+    QSizeF size = picture.deviceIndependentSize() * (printer.resolution() / kScreenDpi);
     if (size.width() > page.width() || size.height() > page.height())
         size.scale(page.size(), Qt::KeepAspectRatio);
     painter.drawImage(QRectF(QPointF(0, 0), size), picture);
@@ -72,13 +99,28 @@ PrintReport printPicture(QWidget* parent, const std::function<QImage()>& printed
     return {PrintOutcome::Printed, QString()};
 }
 
+QImage windowPartPicture(QWidget* window, const QRect& part)
+{
+    const qreal ratio = window->devicePixelRatioF();
+    QImage image(part.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(window->palette().color(window->backgroundRole()));
+    const QRegion shown = wholeControlsOf(window, window, part, QRegion(part));
+    // The region's top left lands on the target offset.
+    window->render(&image, shown.boundingRect().topLeft() - part.topLeft(), shown,
+        QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return image;
+}
+
+QImage lastPrintedPicture() { return lastPicture(); }
+
 QImage drawnOnWhite(QWidget* window, const QRect& area)
 {
     const QPalette palette = window->palette();
     QPalette white = palette;
     white.setColor(QPalette::Window, Qt::white);
     window->setPalette(white);
-    QImage image = window->grab(area).toImage();
+    QImage image = windowPartPicture(window, area);
     window->setPalette(palette);
     return image;
 }

@@ -27,9 +27,20 @@ struct PrintReport {
 // also where the printed look hid the control that had it (the print key).
 PrintReport printPicture(QWidget* parent, const std::function<QImage()>& printedLook);
 
-// The window's area drawn on the page's white: the window's ground white
-// while it is drawn, its own after.
+// The window's area drawn on the page's white (windowPartPicture): the
+// window's ground white while it is drawn, its own after.
 QImage drawnOnWhite(QWidget* window, const QRect& area);
+
+// The window's picture over a part of it (a rectangle inside the window)
+// for a page, drawn for the screen's pixel ratio: what the window itself
+// shows there. A control the part's edge would cut (a picture beside the
+// printed sketch, a caption below it) is left out, its place filled with
+// the window's background.
+QImage windowPartPicture(QWidget* window, const QRect& part);
+
+// The picture the last print put on its page (null before the first);
+// the tests read it.
+QImage lastPrintedPicture();
 
 // The message that tells the outcome, with the title "Внимание ...".
 QString printOutcomeText(const PrintReport& report);

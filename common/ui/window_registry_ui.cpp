@@ -1,5 +1,7 @@
 #include "common/ui/window_registry_ui.h"
 
+#include "common/ui/form_ui.h"
+
 #include <QEvent>
 #include <QMap>
 #include <QPointer>
@@ -87,8 +89,11 @@ QWidget* openWindow(const QString& className)
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->installEventFilter(new CloseWatcher(window));
         instances()[className] = window;
-        // A new window is mapped above the others and takes the keyboard.
+        // A new window opens within the screen, mapped above the others,
+        // and takes the keyboard.
+        keepWithinScreen(window);
         window->show();
+        keepWithinScreen(window);
         window->activateWindow();
         return window;
     }

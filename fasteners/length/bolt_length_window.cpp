@@ -34,7 +34,7 @@ void BoltLengthWindow::fillLists()
         picture(u":/fasteners/bolt_joint2_small.svg"_s, m_ui->withNutChoice->size() - QSize(4, 4)));
 
     // The lists are looked up by their exact text: no completion.
-    for (QComboBox* list : { m_ui->boltStandard, m_ui->headWasherStandard, m_ui->materialGroup, m_ui->nutWasherStandard, m_ui->nutStandard, m_ui->thread }) {
+    for (QComboBox* list : { m_ui->boltStandard, m_ui->headWasherStandard, m_ui->materialGroup, m_ui->nutWasherStandard, m_ui->nutStandard, m_ui->threadList }) {
         list->setCompleter(nullptr);
         installKeyFilter(list, QString());
     }
@@ -58,7 +58,7 @@ void BoltLengthWindow::connectControls()
     };
     m_lists.add(m_ui->boltStandard, nullptr, [this] { showStandardKind(); },
         showAndClear([this] { showStandardKind(); }));
-    m_lists.add(m_ui->thread, [this](ListLink) {
+    m_lists.add(m_ui->threadList, [this](ListLink) {
         refillThreads();
         return Refilled::Changed;
     }, {}, clear);
@@ -101,11 +101,11 @@ void BoltLengthWindow::load()
     m_lists.refillAll();
 }
 
-void BoltLengthWindow::refillThreads() { refillCombo(m_ui->thread, boltThreads(m_ui->boltStandard->currentText())); }
+void BoltLengthWindow::refillThreads() { refillCombo(m_ui->threadList, boltThreads(m_ui->boltStandard->currentText())); }
 
 void BoltLengthWindow::refillNuts()
 {
-    refillCombo(m_ui->nutStandard, boltNuts(m_ui->thread->currentText()));
+    refillCombo(m_ui->nutStandard, boltNuts(m_ui->threadList->currentText()));
     showNutKind();
 }
 
@@ -137,7 +137,7 @@ void BoltLengthWindow::showJoint(BoltJoint joint)
 void BoltLengthWindow::compute()
 {
     const BoltLengthOutcome out = computeBoltLength({ .standard = m_ui->boltStandard->currentText(),
-        .thread = m_ui->thread->currentText(),
+        .thread = m_ui->threadList->currentText(),
         .group = m_ui->materialGroup->currentText(),
         .joint = m_joint,
         .headWasher = m_ui->headWasherStandard->currentText(),

@@ -59,7 +59,7 @@ void ScrewLengthWindow::fillLists()
         small->setToolTip(screws[i].tooltip);
         small->setPixmap(picture(u":/fasteners/screw%1_small.svg"_s.arg(i), small->size() - QSize(2, 2)));
     }
-    for (QComboBox* list : { m_ui->washerStandard, m_ui->materialGroup, m_ui->thread }) {
+    for (QComboBox* list : { m_ui->washerStandard, m_ui->materialGroup, m_ui->threadList }) {
         list->setCompleter(nullptr);
         installKeyFilter(list, QString());
     }
@@ -79,7 +79,7 @@ void ScrewLengthWindow::connectControls()
     // A list text shortened to no entry shows no result of another entry,
     // and no description of one.
     m_screwLink = m_lists.addReported([this] { showScrew(); });
-    m_lists.add(m_ui->thread, [this](ListLink) {
+    m_lists.add(m_ui->threadList, [this](ListLink) {
         refillThreads();
         return Refilled::Changed;
     }, {}, [this] { clearResults(); });
@@ -119,7 +119,7 @@ void ScrewLengthWindow::showScrew()
     m_ui->sketch->setPixmap(picture(sketchOf(screw), m_ui->sketch->size()));
 }
 
-void ScrewLengthWindow::refillThreads() { refillCombo(m_ui->thread, screwLengthThreads(m_screw)); }
+void ScrewLengthWindow::refillThreads() { refillCombo(m_ui->threadList, screwLengthThreads(m_screw)); }
 
 void ScrewLengthWindow::chooseWasher()
 {
@@ -162,7 +162,7 @@ void ScrewLengthWindow::compute()
 {
     showWasher();
     const ScrewLengthOutcome out = computeScrewLength({ .screw = m_screw,
-        .thread = m_ui->thread->currentText(),
+        .thread = m_ui->threadList->currentText(),
         .group = m_ui->materialGroup->currentText(),
         .washer = m_ui->washerStandard->currentText(),
         .thickness = m_ui->clampedThickness->text() });

@@ -38,12 +38,12 @@ StudLengthWindow::StudLengthWindow()
         picture(u":/fasteners/stud_joint_screw_in_small.svg"_s, jointSize));
     m_ui->throughChoice->setPixmap(picture(u":/fasteners/stud_joint_through_small.svg"_s, jointSize));
     const QList<QComboBox*> lists
-        = { m_ui->studStandard, m_ui->upperWasherStandard, m_ui->upperNutStandard, m_ui->lowerWasherStandard, m_ui->lowerNutStandard, m_ui->thread };
+        = { m_ui->studStandard, m_ui->upperWasherStandard, m_ui->upperNutStandard, m_ui->lowerWasherStandard, m_ui->lowerNutStandard, m_ui->threadList };
     for (QComboBox* list : lists)
         guardChoiceList(list);
     installKeyFilter(m_ui->clampedThickness, kNumberKeys);
     fillSilently(m_ui->studStandard, [this] { m_ui->studStandard->addItems(studStandards(StudJoint::ScrewIn)); });
-    fillSilently(m_ui->thread, [this] { m_ui->thread->addItems(studSizes(StudPitch::Coarse)); });
+    fillSilently(m_ui->threadList, [this] { m_ui->threadList->addItems(studSizes(StudPitch::Coarse)); });
     for (QComboBox* washers : { m_ui->upperWasherStandard, m_ui->lowerWasherStandard })
         fillSilently(washers, [washers] { washers->addItems(Fasteners::washerStandards()); });
     connectControls();
@@ -59,7 +59,7 @@ void StudLengthWindow::connectControls()
     // A thread shows its record and fills both nut lists. A list text edited
     // into no entry leaves nothing computed for it, and no kind in its
     // tooltip.
-    onChoice(m_ui->thread, this, [this] {
+    onChoice(m_ui->threadList, this, [this] {
         showStudRecord();
         refillNuts();
         compute();
@@ -92,7 +92,7 @@ void StudLengthWindow::load()
 {
     m_ui->screwInChoice->setFrameShape(QFrame::Box);
     m_ui->throughChoice->setFrameShape(QFrame::NoFrame);
-    fillSilently(m_ui->thread, [this] { m_ui->thread->setCurrentIndex(5); });
+    fillSilently(m_ui->threadList, [this] { m_ui->threadList->setCurrentIndex(5); });
     fillSilently(m_ui->studStandard, [this] { m_ui->studStandard->setCurrentIndex(0); });
     showStandard();
     for (QComboBox* washers : { m_ui->upperWasherStandard, m_ui->lowerWasherStandard }) {
@@ -129,7 +129,7 @@ void StudLengthWindow::showStandard()
 
 void StudLengthWindow::refillNuts()
 {
-    const QStringList nuts = studNuts(m_ui->thread->currentText());
+    const QStringList nuts = studNuts(m_ui->threadList->currentText());
     for (QComboBox* list : { m_ui->upperNutStandard, m_ui->lowerNutStandard }) {
         refillCombo(list, nuts);
         setKindTip(list, Fasteners::nutKind(list->currentText()));
@@ -138,14 +138,14 @@ void StudLengthWindow::refillNuts()
 
 void StudLengthWindow::showStudRecord()
 {
-    m_ui->studRecord->setText(chooseStudRecord(m_ui->studStandard->currentText(), m_ui->thread->currentText()).parameters);
+    m_ui->studRecord->setText(chooseStudRecord(m_ui->studStandard->currentText(), m_ui->threadList->currentText()).parameters);
 }
 
 void StudLengthWindow::compute()
 {
     StudLengthInput input;
     input.standard = m_ui->studStandard->currentText();
-    input.thread = m_ui->thread->currentText();
+    input.thread = m_ui->threadList->currentText();
     input.upperNut = m_ui->upperNutStandard->currentText();
     input.upperWasher = m_ui->upperWasherStandard->currentText();
     input.lowerWasher = m_ui->lowerWasherStandard->currentText();

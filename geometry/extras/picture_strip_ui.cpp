@@ -27,7 +27,7 @@ QPixmap PictureStrip::greyed(const QPixmap& drawing)
     QPixmap grey = drawing;
     QPainter painter(&grey);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(grey.rect(), kGreyInk);
+    painter.fillRect(QRectF(QPointF(0, 0), grey.deviceIndependentSize()), kGreyInk);
     return grey;
 }
 

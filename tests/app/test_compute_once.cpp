@@ -3,33 +3,33 @@
 // after the changed one and then computes a single time.
 #include "tests/support/compute_once.h"
 #include "tests/rolled/pipes/copper_pipes_controls.h"
-#include "tests/rolled/pipes/stainless_pipes_controls.h"
-#include "tests/rolled/pipes/pipe_blanks_controls.h"
+#include "rolled/pipes/stainless_pipes_readers.h"
+#include "rolled/pipes/pipe_blanks_readers.h"
 #include "tests/rolled/pipes/welded_pipes_controls.h"
-#include "tests/rolled/stock/meshes_controls.h"
-#include "tests/rolled/stock/balls_controls.h"
-#include "tests/rolled/stock/clamps_controls.h"
+#include "rolled/stock/meshes_readers.h"
+#include "rolled/stock/balls_readers.h"
+#include "rolled/stock/clamps_readers.h"
 #include "tests/rolled/sections/channels_controls.h"
-#include "tests/rolled/sections/bent_angles_controls.h"
-#include "tests/rolled/sections/bent_channels_controls.h"
+#include "rolled/sections/bent_angles_readers.h"
+#include "rolled/sections/bent_channels_readers.h"
 #include "tests/threads/buttress_thread_controls.h"
 #include "tests/threads/instrument_metric_controls.h"
 #include "tests/threads/run_outs_controls.h"
-#include "tests/welding/electrode_consumption_controls.h"
-#include "tests/welding/pipe_joints_controls.h"
-#include "tests/tolerances/operation_roughness_controls.h"
-#include "tests/blanks/sheet_blank_controls.h"
-#include "tests/blanks/cutting_allowances_controls.h"
-#include "tests/blanks/corner_cutting_controls.h"
+#include "welding/electrode_consumption_readers.h"
+#include "welding/pipe_joints_readers.h"
+#include "tolerances/operation_roughness_readers.h"
+#include "blanks/sheet_blank_readers.h"
+#include "blanks/cutting_allowances_readers.h"
+#include "blanks/corner_cutting_readers.h"
 #include "tests/blanks/developments_controls.h"
-#include "tests/blanks/spring_blank_controls.h"
-#include "tests/rolled/sections/ibeams_controls.h"
+#include "blanks/spring_blank_readers.h"
+#include "rolled/sections/ibeams_readers.h"
 #include "tests/rolled/stock/chain_controls.h"
-#include "tests/tolerances/tapers_controls.h"
-#include "tests/tolerances/roughness_controls.h"
-#include "tests/tolerances/angle_tolerances_controls.h"
-#include "tests/tolerances/general_tolerances_controls.h"
-#include "tests/tolerances/form_position_tolerances_controls.h"
+#include "tolerances/tapers_readers.h"
+#include "tolerances/roughness_readers.h"
+#include "tolerances/angle_tolerances_readers.h"
+#include "tolerances/general_tolerances_readers.h"
+#include "tolerances/form_position_tolerances_readers.h"
 
 using namespace Qt::StringLiterals;
 using namespace compute_once;
@@ -114,7 +114,7 @@ private slots:
             // Sections: the series or flange option refills the size list.
             using namespace channels_controls;
             row("channels: series option", kWindow, {}, click(parallelSeries));
-            row("channels: size", kWindow, {}, pick(sizeList, 2));
+            row("channels: size", kWindow, {}, pick(channels_controls::channelSize, 2));
             row("channels: Считать length", kWindow, {}, click(lengthFromMass));
         }
         {

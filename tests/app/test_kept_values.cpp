@@ -7,7 +7,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "tests/geometry/extras/prism_controls.h"
-#include "tests/linecalc/line_calculator_controls.h"
+#include "linecalc/line_calculator_readers.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
 

@@ -11,9 +11,9 @@
 #include "linecalc/line_calculator_window.h"
 #include "tests/app/calculator/calculator_controls.h"
 #include "tests/geometry/figures/figures_driver.h"
-#include "tests/linecalc/line_calculator_controls.h"
+#include "linecalc/line_calculator_readers.h"
 #include "tests/support/test_support.h"
-#include "tests/tolerances/tapers_controls.h"
+#include "tolerances/tapers_readers.h"
 
 #include <QAction>
 #include <QDir>
@@ -517,12 +517,12 @@ private slots:
         }
         testing_support::takeMessages();
         QCOMPARE(angleBesideX(main)->isVisibleTo(main), labelShown == u"X"_s);
-        QCOMPARE(angleBesideY(main)->isVisibleTo(main), labelShown == u"Y"_s);
+        QCOMPARE(angleTextY(main)->isVisibleTo(main), labelShown == u"Y"_s);
         // Every control of the exponent entries against each label.
         const QList<QWidget*> exponentEntries { exponentX(main), exponentXMark(main), key(main, u"±exponentX"),
             exponentY(main), exponentYMark(main), key(main, u"±exponentY") };
         QStringList overlaps;
-        for (QLabel* label : { angleBesideX(main), angleBesideY(main) }) {
+        for (QLabel* label : { angleBesideX(main), angleTextY(main) }) {
             if (!label->isVisibleTo(main))
                 continue;
             const QRect drawn(label->mapTo(main, QPoint(0, 0)), label->size());

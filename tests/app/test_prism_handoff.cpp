@@ -65,7 +65,7 @@ private slots:
         QWidget* w = openFigures();
         computeFigure(w, Figure::Square, 0, { u"10"_s });
         click(prismButton(w));
-        QWidget* prism = existingWindow(prism_controls::kPrismWindow);
+        QWidget* prism = existingWindow(prism_controls::kWindow);
         QVERIFY(prism && prism->isVisible());
         QCOMPARE(prism->windowTitle(), u"Призма прямая"_s);
         QCOMPARE(
@@ -87,7 +87,7 @@ private slots:
         click(prismButton(w));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
-        prism = existingWindow(prism_controls::kPrismWindow);
+        prism = existingWindow(prism_controls::kWindow);
         QCOMPARE(listRows(prism)[2], u"Площадь = 400"_s);
     }
 
@@ -96,7 +96,7 @@ private slots:
         QWidget* w = openFigures();
         computeFigure(w, Figure::Rectangle, 0, { u"20"_s, u"10"_s });
         click(pyramidButton(w));
-        QWidget* prism = existingWindow(prism_controls::kPrismWindow);
+        QWidget* prism = existingWindow(prism_controls::kWindow);
         QVERIFY(prism && prism->isVisible());
         QCOMPARE(prism->windowTitle(), u"Пирамида"_s);
         QCOMPARE(window_readers::shownLabels(prism, prism_controls::baseLine, 4),
@@ -113,7 +113,7 @@ private slots:
         QWidget* w = openFigures();
         computeFigure(w, Figure::MultipleWave, 0, { u"10"_s, u"2"_s, u"1"_s });
         click(prismButton(w));
-        QWidget* prism = existingWindow(prism_controls::kPrismWindow);
+        QWidget* prism = existingWindow(prism_controls::kWindow);
         QVERIFY(prism && prism->isVisible());
         QCOMPARE(window_readers::shownLabels(prism, prism_controls::baseLine, 4),
             (QStringList {

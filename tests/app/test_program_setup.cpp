@@ -6,7 +6,7 @@
 #include "app/startup_ui.h"
 #include "common/ui/application_ui.h"
 #include "common/number_text.h"
-#include "tests/rolled/stock/balls_controls.h"
+#include "rolled/stock/balls_readers.h"
 #include "tests/support/test_support.h"
 
 #include <QDir>

@@ -14,17 +14,18 @@
 #include "app/calculator/calculator_window.h"
 #include "common/settings_file.h"
 #include "common/ui/form_ui.h"
+#include "common/ui/sketch_print_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "linecalc/line_calculator_window.h"
 #include "linecalc/tray_icon_ui.h"
 #include "tests/app/calculator/calculator_controls.h"
-#include "tests/app/help/help_controls.h"
-#include "tests/blanks/spring_blank_controls.h"
-#include "tests/fasteners/nuts/nuts_controls.h"
-#include "tests/fasteners/washers/washers_controls.h"
-#include "tests/linecalc/line_calculator_controls.h"
-#include "tests/rolled/stock/clamps_controls.h"
+#include "app/help/help_readers.h"
+#include "blanks/spring_blank_readers.h"
+#include "fasteners/nuts/nuts_readers.h"
+#include "fasteners/washers/washers_readers.h"
+#include "linecalc/line_calculator_readers.h"
+#include "rolled/stock/clamps_readers.h"
 #include "tests/support/test_support.h"
 
 #include <QCheckBox>
@@ -35,7 +36,10 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QScreen>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
@@ -44,6 +48,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -700,6 +705,65 @@ private slots:
         }
         // A fixed border keeps it.
         QCOMPARE(w->minimumSize() == w->maximumSize(), fixed);
+    }
+
+    // A printed page shows the window's own content in the frame the
+    // window manager gives: no control is cut by the edge of the printed
+    // part (the standard pictures beside the washer's sketch, a caption
+    // below it), so the part's cut edges show only the page's white. Every
+    // window that prints a part of itself.
+    void printedPartCutsNoControl_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("washers") << washers_controls::kWindow;
+        QTest::newRow("nuts") << nuts_controls::kWindow;
+        QTest::newRow("clamps") << clamps_controls::kWindow;
+        // The spring blank prints the whole window: no edge cuts it.
+    }
+    void printedPartCutsNoControl()
+    {
+        QFETCH(QString, window);
+        QTemporaryDir folder;
+        setPrintDialogHook([&](QPrinter& printer) {
+            printer.setOutputFileName(folder.filePath(u"page.pdf"_s));
+            return true;
+        });
+        const auto restore = qScopeGuard([] { setPrintDialogHook({}); });
+        QWidget* w = openWindow(window);
+        QVERIFY(becomesActive(w));
+        QVERIFY(settles(w));
+        QPushButton* printKey = nullptr;
+        for (QPushButton* key : w->findChildren<QPushButton*>()) {
+            if (key->text().remove(u'&') == u"Печатать"_s && key->isVisible())
+                printKey = key;
+        }
+        QVERIFY(printKey);
+        const qint64 before = lastPrintedPicture().cacheKey();
+        QTest::mouseClick(printKey, Qt::LeftButton);
+        testing_support::takeMessages();
+        const QImage page = lastPrintedPicture().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!page.isNull() && page.cacheKey() != before);
+        const QSize shown = page.deviceIndependentSize().toSize();
+        QVERIFY(shown.width() <= w->width() && shown.height() <= w->height());
+        // The edges that cut through the window, two pixels deep.
+        QStringList marks;
+        const auto look = [&](const QRect& strip, const QString& edge) {
+            for (int y = strip.top(); y <= strip.bottom(); ++y) {
+                for (int x = strip.left(); x <= strip.right(); ++x) {
+                    if (page.pixel(x, y) != qRgb(255, 255, 255)) {
+                        marks << u"%1 edge: ink at %2,%3"_s.arg(edge).arg(x).arg(y);
+                        return;
+                    }
+                }
+            }
+        };
+        const qreal ratio = page.devicePixelRatio();
+        const int depth = int(std::ceil(2 * ratio));
+        if (shown.width() < w->width())
+            look(QRect(page.width() - depth, 0, depth, page.height()), u"right"_s);
+        if (shown.height() < w->height())
+            look(QRect(0, page.height() - depth, page.width(), depth), u"bottom"_s);
+        QVERIFY2(marks.isEmpty(), qPrintable(marks.join(u'\n')));
     }
 };
 

@@ -1,5 +1,5 @@
 #include "common/ui/window_registry_ui.h"
-#include "tests/blanks/corner_cutting_controls.h"
+#include "blanks/corner_cutting_readers.h"
 #include "tests/support/window_readers.h"
 
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "tests/blanks/cutting_allowances_controls.h"
+#include "blanks/cutting_allowances_readers.h"
 #include "tests/support/window_readers.h"
 
 #include <QComboBox>

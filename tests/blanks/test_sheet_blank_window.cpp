@@ -1,5 +1,5 @@
 #include "common/ui/messages_ui.h"
-#include "tests/blanks/sheet_blank_controls.h"
+#include "blanks/sheet_blank_readers.h"
 #include "tests/support/window_readers.h"
 
 #include <QCheckBox>

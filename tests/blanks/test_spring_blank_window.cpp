@@ -2,7 +2,7 @@
 // dimensions and "Считать", refused inputs, results that belong to the
 // inputs on screen, and printing the window.
 #include "common/ui/sketch_print_ui.h"
-#include "tests/blanks/spring_blank_controls.h"
+#include "blanks/spring_blank_readers.h"
 #include "tests/support/window_readers.h"
 
 #include <QFile>

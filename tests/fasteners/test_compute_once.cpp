@@ -1,22 +1,22 @@
 // Every fastener window computes once for one action of the user: a click
 // on an entry of a list, on a standard's picture or on its option refills
 // the lists that follow it and then computes one time.
-#include "tests/fasteners/length/bolt_length_controls.h"
-#include "tests/fasteners/length/screw_length_controls.h"
-#include "tests/fasteners/length/stud_length_controls.h"
-#include "tests/fasteners/nails/nails_controls.h"
-#include "tests/fasteners/nuts/nuts_controls.h"
+#include "fasteners/length/bolt_length_readers.h"
+#include "fasteners/length/screw_length_readers.h"
+#include "fasteners/length/stud_length_readers.h"
+#include "fasteners/nails/nails_readers.h"
+#include "fasteners/nuts/nuts_readers.h"
 #include "tests/fasteners/pins/cotter_pins_controls.h"
-#include "tests/fasteners/pins/pins_controls.h"
-#include "tests/fasteners/rings/retaining_rings_controls.h"
+#include "fasteners/pins/pins_readers.h"
+#include "fasteners/rings/retaining_rings_readers.h"
 #include "tests/fasteners/rivets/semi_tubular_rivets_controls.h"
 #include "tests/fasteners/rivets/solid_rivets_controls.h"
 #include "tests/fasteners/rivets/tubular_rivets_controls.h"
 #include "tests/fasteners/screws/screws_controls.h"
 #include "tests/fasteners/screws/wood_screws_controls.h"
-#include "tests/fasteners/studs/studs_controls.h"
+#include "fasteners/studs/studs_readers.h"
 #include "tests/fasteners/thread_exit/thread_exit_controls.h"
-#include "tests/fasteners/washers/washers_controls.h"
+#include "fasteners/washers/washers_readers.h"
 #include "tests/support/compute_once.h"
 
 using namespace Qt::StringLiterals;
@@ -103,7 +103,7 @@ private slots:
             row("bolt length: bolt standard", kWindow, {}, pickAnother(boltStandard));
             row("bolt length: head washer", kWindow, {}, pickAnother(headWasherStandard));
             row("bolt length: material group", kWindow, {}, pickAnother(materialGroup));
-            row("bolt length: thread", kWindow, {}, pickAnother(threads));
+            row("bolt length: thread", kWindow, {}, pickAnother(threadList));
             row("bolt length: nut washer", kWindow, { click(withNutChoice) }, pickAnother(nutWasherStandard));
             row("bolt length: nut", kWindow, { click(withNutChoice) }, pickAnother(nutStandard));
         }
@@ -112,7 +112,7 @@ private slots:
             row("screw length: screw picture", kWindow, {}, click(at(screwPicture, 3)));
             row("screw length: screw caption", kWindow, {}, click(at(screwCaption, 5)));
             row("screw length: material group", kWindow, {}, pickAnother(materialGroup));
-            row("screw length: thread", kWindow, {}, pickAnother(threads));
+            row("screw length: thread", kWindow, {}, pickAnother(threadList));
             row("screw length: washer after screw 0", kWindow, { click(at(screwPicture, 0)) },
                 pickAnother(washerStandard));
         }
@@ -123,7 +123,7 @@ private slots:
             row("stud length: stud standard", kWindow, {}, pickAnother(studStandard));
             row("stud length: upper washer", kWindow, {}, pickAnother(upperWasherStandard));
             row("stud length: upper nut", kWindow, {}, pickAnother(upperNutStandard));
-            row("stud length: thread", kWindow, {}, pickAnother(threads));
+            row("stud length: thread", kWindow, {}, pickAnother(threadList));
             row("stud length: lower washer", kWindow, { click(throughChoice) }, pickAnother(lowerWasherStandard));
             row("stud length: lower nut", kWindow, { click(throughChoice) }, pickAnother(lowerNutStandard));
         }
@@ -132,37 +132,37 @@ private slots:
             row("pins: standard picture", kWindow, {}, click(at(standardPicture, 2)));
             row("pins: standard number", kWindow, {}, click(at(standardNumber, 4)));
             row("pins: standard option", kWindow, {}, click(at(standardOption, 3)));
-            row("pins: execution", kWindow, {}, pickAnother(executionList));
+            row("pins: execution", kWindow, {}, pickAnother(execution));
             row("pins: diameter", kWindow, {}, entryAnother(diameters));
             row("pins: length", kWindow, {}, entryAnother(lengths));
-            row("pins: coating", kWindow, {}, pickAnother(coatings));
+            row("pins: coating", kWindow, {}, pickAnother(coating));
             // The chosen standard's picture refills its diameters and lengths.
             row("pins: chosen standard's picture", kWindow, {}, click(at(standardPicture, 0)));
         }
         {
             using namespace cotter_pins_controls;
-            row("cotter pins: material", kWindow, {}, pickAnother(materialCodes));
-            row("cotter pins: coating", kWindow, {}, pickAnother(coatingCodes));
-            row("cotter pins: coating thickness", kWindow, {}, pickAnother(coatingThicknesses));
-            row("cotter pins: diameter", kWindow, {}, pickAnother(diameters));
-            row("cotter pins: length", kWindow, {}, pickAnother(lengths));
+            row("cotter pins: material", kWindow, {}, pickAnother(materialCode));
+            row("cotter pins: coating", kWindow, {}, pickAnother(coatingCode));
+            row("cotter pins: coating thickness", kWindow, {}, pickAnother(coatingThickness));
+            row("cotter pins: diameter", kWindow, {}, pickAnother(diameter));
+            row("cotter pins: length", kWindow, {}, pickAnother(length));
         }
         {
             using namespace retaining_rings_controls;
             row("rings: kind", kWindow, {}, pickAnother(ringKind));
             row("rings: diameter", kWindow, {}, entryAnother(diameters));
-            row("rings: execution", kWindow, {}, pickAnother(executionList));
+            row("rings: execution", kWindow, {}, pickAnother(execution));
             row("rings: accuracy class", kWindow, {}, pickAnother(accuracyClass));
-            row("rings: steel", kWindow, {}, pickAnother(steels));
+            row("rings: steel", kWindow, {}, pickAnother(steel));
             // The rings for holes come in variants.
-            row("rings: variant of the rings for holes", kWindow, { pick(ringKind, 1) }, pickAnother(variantList));
+            row("rings: variant of the rings for holes", kWindow, { pick(ringKind, 1) }, pickAnother(variant));
         }
         {
             using namespace nails_controls;
-            row("nails: standard", kWindow, {}, pickAnother(standards));
+            row("nails: standard", kWindow, {}, pickAnother(standard));
             row("nails: kind", kWindow, {}, pickAnother(nailKind));
-            row("nails: diameter", kWindow, {}, pickAnother(diameters));
-            row("nails: length", kWindow, {}, pickAnother(lengths));
+            row("nails: diameter", kWindow, {}, pickAnother(diameter));
+            row("nails: length", kWindow, {}, pickAnother(length));
         }
         {
             using namespace solid_rivets_controls;

@@ -2,7 +2,7 @@
 // a picture, an option or an entry of a list, a key typed into an input that
 // computes at once, or "Считать".
 #include "tests/geometry/extras/circumscribed_diameter_controls.h"
-#include "tests/geometry/extras/cut_cylinder_controls.h"
+#include "geometry/extras/cut_cylinder_readers.h"
 #include "tests/geometry/extras/part_mass_controls.h"
 #include "tests/geometry/extras/prism_controls.h"
 #include "tests/geometry/extras/turned_part_controls.h"
@@ -54,7 +54,7 @@ private slots:
         {
             // Solids: the N-gonal pyramid of base side 2 and height 3.
             using namespace solids_controls;
-            const auto openSolids = opened(kSolidsWindow);
+            const auto openSolids = opened(kWindow);
             const QList<Step> pyramid { compute_once::menu(menu::kEqualEdgeOnNGon), type(at(input, 0), u"2"_s),
                 type(at(input, 1), u"3"_s), click(computeButton) };
             row("solids: Считать", openSolids, pyramid.mid(0, 3), click(computeButton), 1);
@@ -73,7 +73,7 @@ private slots:
             row("solids: sides refill faces", openSolids, nGonalPrism, pick(choiceList, 4), 1);
             row("solids: faces", openSolids, nGonalPrism, pick(facesList, 1), 1);
             // A variant asks for other inputs: it empties the results.
-            row("solids: variant", openSolids, pyramid, entry(variants, 1), 0);
+            row("solids: variant", openSolids, pyramid, entry(variantList, 1), 0);
         }
         {
             // Mass of a part: the dimensions computed as they are typed.

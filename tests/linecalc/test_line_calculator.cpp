@@ -4,7 +4,7 @@
 #include "common/ui/window_registry_ui.h"
 #include "linecalc/line_calculator_window.h"
 #include "linecalc/tray_icon_ui.h"
-#include "tests/linecalc/line_calculator_controls.h"
+#include "linecalc/line_calculator_readers.h"
 #include "tests/support/window_readers.h"
 
 #include <QCheckBox>

@@ -1,5 +1,5 @@
 #include "tests/support/test_support.h"
-#include "tests/tolerances/angle_tolerances_controls.h"
+#include "tolerances/angle_tolerances_readers.h"
 
 #include <QComboBox>
 #include <QLineEdit>

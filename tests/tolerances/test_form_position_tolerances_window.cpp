@@ -1,6 +1,6 @@
 #include "common/ui/form_ui.h"
 #include "tests/support/window_readers.h"
-#include "tests/tolerances/form_position_tolerances_controls.h"
+#include "tolerances/form_position_tolerances_readers.h"
 
 #include <QComboBox>
 #include <QLabel>

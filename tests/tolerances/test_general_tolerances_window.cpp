@@ -1,5 +1,5 @@
 #include "tests/support/test_support.h"
-#include "tests/tolerances/general_tolerances_controls.h"
+#include "tolerances/general_tolerances_readers.h"
 
 #include <QComboBox>
 #include <QLabel>

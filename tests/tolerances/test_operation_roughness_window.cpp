@@ -1,5 +1,5 @@
 #include "tests/support/test_support.h"
-#include "tests/tolerances/operation_roughness_controls.h"
+#include "tolerances/operation_roughness_readers.h"
 
 #include <QComboBox>
 #include <QLabel>

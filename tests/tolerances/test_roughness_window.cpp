@@ -1,5 +1,5 @@
 #include "tests/support/test_support.h"
-#include "tests/tolerances/roughness_controls.h"
+#include "tolerances/roughness_readers.h"
 #include "tolerances/roughness.h"
 
 #include <QComboBox>

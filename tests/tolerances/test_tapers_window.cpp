@@ -1,6 +1,6 @@
 #include "common/number_text.h"
 #include "tests/support/window_readers.h"
-#include "tests/tolerances/tapers_controls.h"
+#include "tolerances/tapers_readers.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 #include "tests/support/test_support.h"
-#include "tests/tolerances/tolerance_symbols_controls.h"
+#include "tolerances/tolerance_symbols_readers.h"
 
 #include <QGuiApplication>
 #include <QGroupBox>

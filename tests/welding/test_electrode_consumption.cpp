@@ -1,7 +1,7 @@
 // The electrode consumption window as its user meets it.
 #include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
-#include "tests/welding/electrode_consumption_controls.h"
+#include "welding/electrode_consumption_readers.h"
 #include "welding/electrode_consumption.h"
 
 #include <QComboBox>

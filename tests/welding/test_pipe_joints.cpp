@@ -1,7 +1,7 @@
 // The pipe-joint welding window as its user meets it.
 #include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
-#include "tests/welding/pipe_joints_controls.h"
+#include "welding/pipe_joints_readers.h"
 #include "welding/electrode_catalogue.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
-// The controls of the main window, the two-register calculator, as its tests
-// reach them, each named as the window's form names it in code, and the keys
-// of its keypad by what they do.
+// Helpers of the tests of calculator_window.ui over its control readers, which
+// tools/form_readers.py writes from the form.
 #include "common/ui/topmost_ui.h"
+#include "app/calculator/calculator_readers.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
 
@@ -22,27 +22,6 @@ namespace calculator_controls {
 using window_readers::angleBesideX;
 using window_readers::kMainWindow;
 using window_readers::radiansSwitch;
-using window_readers::registerX;
-
-inline QLineEdit* registerY(QWidget* w) { return child<QLineEdit>(w, u"Поле2"_s); }
-// The sign of the pending operation, beside Y.
-inline QLineEdit* pendingSign(QWidget* w) { return child<QLineEdit>(w, u"Поле_знак"_s); }
-inline QLineEdit* pendingOperation(QWidget* w) { return child<QLineEdit>(w, u"Поле4"_s); }
-inline QLineEdit* entryMode(QWidget* w) { return child<QLineEdit>(w, u"Поле44"_s); }
-inline QLineEdit* memory1(QWidget* w) { return child<QLineEdit>(w, u"П4"_s); }
-inline QListWidget* memory2(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
-inline QLabel* memoryDragPicture(QWidget* w) { return child<QLabel>(w, u"picDocument"_s); }
-inline QLineEdit* exponentX(QWidget* w) { return child<QLineEdit>(w, u"Степень"_s); }
-inline QLineEdit* exponentXMark(QWidget* w) { return child<QLineEdit>(w, u"П_х"_s); }
-inline QLineEdit* exponentY(QWidget* w) { return child<QLineEdit>(w, u"Степень1"_s); }
-inline QLineEdit* exponentYMark(QWidget* w) { return child<QLineEdit>(w, u"П_х1"_s); }
-inline QLabel* angleBesideY(QWidget* w) { return child<QLabel>(w, u"ГМС1"_s); }
-inline QLineEdit* angleDegrees(QWidget* w) { return child<QLineEdit>(w, u"ПолеА"_s); }
-// Checked: angles in radians.
-inline QAbstractButton* angleUnit(QWidget* w) { return radiansSwitch(w); }
-inline QComboBox* rounding(QWidget* w) { return child<QComboBox>(w, u"Знак"_s); }
-inline TopmostPin* topmostPin(QWidget* w) { return child<TopmostPin>(w, u"Рисунок3"_s); }
-inline QCheckBox* pinState(QWidget* w) { return child<QCheckBox>(w, u"Проверка3"_s); }
 
 // The menu's commands.
 inline QAction* copyY(QWidget* w) { return child<QAction>(w, u"Copy_Y"_s); }
@@ -102,9 +81,6 @@ inline QPushButton* key(QWidget* w, QStringView what)
             return child<QPushButton>(w, k.name.toString());
     qFatal("no key %s on the keypad", qPrintable(what.toString()));
 }
-
-// Checked: the keys work on register Y.
-inline QPushButton* activeRegister(QWidget* w) { return key(w, u"switchRegister"); }
 
 inline QList<QPushButton*> keys(QWidget* w, const QStringList& whats)
 {

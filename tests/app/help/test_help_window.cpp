@@ -1,7 +1,7 @@
 #include "app/help/help_topics.h"
 #include "app/help/help_window.h"
 #include "common/ui/window_registry_ui.h"
-#include "tests/app/help/help_controls.h"
+#include "app/help/help_readers.h"
 #include "tests/support/test_support.h"
 
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // The bolt length window as its user drives it: lists picked from their
 // opened popups, the joint pictures clicked, the thickness typed.
 #include "fasteners/length/fastener_length.h"
-#include "tests/fasteners/length/bolt_length_controls.h"
+#include "fasteners/length/bolt_length_readers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,8 +48,8 @@ private slots:
         QWidget* w = open(kWindow);
         QCOMPARE(w->windowTitle(), u"Расчет длины болта"_s);
         QCOMPARE(boltStandard(w)->currentText(), u"7798-70"_s);
-        QCOMPARE(threads(w)->currentText(), u"М6"_s);
-        QCOMPARE(threads(w)->count(), 15);
+        QCOMPARE(threadList(w)->currentText(), u"М6"_s);
+        QCOMPARE(threadList(w)->count(), 15);
         QCOMPARE(headWasherStandard(w)->currentText(), u"6402-70"_s);
         QCOMPARE(headWasherStandard(w)->toolTip(), u"Шайбы пружинные"_s);
         QCOMPARE(materialGroup(w)->currentText(), u"1 группа"_s);
@@ -82,7 +82,7 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, depth);
         QWidget* w = open(kWindow);
-        pickEntry(threads(w), size);
+        pickEntry(threadList(w), size);
         typeKeys(clampedThickness(w), a);
         QCOMPARE(designation(w)->text(), result);
         QCOMPARE(engagementDepth(w)->text(), depth);
@@ -95,7 +95,7 @@ private slots:
         QVERIFY(framed(withNutChoice(w)));
         QVERIFY(!framed(intoPartChoice(w)));
         QCOMPARE(shownOf(w), kJoint2Shown);
-        pickEntry(threads(w), u"М12"_s);
+        pickEntry(threadList(w), u"М12"_s);
         QCOMPARE(nutStandard(w)->currentText(), u"2524-70"_s);
         QCOMPARE(headWasherThickness(w)->text(), u"3"_s);
         QCOMPARE(nutWasherThickness(w)->text(), u"3"_s);
@@ -117,10 +117,10 @@ private slots:
         QTest::mouseClick(withNutChoice(w), Qt::LeftButton);
         pickEntry(boltStandard(w), u"7805-70"_s);
         QCOMPARE(boltStandard(w)->toolTip(), u"Болты с шестигранной головкой (повышенной точности)"_s);
-        QCOMPARE(threads(w)->currentText(), u"М2"_s);
+        QCOMPARE(threadList(w)->currentText(), u"М2"_s);
         const QList<std::pair<QString, int>> sizes = { { u"М2"_s, 4 }, { u"М3"_s, 7 }, { u"М8"_s, 13 } };
         for (const auto& [size, count] : sizes) {
-            pickEntry(threads(w), size);
+            pickEntry(threadList(w), size);
             QCOMPARE(nutStandard(w)->count(), count);
             QCOMPARE(nutStandard(w)->currentText(), count == 13 ? u"2524-70"_s : u"5915-70"_s);
             QVERIFY(!nutHeight(w)->text().isEmpty());

@@ -2,7 +2,7 @@
 // on their picture or number, lists picked from their opened popups, the
 // thickness typed.
 #include "fasteners/length/fastener_length.h"
-#include "tests/fasteners/length/screw_length_controls.h"
+#include "fasteners/length/screw_length_readers.h"
 #include "tests/support/window_readers.h"
 
 using namespace Qt::StringLiterals;
@@ -44,8 +44,8 @@ private slots:
         QCOMPARE(w->windowTitle(), u"Расчет длины винта"_s);
         QCOMPARE(markedScrews(w), QList<int> { 4 });
         QCOMPARE(screwCaption(w, 4)->text(), u"11738"_s);
-        QCOMPARE(threads(w)->currentText(), u"M3"_s);
-        QCOMPARE(threads(w)->count(), 17);
+        QCOMPARE(threadList(w)->currentText(), u"M3"_s);
+        QCOMPARE(threadList(w)->count(), 17);
         QCOMPARE(materialGroup(w)->currentText(), u"1 группа"_s);
         QCOMPARE(washerLine(w)->text(), u"С шайбой по ГОСТ 6402-70"_s);
         QVERIFY(!shown(washerStandard(w)));
@@ -94,8 +94,8 @@ private slots:
         QWidget* w = open(kWindow);
         clickScrew(w, byPicture, screw);
         QCOMPARE(markedScrews(w), QList<int> { screw });
-        QCOMPARE(threads(w)->count(), threadCount);
-        pickEntry(threads(w), size);
+        QCOMPARE(threadList(w)->count(), threadCount);
+        pickEntry(threadList(w), size);
         typeKeys(clampedThickness(w), a);
         QCOMPARE(washerLine(w)->text(), line);
         QCOMPARE(shown(washerStandard(w)), !line.isEmpty());

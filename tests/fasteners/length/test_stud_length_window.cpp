@@ -1,6 +1,6 @@
 // The stud length window as its user drives it: the joint pictures clicked,
 // lists picked from their opened popups, the thickness typed.
-#include "tests/fasteners/length/stud_length_controls.h"
+#include "fasteners/length/stud_length_readers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -44,7 +44,7 @@ private slots:
     {
         QCOMPARE(studStandard(w)->currentText(), u"22032-76"_s);
         QCOMPARE(studStandard(w)->count(), 10);
-        QCOMPARE(threads(w)->currentText(), u"M6"_s);
+        QCOMPARE(threadList(w)->currentText(), u"M6"_s);
         QCOMPARE(upperNutStandard(w)->currentText(), u"5915-70"_s);
         QCOMPARE(upperNutStandard(w)->count(), 7);
         QCOMPARE(upperWasherStandard(w)->currentText(), u"6402-70"_s);
@@ -80,8 +80,8 @@ private slots:
         QFETCH(QString, size);
         QFETCH(QString, nut);
         QFETCH(QString, a);
-        if (threads(w)->currentText() != size)
-            testing_support::pickEntry(threads(w), size);
+        if (threadList(w)->currentText() != size)
+            testing_support::pickEntry(threadList(w), size);
         if (upperNutStandard(w)->currentText() != nut)
             testing_support::pickEntry(upperNutStandard(w), nut);
         QFETCH(QString, largestA);
@@ -100,7 +100,7 @@ private slots:
         QTest::mouseClick(through, Qt::LeftButton, {}, through->rect().center());
         QCOMPARE(studStandard(w)->currentText(), u"22042-76"_s);
         QCOMPARE(studStandard(w)->count(), 2);
-        QCOMPARE(threads(w)->currentText(), u"M6"_s);
+        QCOMPARE(threadList(w)->currentText(), u"M6"_s);
         QCOMPARE(studRecord(w)->text(), u"   1A 14B300C 42D120E200F 18G24H 37"_s);
         for (const QWidget* lower : lowerSide(w))
             QVERIFY2(lower->isVisible(), qPrintable(lower->objectName()));

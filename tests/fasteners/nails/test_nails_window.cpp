@@ -1,6 +1,6 @@
 // The nails window as its user drives it: entries picked from the opened
 // lists, sizes and quantities typed, and what the sketch and boxes show.
-#include "tests/fasteners/nails/nails_controls.h"
+#include "fasteners/nails/nails_readers.h"
 #include "tests/fasteners/window_test_helpers.h"
 
 using namespace Qt::StringLiterals;
@@ -52,15 +52,15 @@ private slots:
 
     void opensOnTheFirstNailOf4028()
     {
-        QCOMPARE(standards(w)->currentText(), u"4028-63"_s);
+        QCOMPARE(standard(w)->currentText(), u"4028-63"_s);
         QCOMPARE(standardTitle(w)->text(), u"Гвозди строительные. Конструкция и размеры"_s);
         QVERIFY(nailKind(w)->isVisible());
         QCOMPARE(nailKind(w)->count(), 4);
         QCOMPARE(nailKind(w)->currentText(), u"с плоской головкой"_s);
-        QCOMPARE(entries(diameters(w)), (QStringList { u"0,8"_s, u"1"_s, u"1,2"_s, u"1,4"_s, u"1,6"_s }));
-        QCOMPARE(diameters(w)->currentText(), u"0,8"_s);
-        QCOMPARE(entries(lengths(w)), (QStringList { u"8"_s, u"12"_s }));
-        QCOMPARE(lengths(w)->currentText(), u"8"_s);
+        QCOMPARE(entries(diameter(w)), (QStringList { u"0,8"_s, u"1"_s, u"1,2"_s, u"1,4"_s, u"1,6"_s }));
+        QCOMPARE(diameter(w)->currentText(), u"0,8"_s);
+        QCOMPARE(entries(length(w)), (QStringList { u"8"_s, u"12"_s }));
+        QCOMPARE(length(w)->currentText(), u"8"_s);
         QCOMPARE(quantity(w)->text(), u"1000"_s);
         QCOMPARE(designation(w)->text(), u"Гвозди П 0,8х8 ГОСТ 4028-63"_s);
         QCOMPARE(massResult(w)->text(), u"0,032"_s);
@@ -71,7 +71,7 @@ private slots:
     // Each choice rebuilds the lists below it and picks their first entries.
     void choicesCascade_data()
     {
-        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("standardText");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("kindShown");
         QTest::addColumn<QString>("sketch");
@@ -94,51 +94,51 @@ private slots:
     }
     void choicesCascade()
     {
-        QFETCH(QString, standard);
+        QFETCH(QString, standardText);
         QFETCH(QString, kind);
         QFETCH(bool, kindShown);
         QFETCH(QString, sketch);
-        testing_support::pickEntry(diameters(w), u"1,6"_s);
-        testing_support::pickEntry(standards(w), standard);
+        testing_support::pickEntry(diameter(w), u"1,6"_s);
+        testing_support::pickEntry(standard(w), standardText);
         if (!kind.isEmpty())
             testing_support::pickEntry(nailKind(w), kind);
         QCOMPARE(standardTitle(w)->text().isEmpty(), false);
         QCOMPARE(nailKind(w)->isVisible(), kindShown);
         QCOMPARE(shownSketch(), sketchOf(sketch));
-        QTEST(entries(diameters(w)), "diameters");
-        QCOMPARE(diameters(w)->currentIndex(), 0);
-        QTEST(entries(lengths(w)), "lengths");
-        QCOMPARE(lengths(w)->currentIndex(), 0);
+        QTEST(entries(diameter(w)), "diameters");
+        QCOMPARE(diameter(w)->currentIndex(), 0);
+        QTEST(entries(length(w)), "lengths");
+        QCOMPARE(length(w)->currentIndex(), 0);
         QVERIFY(!massResult(w)->text().isEmpty());
     }
 
     void kindResetsTheDiameterAndLength()
     {
         testing_support::pickEntry(nailKind(w), u"круглые"_s);
-        testing_support::pickEntry(diameters(w), u"5"_s);
+        testing_support::pickEntry(diameter(w), u"5"_s);
         testing_support::pickEntry(nailKind(w), u"трефовые"_s);
         QCOMPARE(shownSketch(), sketchOf(u"nail_fluted"_s));
-        QCOMPARE(diameters(w)->currentText(), u"2"_s);
-        QCOMPARE(lengths(w)->currentText(), u"40"_s);
+        QCOMPARE(diameter(w)->currentText(), u"2"_s);
+        QCOMPARE(length(w)->currentText(), u"40"_s);
     }
 
     void kindsStayWhileHidden()
     {
-        testing_support::pickEntry(standards(w), u"4034-63"_s);
-        testing_support::pickEntry(standards(w), u"4029-63"_s);
+        testing_support::pickEntry(standard(w), u"4034-63"_s);
+        testing_support::pickEntry(standard(w), u"4029-63"_s);
         QVERIFY(nailKind(w)->isHidden());
         QCOMPARE(nailKind(w)->count(), 2);
-        testing_support::pickEntry(standards(w), u"4028-63"_s);
+        testing_support::pickEntry(standard(w), u"4028-63"_s);
         QCOMPARE(nailKind(w)->count(), 4);
         QCOMPARE(nailKind(w)->currentText(), u"с плоской головкой"_s);
     }
 
     void labelsAndMassOfTheSize_data()
     {
-        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("standardText");
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("diameter");
-        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("diameterText");
+        QTest::addColumn<QString>("lengthText");
         QTest::addColumn<QString>("count");
         QTest::addColumn<QStringList>("marks");
         QTest::addColumn<QString>("designation");
@@ -162,16 +162,16 @@ private slots:
     }
     void labelsAndMassOfTheSize()
     {
-        QFETCH(QString, standard);
+        QFETCH(QString, standardText);
         QFETCH(QString, kind);
         QFETCH(QString, count);
-        testing_support::pickEntry(standards(w), standard);
+        testing_support::pickEntry(standard(w), standardText);
         if (!kind.isEmpty())
             testing_support::pickEntry(nailKind(w), kind);
-        QFETCH(QString, diameter);
-        QFETCH(QString, length);
-        testing_support::pickEntry(diameters(w), diameter);
-        testing_support::pickEntry(lengths(w), length);
+        QFETCH(QString, diameterText);
+        QFETCH(QString, lengthText);
+        testing_support::pickEntry(diameter(w), diameterText);
+        testing_support::pickEntry(length(w), lengthText);
         retype(quantity(w), count);
         QTEST(shownMarks(), "marks");
         QTEST(designation(w)->text(), "designation");
@@ -210,7 +210,7 @@ private slots:
     // designation or mass of another size stays.
     void typedSizeOfNoRow_data()
     {
-        QTest::addColumn<QString>("standard");
+        QTest::addColumn<QString>("standardText");
         QTest::addColumn<bool>("typedDiameter"); // else the length
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("designation");
@@ -220,11 +220,11 @@ private slots:
     }
     void typedSizeOfNoRow()
     {
-        QFETCH(QString, standard);
+        QFETCH(QString, standardText);
         QFETCH(bool, typedDiameter);
         QFETCH(QString, typed);
-        QComboBox* list = typedDiameter ? diameters(w) : lengths(w);
-        testing_support::pickEntry(standards(w), standard);
+        QComboBox* list = typedDiameter ? diameter(w) : length(w);
+        testing_support::pickEntry(standard(w), standardText);
         QVERIFY(!massResult(w)->text().isEmpty());
         retype(list, typed);
         QTEST(designation(w)->text(), "designation");
@@ -241,15 +241,15 @@ private slots:
 
     void typedStandardOfNoneKeepsTheLists()
     {
-        const QStringList offered = entries(diameters(w));
-        retype(standards(w), u"4031"_s);
+        const QStringList offered = entries(diameter(w));
+        retype(standard(w), u"4031"_s);
         QVERIFY(massResult(w)->text().isEmpty());
         QVERIFY(designation(w)->text().isEmpty());
         testing_support::pickEntry(nailKind(w), u"круглые"_s);
-        QCOMPARE(entries(diameters(w)), offered);
-        QCOMPARE(diameters(w)->currentIndex(), 0);
+        QCOMPARE(entries(diameter(w)), offered);
+        QCOMPARE(diameter(w)->currentIndex(), 0);
         QVERIFY(massResult(w)->text().isEmpty());
-        testing_support::pickEntry(standards(w), u"9870-61"_s);
+        testing_support::pickEntry(standard(w), u"9870-61"_s);
         QCOMPARE(designation(w)->text(), u"Гвозди 4х90 ГОСТ 9870-61"_s);
         QCOMPARE(massResult(w)->text(), u"10,5"_s);
     }

@@ -5,7 +5,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/sketch_print_ui.h"
 #include "fasteners/nuts/nut_groups.h"
-#include "tests/fasteners/nuts/nuts_controls.h"
+#include "fasteners/nuts/nuts_readers.h"
 #include "tests/support/window_readers.h"
 
 #include <QFile>
@@ -626,7 +626,7 @@ private slots:
         QCOMPARE(QFile(file).size() > 0, outcome == u"printed"_s);
         QCOMPARE(choiceState(w), before);
         QCOMPARE(designationResult(w)->pos(), designationAt);
-        for (const QWidget* shown : { groupPanel(w), topmostPin(w), static_cast<QWidget*>(printButton(w)) })
+        for (const QWidget* shown : { static_cast<QWidget*>(groupPanel(w)), static_cast<QWidget*>(topmostPin(w)), static_cast<QWidget*>(printButton(w)) })
             QVERIFY(shown->isVisibleTo(w));
         QVERIFY(!standardList(w)->isVisibleTo(w));
         QCOMPARE(w->palette().color(QPalette::Window), QColor(250, 255, 250));

@@ -31,16 +31,16 @@ private slots:
 
     void opensOnTheSmallestPin()
     {
-        QCOMPARE(diameters(w)->currentText(), u"0,6"_s);
-        QCOMPARE(entries(diameters(w)), cotterDiameters());
-        QCOMPARE(entries(lengths(w)), cotterLengths(u"0,6"_s));
-        QCOMPARE(lengths(w)->currentText(), u"4"_s);
-        QCOMPARE(materialCodes(w)->currentText(), u"0"_s);
+        QCOMPARE(diameter(w)->currentText(), u"0,6"_s);
+        QCOMPARE(entries(diameter(w)), cotterDiameters());
+        QCOMPARE(entries(length(w)), cotterLengths(u"0,6"_s));
+        QCOMPARE(length(w)->currentText(), u"4"_s);
+        QCOMPARE(materialCode(w)->currentText(), u"0"_s);
         QCOMPARE(materialDescription(w)->text(), cotterMaterialText(u"0"_s));
-        QCOMPARE(entries(coatingCodes(w)), cotterCoatings(u"0"_s));
-        QVERIFY(coatingCodes(w)->currentText().isEmpty());
+        QCOMPARE(entries(coatingCode(w)), cotterCoatings(u"0"_s));
+        QVERIFY(coatingCode(w)->currentText().isEmpty());
         QVERIFY(coatingDescription(w)->text().isEmpty());
-        QCOMPARE(entries(coatingThicknesses(w)), cotterThicknesses());
+        QCOMPARE(entries(coatingThickness(w)), cotterThicknesses());
         QCOMPARE(count(w)->text(), u"1000"_s);
         QCOMPARE(dimensionTexts(w), (QStringList { u"2   "_s, u"4"_s, u"1,6"_s, u"1,6"_s, u"1,6"_s, u"1   "_s, u"0,5 "_s }));
         QCOMPARE(shownDesignation(), u"Шплинт 0,6x4 ГОСТ 397-79"_s);
@@ -50,8 +50,8 @@ private slots:
 
     void choicesFromTheOpenedLists_data()
     {
-        QTest::addColumn<QString>("diameter");
-        QTest::addColumn<QString>("length");
+        QTest::addColumn<QString>("diameterText");
+        QTest::addColumn<QString>("lengthText");
         QTest::addColumn<QString>("material");
         QTest::addColumn<QString>("coating");
         QTest::addColumn<QString>("thickness");
@@ -74,51 +74,51 @@ private slots:
     }
     void choicesFromTheOpenedLists()
     {
-        QFETCH(QString, diameter);
-        QFETCH(QString, length);
+        QFETCH(QString, diameterText);
+        QFETCH(QString, lengthText);
         QFETCH(QString, material);
         QFETCH(QString, coating);
         QFETCH(QString, thickness);
-        testing_support::pickEntry(diameters(w), diameter);
+        testing_support::pickEntry(diameter(w), diameterText);
         // A new diameter takes its shortest length.
-        QCOMPARE(lengths(w)->currentText(), cotterLengths(diameter).first());
-        testing_support::pickEntry(lengths(w), length);
-        testing_support::pickEntry(materialCodes(w), material);
+        QCOMPARE(length(w)->currentText(), cotterLengths(diameterText).first());
+        testing_support::pickEntry(length(w), lengthText);
+        testing_support::pickEntry(materialCode(w), material);
         if (!coating.isEmpty()) {
-            testing_support::pickEntry(coatingCodes(w), coating);
+            testing_support::pickEntry(coatingCode(w), coating);
             QCOMPARE(coatingDescription(w)->text(), cotterCoatingText(coating));
-            QCOMPARE(coatingThicknesses(w)->currentText(), u"6"_s);
+            QCOMPARE(coatingThickness(w)->currentText(), u"6"_s);
         }
         if (!thickness.isEmpty())
-            testing_support::pickEntry(coatingThicknesses(w), thickness);
-        QCOMPARE(lengthDimension(w)->text(), length);
+            testing_support::pickEntry(coatingThickness(w), thickness);
+        QCOMPARE(lengthDimension(w)->text(), lengthText);
         QTEST(shownDesignation(), "designation");
         QTEST(mass(), "mass");
     }
 
     void newMaterialTakesTheCoatingAway()
     {
-        testing_support::pickEntry(coatingCodes(w), u"05"_s);
-        testing_support::pickEntry(coatingThicknesses(w), u"11"_s);
+        testing_support::pickEntry(coatingCode(w), u"05"_s);
+        testing_support::pickEntry(coatingThickness(w), u"11"_s);
         QCOMPARE(shownDesignation(), u"Шплинт 0,6x4.0511 ГОСТ 397-79"_s);
-        testing_support::pickEntry(materialCodes(w), u"2"_s);
-        QCOMPARE(entries(coatingCodes(w)), QStringList { u"11"_s });
-        QVERIFY(coatingCodes(w)->currentText().isEmpty());
+        testing_support::pickEntry(materialCode(w), u"2"_s);
+        QCOMPARE(entries(coatingCode(w)), QStringList { u"11"_s });
+        QVERIFY(coatingCode(w)->currentText().isEmpty());
         QVERIFY(coatingDescription(w)->text().isEmpty());
-        QVERIFY(coatingThicknesses(w)->currentText().isEmpty());
+        QVERIFY(coatingThickness(w)->currentText().isEmpty());
         QCOMPARE(materialDescription(w)->text(), cotterMaterialText(u"2"_s));
         QCOMPARE(shownDesignation(), u"Шплинт 0,6x4.2 ГОСТ 397-79"_s);
         // A thickness alone is no coating.
-        testing_support::pickEntry(coatingThicknesses(w), u"8"_s);
+        testing_support::pickEntry(coatingThickness(w), u"8"_s);
         QCOMPARE(shownDesignation(), u"Шплинт 0,6x4.2 ГОСТ 397-79"_s);
-        testing_support::pickEntry(materialCodes(w), u"0"_s);
-        QCOMPARE(entries(coatingCodes(w)), cotterCoatings(u"0"_s));
+        testing_support::pickEntry(materialCode(w), u"0"_s);
+        QCOMPARE(entries(coatingCode(w)), cotterCoatings(u"0"_s));
     }
 
     void countAsTyped()
     {
-        testing_support::pickEntry(diameters(w), u"5"_s);
-        testing_support::pickEntry(lengths(w), u"28"_s);
+        testing_support::pickEntry(diameter(w), u"5"_s);
+        testing_support::pickEntry(length(w), u"28"_s);
         QLineEdit* typed = count(w);
         typed->setFocus();
         typed->selectAll();
@@ -136,11 +136,11 @@ private slots:
     // other inputs on screen.
     void editedTextsEmptyWhatTheyFeed()
     {
-        testing_support::pickEntry(diameters(w), u"6,3"_s);
-        testing_support::pickEntry(lengths(w), u"125"_s);
+        testing_support::pickEntry(diameter(w), u"6,3"_s);
+        testing_support::pickEntry(length(w), u"125"_s);
         QVERIFY(!mass().isEmpty());
         // "125" shortened to "12", no length of this diameter.
-        backspace(lengths(w), 1);
+        backspace(length(w), 1);
         QCOMPARE(lengthDimension(w)->text(), u"12"_s);
         QCOMPARE(wireDimension(w)->text(), u"5,9 "_s);
         QVERIFY(shownDesignation().isEmpty());
@@ -150,7 +150,7 @@ private slots:
         QVERIFY(shownDesignation().isEmpty());
         QVERIFY(mass().isEmpty());
         // "6,3" shortened to "6,": no diameter at all.
-        backspace(diameters(w), 1);
+        backspace(diameter(w), 1);
         QCOMPARE(dimensionTexts(w), QStringList(7, QString()));
         QVERIFY(shownDesignation().isEmpty());
         QVERIFY(mass().isEmpty());
@@ -158,16 +158,16 @@ private slots:
 
     void shortenedDiameterThatIsAnotherOne()
     {
-        testing_support::pickEntry(diameters(w), u"16"_s);
-        backspace(diameters(w), 1);
-        QCOMPARE(diameters(w)->currentText(), u"1"_s);
-        QCOMPARE(entries(lengths(w)), cotterLengths(u"1"_s));
+        testing_support::pickEntry(diameter(w), u"16"_s);
+        backspace(diameter(w), 1);
+        QCOMPARE(diameter(w)->currentText(), u"1"_s);
+        QCOMPARE(entries(length(w)), cotterLengths(u"1"_s));
         QCOMPARE(shownDesignation(), u"Шплинт 1x6 ГОСТ 397-79"_s);
     }
 
     void pastedCountOfNoNumber()
     {
-        testing_support::pickEntry(materialCodes(w), u"3"_s);
+        testing_support::pickEntry(materialCode(w), u"3"_s);
         QVERIFY(!mass().isEmpty());
         testing_support::pasteText(count(w), u"12,5,1"_s);
         QVERIFY(mass().isEmpty());
@@ -177,7 +177,7 @@ private slots:
 
     void listsTakeOnlyBackspace()
     {
-        for (QComboBox* box : { materialCodes(w), coatingCodes(w), coatingThicknesses(w), diameters(w), lengths(w) }) {
+        for (QComboBox* box : { materialCode(w), coatingCode(w), coatingThickness(w), diameter(w), length(w) }) {
             const QString before = box->currentText();
             box->setFocus();
             testing_support::typeKeys(box, u"7,"_s);

@@ -3,7 +3,7 @@
 // picked from the opened lists, the count typed or pasted.
 #include "common/ui/form_ui.h"
 #include "fasteners/pins/pins.h"
-#include "tests/fasteners/pins/pins_controls.h"
+#include "fasteners/pins/pins_readers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -73,8 +73,8 @@ private slots:
         QCOMPARE(standardLabel(w)->text(), u"ГОСТ 3128-70"_s);
         QCOMPARE(standardTitle(w)->text(), u"Штифты цилиндрические незакаленные"_s);
         QCOMPARE(executionCaption(w)->text(), u"Исполнение "_s);
-        QCOMPARE(entries(executionList(w)), (QStringList { u"1"_s, u"2"_s, u"3"_s }));
-        QCOMPARE(executionList(w)->currentText(), u"1"_s);
+        QCOMPARE(entries(execution(w)), (QStringList { u"1"_s, u"2"_s, u"3"_s }));
+        QCOMPARE(execution(w)->currentText(), u"1"_s);
         QCOMPARE(shownDrawing(), drawingOf(u"3128_1"_s));
         QCOMPARE(shownMarks(), u"13478"_s);
         QCOMPARE(mark(8)->y(), tw(1920));
@@ -82,8 +82,8 @@ private slots:
         QCOMPARE(diameters(w)->count(), 22);
         QCOMPARE(diameters(w)->currentItem()->text(), u"0,6"_s);
         QCOMPARE(lengths(w)->currentItem()->text(), u"2"_s);
-        QCOMPARE(entries(coatings(w)), (QStringList { kOxide, kPhosphate }));
-        QVERIFY(coatings(w)->currentText().isEmpty());
+        QCOMPARE(entries(coating(w)), (QStringList { kOxide, kPhosphate }));
+        QVERIFY(coating(w)->currentText().isEmpty());
         QCOMPARE(count(w)->text(), u"1000"_s);
         QCOMPARE(shownDesignation(), u"Штифт 0,6x2  ГОСТ 3128-70"_s);
         QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -130,18 +130,18 @@ private slots:
     void coatingFromTheListOrTyped()
     {
         choose(0, u"6"_s, u"30"_s);
-        testing_support::pickEntry(coatings(w), kOxide);
+        testing_support::pickEntry(coating(w), kOxide);
         QCOMPARE(shownDesignation(), u"Штифт 6x30 Хим. Окс. прм. ГОСТ 3128-70"_s);
         QCOMPARE(mass(), u"6,66"_s);
-        QComboBox* coating = coatings(w);
-        coating->setFocus();
-        coating->lineEdit()->selectAll();
-        testing_support::typeKeys(coating, u"Цинк"_s);
+        QComboBox* coatingList = coating(w);
+        coatingList->setFocus();
+        coatingList->lineEdit()->selectAll();
+        testing_support::typeKeys(coatingList, u"Цинк"_s);
         QCOMPARE(shownDesignation(), QString());
         QCOMPARE(mass(), u"6,66"_s);
         // Backspace back to nothing: no coating.
         for (int i = 0; i < 4; ++i)
-            QTest::keyClick(coating, Qt::Key_Backspace);
+            QTest::keyClick(coatingList, Qt::Key_Backspace);
         QCOMPARE(shownDesignation(), u"Штифт 6x30  ГОСТ 3128-70"_s);
     }
 
@@ -150,7 +150,7 @@ private slots:
     void executions_data()
     {
         QTest::addColumn<int>("standard");
-        QTest::addColumn<QString>("execution");
+        QTest::addColumn<QString>("executionText");
         QTest::addColumn<QString>("drawing");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("klass");
@@ -165,37 +165,37 @@ private slots:
     void executions()
     {
         QFETCH(int, standard);
-        QFETCH(QString, execution);
+        QFETCH(QString, executionText);
         QFETCH(QString, drawing);
         chooseStandard(standard);
         testing_support::clickEntry(diameters(w), 2);
         testing_support::clickEntry(lengths(w), 1);
         const QString diameter = diameters(w)->currentItem()->text();
         const QString length = lengths(w)->currentItem()->text();
-        testing_support::pickEntry(executionList(w), execution);
+        testing_support::pickEntry(execution(w), executionText);
         QCOMPARE(shownDrawing(), drawingOf(drawing));
         QTEST(shownMarks(), "shown");
         QTEST(accuracyClass(w)->text(), "klass");
-        const PinLabelLayout layout = pinLabelLayout(standard, execution.toInt());
+        const PinLabelLayout layout = pinLabelLayout(standard, executionText.toInt());
         for (int i = 0; i < kPinLabels; ++i)
             QCOMPARE(mark(i + 1)->x(), tw(layout.left[std::size_t(i)]));
         QCOMPARE(mark(8)->y(), tw(layout.eighthTop));
         // The execution leaves the diameter and the length as they were.
         QCOMPARE(diameters(w)->currentItem()->text(), diameter);
         QCOMPARE(lengths(w)->currentItem()->text(), length);
-        QVERIFY(shownDesignation().startsWith(u"Штифт "_s + execution + u'.' + diameter + u'x' + length));
+        QVERIFY(shownDesignation().startsWith(u"Штифт "_s + executionText + u'.' + diameter + u'x' + length));
     }
 
     void anotherStandardResetsTheLabels()
     {
         chooseStandard(3);
-        testing_support::pickEntry(executionList(w), u"2"_s);
+        testing_support::pickEntry(execution(w), u"2"_s);
         QCOMPARE(mark(6)->x(), tw(60));
         QCOMPARE(mark(1)->x(), tw(700));
         chooseStandard(0);
         QCOMPARE(mark(6)->x(), tw(120));
         QCOMPARE(mark(1)->x(), tw(960));
-        QCOMPARE(executionList(w)->currentText(), u"1"_s);
+        QCOMPARE(execution(w)->currentText(), u"1"_s);
         QCOMPARE(shownMarks(), u"13478"_s);
     }
 
@@ -203,8 +203,8 @@ private slots:
     {
         chooseStandard(4);
         QCOMPARE(executionCaption(w)->text(), u"Тип . . . . . . . . . . . .  "_s);
-        QCOMPARE(entries(executionList(w)), (QStringList { u"1"_s, u"2"_s }));
-        QCOMPARE(entries(coatings(w)), QStringList { kOxide });
+        QCOMPARE(entries(execution(w)), (QStringList { u"1"_s, u"2"_s }));
+        QCOMPARE(entries(coating(w)), QStringList { kOxide });
         QCOMPARE(pinEntriesOf(diameters(w)), pinDiameters(4));
         QCOMPARE(accuracyClass(w)->text(), u"(Класс точности \u0412)"_s);
     }
@@ -212,13 +212,13 @@ private slots:
     void pictureOfTheChosenStandardRefillsTheLists()
     {
         choose(0, u"6"_s, u"30"_s);
-        testing_support::pickEntry(executionList(w), u"2"_s);
-        testing_support::pickEntry(coatings(w), kPhosphate);
+        testing_support::pickEntry(execution(w), u"2"_s);
+        testing_support::pickEntry(coating(w), kPhosphate);
         QTest::mouseClick(standardPicture(w, 0), Qt::LeftButton);
         QCOMPARE(diameters(w)->currentItem()->text(), u"0,6"_s);
         QCOMPARE(lengths(w)->currentItem()->text(), u"2"_s);
-        QCOMPARE(executionList(w)->currentText(), u"2"_s);
-        QCOMPARE(coatings(w)->currentText(), kPhosphate);
+        QCOMPARE(execution(w)->currentText(), u"2"_s);
+        QCOMPARE(coating(w)->currentText(), kPhosphate);
         QCOMPARE(shownDesignation(), u"Штифт 2.0,6x2 Хим. Фос. прм. ГОСТ 3128-70"_s);
         // The number under another picture chooses that standard.
         QTest::mouseClick(standardNumber(w, 5), Qt::LeftButton);
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(standardLabel(w)->text(), u"ГОСТ 12207-79"_s);
         QCOMPARE(diameters(w)->currentItem()->text(), u"4"_s);
         QCOMPARE(lengths(w)->currentItem()->text(), u"16"_s);
-        QVERIFY(coatings(w)->currentText().isEmpty());
+        QVERIFY(coating(w)->currentText().isEmpty());
     }
 
     void lengthsByKeys()
@@ -257,17 +257,17 @@ private slots:
     void failedRecomputationEmptiesItsResults()
     {
         choose(2, u"10"_s, u"50"_s);
-        QComboBox* execution = executionList(w);
-        execution->setFocus();
-        execution->lineEdit()->selectAll();
-        testing_support::typeKeys(execution, u"x"_s);
+        QComboBox* executionList = execution(w);
+        executionList->setFocus();
+        executionList->lineEdit()->selectAll();
+        testing_support::typeKeys(executionList, u"x"_s);
         QCOMPARE(mark(1)->text(), u"ф10"_s);
         for (int i : { 2, 3, 4, 6, 8 })
             QVERIFY2(mark(i)->text().isEmpty(), qPrintable(QString::number(i)));
         QVERIFY(shownDesignation().isEmpty());
         QVERIFY(mass().isEmpty());
-        QTest::keyClick(execution, Qt::Key_Backspace);
-        testing_support::typeKeys(execution, u"2"_s);
+        QTest::keyClick(executionList, Qt::Key_Backspace);
+        testing_support::typeKeys(executionList, u"2"_s);
         QCOMPARE(shownDesignation(), u"Штифт 2.10x50  ГОСТ 9464-79"_s);
         QCOMPARE(mark(3)->text(), u"1,6x45°"_s);
         testing_support::pasteText(count(w), u"1,2,3"_s);

@@ -4,7 +4,7 @@
 // designation or mass.
 #include "common/ui/form_ui.h"
 #include "fasteners/rings/rings_types.h"
-#include "tests/fasteners/rings/retaining_rings_controls.h"
+#include "fasteners/rings/retaining_rings_readers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -48,7 +48,7 @@ QComboBox* choiceList(QWidget* w, const QString& name)
 {
     if (name == u"accuracyClass")
         return accuracyClass(w);
-    return name == u"steels" ? steels(w) : executionList(w);
+    return name == u"steels" ? steel(w) : execution(w);
 }
 
 class RetainingRingsWindowTest : public QObject {
@@ -68,13 +68,13 @@ private slots:
         QCOMPARE(ringKind(w)->currentText(), u"для валов"_s);
         QCOMPARE(diameters(w)->count(), 80);
         QCOMPARE(diameters(w)->currentItem()->text(), u"4"_s);
-        QCOMPARE(executionList(w)->currentText(), u"1"_s);
-        QCOMPARE(entries(variantList(w)), QStringList { "1" });
-        QVERIFY(!variantList(w)->isVisibleTo(w));
+        QCOMPARE(execution(w)->currentText(), u"1"_s);
+        QCOMPARE(entries(variant(w)), QStringList { "1" });
+        QVERIFY(!variant(w)->isVisibleTo(w));
         QVERIFY(!variantCaption(w)->isVisibleTo(w));
         QCOMPARE(accuracyClass(w)->currentText(), u"A"_s);
-        QCOMPARE(steels(w)->currentText(), u"65Г"_s);
-        QCOMPARE(steels(w)->count(), 15);
+        QCOMPARE(steel(w)->currentText(), u"65Г"_s);
+        QCOMPARE(steel(w)->count(), 15);
         QCOMPARE(count(w)->text(), u"1000"_s);
         QCOMPARE(shownLabels(w), QStringList({ "9=ф5,1*", "10=ф3,5", "11=0,8", "12=0,8", "13=0,4", "14=ф4", "15=ф3,6",
                                      "16=0,6min", "17=0,5", "18=60°" }));
@@ -90,10 +90,10 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("diameter");
-        QTest::addColumn<QString>("execution");
-        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("executionText");
+        QTest::addColumn<QString>("variantText");
         QTest::addColumn<QString>("accuracy");
-        QTest::addColumn<QString>("steel");
+        QTest::addColumn<QString>("steelText");
         QTest::addColumn<QStringList>("labels"); // the labels that differ from the size's common ones
         QTest::addColumn<QString>("plan");
         QTest::addColumn<QString>("mass");
@@ -122,29 +122,29 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, diameter);
-        QFETCH(QString, execution);
-        QFETCH(QString, variant);
+        QFETCH(QString, executionText);
+        QFETCH(QString, variantText);
         QFETCH(QString, accuracy);
-        QFETCH(QString, steel);
+        QFETCH(QString, steelText);
         QFETCH(QStringList, labels);
         QFETCH(QString, plan);
         QFETCH(QString, mass);
         QWidget* w = open(kWindow);
         pickEntry(ringKind(w), kind);
         clickEntry(diameters(w), diameter);
-        pickEntry(executionList(w), execution);
-        if (variantList(w)->isVisibleTo(w))
-            pickEntry(variantList(w), variant);
-        QCOMPARE(variantList(w)->currentText(), variant);
+        pickEntry(execution(w), executionText);
+        if (variant(w)->isVisibleTo(w))
+            pickEntry(variant(w), variantText);
+        QCOMPARE(variant(w)->currentText(), variantText);
         pickEntry(accuracyClass(w), accuracy);
-        pickEntry(steels(w), steel);
+        pickEntry(steel(w), steelText);
         const QStringList shown = shownLabels(w);
         for (const QString& label : labels)
             QVERIFY2(shown.contains(label), qPrintable(label + u" in "_s + shown.join(u' ')));
         if (labels.size() < 9)
             QCOMPARE(shown.size(), 9 + labels.size());
         QVERIFY(shows(planView(w), plan));
-        QVERIFY(shows(section(w), execution == u"1"_s ? "ring_section_1" : "ring_section_2"));
+        QVERIFY(shows(section(w), executionText == u"1"_s ? "ring_section_1" : "ring_section_2"));
         QVERIFY(shows(groove(w), kind == u"для валов"_s ? "ring_groove_shaft" : "ring_groove_hole"));
         if (!mass.isEmpty())
             QCOMPARE(massResult(w)->text(), mass);
@@ -171,11 +171,11 @@ private slots:
         QWidget* w = open(kWindow);
         pickEntry(ringKind(w), kind);
         clickEntry(diameters(w), u"100"_s);
-        pickEntry(variantList(w), u"2"_s);
+        pickEntry(variant(w), u"2"_s);
         clickEntry(diameters(w), diameter);
-        QCOMPARE(entries(variantList(w)), variants);
-        QCOMPARE(variantList(w)->currentText(), u"1"_s);
-        QCOMPARE(variantList(w)->isVisibleTo(w), variants.size() > 1);
+        QCOMPARE(entries(variant(w)), variants);
+        QCOMPARE(variant(w)->currentText(), u"1"_s);
+        QCOMPARE(variant(w)->isVisibleTo(w), variants.size() > 1);
         QCOMPARE(variantCaption(w)->isVisibleTo(w), variants.size() > 1);
     }
 

@@ -1,9 +1,9 @@
 #pragma once
-// What the tests of the three rivet windows share: the controls their forms
-// name alike, the lists' entries, a click in the middle of a control, a
-// count typed afresh, the group code shortened with Backspace, and which
-// drawing a picture box shows. Each window's own controls are in its readers
-// header beside its tests.
+// What the tests of the three rivet windows share: the lists' entries, a
+// click in the middle of a control, a count typed afresh, the group code
+// shortened with Backspace, and which drawing a picture box shows. Each
+// window's controls are read through the readers the build writes from its
+// form.
 #include "common/ui/form_ui.h"
 #include "tests/support/test_support.h"
 
@@ -15,19 +15,6 @@
 using namespace Qt::StringLiterals;
 
 namespace rivet_windows {
-
-// The controls every rivet window's form names alike.
-inline QListWidget* diameters(QWidget* w) { return child<QListWidget>(w, u"Комбо1"_s); }
-inline QListWidget* lengths(QWidget* w) { return child<QListWidget>(w, u"Комбо2"_s); }
-inline QComboBox* materialGroup(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
-inline QLabel* groupGrade(QWidget* w) { return child<QLabel>(w, u"Метка10"_s); }
-inline QLabel* groupKind(QWidget* w) { return child<QLabel>(w, u"Метка11"_s); }
-inline QLineEdit* count(QWidget* w) { return child<QLineEdit>(w, u"K"_s); }
-inline QLineEdit* massResult(QWidget* w) { return child<QLineEdit>(w, u"Текст12"_s); }
-inline QLineEdit* designation(QWidget* w) { return child<QLineEdit>(w, u"Текст1"_s); }
-inline QLabel* drawing(QWidget* w) { return child<QLabel>(w, u"Рисунок1"_s); }
-// The number beside head type i's option, i from 0.
-inline QLabel* headNumber(QWidget* w, int i) { return child<QLabel>(w, u"М%1"_s.arg(i + 1)); }
 
 // A head type's option, number or small picture, as a table row names the
 // way it is chosen: "option", "number" or "picture".
@@ -71,10 +58,9 @@ inline void click(QWidget* target)
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->rect().center());
 }
 
-// Empties the count with Backspace and types the new one.
-inline void setCount(QWidget* w, const QString& text)
+// Empties the count box with Backspace and types the new count.
+inline void setCount(QLineEdit* box, const QString& text)
 {
-    QLineEdit* box = count(w);
     box->setFocus();
     QTest::keyClick(box, Qt::Key_End);
     while (!box->text().isEmpty())

@@ -63,7 +63,7 @@ void TestSemiTubularRivetsWindow::clicksGiveTheResults_data()
     QTest::addColumn<QString>("execution");
     QTest::addColumn<QString>("length");
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("pieces");
     QTest::addColumn<QStringList>("labels");
     QTest::addColumn<QString>("designation");
     QTest::addColumn<QString>("mass");
@@ -94,7 +94,7 @@ void TestSemiTubularRivetsWindow::clicksGiveTheResults()
     QFETCH(QString, execution);
     QFETCH(QString, length);
     QFETCH(QString, code);
-    QFETCH(QString, count);
+    QFETCH(QString, pieces);
     QFETCH(QStringList, labels);
     QWidget* w = fresh();
     click(headOption(w, head));
@@ -102,7 +102,7 @@ void TestSemiTubularRivetsWindow::clicksGiveTheResults()
     clickEntry(executions(w), execution);
     clickEntry(lengths(w), length);
     pickEntry(materialGroup(w), code);
-    setCount(w, count);
+    setCount(count(w), pieces);
     QCOMPARE(drawingLabels(w), labels);
     QTEST(designation(w)->text(), "designation");
     QTEST(massResult(w)->text(), "mass");
@@ -209,7 +209,7 @@ void TestSemiTubularRivetsWindow::pastedCountLeavesNoMass()
     clickEntry(lengths(w), u"4"_s);
     QCOMPARE(designation(w)->text(), u"Заклепка 1 x 4.01 ГОСТ 12641-80"_s);
     QVERIFY(massResult(w)->text().isEmpty());
-    setCount(w, QString());
+    setCount(count(w), QString());
     QVERIFY(massResult(w)->text().isEmpty());
     typeKeys(count(w), u"1000"_s);
     QCOMPARE(massResult(w)->text(), u"0,027"_s);

@@ -67,7 +67,7 @@ void TestSolidRivetsWindow::clicksGiveTheMass_data()
     QTest::addColumn<QString>("d");
     QTest::addColumn<QString>("length");
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("pieces");
     QTest::addColumn<QString>("designation");
     QTest::addColumn<QString>("mass");
     QTest::newRow("10299 d 10, L 50") << 0 << "10" << "50" << "00" << "1000"
@@ -89,13 +89,13 @@ void TestSolidRivetsWindow::clicksGiveTheMass()
     QFETCH(QString, d);
     QFETCH(QString, length);
     QFETCH(QString, code);
-    QFETCH(QString, count);
+    QFETCH(QString, pieces);
     QWidget* w = freshSolid();
     click(headOption(w, head));
     clickEntry(diameters(w), d);
     clickEntry(lengths(w), length);
     pickEntry(materialGroup(w), code);
-    setCount(w, count);
+    setCount(count(w), pieces);
     QTEST(designation(w)->text(), "designation");
     QTEST(massResult(w)->text(), "mass");
 }
@@ -150,7 +150,7 @@ void TestSolidRivetsWindow::newDiameterStartsAtTheShortestLength()
 {
     QWidget* w = freshSolid();
     pickEntry(materialGroup(w), u"33"_s);
-    setCount(w, u"50"_s);
+    setCount(count(w), u"50"_s);
     clickEntry(diameters(w), u"36"_s);
     QCOMPARE(lengths(w)->count(), 19);
     QCOMPARE(current(lengths(w)), u"55"_s);
@@ -194,7 +194,7 @@ void TestSolidRivetsWindow::pastedCountLeavesNoMass()
 void TestSolidRivetsWindow::emptyCountEmptiesTheMassOnly()
 {
     QWidget* w = freshSolid();
-    setCount(w, QString());
+    setCount(count(w), QString());
     QVERIFY(massResult(w)->text().isEmpty());
     clickEntry(lengths(w), u"8"_s);
     QCOMPARE(designation(w)->text(), u"Заклепка 1 x 8.00 ГОСТ 10299-80"_s);

@@ -219,7 +219,7 @@ void TestTubularRivetsWindow::emptyOrPastedCount()
 {
     // The designation follows every choice, with or without a count.
     QWidget* w = freshTubular();
-    setCount(w, QString());
+    setCount(count(w), QString());
     QVERIFY(massResult(w)->text().isEmpty());
     clickEntry(lengths(w), u"5"_s);
     QCOMPARE(designation(w)->text(), u"Заклепка 1 х 5.01 ГОСТ 12638-80"_s);
@@ -227,7 +227,7 @@ void TestTubularRivetsWindow::emptyOrPastedCount()
     clickEntry(lengths(w), u"6"_s);
     QCOMPARE(designation(w)->text(), u"Заклепка 1 х 6.01 ГОСТ 12638-80"_s);
     QVERIFY(massResult(w)->text().isEmpty());
-    setCount(w, u"0"_s);
+    setCount(count(w), u"0"_s);
     QCOMPARE(massResult(w)->text(), u"0"_s);
 }
 

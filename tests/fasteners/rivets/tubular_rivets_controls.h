@@ -1,7 +1,7 @@
 #pragma once
-// The controls of the tubular rivets window as its tests reach them, each
-// reader named as the window's form names the control (those the three
-// rivet windows share are in tests/fasteners/rivets/rivet_windows.h).
+// Helpers of the tests of tubular_rivets_window.ui over its control readers, which
+// tools/form_readers.py writes from the form.
+#include "fasteners/rivets/tubular_rivets_readers.h"
 #include "tests/fasteners/rivets/rivet_windows.h"
 
 #include <QRadioButton>
@@ -9,20 +9,5 @@
 namespace tubular_rivets_controls {
 
 using namespace rivet_windows;
-
-inline const QString kWindow = u"Zaklep_pust"_s;
-
-// The option and the small picture of head type i: 0 for 12638-80 to 2 for
-// 12640-80.
-inline QRadioButton* headOption(QWidget* w, int i) { return child<QRadioButton>(w, u"О%1"_s.arg(12638 + i)); }
-inline QLabel* headPicture(QWidget* w, int i) { return child<QLabel>(w, u"И%1_0"_s.arg(12638 + i)); }
-inline QListWidget* executions(QWidget* w) { return child<QListWidget>(w, u"Комбо4"_s); }
-inline QListWidget* walls(QWidget* w) { return child<QListWidget>(w, u"Комбо5"_s); }
-inline QLabel* height(QWidget* w) { return child<QLabel>(w, u"Метка1"_s); }
-inline QLabel* rodDiameter(QWidget* w) { return child<QLabel>(w, u"Метка2"_s); }
-inline QLabel* headDiameter(QWidget* w) { return child<QLabel>(w, u"Метка3"_s); }
-inline QLabel* angle(QWidget* w) { return child<QLabel>(w, u"Метка4"_s); }
-inline QLabel* rivetLength(QWidget* w) { return child<QLabel>(w, u"Метка5"_s); }
-inline QLabel* wallThickness(QWidget* w) { return child<QLabel>(w, u"Метка12"_s); }
 
 } // namespace tubular_rivets_controls

@@ -1,7 +1,7 @@
 // The designation scheme window: the scheme's words as the user meets them
 // and the examples picked from the opened list.
 #include "fasteners/scheme/designation_scheme.h"
-#include "tests/fasteners/scheme/designation_scheme_controls.h"
+#include "fasteners/scheme/designation_scheme_readers.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -32,7 +32,7 @@ private slots:
                 QCOMPARE(shown->isVisibleTo(w), box.separatorShown);
             }
         }
-        QCOMPARE(note(w)->text(), schemeNote());
+        QCOMPARE(schemeNote(w)->text(), schemeNote());
         QCOMPARE(exampleList(w)->count(), 2);
         QCOMPARE(exampleList(w)->currentText(), u"Винт A2M12х1,25-6eх60.58.C.019 ГОСТ 17473-80"_s);
         QVERIFY(exampleWords(w)->text().startsWith(u"Винт - по ГОСТ 17473-80 класса точности А"_s));

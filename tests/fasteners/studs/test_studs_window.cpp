@@ -3,7 +3,7 @@
 // labels and boxes show.
 #include "common/ui/form_ui.h"
 #include "fasteners/studs/stud_table.h"
-#include "tests/fasteners/studs/studs_controls.h"
+#include "fasteners/studs/studs_readers.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,7 @@
 #pragma once
-// The controls of the thread exit window as its tests reach them, each
-// reader named as the window's form names the control.
+// Helpers of the tests of thread_exit_window.ui over its control readers, which
+// tools/form_readers.py writes from the form.
+#include "fasteners/thread_exit/thread_exit_readers.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -9,21 +10,6 @@
 using namespace Qt::StringLiterals;
 
 namespace thread_exit_controls {
-
-inline const QString kWindow = u"ВыходРезьбы"_s;
-
-inline QComboBox* sideList(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
-inline QComboBox* pitchList(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_s); }
-inline QComboBox* runOutList(QWidget* w) { return child<QComboBox>(w, u"Комбо5"_s); }
-inline QComboBox* undercutList(QWidget* w) { return child<QComboBox>(w, u"Комбо6"_s); }
-inline QLabel* grooveLabel(QWidget* w) { return child<QLabel>(w, u"Метка11"_s); }
-inline QComboBox* grooveList(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
-inline QLabel* runOutCaption(QWidget* w) { return child<QLabel>(w, u"Метка4"_s); }
-inline QLabel* undercutCaption(QWidget* w) { return child<QLabel>(w, u"Метка2"_s); }
-inline QLabel* grooveDiameterCaption(QWidget* w) { return child<QLabel>(w, u"Метка9"_s); }
-inline QLabel* grooveWidthMinCaption(QWidget* w) { return child<QLabel>(w, u"Метка5"_s); }
-inline QLabel* grooveWidthMaxCaption(QWidget* w) { return child<QLabel>(w, u"Метка6"_s); }
-inline QLabel* grooveRadiusCaption(QWidget* w) { return child<QLabel>(w, u"Метка7"_s); }
 
 // Run-out, undercut, groove diameter, width min, width max and radius,
 // joined by "|".

@@ -5,7 +5,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/sketch_print_ui.h"
 #include "fasteners/washers/washers.h"
-#include "tests/fasteners/washers/washers_controls.h"
+#include "fasteners/washers/washers_readers.h"
 #include "tests/support/window_readers.h"
 
 #include <QFile>

@@ -3,7 +3,7 @@
 // the always-on-top switch.
 #include "common/ui/messages_ui.h"
 #include "common/ui/topmost_ui.h"
-#include "tests/geometry/extras/cut_cylinder_controls.h"
+#include "geometry/extras/cut_cylinder_readers.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>

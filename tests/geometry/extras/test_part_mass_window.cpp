@@ -264,13 +264,12 @@ private slots:
 
     void turnedPartKeyOpensItsWindowInPlace()
     {
-        QVERIFY2(isWindowAvailable(turned_part_controls::kTurnedPartWindow),
-            "the turned-part window is not in the registry");
+        QVERIFY2(isWindowAvailable(turned_part_controls::kWindow), "the turned-part window is not in the registry");
         QPointer<QWidget> self = w;
         click(turnedPartButton(w));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(self.isNull());
-        QWidget* turned = existingWindow(turned_part_controls::kTurnedPartWindow);
+        QWidget* turned = existingWindow(turned_part_controls::kWindow);
         QVERIFY(turned);
         QVERIFY(turned->isVisible());
     }

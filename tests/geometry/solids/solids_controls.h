@@ -1,8 +1,8 @@
 #pragma once
-// The controls of the solids window as its tests reach them, each named as
-// the window names it, its "Считать" pressed with the mouse, and the menu
-// of solids by the items' given names.
+// Helpers of the tests of solids_window.ui over its control readers, which
+// tools/form_readers.py writes from the form.
 #include "geometry/solids/solids.h"
+#include "geometry/solids/solids_readers.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -14,31 +14,6 @@
 using namespace Qt::StringLiterals;
 
 namespace solids_controls {
-
-// The window's key in the registry.
-inline const QString kSolidsWindow = u"Tela"_s;
-
-inline QLabel* solidTitle(QWidget* w) { return child<QLabel>(w, u"Метка0"_s); }
-inline QLabel* sketch(QWidget* w) { return child<QLabel>(w, u"Рисунок1"_s); }
-inline QLabel* chooseHint(QWidget* w) { return child<QLabel>(w, u"Метка21"_s); }
-inline QListWidget* variants(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
-inline QComboBox* decimalsList(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_s); }
-inline QComboBox* angleUnitList(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
-// The given values, 0 to 5: box and caption.
-inline QLineEdit* input(QWidget* w, int i) { return child<QLineEdit>(w, u"Текст1(%1)"_s.arg(i)); }
-inline QLabel* inputCaption(QWidget* w, int i) { return child<QLabel>(w, u"Метка1(%1)"_s.arg(i)); }
-// The extra choice (sides, teeth, a set of rows, a variant) and its caption,
-// and the number of lateral faces a section spans.
-inline QComboBox* choiceList(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
-inline QLabel* choiceCaption(QWidget* w) { return child<QLabel>(w, u"МеткаКомбо1"_s); }
-inline QComboBox* facesList(QWidget* w) { return child<QComboBox>(w, u"Комбо4"_s); }
-inline QLabel* solidDescription(QWidget* w) { return child<QLabel>(w, u"Метка3"_s); }
-inline QPushButton* computeButton(QWidget* w) { return child<QPushButton>(w, u"Комманда1"_s); }
-// The result rows, 0 to 13: box and caption.
-inline QLineEdit* row(QWidget* w, int i) { return child<QLineEdit>(w, u"Текст2(%1)"_s.arg(i)); }
-inline QLabel* rowCaption(QWidget* w, int i) { return child<QLabel>(w, u"Метка2(%1)"_s.arg(i)); }
-inline QComboBox* materialList(QWidget* w) { return child<QComboBox>(w, u"Комбо5"_s); }
-inline QLineEdit* mass(QWidget* w) { return child<QLineEdit>(w, u"Текст3"_s); }
 
 // The menu of solids: each solid as the path of menus to its item, by the
 // items' given names.
@@ -119,14 +94,14 @@ inline QStringList rowTexts(QWidget* w, int count)
 {
     QStringList texts;
     for (int i = 0; i < count; ++i)
-        texts << row(w, i)->text();
+        texts << result(w, i)->text();
     return texts;
 }
 
 // A new solids window, active, with the solid of the menu path chosen.
 inline QWidget* chosenSolid(const QStringList& path)
 {
-    QWidget* w = testing_support::open(kSolidsWindow);
+    QWidget* w = testing_support::open(kWindow);
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w))
         qWarning("the window is not active");
@@ -139,8 +114,8 @@ inline QString shownRows(QWidget* w)
 {
     QStringList texts;
     for (int i = 0; i < kSolidRows; ++i) {
-        if (row(w, i)->isVisibleTo(w) && rowCaption(w, i)->isVisibleTo(w))
-            texts << row(w, i)->text();
+        if (result(w, i)->isVisibleTo(w) && resultCaption(w, i)->isVisibleTo(w))
+            texts << result(w, i)->text();
     }
     return texts.join(u"; "_s);
 }
@@ -149,12 +124,12 @@ inline QString shownRows(QWidget* w)
 // the variant clicked.
 inline QWidget* openWithSolid(const QStringList& path, int variant)
 {
-    QWidget* w = testing_support::open(kSolidsWindow);
+    QWidget* w = testing_support::open(kWindow);
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w))
         qWarning("the window is not active");
     testing_support::chooseFromMenu(w, path);
-    testing_support::clickEntry(variants(w), variant);
+    testing_support::clickEntry(variantList(w), variant);
     return w;
 }
 
@@ -170,13 +145,13 @@ inline void typeAndCalculate(QWidget* w, const QStringList& given)
 // decimals picked and the inputs typed.
 inline QWidget* solidWith(const QStringList& menuPath, const QString& decimals, const QStringList& given, int variant = 0)
 {
-    QWidget* w = testing_support::open(kSolidsWindow);
+    QWidget* w = testing_support::open(kWindow);
     w->activateWindow();
     if (!QTest::qWaitForWindowActive(w))
         qWarning("the window is not active");
     testing_support::chooseFromMenu(w, menuPath);
     if (variant != 0)
-        testing_support::clickEntry(variants(w), variant);
+        testing_support::clickEntry(variantList(w), variant);
     testing_support::pickEntry(decimalsList(w), decimals);
     for (int i = 0; i < given.size(); ++i)
         testing_support::retype(input(w, i), given[i]);
@@ -187,7 +162,7 @@ inline QStringList rowTexts(QWidget* w, int first, int last)
 {
     QStringList texts;
     for (int i = first; i <= last; ++i)
-        texts << row(w, i)->text();
+        texts << result(w, i)->text();
     return texts;
 }
 

@@ -59,16 +59,16 @@ private slots:
         QFETCH(QString, title);
         QFETCH(int, inputs);
         QFETCH(int, variantCount);
-        QWidget* w = open(kSolidsWindow);
+        QWidget* w = open(kWindow);
         chooseFromMenu(w, path);
         QCOMPARE(solidTitle(w)->text(), title);
         QVERIFY(!sketch(w)->pixmap().isNull());
-        QCOMPARE(variants(w)->count(), variantCount);
+        QCOMPARE(variantList(w)->count(), variantCount);
         for (int i = 0; i < kSolidInputs; ++i)
             QCOMPARE(input(w, i)->isVisibleTo(w), i < inputs);
         for (int i = 0; i < kSolidRows; ++i) {
-            QVERIFY(row(w, i)->isVisibleTo(w));
-            QVERIFY(!rowCaption(w, i)->text().isEmpty());
+            QVERIFY(result(w, i)->isVisibleTo(w));
+            QVERIFY(!resultCaption(w, i)->text().isEmpty());
         }
         QVERIFY(!choiceList(w)->isVisibleTo(w));
     }
@@ -82,15 +82,15 @@ private slots:
             (QStringList { u"6"_s, u"67,380135"_s, u"71,565051"_s, u"75,963757"_s, u"94,398705"_s, u"5"_s,
                 u"3,520833"_s, u"12"_s, u"9,486833"_s, u"12,369317"_s, u"43,7123"_s, u"55,7123"_s, u"15"_s,
                 u"24"_s }));
-        QCOMPARE(mass(w)->text(), u"0,000188"_s);
+        QCOMPARE(massResult(w)->text(), u"0,000188"_s);
         // A flat pyramid: no ball about it, the rest shown.
-        clickEntry(variants(w), 1);
+        clickEntry(variantList(w), 1);
         retype(input(w, 2), u"0"_s);
         calculate(w);
-        QCOMPARE(row(w, 6)->text(), QString());
-        QCOMPARE(row(w, 0)->text(), u"2,5"_s);
-        QCOMPARE(row(w, 1)->text(), u"0"_s);
-        QCOMPARE(mass(w)->text(), u"0"_s);
+        QCOMPARE(result(w, 6)->text(), QString());
+        QCOMPARE(result(w, 0)->text(), u"2,5"_s);
+        QCOMPARE(result(w, 1)->text(), u"0"_s);
+        QCOMPARE(massResult(w)->text(), u"0"_s);
         QCOMPARE(takeMessageTexts(), QStringList());
     }
 
@@ -98,16 +98,16 @@ private slots:
     {
         QWidget* w = solidWith(menu::kEqualEdgeOnRightTriangle, u"6"_s, { u"3"_s, u"4"_s, u"6,5"_s });
         calculate(w);
-        QCOMPARE(row(w, 0)->text(), u"5"_s);
-        QCOMPARE(row(w, 5)->text(), u"90"_s);
-        QCOMPARE(row(w, 11)->text(), u"36,85615"_s);
-        QCOMPARE(row(w, 13)->text(), u"12"_s);
+        QCOMPARE(result(w, 0)->text(), u"5"_s);
+        QCOMPARE(result(w, 5)->text(), u"90"_s);
+        QCOMPARE(result(w, 11)->text(), u"36,85615"_s);
+        QCOMPARE(result(w, 13)->text(), u"12"_s);
         pickEntry(angleUnitList(w), 1);
-        QCOMPARE(row(w, 5)->text(), u"1,570796"_s);
+        QCOMPARE(result(w, 5)->text(), u"1,570796"_s);
         // The leg and the hypotenuse given: the hypotenuse must be longer.
-        clickEntry(variants(w), 3);
+        clickEntry(variantList(w), 3);
         QCOMPARE(inputCaption(w, 1)->text(), u"Гипотенуза AB"_s);
-        QCOMPARE(rowCaption(w, 0)->text(), u"Катет BC"_s);
+        QCOMPARE(resultCaption(w, 0)->text(), u"Катет BC"_s);
         retype(input(w, 1), u"3"_s);
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList { u"гипотенуза должна быть больше катета "_s });
@@ -147,7 +147,7 @@ private slots:
         QCOMPARE(takeMessageTexts(), QStringList { message });
         QCOMPARE(QApplication::focusWidget(), input(w, focus));
         QCOMPARE(rowTexts(w, 0, kSolidRows - 1), QStringList(kSolidRows, QString()));
-        QCOMPARE(mass(w)->text(), QString());
+        QCOMPARE(massResult(w)->text(), QString());
     }
 };
 

@@ -96,7 +96,7 @@ private slots:
         QFETCH(QString, mass);
         QWidget* w = chosenSolid(path);
         if (variant > 0)
-            clickEntry(variants(w), variant);
+            clickEntry(variantList(w), variant);
         QCOMPARE(inputCaption(w, 0)->text(), firstCaption);
         pickEntry(decimalsList(w), decimals);
         for (int i = 0; i < given.size(); ++i)
@@ -104,7 +104,7 @@ private slots:
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE(rowTexts(w, static_cast<int>(rows.size())), rows);
-        QCOMPARE(::mass(w)->text(), mass);
+        QCOMPARE(massResult(w)->text(), mass);
     }
 
     // Another given quantity changes the captions and empties the rows
@@ -115,13 +115,13 @@ private slots:
         QVERIFY(solidDescription(w)->text().startsWith(u"Октаэдр - правильный"_s));
         retype(input(w, 0), u"10"_s);
         calculate(w);
-        QCOMPARE(row(w, 0)->text(), u"14,142"_s);
-        clickEntry(variants(w), 1);
+        QCOMPARE(result(w, 0)->text(), u"14,142"_s);
+        clickEntry(variantList(w), 1);
         QCOMPARE(inputCaption(w, 0)->text(), u"Диагональ"_s);
-        QCOMPARE(rowCaption(w, 0)->text(), u"Ребро"_s);
-        QCOMPARE(rowCaption(w, 7)->text(), u"Сумма плоских углов при вершине"_s);
+        QCOMPARE(resultCaption(w, 0)->text(), u"Ребро"_s);
+        QCOMPARE(resultCaption(w, 7)->text(), u"Сумма плоских углов при вершине"_s);
         QCOMPARE(rowTexts(w, 8), QStringList(8, QString()));
-        QCOMPARE(::mass(w)->text(), QString());
+        QCOMPARE(massResult(w)->text(), QString());
         pickEntry(angleUnitList(w), u"ГГ°ММ'СС\""_s);
         QCOMPARE(rowTexts(w, 8), (QStringList { u"7,071"_s, u"2,887"_s, u"5"_s, u"21,651"_s, u"173,205"_s,
                                      u"166,667"_s, u"109°28'16''"_s, u"240°00'00''"_s }));
@@ -137,10 +137,10 @@ private slots:
         retype(input(w, 0), u"10"_s);
         retype(input(w, 1), u"20"_s);
         calculate(w);
-        QCOMPARE(row(w, 5)->text(), u"323,6068"_s);
-        QCOMPARE(row(w, 9)->text(), u"51,0266"_s);
+        QCOMPARE(result(w, 5)->text(), u"323,6068"_s);
+        QCOMPARE(result(w, 9)->text(), u"51,0266"_s);
         pickEntry(facesList(w), u"3"_s);
-        QCOMPARE(row(w, 5)->text(), u"323,6068"_s);
+        QCOMPARE(result(w, 5)->text(), u"323,6068"_s);
         pickEntry(choiceList(w), u"8"_s);
         QCOMPARE(entries(facesList(w)), (QStringList { u"2"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s }));
         pickEntry(facesList(w), u"5"_s);
@@ -151,7 +151,7 @@ private slots:
                                       u"49,1066"_s, u"14,1421"_s }));
         pickEntry(choiceList(w), u"300"_s);
         pickEntry(facesList(w), u"150"_s);
-        QCOMPARE(row(w, 7)->text(), u"954,9471"_s);
+        QCOMPARE(result(w, 7)->text(), u"954,9471"_s);
         QCOMPARE(takeMessageTexts(), QStringList());
     }
 };

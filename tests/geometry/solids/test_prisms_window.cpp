@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(solidTitle(w)->text(), title);
         QCOMPARE(static_cast<SolidsWindow*>(w)->solidNo(), number(solid));
         QCOMPARE(shownRows(w), rows);
-        QCOMPARE(solids_controls::mass(w)->text(), mass);
+        QCOMPARE(solids_controls::massResult(w)->text(), mass);
     }
 
     void switchingSets_data()
@@ -143,12 +143,12 @@ private slots:
         QFETCH(QString, rows);
         QWidget* w = solidComputed(path, 0, given, u"3"_s);
         const QString firstSet = shownRows(w);
-        const QString firstMass = mass(w)->text();
+        const QString firstMass = massResult(w)->text();
         const QString firstEntry = choiceList(w)->itemText(0);
         pickEntry(choiceList(w), entry);
-        QCOMPARE(rowCaption(w, 0)->text(), firstCaption);
+        QCOMPARE(resultCaption(w, 0)->text(), firstCaption);
         QCOMPARE(shownRows(w), rows);
-        QCOMPARE(mass(w)->text(), firstMass);
+        QCOMPARE(massResult(w)->text(), firstMass);
         pickEntry(choiceList(w), firstEntry);
         QCOMPARE(shownRows(w), firstSet);
         QCOMPARE(takeMessageTexts(), QStringList());
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(takeMessageTexts(), QStringList { u"уточните исходные данные"_s });
         QCOMPARE(input(w, 2)->text(), QString());
         QCOMPARE(shownRows(w).remove(u"; "_s), QString());
-        QCOMPARE(mass(w)->text(), QString());
+        QCOMPARE(massResult(w)->text(), QString());
     }
 
     void messages_data()
@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(),
             focus == kOnCompute ? static_cast<QWidget*>(computeButton(w)) : input(w, focus));
         QCOMPARE(shownRows(w).remove(u"; "_s), QString());
-        QCOMPARE(mass(w)->text(), QString());
+        QCOMPARE(massResult(w)->text(), QString());
     }
 };
 

@@ -25,10 +25,10 @@ namespace {
 bool rowsEmpty(QWidget* w)
 {
     for (int i = 0; i < kSolidRows; ++i) {
-        if (!row(w, i)->text().isEmpty())
+        if (!result(w, i)->text().isEmpty())
             return false;
     }
-    return mass(w)->text().isEmpty();
+    return massResult(w)->text().isEmpty();
 }
 
 bool hasPicture(QWidget* w) { return !sketch(w)->pixmap().isNull(); }
@@ -55,15 +55,15 @@ private slots:
         QCOMPARE(takeMessageTexts(), QStringList());
         QVERIFY(hasPicture(w));
         QCOMPARE(inputCaption(w, 1)->text(), u"Высота пирамиды"_s);
-        QCOMPARE(rowCaption(w, 0)->text(), u"Боковое ребро"_s);
+        QCOMPARE(resultCaption(w, 0)->text(), u"Боковое ребро"_s);
         QCOMPARE(rowTexts(w, 0, 12),
             (QStringList { u"1,732051"_s, u"35,26439"_s, u"45"_s, u"70,528779"_s, u"120"_s, u"1,414214"_s,
                 u"0,414214"_s, u"1,5"_s, u"4"_s, u"1,414214"_s, u"5,656854"_s, u"9,656854"_s, u"1,333333"_s }));
-        QCOMPARE(mass(w)->text(), u"0,00001"_s);
+        QCOMPARE(massResult(w)->text(), u"0,00001"_s);
         // The angle unit recomputes at once.
         pickEntry(angleUnitList(w), 1);
-        QCOMPARE(row(w, 2)->text(), u"0,785398"_s);
-        QCOMPARE(row(w, 0)->text(), u"1,732051"_s);
+        QCOMPARE(result(w, 2)->text(), u"0,785398"_s);
+        QCOMPARE(result(w, 0)->text(), u"1,732051"_s);
     }
 
     void regularMessages_data()
@@ -88,8 +88,8 @@ private slots:
         QFETCH(int, focus);
         QWidget* w = solidWith(kRegularQuadrangularPyramid, u"6"_s, { u"2"_s, u"1"_s });
         calculate(w);
-        QVERIFY(!row(w, 12)->text().isEmpty());
-        clickEntry(variants(w), variant);
+        QVERIFY(!result(w, 12)->text().isEmpty());
+        clickEntry(variantList(w), variant);
         retype(input(w, 1), second);
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList { message });
@@ -110,11 +110,11 @@ private slots:
         QVERIFY(hasPicture(w));
         calculate(w);
         QCOMPARE(choiceList(w)->currentText(), u"5"_s);
-        QCOMPARE(rowCaption(w, 8)->text(), u"Площадь основания"_s);
-        QCOMPARE(row(w, 8)->text(), u"6,882"_s);
+        QCOMPARE(resultCaption(w, 8)->text(), u"Площадь основания"_s);
+        QCOMPARE(result(w, 8)->text(), u"6,882"_s);
         pickEntry(choiceList(w), u"6"_s);
-        QCOMPARE(row(w, 8)->text(), u"10,392"_s);
-        QCOMPARE(row(w, 0)->text(), u"3,606"_s);
+        QCOMPARE(result(w, 8)->text(), u"10,392"_s);
+        QCOMPARE(result(w, 0)->text(), u"3,606"_s);
         typeKeys(choiceList(w), u"\b"_s);
         QVERIFY(rowsEmpty(w));
         QCOMPARE(takeMessageTexts(), QStringList());
@@ -127,11 +127,11 @@ private slots:
         QCOMPARE(inputCaption(w, 2)->text(), u"Высота"_s);
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList());
-        QCOMPARE((QStringList { rowCaption(w, 11)->text(), rowCaption(w, 12)->text(), rowCaption(w, 13)->text() }),
+        QCOMPARE((QStringList { resultCaption(w, 11)->text(), resultCaption(w, 12)->text(), resultCaption(w, 13)->text() }),
             (QStringList { u"Площадь сечения ACKG"_s, u"Площадь осевого сечения BEMH"_s, u"Объем"_s }));
-        QVERIFY(row(w, 13)->isVisibleTo(w));
+        QVERIFY(result(w, 13)->isVisibleTo(w));
         QCOMPARE(rowTexts(w, 11, 13), (QStringList { u"92,3363"_s, u"98"_s, u"945,6997"_s }));
-        QCOMPARE(mass(w)->text(), u"0,0074"_s);
+        QCOMPARE(massResult(w)->text(), u"0,0074"_s);
     }
 
     // Solid 28: N from its list, k from the list of faces it refills; k and
@@ -140,20 +140,20 @@ private slots:
     {
         QWidget* w = solidWith(menu::kTruncatedNGonalPyramid, u"4"_s, { u"12"_s, u"3"_s, u"9"_s }, 1);
         QVERIFY(hasPicture(w));
-        QVERIFY(!row(w, 13)->isVisibleTo(w));
+        QVERIFY(!result(w, 13)->isVisibleTo(w));
         QCOMPARE(testing_support::entries(facesList(w)), (QStringList { u"2"_s, u"3"_s }));
         calculate(w);
-        QCOMPARE(rowCaption(w, 11)->text(), u"Площадь сечения ABCD"_s);
+        QCOMPARE(resultCaption(w, 11)->text(), u"Площадь сечения ABCD"_s);
         QCOMPARE(rowTexts(w, 11, 12), (QStringList { u"112,9276"_s, u"975,5107"_s }));
         pickEntry(facesList(w), u"3"_s);
         QCOMPARE(rowTexts(w, 11, 12), (QStringList { u"112,9276"_s, u"975,5107"_s }));
         pickEntry(choiceList(w), u"7"_s);
         QCOMPARE(testing_support::entries(facesList(w)), (QStringList { u"2"_s, u"3"_s, u"4"_s, u"5"_s }));
         QCOMPARE(facesList(w)->currentText(), u"2"_s);
-        const QString twoFaces = row(w, 11)->text();
+        const QString twoFaces = result(w, 11)->text();
         QVERIFY(!twoFaces.isEmpty() && twoFaces != u"112,9276"_s);
         pickEntry(facesList(w), u"5"_s);
-        QCOMPARE(row(w, 11)->text(), twoFaces);
+        QCOMPARE(result(w, 11)->text(), twoFaces);
         QCOMPARE(takeMessageTexts(), QStringList());
         // The number of faces shortened to nothing fails quietly.
         typeKeys(facesList(w), u"\b"_s);
@@ -169,9 +169,9 @@ private slots:
         QWidget* w = solidWith(menu::kTruncatedHexagonalPyramid, u"3"_s, { u"100"_s, u"1"_s, u"90"_s }, 4);
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList());
-        QCOMPARE(rowCaption(w, 3)->text(), u"Угол между бок. ребром и  нижн. основ."_s);
+        QCOMPARE(resultCaption(w, 3)->text(), u"Угол между бок. ребром и  нижн. основ."_s);
         QCOMPARE(rowTexts(w, 0, 4), (QStringList { u"100"_s, u"1"_s, u"100,001"_s, u"90"_s, u"90"_s }));
-        QCOMPARE(row(w, 6)->text(), row(w, 7)->text());
+        QCOMPARE(result(w, 6)->text(), result(w, 7)->text());
     }
 
     void truncatedMessages_data()

@@ -107,7 +107,7 @@ private slots:
         QFETCH(QStringList, rows);
         QWidget* w = chosenSolid(path);
         if (variant > 0)
-            clickEntry(variants(w), variant);
+            clickEntry(variantList(w), variant);
         if (!choice.isEmpty())
             pickEntry(choiceList(w), choice);
         pickEntry(decimalsList(w), decimals);
@@ -115,13 +115,13 @@ private slots:
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE(rowTexts(w, static_cast<int>(rows.size())), rows);
-        QCOMPARE(rowCaption(w, 0)->text(), captions[0]);
-        QCOMPARE(rowCaption(w, 1)->text(), captions[1]);
-        QVERIFY(!mass(w)->text().isEmpty());
+        QCOMPARE(resultCaption(w, 0)->text(), captions[0]);
+        QCOMPARE(resultCaption(w, 1)->text(), captions[1]);
+        QVERIFY(!massResult(w)->text().isEmpty());
         // Typing empties the results.
         retype(input(w, 0), given[0]);
-        QCOMPARE(row(w, 0)->text(), QString());
-        QCOMPARE(mass(w)->text(), QString());
+        QCOMPARE(result(w, 0)->text(), QString());
+        QCOMPARE(massResult(w)->text(), QString());
     }
 
     void refused_data()
@@ -171,7 +171,7 @@ private slots:
         QFETCH(int, focus);
         QWidget* w = chosenSolid(path);
         if (variant > 0)
-            clickEntry(variants(w), variant);
+            clickEntry(variantList(w), variant);
         if (!choice.isEmpty())
             pickEntry(choiceList(w), choice);
         typeGiven(w, given);
@@ -181,7 +181,7 @@ private slots:
         QWidget* focused = focus < 0 ? static_cast<QWidget*>(computeButton(w)) : input(w, focus);
         QCOMPARE(QApplication::focusWidget(), focused);
         QCOMPARE(rowTexts(w, kSolidRowsShown), QStringList(kSolidRowsShown, QString()));
-        QCOMPARE(mass(w)->text(), QString());
+        QCOMPARE(massResult(w)->text(), QString());
     }
 
     // A result wider than its box shows its beginning: the cylinder of
@@ -189,12 +189,12 @@ private slots:
     void longResultShowsItsBeginning()
     {
         QWidget* w = chosenSolid(menu::kCylinder);
-        clickEntry(variants(w), 0);
+        clickEntry(variantList(w), 0);
         pickEntry(decimalsList(w), u"3"_s);
         typeGiven(w, { u"1000"_s, u"10000"_s });
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList());
-        QLineEdit* volume = row(w, 3);
+        QLineEdit* volume = result(w, 3);
         QCOMPARE(volume->text(), u"31415926535,898"_s);
         // The text takes the whole box, with no room for the box's margins.
         QVERIFY(volume->fontMetrics().horizontalAdvance(volume->text()) >= volume->width());
@@ -211,15 +211,15 @@ private slots:
     void coneLengthsPutInOrder()
     {
         QWidget* w = chosenSolid(menu::kCone);
-        clickEntry(variants(w), 1);
+        clickEntry(variantList(w), 1);
         QCOMPARE(inputCaption(w, 1)->text(), u"Образующая"_s);
         typeGiven(w, { u"5"_s, u"3"_s });
         calculate(w);
         QCOMPARE(input(w, 0)->text(), u"3"_s);
         QCOMPARE(input(w, 1)->text(), u"5"_s);
-        QCOMPARE(row(w, 0)->text(), u"4"_s);
-        QCOMPARE(row(w, 9)->text(), u"37,699"_s);
-        QCOMPARE(mass(w)->text(), u"0"_s);
+        QCOMPARE(result(w, 0)->text(), u"4"_s);
+        QCOMPARE(result(w, 9)->text(), u"37,699"_s);
+        QCOMPARE(massResult(w)->text(), u"0"_s);
     }
 
     // The cylinder's long last caption of the left column has the room of
@@ -227,11 +227,11 @@ private slots:
     void cylinderCaptionKeepsItsFont()
     {
         QWidget* w = chosenSolid(menu::kCylinder);
-        QLabel* caption = rowCaption(w, 6);
+        QLabel* caption = resultCaption(w, 6);
         QCOMPARE(caption->text(), u"Угол между диагональю осевого сечения и основанием"_s);
         QVERIFY(caption->isVisibleTo(w));
-        QVERIFY(!row(w, 13)->isVisibleTo(w));
-        QCOMPARE(caption->font().pointSizeF(), rowCaption(w, 0)->font().pointSizeF());
+        QVERIFY(!result(w, 13)->isVisibleTo(w));
+        QCOMPARE(caption->font().pointSizeF(), resultCaption(w, 0)->font().pointSizeF());
         QVERIFY(QFontMetrics(caption->font()).horizontalAdvance(caption->text()) <= caption->width());
     }
 
@@ -258,7 +258,7 @@ private slots:
         QFETCH(QStringList, given);
         QFETCH(QStringList, ordered);
         QWidget* w = chosenSolid(path);
-        clickEntry(variants(w), variant);
+        clickEntry(variantList(w), variant);
         typeGiven(w, given);
         calculate(w);
         takeMessageTexts();
@@ -271,16 +271,16 @@ private slots:
         QWidget* w = chosenSolid(menu::kBallSegment);
         typeGiven(w, { u"5"_s, u"3"_s });
         calculate(w);
-        QCOMPARE(row(w, 1)->text(), u"2"_s);
-        const QStringList captions { rowCaption(w, 0)->text(), rowCaption(w, 4)->text() };
+        QCOMPARE(result(w, 1)->text(), u"2"_s);
+        const QStringList captions { resultCaption(w, 0)->text(), resultCaption(w, 4)->text() };
         const QImage pictureA = sketch(w)->pixmap().toImage();
         pickEntry(choiceList(w), u"Вариант Б"_s);
         QCOMPARE(rowTexts(w, 7), (QStringList { u"4"_s, u"8"_s, u"25,133"_s, u"50,265"_s, u"251,327"_s,
                                      u"301,593"_s, u"469,145"_s }));
-        QCOMPARE((QStringList { rowCaption(w, 0)->text(), rowCaption(w, 4)->text() }), captions);
+        QCOMPARE((QStringList { resultCaption(w, 0)->text(), resultCaption(w, 4)->text() }), captions);
         QVERIFY(sketch(w)->pixmap().toImage() != pictureA);
         pickEntry(choiceList(w), u"Вариант А"_s);
-        QCOMPARE(row(w, 1)->text(), u"2"_s);
+        QCOMPARE(result(w, 1)->text(), u"2"_s);
         QCOMPARE(sketch(w)->pixmap().toImage(), pictureA);
         QCOMPARE(takeMessageTexts(), QStringList());
     }
@@ -294,14 +294,14 @@ private slots:
         pickEntry(decimalsList(w), u"2"_s);
         typeGiven(w, { u"10"_s, u"9"_s, u"5"_s, u"10"_s });
         pickEntry(choiceList(w), u"20"_s);
-        QCOMPARE(row(w, 3)->text(), u"8,24"_s);
-        QCOMPARE(row(w, 9)->text(), u"293,56"_s);
+        QCOMPARE(result(w, 3)->text(), u"8,24"_s);
+        QCOMPARE(result(w, 9)->text(), u"293,56"_s);
         QCOMPARE(takeMessageTexts(), QStringList());
         // Three teeth cannot take valleys of 9 on a diameter of 10.
         pickEntry(choiceList(w), u"3"_s);
         QCOMPARE(takeMessageTexts(),
             QStringList { u"при заданном диаметре ''d3'' и количестве зубьев \nдиаметр основания по впадинам должен быть менее 5!"_s });
-        QCOMPARE(row(w, 9)->text(), QString());
+        QCOMPARE(result(w, 9)->text(), QString());
         QCOMPARE(QApplication::focusWidget(), input(w, 1));
     }
 

@@ -44,7 +44,7 @@ int lastShownRow(QWidget* w)
 {
     int last = -1;
     for (int i = 0; i < kSolidRows; ++i) {
-        if (row(w, i)->isVisibleTo(w) && rowCaption(w, i)->isVisibleTo(w))
+        if (result(w, i)->isVisibleTo(w) && resultCaption(w, i)->isVisibleTo(w))
             last = i;
     }
     return last;
@@ -73,20 +73,20 @@ private slots:
 
     void opening()
     {
-        QWidget* w = open(kSolidsWindow);
+        QWidget* w = open(kWindow);
         QVERIFY(chooseHint(w)->isVisibleTo(w));
         QCOMPARE(chooseHint(w)->text(), u"Выберите в меню нужное пространственное тело"_s);
         QCOMPARE(decimalsList(w)->currentText(), u"3"_s);
         QCOMPARE(angleUnitList(w)->currentText(), u"градусах"_s);
         QCOMPARE(materialList(w)->currentText(), u"Сталь конструкционная"_s);
         QCOMPARE(materialList(w)->count(), 59);
-        QCOMPARE(mass(w)->text(), QString());
+        QCOMPARE(massResult(w)->text(), QString());
         QCOMPARE(shownInputs(w), QStringList());
         QCOMPARE(lastShownRow(w), -1);
-        QCOMPARE(variants(w)->count(), 0);
+        QCOMPARE(variantList(w)->count(), 0);
         calculate(w);
         QCOMPARE(takeMessageTexts(), QStringList());
-        QCOMPARE(mass(w)->text(), QString());
+        QCOMPARE(massResult(w)->text(), QString());
     }
 
     void menuChoice_data()
@@ -119,13 +119,13 @@ private slots:
         QFETCH(int, variantCount);
         QFETCH(int, lastInput);
         QFETCH(int, lastRow);
-        QWidget* w = open(kSolidsWindow);
+        QWidget* w = open(kWindow);
         chooseFromMenu(w, path);
         QCOMPARE(solidTitle(w)->text(), title);
         QVERIFY(!chooseHint(w)->isVisibleTo(w));
-        QCOMPARE(variants(w)->count(), variantCount);
-        QCOMPARE(variants(w)->currentRow(), 0);
-        QCOMPARE(variants(w)->currentItem()->text(), firstVariant);
+        QCOMPARE(variantList(w)->count(), variantCount);
+        QCOMPARE(variantList(w)->currentRow(), 0);
+        QCOMPARE(variantList(w)->currentItem()->text(), firstVariant);
         QCOMPARE(shownInputs(w).size(), lastInput + 1);
         QCOMPARE(lastShownRow(w), lastRow);
     }
@@ -134,7 +134,7 @@ private slots:
     // lower; the torus after it puts them back and hides the number.
     void layoutFollowsTheSolid()
     {
-        QWidget* w = open(kSolidsWindow);
+        QWidget* w = open(kWindow);
         chooseFromMenu(w, menu::kRegularNGonalPyramid);
         QVERIFY(choiceList(w)->isVisibleTo(w));
         QCOMPARE(choiceList(w)->currentText(), u"5"_s);
@@ -147,12 +147,12 @@ private slots:
         QCOMPARE(input(w, 1)->y(), tw(600));
         QVERIFY(!choiceList(w)->isVisibleTo(w));
         QVERIFY(!choiceCaption(w)->isVisibleTo(w));
-        QCOMPARE(variants(w)->count(), 1);
+        QCOMPARE(variantList(w)->count(), 1);
     }
 
     void prismFaces()
     {
-        QWidget* w = open(kSolidsWindow);
+        QWidget* w = open(kWindow);
         chooseFromMenu(w, menu::kRegularNGonalPrism);
         QCOMPARE(choiceList(w)->currentText(), u"5"_s);
         QVERIFY(facesList(w)->isVisibleTo(w));
@@ -166,7 +166,7 @@ private slots:
 
     void polyhedronDescription()
     {
-        QWidget* w = open(kSolidsWindow);
+        QWidget* w = open(kWindow);
         chooseFromMenu(w, menu::kCube);
         QVERIFY(solidDescription(w)->isVisibleTo(w));
         QVERIFY(solidDescription(w)->text().startsWith(u"Гексаэдр (куб) - правильный"_s));
@@ -176,13 +176,13 @@ private slots:
 
     void ballSegmentVariants()
     {
-        auto* w = static_cast<SolidsWindow*>(open(kSolidsWindow));
+        auto* w = static_cast<SolidsWindow*>(open(kWindow));
         chooseFromMenu(w, menu::kBallSegment);
         QCOMPARE(choiceList(w)->currentText(), u"Вариант А"_s);
         QCOMPARE(w->solidNo(), number(Solid::BallSegmentA));
         pickEntry(choiceList(w), u"Вариант Б"_s);
         QCOMPARE(w->solidNo(), number(Solid::BallSegmentB));
-        QCOMPARE(variants(w)->count(), 3);
+        QCOMPARE(variantList(w)->count(), 3);
         chooseFromMenu(w, menu::kBallSegment);
         QCOMPARE(choiceList(w)->currentText(), u"Вариант А"_s);
         QCOMPARE(w->solidNo(), number(Solid::BallSegmentA));
@@ -191,31 +191,31 @@ private slots:
     void ball()
     {
         QWidget* w = ballWithRadius(u"2"_s);
-        QCOMPARE(row(w, 0)->text(), u"50,265"_s);
-        QCOMPARE(row(w, 1)->text(), u"33,51"_s);
-        QCOMPARE(rowCaption(w, 0)->text(), u"Площадь поверхности"_s);
-        QCOMPARE(rowCaption(w, 1)->text(), u"Объем шара"_s);
-        QCOMPARE(mass(w)->text(), u"0"_s);
+        QCOMPARE(result(w, 0)->text(), u"50,265"_s);
+        QCOMPARE(result(w, 1)->text(), u"33,51"_s);
+        QCOMPARE(resultCaption(w, 0)->text(), u"Площадь поверхности"_s);
+        QCOMPARE(resultCaption(w, 1)->text(), u"Объем шара"_s);
+        QCOMPARE(massResult(w)->text(), u"0"_s);
         // The decimals recompute at once.
         pickEntry(decimalsList(w), u"1"_s);
-        QCOMPARE(row(w, 0)->text(), u"50,3"_s);
-        QCOMPARE(row(w, 1)->text(), u"33,5"_s);
+        QCOMPARE(result(w, 0)->text(), u"50,3"_s);
+        QCOMPARE(result(w, 1)->text(), u"33,5"_s);
         // Another variant sets its captions and empties the results without
         // computing.
-        clickEntry(variants(w), 2);
+        clickEntry(variantList(w), 2);
         QCOMPARE(inputCaption(w, 0)->text(), u"Объем шара"_s);
-        QCOMPARE(rowCaption(w, 0)->text(), u"Радиус шара"_s);
-        QCOMPARE(row(w, 0)->text(), QString());
-        QCOMPARE(mass(w)->text(), QString());
+        QCOMPARE(resultCaption(w, 0)->text(), u"Радиус шара"_s);
+        QCOMPARE(result(w, 0)->text(), QString());
+        QCOMPARE(massResult(w)->text(), QString());
         pickEntry(decimalsList(w), u"3"_s);
         retype(input(w, 0), u"1000000"_s);
         calculate(w);
-        QCOMPARE(row(w, 0)->text(), u"62,035"_s);
-        QCOMPARE(mass(w)->text(), u"7,85"_s);
+        QCOMPARE(result(w, 0)->text(), u"62,035"_s);
+        QCOMPARE(massResult(w)->text(), u"7,85"_s);
         // Typing empties the results.
         typeKeys(input(w, 0), u"0"_s);
-        QCOMPARE(row(w, 0)->text(), QString());
-        QCOMPARE(mass(w)->text(), QString());
+        QCOMPARE(result(w, 0)->text(), QString());
+        QCOMPARE(massResult(w)->text(), QString());
         QCOMPARE(takeMessageTexts(), QStringList());
     }
 
@@ -238,8 +238,8 @@ private slots:
         QWidget* w = ballWithRadius(typed);
         QCOMPARE(takeMessageTexts(), QStringList { message });
         QCOMPARE(QApplication::focusWidget(), input(w, 0));
-        QCOMPARE(row(w, 0)->text(), QString());
-        QCOMPARE(mass(w)->text(), QString());
+        QCOMPARE(result(w, 0)->text(), QString());
+        QCOMPARE(massResult(w)->text(), QString());
     }
 
     void pastedNegativeRefused()
@@ -252,15 +252,15 @@ private slots:
         // A run from a list fails quietly and leaves everything empty.
         pickEntry(decimalsList(w), u"2"_s);
         QCOMPARE(takeMessageTexts(), QStringList());
-        QCOMPARE(row(w, 0)->text(), QString());
-        QCOMPARE(mass(w)->text(), QString());
+        QCOMPARE(result(w, 0)->text(), QString());
+        QCOMPARE(massResult(w)->text(), QString());
     }
 
     void inputNormalised()
     {
         QWidget* w = ballWithRadius(u"007,50"_s);
         QCOMPARE(input(w, 0)->text(), u"7,5"_s);
-        QCOMPARE(row(w, 0)->text(), u"706,858"_s);
+        QCOMPARE(result(w, 0)->text(), u"706,858"_s);
     }
 
     // Decimals shortened to no number fail the run: every result empties.
@@ -268,9 +268,9 @@ private slots:
     {
         QWidget* w = ballWithRadius(u"2"_s);
         typeKeys(decimalsList(w), u"\b"_s);
-        QCOMPARE(row(w, 0)->text(), QString());
-        QCOMPARE(row(w, 1)->text(), QString());
-        QCOMPARE(mass(w)->text(), QString());
+        QCOMPARE(result(w, 0)->text(), QString());
+        QCOMPARE(result(w, 1)->text(), QString());
+        QCOMPARE(massResult(w)->text(), QString());
         QCOMPARE(takeMessageTexts(), QStringList());
     }
 
@@ -298,13 +298,13 @@ private slots:
             pasteText(materialList(w)->lineEdit(), typed);
         else
             retype(materialList(w), typed);
-        QCOMPARE(solids_controls::mass(w)->text(), mass);
-        QCOMPARE(row(w, 0)->text(), u"31415,927"_s);
+        QCOMPARE(solids_controls::massResult(w)->text(), mass);
+        QCOMPARE(result(w, 0)->text(), u"31415,927"_s);
         // The edited text empties the mass at once, without a message per
         // keystroke; "Считать" tells what it cannot read.
         QCOMPARE(takeMessageTexts(), QStringList());
         calculate(w);
-        QCOMPARE(solids_controls::mass(w)->text(), mass);
+        QCOMPARE(solids_controls::massResult(w)->text(), mass);
         QCOMPARE(takeMessageTexts(), messages);
     }
 
@@ -313,17 +313,17 @@ private slots:
         QWidget* w = ballWithRadius(u"2"_s);
         QLineEdit* x = window_readers::registerX();
         x->setText(u"7"_s);
-        QTest::mouseDClick(row(w, 0), Qt::LeftButton);
+        QTest::mouseDClick(result(w, 0), Qt::LeftButton);
         QCOMPARE(x->text(), u"50,265"_s);
-        QTest::mouseDClick(mass(w), Qt::LeftButton);
+        QTest::mouseDClick(massResult(w), Qt::LeftButton);
         QCOMPARE(x->text(), u"0"_s);
-        row(w, 0)->setText(u"30°30'00''"_s);
-        QTest::mouseDClick(row(w, 0), Qt::LeftButton);
+        result(w, 0)->setText(u"30°30'00''"_s);
+        QTest::mouseDClick(result(w, 0), Qt::LeftButton);
         QCOMPARE(takeMessageTexts(), QStringList { u"измените формат угловых величин"_s });
         QCOMPARE(x->text(), u"0"_s);
         retype(input(w, 0), u"3"_s);
-        QTest::mouseDClick(row(w, 1), Qt::LeftButton);
-        QTest::mouseDClick(mass(w), Qt::LeftButton);
+        QTest::mouseDClick(result(w, 1), Qt::LeftButton);
+        QTest::mouseDClick(massResult(w), Qt::LeftButton);
         QCOMPARE(takeMessageTexts(), (QStringList { u"выполните сначала расчет!"_s, u"выполните сначала расчет!"_s }));
         QCOMPARE(x->text(), u"0"_s);
     }
@@ -336,14 +336,14 @@ private slots:
         pickEntry(decimalsList(w), u"12"_s);
         retype(input(w, 0), u"0,01"_s);
         calculate(w);
-        QCOMPARE(row(w, 1)->text(), u"0,00000418879"_s);
-        QCOMPARE(mass(w)->text(), u"0,000000000033"_s);
+        QCOMPARE(result(w, 1)->text(), u"0,00000418879"_s);
+        QCOMPARE(massResult(w)->text(), u"0,000000000033"_s);
         QLineEdit* x = window_readers::registerX();
-        QTest::mouseDClick(row(w, 1), Qt::LeftButton);
-        QCOMPARE(row(w, 1)->text(), u"0,00000418879"_s);
+        QTest::mouseDClick(result(w, 1), Qt::LeftButton);
+        QCOMPARE(result(w, 1)->text(), u"0,00000418879"_s);
         QCOMPARE(x->text(), u"0,00000418879"_s);
-        QTest::mouseDClick(mass(w), Qt::LeftButton);
-        QCOMPARE(mass(w)->text(), u"0,000000000033"_s);
+        QTest::mouseDClick(massResult(w), Qt::LeftButton);
+        QCOMPARE(massResult(w)->text(), u"0,000000000033"_s);
         QCOMPARE(x->text(), u"0,000000000033"_s);
     }
 };

@@ -124,9 +124,9 @@ private slots:
         QCOMPARE(solidTitle(w)->text(), title);
         for (int i = 0; i < inputCaptions.size(); ++i)
             QCOMPARE(inputCaption(w, i)->text(), inputCaptions[i]);
-        QCOMPARE(rowCaption(w, 0)->text(), firstRowCaption);
+        QCOMPARE(resultCaption(w, 0)->text(), firstRowCaption);
         QCOMPARE(shownRows(w), rows);
-        QCOMPARE(solids_controls::mass(w)->text(), mass);
+        QCOMPARE(solids_controls::massResult(w)->text(), mass);
         QCOMPARE(static_cast<SolidsWindow*>(w)->solidNo(), number(solid));
     }
 
@@ -160,16 +160,16 @@ private slots:
         QWidget* w = specialSolidComputed(solid, 0, given);
         QVERIFY(choiceList(w)->isVisibleTo(w));
         QCOMPARE(testing_support::entries(choiceList(w)), (QStringList { kLengths, kAreas }));
-        const QString massBefore = mass(w)->text();
+        const QString massBefore = massResult(w)->text();
         pickEntry(choiceList(w), kAreas);
-        QCOMPARE(rowCaption(w, 0)->text(), u"Площадь основания"_s);
+        QCOMPARE(resultCaption(w, 0)->text(), u"Площадь основания"_s);
         QCOMPARE(shownRows(w), areas);
-        QCOMPARE(mass(w)->text(), massBefore);
+        QCOMPARE(massResult(w)->text(), massBefore);
         pickEntry(choiceList(w), kLengths);
         QCOMPARE(shownRows(w), lengths);
         const int count = static_cast<int>(lengths.count(u';')) + 1;
-        QCOMPARE(rowCaption(w, count - 1)->text(), lastCaption);
-        QCOMPARE(mass(w)->text(), massBefore);
+        QCOMPARE(resultCaption(w, count - 1)->text(), lastCaption);
+        QCOMPARE(massResult(w)->text(), massBefore);
         QCOMPARE(takeMessageTexts(), QStringList());
     }
 
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(takeMessageTexts(), QStringList { message });
         QCOMPARE(QApplication::focusWidget(), input(w, focus));
         QCOMPARE(shownRows(w).remove(u"; "_s), QString());
-        QCOMPARE(mass(w)->text(), QString());
+        QCOMPARE(massResult(w)->text(), QString());
     }
 
     // A base that cannot be computed shows nothing and no message, even
@@ -219,21 +219,21 @@ private slots:
         QWidget* w = specialSolidComputed(Solid::AcuteVertexPyramid, 2, { u"0"_s, u"30"_s, u"12"_s });
         QCOMPARE(takeMessageTexts(), QStringList());
         QCOMPARE(shownRows(w).remove(u"; "_s), QString());
-        QCOMPARE(mass(w)->text(), QString());
+        QCOMPARE(massResult(w)->text(), QString());
     }
 
     // Another variant rewrites the captions and empties the results.
     void variantCaptions()
     {
         QWidget* w = specialSolidComputed(Solid::EqualAngleRhombusPyramid, 0, { u"10"_s, u"60"_s, u"10"_s });
-        clickEntry(variants(w), 3);
+        clickEntry(variantList(w), 3);
         QCOMPARE(inputCaption(w, 0)->text(), u"Диагональ АС"_s);
         QCOMPARE(inputCaption(w, 2)->text(), u"Угол между боковой гранью и  основанием"_s);
-        QCOMPARE(rowCaption(w, 0)->text(), u"Сторона ромба"_s);
-        QCOMPARE(rowCaption(w, 1)->text(), u"Угол A"_s);
-        QCOMPARE(rowCaption(w, 3)->text(), u"Высота пирамиды"_s);
-        QCOMPARE(row(w, 0)->text(), QString());
-        QCOMPARE(mass(w)->text(), QString());
+        QCOMPARE(resultCaption(w, 0)->text(), u"Сторона ромба"_s);
+        QCOMPARE(resultCaption(w, 1)->text(), u"Угол A"_s);
+        QCOMPARE(resultCaption(w, 3)->text(), u"Высота пирамиды"_s);
+        QCOMPARE(result(w, 0)->text(), QString());
+        QCOMPARE(massResult(w)->text(), QString());
     }
 };
 

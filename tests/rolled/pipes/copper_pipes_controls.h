@@ -1,8 +1,8 @@
 #pragma once
-// The controls of the copper pipes window as its tests reach them, each
-// reader named as the window's form names the control, and the parts of the
-// designation scheme with the field that explains each.
+// Helpers of the tests of copper_pipes_window.ui over its control readers, which
+// tools/form_readers.py writes from the form.
 #include "common/ui/lead_lines_ui.h"
+#include "rolled/pipes/copper_pipes_readers.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>
@@ -15,30 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace copper_pipes_controls {
 
-inline const QString kWindow = u"Трубы_медные"_s;
-inline QWidget* openCopperPipes() { return testing_support::open(kWindow); }
-
-inline QRadioButton* drawn(QWidget* w) { return child<QRadioButton>(w, u"Опция1"_s); }
-inline QRadioButton* pressed(QWidget* w) { return child<QRadioButton>(w, u"Опция2"_s); }
-inline QComboBox* grade(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
-inline QComboBox* precisionCode(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_s); }
-inline QComboBox* stateCode(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
-inline QComboBox* lengthCode(QWidget* w) { return child<QComboBox>(w, u"Комбо4"_s); }
-inline QComboBox* specialCode(QWidget* w) { return child<QComboBox>(w, u"Комбо5"_s); }
-inline QLabel* precisionMeaning(QWidget* w) { return child<QLabel>(w, u"Метка16"_s); }
-inline QLabel* stateMeaning(QWidget* w) { return child<QLabel>(w, u"Метка20"_s); }
-inline QLabel* lengthMeaning(QWidget* w) { return child<QLabel>(w, u"Метка19"_s); }
-inline QLabel* specialMeaning(QWidget* w) { return child<QLabel>(w, u"Метка22"_s); }
-inline QListWidget* diameterList(QWidget* w) { return child<QListWidget>(w, u"Список1"_s); }
-inline QListWidget* wallList(QWidget* w) { return child<QListWidget>(w, u"Список2"_s); }
-inline QRadioButton* massFromLength(QWidget* w) { return child<QRadioButton>(w, u"Опция4"_s); }
-inline QRadioButton* lengthFromMass(QWidget* w) { return child<QRadioButton>(w, u"Опция5"_s); }
-inline QLabel* lengthOrMassCaption(QWidget* w) { return child<QLabel>(w, u"Метка24"_s); }
-inline QLineEdit* lengthOrMass(QWidget* w) { return child<QLineEdit>(w, u"L"_s); }
-inline QLineEdit* pieceCount(QWidget* w) { return child<QLineEdit>(w, u"K"_s); }
-inline QLabel* resultCaption(QWidget* w) { return child<QLabel>(w, u"Метка25"_s); }
-inline QLineEdit* result(QWidget* w) { return child<QLineEdit>(w, u"Текст12"_s); }
-inline QLineEdit* designation(QWidget* w) { return child<QLineEdit>(w, u"Текст1"_s); }
 inline LeadLines* leadLines(QWidget* w) { return child<LeadLines>(w, u"m_leadLines"_s); }
 
 // The parts of the designation scheme, left to right.
@@ -51,23 +27,23 @@ inline QLabel* schemeBox(QWidget* w, SchemePart part)
 {
     switch (part) {
     case SchemePart::Method:
-        return child<QLabel>(w, u"Метка11"_s);
+        return methodBox(w);
     case SchemePart::Section:
-        return child<QLabel>(w, u"Метка10"_s);
+        return sectionBox(w);
     case SchemePart::Precision:
-        return child<QLabel>(w, u"Метка9"_s);
+        return precisionBox(w);
     case SchemePart::State:
-        return child<QLabel>(w, u"Метка18"_s);
+        return stateBox(w);
     case SchemePart::Sizes:
-        return child<QLabel>(w, u"Метка8"_s);
+        return sizesBox(w);
     case SchemePart::Length:
-        return child<QLabel>(w, u"Метка7"_s);
+        return lengthBox(w);
     case SchemePart::Grade:
-        return child<QLabel>(w, u"Метка13"_s);
+        return gradeBox(w);
     case SchemePart::Special:
         break;
     }
-    return child<QLabel>(w, u"Метка6"_s);
+    return specialBox(w);
 }
 
 // The field below the scheme that explains a part: its caption, its
@@ -76,23 +52,23 @@ inline QWidget* schemeField(QWidget* w, SchemePart part)
 {
     switch (part) {
     case SchemePart::Method:
-        return child<QLabel>(w, u"Метка14"_s);
+        return methodField(w);
     case SchemePart::Section:
-        return child<QLabel>(w, u"Метка15"_s);
+        return sectionField(w);
     case SchemePart::Precision:
         return precisionMeaning(w);
     case SchemePart::State:
         return stateMeaning(w);
     case SchemePart::Sizes:
-        return child<QLabel>(w, u"Метка17"_s);
+        return sizesField(w);
     case SchemePart::Length:
         return lengthMeaning(w);
     case SchemePart::Grade:
-        return child<QLabel>(w, u"Метка1"_s);
+        return gradeField(w);
     case SchemePart::Special:
         break;
     }
-    return child<QFrame>(w, u"Форма47"_s);
+    return specialFrame(w);
 }
 
 // The list that chooses a part's code; none for the parts without one.

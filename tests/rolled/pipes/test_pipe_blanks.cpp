@@ -1,7 +1,7 @@
 #include "common/number_text.h"
 #include "rolled/pipes/pipe_blanks.h"
 #include "rolled/pipes/welded_range_pair.h"
-#include "tests/rolled/pipes/pipe_blanks_controls.h"
+#include "rolled/pipes/pipe_blanks_readers.h"
 #include "tests/rolled/pipes/pipe_test_helpers.h"
 #include "tests/support/test_support.h"
 

@@ -2,9 +2,9 @@
 // gives the same walls, result and designation as the same entry reached
 // with the arrow keys, and both give the sizes' own values.
 #include "tests/rolled/pipes/copper_pipes_controls.h"
-#include "tests/rolled/pipes/pipe_blanks_controls.h"
+#include "rolled/pipes/pipe_blanks_readers.h"
 #include "tests/rolled/pipes/pipe_test_helpers.h"
-#include "tests/rolled/pipes/stainless_pipes_controls.h"
+#include "rolled/pipes/stainless_pipes_readers.h"
 #include "tests/rolled/pipes/welded_pipes_controls.h"
 #include "tests/support/test_support.h"
 

@@ -4,7 +4,7 @@
 #include "rolled/pipes/stainless_pipe_table.h"
 #include "rolled/pipes/stainless_pipes.h"
 #include "tests/rolled/pipes/pipe_test_helpers.h"
-#include "tests/rolled/pipes/stainless_pipes_controls.h"
+#include "rolled/pipes/stainless_pipes_readers.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>

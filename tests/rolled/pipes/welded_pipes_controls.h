@@ -1,7 +1,8 @@
 #pragma once
-// The controls of the welded pipes window as its tests reach them, each
-// reader named as the window's form names the control.
+// Helpers of the tests of welded_pipes_window.ui over its control readers, which
+// tools/form_readers.py writes from the form.
 #include "rolled/pipes/welded_pipe_table.h"
+#include "rolled/pipes/welded_pipes_readers.h"
 #include "tests/support/test_support.h"
 
 #include <QLabel>
@@ -13,15 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace welded_pipes_controls {
 
-inline const QString kWindow = u"Трубы_свар"_s;
-inline QWidget* openWeldedPipes() { return testing_support::open(kWindow); }
-
-inline QListWidget* diameterList(QWidget* w) { return child<QListWidget>(w, u"Комбо7"_s); }
-inline QListWidget* wallList(QWidget* w) { return child<QListWidget>(w, u"Комбо8"_s); }
-inline QRadioButton* gost10704(QWidget* w) { return child<QRadioButton>(w, u"Опция1"_s); }
-inline QRadioButton* gost10706(QWidget* w) { return child<QRadioButton>(w, u"Опция2"_s); }
-inline QRadioButton* gost10707(QWidget* w) { return child<QRadioButton>(w, u"Опция3"_s); }
-inline QRadioButton* gost8696(QWidget* w) { return child<QRadioButton>(w, u"Опция6"_s); }
 inline QRadioButton* standardOption(QWidget* w, WeldedStandard standard)
 {
     switch (standard) {
@@ -36,14 +28,5 @@ inline QRadioButton* standardOption(QWidget* w, WeldedStandard standard)
     }
     return gost8696(w);
 }
-inline QRadioButton* massFromLength(QWidget* w) { return child<QRadioButton>(w, u"Опция4"_s); }
-inline QRadioButton* lengthFromMass(QWidget* w) { return child<QRadioButton>(w, u"Опция5"_s); }
-inline QLabel* lengthOrMassCaption(QWidget* w) { return child<QLabel>(w, u"Метка4"_s); }
-inline QLineEdit* lengthOrMass(QWidget* w) { return child<QLineEdit>(w, u"L"_s); }
-inline QLineEdit* pieceCount(QWidget* w) { return child<QLineEdit>(w, u"K"_s); }
-inline QLineEdit* designation(QWidget* w) { return child<QLineEdit>(w, u"Текст13"_s); }
-inline QLabel* resultCaption(QWidget* w) { return child<QLabel>(w, u"Метка19"_s); }
-inline QLineEdit* result(QWidget* w) { return child<QLineEdit>(w, u"Текст12"_s); }
-inline QWidget* topmostPin(QWidget* w) { return child<QWidget>(w, u"Рисунок3"_s); }
 
 } // namespace welded_pipes_controls

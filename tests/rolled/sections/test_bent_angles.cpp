@@ -1,7 +1,7 @@
 #include "common/ui/messages_ui.h"
 #include "common/number_text.h"
 #include "rolled/sections/bent_angle.h"
-#include "tests/rolled/sections/bent_angles_controls.h"
+#include "rolled/sections/bent_angles_readers.h"
 #include "tests/rolled/sections/section_test_helpers.h"
 #include "tests/support/test_support.h"
 

@@ -3,7 +3,7 @@
 #include "common/ui/topmost_ui.h"
 #include "rolled/sections/bent_channel.h"
 #include "rolled/sections/bent_channel_table.h"
-#include "tests/rolled/sections/bent_channels_controls.h"
+#include "rolled/sections/bent_channels_readers.h"
 #include "tests/rolled/sections/section_test_helpers.h"
 #include "tests/support/test_support.h"
 

@@ -272,8 +272,8 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Швеллеры стальные горячекатанные"));
         QVERIFY(massFromLength(w)->isChecked());
         QVERIFY(slopedSeries(w)->isChecked());
-        QCOMPARE(sizeList(w)->count(), 18);
-        QCOMPARE(sizeList(w)->currentText(), QString("5У"));
+        QCOMPARE(channelSize(w)->count(), 18);
+        QCOMPARE(channelSize(w)->currentText(), QString("5У"));
         QCOMPARE(lengthOrMassCaption(w)->text(), QString("Длина, мм"));
         QCOMPARE(resultCaption(w)->text(), QString("Масса, кг"));
         QCOMPARE(lengthOrMass(w)->text(), QString("1000"));
@@ -307,7 +307,7 @@ private slots:
         QFETCH(bool, sloped);
         QFETCH(QString, mass);
         QWidget* w = openChannels();
-        auto* sizes = sizeList(w);
+        auto* sizes = channelSize(w);
         testing_support::pickEntry(sizes, sizes->count() - 1);
         QCOMPARE(height(w)->text(), QString("400"));
         testing_support::clickOption(seriesOption(w, series));
@@ -322,7 +322,7 @@ private slots:
     void pickingASizeAndModeRecompute()
     {
         QWidget* w = openChannels();
-        section_test::pick(sizeList(w), "40У");
+        section_test::pick(channelSize(w), "40У");
         QCOMPARE(result(w)->text(), localized("48,3"));
         testing_support::clickOption(lengthFromMass(w));
         QCOMPARE(lengthOrMass(w)->text(), QString("1"));

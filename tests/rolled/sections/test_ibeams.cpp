@@ -2,7 +2,7 @@
 #include "common/ui/topmost_ui.h"
 #include "rolled/sections/ibeam.h"
 #include "rolled/sections/ibeam_table.h"
-#include "tests/rolled/sections/ibeams_controls.h"
+#include "rolled/sections/ibeams_readers.h"
 #include "tests/rolled/sections/section_test_helpers.h"
 #include "tests/support/test_support.h"
 

@@ -1,7 +1,7 @@
 #include "common/number_text.h"
 #include "rolled/stock/balls.h"
 #include "tests/rolled/sections/section_test_helpers.h"
-#include "tests/rolled/stock/balls_controls.h"
+#include "rolled/stock/balls_readers.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>

@@ -3,7 +3,8 @@
 // that give no mass, and printing the sketch.
 #include "common/ui/form_ui.h"
 #include "common/ui/sketch_print_ui.h"
-#include "tests/rolled/stock/clamps_controls.h"
+#include "rolled/stock/clamps.h"
+#include "rolled/stock/clamps_readers.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>

@@ -1,5 +1,5 @@
 #include "rolled/stock/designation_examples.h"
-#include "tests/rolled/stock/designation_examples_controls.h"
+#include "rolled/stock/designation_examples_readers.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>

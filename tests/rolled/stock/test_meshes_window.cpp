@@ -2,7 +2,7 @@
 // chosen by list and by thumbnail alike, the lists each choice refills, the
 // shape and coating lists, and the mass of the area typed.
 #include "common/ui/form_ui.h"
-#include "tests/rolled/stock/meshes_controls.h"
+#include "rolled/stock/meshes_readers.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>

@@ -1,0 +1,143 @@
+// The windows on screens of high density and on small screens: every
+// picture a window shows is drawn for the screen's pixel ratio, and every
+// window opens within the available screen, title bar included. CTest runs
+// this class at 100 % on the test screen and again at 150 % on a 1366×768
+// screen and at 200 % on a 1920×1080 one (tests/CMakeLists.txt).
+#include "common/ui/form_ui.h"
+#include "common/ui/window_registry_ui.h"
+#include "tests/support/test_support.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Close enough to the screen's ratio: a picture drawn at 1× shows at half
+// its pixels at 200 %.
+bool drawnFor(qreal pictureRatio, qreal screenRatio)
+{
+    return pictureRatio >= screenRatio - 0.01;
+}
+
+// The pictures the window shows that are drawn for a lower pixel ratio
+// than its screen's.
+QStringList softPictures(QWidget* window)
+{
+    const qreal ratio = window->devicePixelRatioF();
+    QStringList soft;
+    const auto shown = [&](QWidget* control) { return control->isVisibleTo(window); };
+    QList<QWidget*> all = window->findChildren<QWidget*>();
+    all.prepend(window);
+    for (QWidget* control : all) {
+        if (!shown(control) && control != window)
+            continue;
+        const QString name = control->objectName().isEmpty() ? QString::fromLatin1(control->metaObject()->className())
+                                                             : control->objectName();
+        const QBrush background = control->palette().brush(control->backgroundRole());
+        if (control->autoFillBackground() && !background.texture().isNull()
+            && !drawnFor(background.texture().devicePixelRatio(), ratio))
+            soft << u"%1: background tile at %2×"_s.arg(name).arg(background.texture().devicePixelRatio());
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            const QPixmap pixmap = label->pixmap();
+            if (!pixmap.isNull() && !drawnFor(pixmap.devicePixelRatio(), ratio))
+                soft << u"%1: picture at %2×"_s.arg(name).arg(pixmap.devicePixelRatio());
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+            const QIcon icon = button->icon();
+            if (icon.isNull())
+                continue;
+            const QPixmap drawn = icon.pixmap(button->iconSize(), ratio);
+            if (!drawnFor(drawn.devicePixelRatio(), ratio))
+                soft << u"%1: icon at %2×"_s.arg(name).arg(drawn.devicePixelRatio());
+        }
+    }
+    return soft;
+}
+
+// Runs the window's computation once, where it has a key for it, so that
+// the pictures a result shows are there too.
+void computeOnce(QWidget* window)
+{
+    for (QPushButton* key : window->findChildren<QPushButton*>()) {
+        if (key->text() == u"Считать"_s && key->isVisibleTo(window) && key->isEnabled()) {
+            QTest::mouseClick(key, Qt::LeftButton);
+            break;
+        }
+    }
+    QCoreApplication::processEvents();
+    testing_support::takeMessages();
+}
+
+} // namespace
+
+class ScreenScaleTest : public QObject {
+    Q_OBJECT
+
+    static void addEveryWindowRows()
+    {
+        QTest::addColumn<QString>("window");
+        for (const WindowEntry& e : windowEntries())
+            QTest::newRow(qPrintable(e.className)) << e.className;
+    }
+
+private slots:
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+    }
+
+    // Every picture of every window, its icons and background tiles
+    // included, holds the pixels of the screen's ratio, as it opens and
+    // after a computation.
+    void picturesAreDrawnForThePixelRatio_data() { addEveryWindowRows(); }
+    void picturesAreDrawnForThePixelRatio()
+    {
+        QFETCH(QString, window);
+        QWidget* w = testing_support::open(window);
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+        QStringList soft = softPictures(w);
+        computeOnce(w);
+        soft += softPictures(w);
+        soft.removeDuplicates();
+        QVERIFY2(soft.isEmpty(), qPrintable(u"at %1×: "_s.arg(w->devicePixelRatioF()) + soft.join(u'\n')));
+    }
+
+    // Every window opens within the available screen, its frame and title
+    // bar included: a window the program places lies within it, and one it
+    // leaves to the window manager to place fits in it (the offscreen
+    // platform has no window manager to place it).
+    void windowsOpenWithinTheScreen_data() { addEveryWindowRows(); }
+    void windowsOpenWithinTheScreen()
+    {
+        QFETCH(QString, window);
+        QWidget* w = testing_support::open(window);
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+        const QRect available = w->screen()->availableGeometry();
+        QRect outer = outerGeometry(w);
+        const bool placed = w->testAttribute(Qt::WA_Moved);
+        if (!placed)
+            outer.moveTopLeft(available.topLeft());
+        QVERIFY2(available.contains(outer),
+            qPrintable(u"window %1,%2 %3×%4 (%5) on the available %6,%7 %8×%9 at %10×"_s.arg(outer.x())
+                           .arg(outer.y())
+                           .arg(outer.width())
+                           .arg(outer.height())
+                           .arg(placed ? u"placed"_s : u"left to the window manager"_s)
+                           .arg(available.x())
+                           .arg(available.y())
+                           .arg(available.width())
+                           .arg(available.height())
+                           .arg(w->devicePixelRatioF())));
+    }
+};
+
+LARBEN_TEST_MAIN(ScreenScaleTest)
+
+#include "test_screen_scale.moc"

@@ -1,0 +1,807 @@
+// What every editable list and list box of every window does with its text
+// and its choice: a text of no entry empties what the list feeds, its
+// captions included, and Enter on it changes nothing; a list box keeps its
+// chosen entry shown.
+#include "tests/app/window_contract.h"
+
+using namespace Qt::StringLiterals;
+
+namespace window_lists_test {
+
+using namespace window_contract;
+
+namespace {
+
+// The list-text rule: a list's text edited to no entry empties, at once and
+// without a message, every result that list feeds. A window's results are
+// the boxes its contract row declares, every text box that takes no key (a
+// result box) and the fields named here (labels captioned from the lists,
+// a designation); a list that feeds fewer names its own. A window that
+// computes only on its key names the key.
+struct ListRule {
+    QString list;
+    // The fields this list feeds where they are not the window's.
+    std::optional<QStringList> fields = std::nullopt;
+    // Lists whose first entry is picked before, so that this one feeds a result.
+    QStringList firstPicks = {};
+    // False where choosing this list's entry again starts the window's
+    // choices over (the picks of the window then come after it in effect).
+    bool pickAgain = true;
+    // True where the list's empty text is a choice of its own (no coating),
+    // which the window computes with.
+    bool emptyIsChoice = false;
+};
+
+struct ListFeeds {
+    QString window;
+    // Fields fed besides the declared results and the boxes that take no key.
+    QStringList fed = {};
+    // The key that computes; empty where the window computes as the lists change.
+    QString computeKey = {};
+    QList<ListRule> lists = {};
+    // What the user does before the window computes, in this order: boxes
+    // typed into, lists whose first entry is picked; before them, the path
+    // through the window's menu and the controls clicked.
+    QList<QPair<QString, QString>> typed = {};
+    QStringList picks = {};
+    // Declared results that no list feeds (a running total, an input the
+    // window fills in for the user).
+    QStringList notFed = {};
+    QStringList menu = {};
+    QStringList clicks = {};
+    // How the window is opened where the registry's plain opening computes
+    // nothing (a window that another one hands its data to).
+    std::function<QWidget*()> open = {};
+};
+
+QStringList arrayNames(const QString& array, int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        names << u"%1(%2)"_s.arg(array).arg(i);
+    return names;
+}
+
+const QList<ListFeeds>& listFeeds()
+{
+    using Rule = ListRule;
+    static const QList<ListFeeds> table = {
+        // Each list of the examples explains its own choice.
+        { .window = u"Primer_o"_s,
+            .lists = { { u"Комбо1"_s, QStringList() }, { u"Комбо2"_s, names({ u"Метка15" }) },
+                { u"Комбо3"_s, names({ u"Метка16" }) }, { u"Комбо4"_s, names({ u"Метка20" }) } } },
+        // The lay of the surface chooses its sketch and symbol only.
+        { .window = u"Форма27"_s, .lists = { { u"Комбо10"_s, QStringList() } } },
+        { .window = u"Форма63"_s, .fed = names({ u"Текст1" }),
+            .lists = { Rule { .list = u"Комбо1"_s, .pickAgain = false } },
+            .picks = names({ u"Комбо2", u"Комбо3" }) },
+        { .window = u"Sheroch"_s, .fed = names({ u"Метка7", u"Метка8" }) },
+        { .window = u"Setki"_s, .fed = names({ u"Текст1" }) },
+        { .window = u"Сбеги"_s, .fed = names({ u"Метка5", u"Метка6", u"Метка7", u"Метка8", u"Метка9" }) },
+        { .window = u"ВыходРезьбы"_s,
+            .fed = names({ u"Метка2", u"Метка4", u"Метка5", u"Метка6", u"Метка7", u"Метка9" }) },
+        // The grade feeds the designation only: the mass is of steel.
+        { .window = u"Трубы_заготовки"_s, .lists = { { u"Комбо1"_s, names({ u"Текст13" }) } } },
+        // Текст1 is the running total, kept by its own keys.
+        { .window = u"Форма3"_s,
+            .typed = { { u"Ширина"_s, u"10"_s }, { u"Высота"_s, u"10"_s }, { u"Длина"_s, u"10"_s } },
+            .notFed = names({ u"Текст1" }) },
+        // Текст9 is the inner leg the conditions fill in as an input.
+        // The electrode brand feeds the electrodes' mass; an empty one, as a
+        // group leaves it, is none chosen.
+        { .window = u"Форма45"_s,
+            .lists = { Rule { .list = u"Комбо7"_s, .fields = names({ u"Текст7" }), .emptyIsChoice = true } },
+            .notFed = names({ u"Текст9" }) },
+        { .window = u"Figury"_s, .fed = arrayNames(u"Текст3"_s, 16), .computeKey = u"Комманда1"_s,
+            .typed = { { u"Текст2(0)"_s, u"20"_s }, { u"Текст2(1)"_s, u"10"_s } },
+            .clicks = names({ u"И_0(2)" }) },
+        { .window = u"Tela"_s, .computeKey = u"Комманда1"_s,
+            // The angle unit feeds the angles only.
+            .lists = { { u"Комбо5"_s, names({ u"Текст3" }) }, { u"Комбо3"_s, names({ u"Текст2(6)", u"Текст2(7)" }) } },
+            .typed = { { u"Текст1(0)"_s, u"10"_s } }, .menu = names({ u"mnog_0", u"mn_3" }) },
+        { .window = u"Форма65"_s, .computeKey = u"Комманда1"_s, .lists = { { u"Комбо1"_s, names({ u"Масса" }) } },
+            .typed = { { u"Диаметр"_s, u"10"_s }, { u"Длина"_s, u"20"_s }, { u"Угол"_s, u"30"_s } } },
+        { .window = u"prizma"_s, .fed = arrayNames(u"Текст5"_s, 5),
+            .lists = { { u"Комбо1"_s, names({ u"Текст5(4)" }) } }, .typed = { { u"L"_s, u"10"_s } },
+            .open = prism_controls::openOnSquare },
+        { .window = u"Gayki"_s, .fed = arrayNames(u"Метка0"_s, 10), .lists = { { u"Комбо5"_s, names({ u"Текст2" }) } } },
+        { .window = u"Winty"_s, .fed = names({ u"Текст2", u"Текст3" }) + arrayNames(u"Метка0"_s, 10),
+            .lists = { { u"Комбо5"_s, names({ u"Текст2" }) },
+                { u"Комбо1"_s, names({ u"Текст2", u"Текст3", u"Метка0(4)", u"Метка0(5)", u"Метка0(6)" }) } } },
+        { .window = u"ФормаШурупы"_s, .lists = { { u"Комбо4"_s, names({ u"MMMM" }) } } },
+        { .window = u"Gwozdi"_s, .fed = names({ u"ТекстО", u"ТекстМ" }) + arrayNames(u"Метка0"_s, 7) },
+        { .window = u"zaklep"_s, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
+        { .window = u"Zaklep_polu"_s, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
+        { .window = u"Zaklep_pust"_s, .fed = names({ u"Текст1", u"Метка10", u"Метка11" }) },
+        // An empty coating code or thickness is no coating.
+        { .window = u"Shplinty"_s,
+            .lists = { Rule { .list = u"Комбо3"_s, .firstPicks = names({ u"Комбо2" }), .emptyIsChoice = true },
+                Rule { .list = u"Комбо2"_s, .emptyIsChoice = true } } },
+        { .window = u"Homut"_s, .lists = { { u"Комбо5"_s, names({ u"Текст2" }) } } },
+        // An empty coating is no coating.
+        { .window = u"Shtifty"_s,
+            .lists = { Rule { .list = u"Комбо2"_s, .fields = names({ u"Текст1" }), .emptyIsChoice = true } } },
+        { .window = u"raschet_bolt"_s,
+            .fed = names({ u"Метка5", u"Метка6", u"Метка7", u"Метка8", u"Метка11", u"Метка12" }),
+            .typed = { { u"Текст2"_s, u"20"_s } } },
+        { .window = u"raschet_wint"_s, .fed = names({ u"Метка3", u"Метка4", u"Метка11", u"Метка12" }),
+            .typed = { { u"Текст2"_s, u"20"_s } } },
+        { .window = u"raschet_shp"_s,
+            .fed = names({ u"Метка5", u"Метка6", u"Метка7", u"Метка8", u"Метка9", u"Метка11", u"Метка12" }),
+            // The nut list feeds the nut, the washer list the washer.
+            .lists = { { u"Комбо3"_s, names({ u"Метка5", u"Метка11", u"Метка12" }) },
+                { u"Комбо2"_s, names({ u"Метка6", u"Метка11", u"Метка12" }) } },
+            .typed = { { u"Текст2"_s, u"20"_s } } },
+        // The length feeds neither the shank nor the screw-in end.
+        { .window = u"ФормаШпильки"_s, .fed = names({ u"Метка6", u"Поле6", u"Поле7", u"Поле1" }),
+            .lists = { { u"Комбо2"_s, names({ u"Текст7" }) }, Rule { .list = u"Комбо1"_s, .pickAgain = false },
+                { u"LL"_s, names({ u"Текст7", u"Текст8", u"Поле7", u"Поле1" }) } },
+            .picks = names({ u"DD", u"LL" }) },
+    };
+    return table;
+}
+
+const ListFeeds* listFeedsOf(const QString& window)
+{
+    for (const ListFeeds& f : listFeeds()) {
+        if (f.window == window)
+            return &f;
+    }
+    return nullptr;
+}
+
+const ListRule* listRuleOf(const QString& window, const QString& list)
+{
+    if (const ListFeeds* feeds = listFeedsOf(window)) {
+        for (const ListRule& rule : feeds->lists) {
+            if (rule.list == list)
+                return &rule;
+        }
+    }
+    return nullptr;
+}
+
+// The editable lists of a window that its user sees, by name.
+QStringList editableLists(const QWidget* window)
+{
+    QStringList names;
+    for (const QComboBox* box : window->findChildren<QComboBox*>()) {
+        if (box->isEditable() && box->isVisibleTo(window) && box->isEnabled() && !box->objectName().isEmpty())
+            names << box->objectName();
+    }
+    return names;
+}
+
+// The fields a list of the window feeds.
+QStringList fedFields(const QString& name, const QWidget* window, const QString& list)
+{
+    const ListFeeds* feeds = listFeedsOf(name);
+    if (const ListRule* rule = listRuleOf(name, list); rule && rule->fields)
+        return *rule->fields;
+    QStringList fields = resultsOf(window);
+    for (const QLineEdit* edit : window->findChildren<QLineEdit*>()) {
+        const QVariant allowed = edit->property("allowedKeys");
+        if (allowed.isValid() && allowed.toString().isEmpty() && !qobject_cast<QComboBox*>(edit->parentWidget())
+            && edit->isVisibleTo(window) && !fields.contains(edit->objectName()))
+            fields << edit->objectName();
+    }
+    if (feeds) {
+        fields << feeds->fed;
+        for (const QString& other : feeds->notFed)
+            fields.removeAll(other);
+    }
+    fields.removeDuplicates();
+    return fields;
+}
+
+// One editable list of a window tried as its user tries it: the window
+// opened and brought to compute as its row of listFeeds() says, from the
+// entry the list shows chosen again by the user (its first where it shows
+// none). A failed step fails the test; the caller returns when
+// QTest::currentTestFailed().
+class ListTrial {
+public:
+    // The trial of the test row's window and list; none where a step failed.
+    static std::unique_ptr<ListTrial> ofRow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, list);
+        QFETCH(QStringList, reach);
+        auto trial = std::make_unique<ListTrial>(window, list, reach);
+        return QTest::currentTestFailed() ? nullptr : std::move(trial);
+    }
+
+    // The window opened and brought to compute as its row of listFeeds()
+    // says, then the choice that shows the lists of a solid or a figure:
+    // `reach`, a path through the window's menu or a picture clicked.
+    static QWidget* openWindow(const QString& window, const QStringList& reach)
+    {
+        const ListFeeds* feeds = listFeedsOf(window);
+        QWidget* w = feeds && feeds->open ? feeds->open() : testing_support::open(window);
+        if (!w)
+            return nullptr;
+        QStringList menu = feeds ? feeds->menu : QStringList();
+        QStringList clicks = feeds ? feeds->clicks : QStringList();
+        if (!reach.isEmpty())
+            (w->findChild<QMenu*>(reach.front()) ? menu : clicks) = reach;
+        if (!menu.isEmpty()) {
+            w->activateWindow();
+            if (!QTest::qWaitForWindowActive(w))
+                qWarning("the window is not active");
+            testing_support::chooseFromMenu(w, menu);
+        }
+        for (const QString& name : clicks)
+            QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton);
+        if (feeds) {
+            for (const auto& [name, text] : feeds->typed)
+                testing_support::retype(keyTarget(child<QWidget>(w, name)), text);
+        }
+        return w;
+    }
+
+    ListTrial(const QString& window, const QString& list, const QStringList& reach = {})
+        : m_name(window)
+        , m_feeds(listFeedsOf(window))
+        , m_rule(listRuleOf(window, list))
+    {
+        m_window = openWindow(window, reach);
+        QVERIFY(m_window);
+        m_box = child<QComboBox>(m_window, list);
+        pickOthers();
+        m_entry = std::max(m_box->currentIndex(), 0);
+        computeAgain();
+    }
+
+    QString name() const { return m_name; }
+    QWidget* window() const { return m_window; }
+    QComboBox* box() const { return m_box; }
+    // The entry the window computes from.
+    int entry() const { return m_entry; }
+    // False where choosing an entry of the list starts the window's choices
+    // over.
+    bool picksAgain() const { return !m_rule || m_rule->pickAgain; }
+    // True where the list's text, cut, is an empty one that chooses none.
+    bool emptyChoiceLeft() const { return m_rule && m_rule->emptyIsChoice && m_box->currentText().isEmpty(); }
+    // True where the list's choice is only shown.
+    bool feedsNothing() const { return m_rule && m_rule->fields && m_rule->fields->isEmpty(); }
+    // The result fields the list feeds.
+    QStringList fields() const { return fedFields(m_name, m_window, m_box->objectName()); }
+    // "name=text" of each of the fields that shows a text.
+    QStringList shown(const QStringList& fields) const
+    {
+        QStringList texts;
+        for (const QString& name : fields) {
+            if (const QString text = shownText(m_window, name); !text.isEmpty())
+                texts << name + u'=' + text;
+        }
+        return texts;
+    }
+    bool textIsEntry() const
+    {
+        return m_box->findText(m_box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+    }
+
+    // The window computed again from its entry: the entry chosen again
+    // where that keeps the window's choices, then the compute key.
+    void computeAgain()
+    {
+        if (picksAgain())
+            testing_support::pickEntry(m_box, m_entry);
+        pressComputeKey();
+    }
+    // The list's entry at `index` chosen from its opened list, the window's
+    // other choices made again where it started them over, and the compute
+    // key.
+    void choose(int index)
+    {
+        testing_support::pickEntry(m_box, index);
+        if (!picksAgain())
+            pickOthers();
+        pressComputeKey();
+    }
+    // Backspace at the end of the list's text until it reads as no entry;
+    // false where an empty text is an entry.
+    bool cutToNoEntry()
+    {
+        m_box->setFocus();
+        m_box->lineEdit()->end(false);
+        do
+            QTest::keyClick(keyTarget(m_box), Qt::Key_Backspace);
+        while (!m_box->currentText().isEmpty() && textIsEntry());
+        return !textIsEntry();
+    }
+
+    // Every other input of the window changed in turn as its user changes
+    // it, each starting a run where the window computes on it: a digit
+    // typed at the end of each text box, each option and check box clicked,
+    // another entry of each other list chosen, the compute key pressed after
+    // each. After each step after which the list is shown and its text
+    // still reads as no entry, `leftOver` says what the window shows that it
+    // must not; a step that made the text an entry again (a list before it
+    // refilled it) is followed by the cut again. What was left over, by step.
+    QStringList changeEveryOtherInput(const std::function<QStringList(const ListTrial&)>& leftOver)
+    {
+        QStringList found;
+        const QStringList results = fields();
+        QList<QPointer<QWidget>> inputs;
+        for (QWidget* c : m_window->findChildren<QWidget*>()) {
+            if (c == m_box || m_box->isAncestorOf(c) || c->objectName().isEmpty() || !c->isVisibleTo(m_window)
+                || !c->isEnabledTo(m_window))
+                continue;
+            if (auto* edit = qobject_cast<QLineEdit*>(c)) {
+                const QVariant allowed = edit->property("allowedKeys");
+                if (edit->isReadOnly() || qobject_cast<QComboBox*>(edit->parentWidget())
+                    || results.contains(edit->objectName()) || (allowed.isValid() && allowed.toString().isEmpty()))
+                    continue;
+            } else if (auto* list = qobject_cast<QListWidget*>(c)) {
+                if (list->count() < 2)
+                    continue;
+            } else if (auto* other = qobject_cast<QComboBox*>(c)) {
+                if (other->count() < 2)
+                    continue;
+            } else if (!qobject_cast<QRadioButton*>(c) && !qobject_cast<QCheckBox*>(c)) {
+                continue;
+            }
+            inputs << c;
+        }
+        for (const QPointer<QWidget>& input : inputs) {
+            if (!input || !input->isVisibleTo(m_window) || !input->isEnabledTo(m_window))
+                continue;
+            QString step = input->objectName();
+            if (auto* edit = qobject_cast<QLineEdit*>(input.data())) {
+                edit->setFocus();
+                edit->end(false);
+                testing_support::typeKeys(keyTarget(edit), u"2"_s);
+                step += u" typed into"_s;
+            } else if (auto* list = qobject_cast<QListWidget*>(input.data())) {
+                if (list->count() < 2)
+                    continue;
+                testing_support::clickEntry(list, (list->currentRow() + 1) % list->count());
+                step += u" entry chosen"_s;
+            } else if (auto* other = qobject_cast<QComboBox*>(input.data())) {
+                if (other->count() < 2)
+                    continue;
+                testing_support::pickEntry(other, (std::max(other->currentIndex(), 0) + 1) % other->count());
+                step += u" entry picked"_s;
+            } else {
+                QTest::mouseClick(input, Qt::LeftButton);
+                step += u" clicked"_s;
+            }
+            pressComputeKey();
+            // A check box goes back as it was after the look (one that keeps
+            // values would keep them for the next openings).
+            const auto checkBackAgain = qScopeGuard([&input] {
+                if (qobject_cast<QCheckBox*>(input.data()) && input->isVisible() && input->isEnabled())
+                    QTest::mouseClick(input, Qt::LeftButton);
+            });
+            if (!m_box->isVisibleTo(m_window))
+                continue;
+            // A list before it left it empty, which chooses none.
+            if (emptyChoiceLeft())
+                break;
+            if (textIsEntry()) {
+                cutToNoEntry();
+                testing_support::takeMessages();
+                continue;
+            }
+            if (const QStringList left = leftOver(*this); !left.isEmpty())
+                found << step + u": "_s + left.join(u", "_s);
+        }
+        return found;
+    }
+
+private:
+    void pickOthers()
+    {
+        const QStringList others
+            = (m_feeds ? m_feeds->picks : QStringList()) + (m_rule ? m_rule->firstPicks : QStringList());
+        for (const QString& other : others)
+            testing_support::pickEntry(child<QComboBox>(m_window, other), 0);
+    }
+    void pressComputeKey()
+    {
+        if (m_feeds && !m_feeds->computeKey.isEmpty())
+            QTest::mouseClick(child<QPushButton>(m_window, m_feeds->computeKey), Qt::LeftButton);
+        testing_support::takeMessages();
+    }
+
+    QString m_name;
+    const ListFeeds* m_feeds;
+    const ListRule* m_rule;
+    QWidget* m_window = nullptr;
+    QComboBox* m_box = nullptr;
+    int m_entry = 0;
+};
+
+const char* const kEmptyTextIsEntry = "an empty text is an entry of this list: Backspace leaves no text that is none";
+
+// One row per window of the registry and editable list it shows.
+void addEditableListRows()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("reach");
+    for (const Contract& c : contracts()) {
+        QWidget* w = testing_support::open(c.window);
+        for (const QString& list : editableLists(w))
+            QTest::newRow(qPrintable(c.window + u'/' + list)) << c.window << list << QStringList();
+        testing_support::closeAllWindows();
+    }
+    testing_support::takeMessages();
+}
+
+// The rows above, and one per list that only a solid or a figure shows, for
+// each solid and figure that shows it.
+void addEditableListRowsWithChoices()
+{
+    addEditableListRows();
+    for (const QString& window : { u"Tela"_s, figures_driver::kFiguresWindow }) {
+        QWidget* w = ListTrial::openWindow(window, {});
+        const QStringList shownFirst = editableLists(w);
+        QList<QStringList> choices;
+        if (auto* bar = w->findChild<QMenuBar*>()) {
+            // The leaves of the menu, by the names of the menus on the way.
+            std::function<void(QMenu*, const QStringList&)> walk = [&](QMenu* menu, const QStringList& path) {
+                for (QAction* action : menu->actions()) {
+                    if (action->menu())
+                        walk(action->menu(), path + QStringList { action->objectName() });
+                    else if (!action->isSeparator() && !action->objectName().isEmpty())
+                        choices << path + QStringList { action->objectName() };
+                }
+            };
+            for (QAction* top : bar->actions()) {
+                if (top->menu())
+                    walk(top->menu(), { top->menu()->objectName() });
+            }
+        } else {
+            for (int figure = 0; figure < kFigureCount; ++figure) {
+                if (figureBuilt(figure))
+                    choices << QStringList { figures_driver::thumbnail(w, figure)->objectName() };
+            }
+        }
+        testing_support::closeAllWindows();
+        for (const QStringList& reach : choices) {
+            QWidget* chosen = ListTrial::openWindow(window, reach);
+            for (const QString& list : editableLists(chosen)) {
+                if (!shownFirst.contains(list))
+                    QTest::newRow(qPrintable(window + u'/' + reach.join(u'/') + u'/' + list)) << window << list << reach;
+            }
+            testing_support::closeAllWindows();
+        }
+    }
+    testing_support::takeMessages();
+}
+
+// What the window's captions and descriptions show, by name: its labels,
+// its text areas and the tooltips of its controls (a hidden control shows
+// nothing). The tooltip of a list other than `list` describes that list's own
+// entry and is left out.
+QMap<QString, QString> captionsOf(const QWidget* window, const QWidget* list)
+{
+    QMap<QString, QString> shown;
+    for (const QWidget* c : window->findChildren<QWidget*>()) {
+        if (c->objectName().isEmpty() || shown.contains(c->objectName()))
+            continue;
+        // Another list's tooltip describes that list's own entry.
+        const bool otherList
+            = c != list && (qobject_cast<const QAbstractItemView*>(c) || qobject_cast<const QComboBox*>(c));
+        if (!c->toolTip().isEmpty() && !otherList)
+            shown.insert(c->objectName() + u" tooltip"_s, c->isVisibleTo(window) ? c->toolTip() : QString());
+        QString text;
+        if (auto* label = qobject_cast<const QLabel*>(c))
+            text = label->text();
+        else if (auto* edit = qobject_cast<const QPlainTextEdit*>(c))
+            text = edit->toPlainText();
+        else if (auto* edit = qobject_cast<const QTextEdit*>(c))
+            text = edit->toPlainText();
+        else
+            continue;
+        shown.insert(c->objectName(), c->isVisibleTo(window) ? text : QString());
+    }
+    return shown;
+}
+
+// Captions that change with a list's choice but name other controls, which
+// stay as they are when the list's text is cut: they stay with them.
+struct KeptCaptions {
+    QString window;
+    QString list;
+    QStringList captions;
+};
+
+const QList<KeptCaptions> kKeptCaptions = {
+    // The thread type lays the window out: what the size list holds (a pitch
+    // or a designation) and the captions of the tool angle, undercut and
+    // groove lists shown with them.
+    { u"Сбеги"_s, u"Комбо1"_s, names({ u"Метка1", u"Метка2", u"Метка3", u"Метка4" }) },
+    // The side shows the caption of the tool angle list with the list.
+    { u"Сбеги"_s, u"Комбо3"_s, names({ u"Метка2" }) },
+    // The joint names what its boxes hold (flange thickness or bevel, the
+    // legs).
+    { u"Форма45"_s, u"Комбо1"_s, names({ u"Метка_13", u"Метка10", u"Метка14" }) },
+    // The standard shows the caption of the execution list with the list.
+    { u"Gayki"_s, u"Комбо1"_s, names({ u"Метка4" }) },
+    // The thread labels show the size list's own choice.
+    { u"ФормаШпильки"_s, u"Комбо1"_s, names({ u"Метка7" }) },
+};
+
+bool captionKept(const QString& window, const QString& list, const QString& caption)
+{
+    return std::any_of(kKeptCaptions.begin(), kKeptCaptions.end(), [&](const KeptCaptions& k) {
+        return k.window == window && k.list == list && k.captions.contains(caption);
+    });
+}
+
+// The beginning two texts share.
+QString commonBeginning(const QString& a, const QString& b)
+{
+    qsizetype n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n])
+        ++n;
+    return a.left(n);
+}
+
+// The steps by which a window's user fills the list boxes it opens empty
+// (numbers stored in memory 2, a solid chosen), by window: they take the
+// window as the registry opened it and give the window to try.
+const QMap<QString, std::function<QWidget*(QWidget*)>>& listBoxFills()
+{
+    using calculator_controls::key;
+    static const QMap<QString, std::function<QWidget*(QWidget*)>> fills = {
+        // Three numbers stored in memory 2.
+        { window_readers::kMainWindow,
+            [](QWidget* w) {
+                for (const char16_t* step : { u"8", u"storeToMemory2", u"clearX", u"9", u"storeToMemory2", u"clearX",
+                         u"7", u"storeToMemory2" })
+                    QTest::mouseClick(key(w, step), Qt::LeftButton);
+                return w;
+            } },
+        // Three expressions computed.
+        { line_calculator_controls::kWindow,
+            [](QWidget* w) {
+                for (const QString& expression : { u"1+2"_s, u"3*4"_s, u"5-6"_s }) {
+                    testing_support::retype(line_calculator_controls::expression(w), expression);
+                    QTest::keyClick(line_calculator_controls::expression(w), Qt::Key_Return);
+                }
+                return w;
+            } },
+        // A diameter chosen, which fills its walls.
+        { u"Трубы_медные"_s,
+            [](QWidget* w) {
+                testing_support::clickEntry(child<QListWidget>(w, u"Список1"_s), 0);
+                return w;
+            } },
+        // A solid of four variants chosen.
+        { solids_controls::kWindow,
+            [](QWidget* w) {
+                w->activateWindow();
+                if (!QTest::qWaitForWindowActive(w))
+                    qWarning("the window is not active");
+                testing_support::chooseFromMenu(w, solids_controls::menu::kTruncatedCone);
+                return w;
+            } },
+        // The base of a square handed on by the plane figures.
+        { prism_controls::kWindow,
+            [](QWidget*) {
+                testing_support::closeAllWindows();
+                return prism_controls::openOnSquare();
+            } },
+    };
+    return fills;
+}
+
+// The list boxes whose selection is no choice, with the reason: the help
+// topics, where emptying the selection (Ctrl+click) shows the general text.
+const QStringList kListBoxesNoChoice = { u"Форма26/Список1"_s };
+
+} // namespace
+
+class WindowListsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { closeWindowsAndMessages(); }
+    void cleanup() { closeWindowsAndMessages(); }
+
+    void listTextOfNoEntryEmptiesItsResults_data() { addEditableListRows(); }
+
+    // A list's text shortened with Backspace to no entry empties at once,
+    // without a message, every result the list feeds; choosing the entry
+    // again computes them again.
+    void listTextOfNoEntryEmptiesItsResults()
+    {
+        const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
+        if (!trial)
+            return;
+        if (trial->feedsNothing())
+            QSKIP("the list feeds no result: its choice is only shown");
+        const QStringList fields = trial->fields();
+        QVERIFY2(!fields.isEmpty(), "the window names no result field: give it its row of listFeeds()");
+        const QStringList computed = trial->shown(fields);
+        QVERIFY2(!computed.isEmpty(), "nothing was computed to be emptied");
+
+        if (!trial->cutToNoEntry())
+            QSKIP(kEmptyTextIsEntry);
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+        const QStringList left = trial->shown(fields);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+
+        // The entry chosen again.
+        if (trial->picksAgain()) {
+            trial->computeAgain();
+            QCOMPARE(trial->shown(fields), computed);
+            QVERIFY(trial->cutToNoEntry());
+            testing_support::takeMessages();
+        }
+        // Whichever input starts the next runs, they keep them empty; an
+        // empty text that chooses none computes.
+        if (trial->emptyChoiceLeft())
+            return;
+        const QStringList shownAfter
+            = trial->changeEveryOtherInput([fields](const ListTrial& t) { return t.shown(fields); });
+        QVERIFY2(shownAfter.isEmpty(), qPrintable(shownAfter.join(u'\n')));
+    }
+
+    // Enter on a list's text that is no entry changes nothing: the list
+    // takes no new entry and chooses none, and the results the text emptied
+    // stay empty.
+    void enterOnATextOfNoEntryChangesNothing_data() { addEditableListRows(); }
+
+    void enterOnATextOfNoEntryChangesNothing()
+    {
+        const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
+        if (!trial)
+            return;
+        QComboBox* box = trial->box();
+        if (!trial->cutToNoEntry())
+            QSKIP(kEmptyTextIsEntry);
+        // A letter and a digit typed after it where the list takes them and
+        // the text stays no entry.
+        QWidget* target = keyTarget(box);
+        for (const QChar key : u"Q7"_s) {
+            testing_support::typeKeys(target, QString(key));
+            if (trial->textIsEntry())
+                QTest::keyClick(target, Qt::Key_Backspace);
+        }
+        testing_support::takeMessages();
+        const QStringList entries = testing_support::entries(box);
+        const QStringList before = snapshot(trial->window());
+        QTest::keyClick(target, Qt::Key_Return);
+        QCOMPARE(testing_support::entries(box), entries);
+        QCOMPARE(changedLines(before, snapshot(trial->window())), QStringList());
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+        if (!trial->feedsNothing())
+            QCOMPARE(trial->shown(trial->fields()), QStringList());
+    }
+
+    // A caption or description that a list's choice writes goes with the
+    // choice: of those that differ between entries of the list, no more than
+    // the beginning the entries share (a field's name before the meaning)
+    // stays when its text is cut to no entry, and the entry chosen again
+    // shows them again.
+    void listTextOfNoEntryEmptiesItsCaptions_data() { addEditableListRowsWithChoices(); }
+
+    void listTextOfNoEntryEmptiesItsCaptions()
+    {
+        const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
+        if (!trial)
+            return;
+        const int entry = trial->entry();
+        const int count = trial->box()->count();
+        if (count < 2)
+            QSKIP("the list has one entry");
+        // The entry's neighbours and the list's ends.
+        QList<QMap<QString, QString>> atOthers;
+        for (const int other : QSet<int> { entry - 1, entry + 1, 0, count - 1 }) {
+            if (other < 0 || other >= count || other == entry)
+                continue;
+            trial->choose(other);
+            atOthers << captionsOf(trial->window(), trial->box());
+        }
+        trial->choose(entry);
+        const QMap<QString, QString> atEntry = captionsOf(trial->window(), trial->box());
+        // Of each caption that differs from another entry's, the beginning
+        // it shares with every entry.
+        QMap<QString, QString> written;
+        for (auto it = atEntry.begin(); it != atEntry.end(); ++it) {
+            if (it.value().isEmpty() || captionKept(trial->name(), trial->box()->objectName(), it.key()))
+                continue;
+            QString shared = it.value();
+            for (const QMap<QString, QString>& atOther : atOthers)
+                shared = commonBeginning(shared, atOther.value(it.key()));
+            if (shared != it.value())
+                written.insert(it.key(), shared);
+        }
+        if (written.isEmpty())
+            QSKIP("no caption differs between the entries");
+
+        if (!trial->cutToNoEntry())
+            QSKIP(kEmptyTextIsEntry);
+        // The captions the choice wrote, left over.
+        const auto leftOver = [written](const ListTrial& t) {
+            const QMap<QString, QString> cut = captionsOf(t.window(), t.box());
+            QStringList left;
+            for (auto it = written.begin(); it != written.end(); ++it) {
+                if (!it.value().startsWith(cut.value(it.key())))
+                    left << it.key() + u'=' + cut.value(it.key());
+            }
+            return left;
+        };
+        const QStringList left = leftOver(*trial);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+
+        trial->choose(entry);
+        const QMap<QString, QString> again = captionsOf(trial->window(), trial->box());
+        for (const QString& name : written.keys())
+            QCOMPARE(again.value(name), atEntry.value(name));
+
+        // Whichever input starts the next runs, they stay away.
+        QVERIFY(trial->cutToNoEntry());
+        testing_support::takeMessages();
+        const QStringList shownAfter = trial->changeEveryOtherInput(leftOver);
+        QVERIFY2(shownAfter.isEmpty(), qPrintable(shownAfter.join(u'\n')));
+    }
+
+    // A list box keeps its chosen entry shown: a click below its last entry
+    // and a Ctrl+click on the chosen entry choose no entry, compute nothing
+    // and change nothing the user sees.
+    void listBoxKeepsItsChosenEntryShown_data() { addEveryWindowRows(); }
+
+    void listBoxKeepsItsChosenEntryShown()
+    {
+        QFETCH(QString, window);
+        QWidget* w = testing_support::open(window);
+        if (const auto fill = listBoxFills().constFind(window); fill != listBoxFills().constEnd()) {
+            w = fill.value()(w);
+            QVERIFY(w);
+            testing_support::takeMessages();
+        }
+        QStringList failures;
+        int tried = 0;
+        for (const QPointer<QListWidget> list : w->findChildren<QListWidget*>()) {
+            if (!list || !list->isVisibleTo(w) || !list->isEnabledTo(w)
+                || kListBoxesNoChoice.contains(window + u'/' + list->objectName()))
+                continue;
+            if (list->count() == 0) {
+                failures << list->objectName()
+                        + u": no entries to choose from: fill it by the window's steps in listBoxFills()"_s;
+                continue;
+            }
+            ++tried;
+            testing_support::clickEntry(list, int(list->count() / 2));
+            testing_support::takeMessages();
+            const int chosen = list->currentRow();
+            QList<QPair<QString, QPoint>> clicks = { { u"Ctrl+click on the chosen entry"_s,
+                list->visualItemRect(list->currentItem()).center() } };
+            const QRect last = list->visualItemRect(list->item(list->count() - 1));
+            if (last.isValid() && last.bottom() + 2 < list->viewport()->height())
+                clicks.prepend({ u"click below the last entry"_s,
+                    QPoint(last.center().x(), (last.bottom() + list->viewport()->height()) / 2) });
+            for (const auto& [what, at] : clicks) {
+                resetComputationCount(w);
+                const QStringList before = snapshot(w);
+                QTest::mouseClick(list->viewport(), Qt::LeftButton,
+                    what.startsWith(u"Ctrl"_s) ? Qt::ControlModifier : Qt::NoModifier, at);
+                const QString where = list->objectName() + u", "_s + what + u": "_s;
+                if (list->currentRow() != chosen || !list->currentItem()->isSelected()
+                    || list->selectedItems().size() != 1)
+                    failures << where + u"the chosen entry no longer shown"_s;
+                if (const QStringList changed = changedLines(before, snapshot(w)); !changed.isEmpty())
+                    failures << where + changed.join(u"; "_s);
+                if (computationCount(w) != 0)
+                    failures << where + u"computed"_s;
+                if (const QStringList shown = testing_support::takeMessageTexts(); !shown.isEmpty())
+                    failures << where + shown.join(u" | "_s);
+            }
+        }
+        if (tried == 0)
+            QSKIP("the window shows no list box with entries");
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+};
+
+LARBEN_TEST_MAIN(WindowListsTest)
+
+} // namespace window_lists_test
+
+#include "test_window_lists.moc"

@@ -1,0 +1,660 @@
+// What the user sees of every window's texts: captions whole in their
+// controls, no control over another's text, list boxes of whole rows, result
+// boxes showing the beginning of their texts, and texts clear of the border
+// of a framed picture they stand in.
+#include "tests/app/window_contract.h"
+
+using namespace Qt::StringLiterals;
+
+namespace window_looks_test {
+
+using namespace window_contract;
+
+// What the user sees of every window's texts: captions whole in their
+// controls, no control over another's text, list boxes of whole rows, result
+// boxes showing the beginning of their texts, and texts clear of the border
+// of a framed picture they stand in. Checked as the window opens and after a
+// computation with its defaults.
+namespace looks {
+
+struct Finding {
+    QString window;
+    QString control;
+    // "cut", "covered", "rows", "result start", "at border".
+    QString kind;
+    QString detail;
+};
+
+// A finding that the form means: the window, the control, the kind and why.
+struct Intended {
+    QString window;
+    QString control;
+    QString kind;
+    QString reason;
+};
+
+const QList<Intended>& intended()
+{
+    static const QList<Intended> table = {};
+    return table;
+}
+
+bool isControl(const QWidget* w)
+{
+    return !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+// The control a widget belongs to: itself, or its nearest named ancestor
+// (a list's line edit, a scroll area's viewport).
+const QWidget* namedControl(const QWidget* w)
+{
+    while (w && !isControl(w))
+        w = w->parentWidget();
+    return w;
+}
+
+bool isLine(const QWidget* w)
+{
+    const auto* frame = qobject_cast<const QFrame*>(w);
+    return frame && (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine);
+}
+
+bool isRichText(const QLabel* label)
+{
+    return label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+}
+
+// A button's caption without its mnemonic marks.
+QString shownText(const QString& text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&' && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+// A caption the control draws: where it may stand, its text, how it lays it
+// out and the size it takes.
+struct Caption {
+    QRect area;
+    QSize needed;
+    int flags = 0;
+    bool wraps = false;
+    // Blanks before and after a single line's glyphs, in pixels.
+    int leadingBlank = 0;
+    int trailingBlank = 0;
+    // The lines of a plain text of several lines, where each stands in the
+    // control's pixels.
+    QList<QRect> lines;
+};
+
+// The lines a plain text of several lines is laid out in over the area.
+QList<QRect> lineRects(const QString& text, const QFont& font, const QRect& area, int flags)
+{
+    QString laid = text;
+    laid.remove(u'\r');
+    laid.replace(u'\n', QChar::LineSeparator);
+    QTextLayout layout(laid, font);
+    QTextOption option(Qt::Alignment(flags & Qt::AlignHorizontal_Mask));
+    option.setWrapMode((flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    QList<QRect> lines;
+    qreal y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(area.width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+        lines << line.naturalTextRect().toAlignedRect();
+    }
+    layout.endLayout();
+    int top = area.top();
+    if (flags & Qt::AlignVCenter)
+        top += (area.height() - int(std::ceil(y))) / 2;
+    else if (flags & Qt::AlignBottom)
+        top += area.height() - int(std::ceil(y));
+    for (QRect& line : lines)
+        line.translate(area.left(), top);
+    return lines;
+}
+
+// A text as it shows: line breaks at its end show nothing.
+QString visibleText(QString text)
+{
+    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+        text.chop(1);
+    return text;
+}
+
+void measureBlanks(Caption& caption, const QFontMetrics& metrics, const QString& text)
+{
+    if (caption.wraps || text.contains(u'\n'))
+        return;
+    const qsizetype glyphsFrom = text.size() - QString(text).remove(QRegularExpression(u"^\\s+"_s)).size();
+    const QString trimmedEnd = QString(text).remove(QRegularExpression(u"\\s+$"_s));
+    caption.leadingBlank = metrics.horizontalAdvance(text.left(glyphsFrom));
+    caption.trailingBlank = metrics.horizontalAdvance(text) - metrics.horizontalAdvance(trimmedEnd);
+}
+
+std::optional<Caption> captionOf(const QWidget* c)
+{
+    Caption caption;
+    if (const auto* label = qobject_cast<const QLabel*>(c)) {
+        if (label->text().isEmpty() || (label->pixmap().isNull() == false))
+            return std::nullopt;
+        caption.area = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
+        // A framed label indents its text by half an "x" where none is set.
+        const int indent = label->indent() >= 0 ? label->indent()
+            : label->frameWidth() > 0              ? label->fontMetrics().horizontalAdvance(u'x') / 2
+                                                   : 0;
+        const Qt::Alignment align = label->alignment();
+        if (align & Qt::AlignLeft)
+            caption.area.setLeft(caption.area.left() + indent);
+        else if (align & Qt::AlignRight)
+            caption.area.setRight(caption.area.right() - indent);
+        caption.wraps = label->wordWrap();
+        caption.flags = int(align) | (caption.wraps ? Qt::TextWordWrap : 0);
+        if (isRichText(label)) {
+            QTextDocument doc;
+            doc.setDefaultFont(label->font());
+            doc.setDocumentMargin(0);
+            doc.setHtml(label->text());
+            if (caption.wraps)
+                doc.setTextWidth(caption.area.width());
+            caption.needed = QSize(int(std::ceil(caption.wraps ? doc.size().width() : doc.idealWidth())),
+                int(std::ceil(doc.size().height())));
+        } else {
+            const QString text = visibleText(label->text());
+            const QRect wide(0, 0, caption.wraps ? caption.area.width() : 100000, 100000);
+            caption.needed = label->fontMetrics().boundingRect(wide, caption.flags, text).size();
+            measureBlanks(caption, label->fontMetrics(), text);
+            if (caption.needed.height() > label->fontMetrics().height())
+                caption.lines = lineRects(text, label->font(), caption.area, caption.flags);
+        }
+        return caption;
+    }
+    const bool option = qobject_cast<const QRadioButton*>(c) != nullptr;
+    if (!option && !qobject_cast<const QCheckBox*>(c))
+        return std::nullopt;
+    // An option whose caption wraps draws it itself.
+    if (dynamic_cast<const WrappingRadioButton*>(c))
+        return std::nullopt;
+    const auto* button = static_cast<const QAbstractButton*>(c);
+    const QString text = shownText(button->text());
+    if (text.isEmpty())
+        return std::nullopt;
+    QStyleOptionButton style;
+    style.initFrom(button);
+    caption.area = button->style()
+                       ->subElementRect(option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &style,
+                           button)
+                       .intersected(button->rect());
+    caption.flags = Qt::AlignLeft | Qt::AlignVCenter;
+    caption.needed = button->fontMetrics().boundingRect(QRect(0, 0, 100000, 100000), caption.flags, text).size();
+    measureBlanks(caption, button->fontMetrics(), text);
+    return caption;
+}
+
+// Where the control's caption is drawn, in its own pixels: its lines.
+QList<QRect> drawnText(const QWidget* c, const Caption& caption)
+{
+    if (!caption.lines.isEmpty()) {
+        QList<QRect> lines;
+        for (const QRect& line : caption.lines)
+            lines << line.intersected(c->rect());
+        return lines;
+    }
+    return { QStyle::alignedRect(c->layoutDirection(),
+        Qt::Alignment(caption.flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)), caption.needed,
+        caption.area)
+        .adjusted(caption.leadingBlank, 0, -caption.trailingBlank, 0)
+        .intersected(c->rect()) };
+}
+
+// The part of a widget its ancestors up to the window let it show, in the
+// window's pixels.
+QRect shownRect(const QWidget* w, const QWidget* window)
+{
+    QRect shown(w->mapTo(window, QPoint(0, 0)), w->size());
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        shown &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    return shown;
+}
+
+// True where `above` is painted after `below`: the later of their branches
+// under their nearest common ancestor.
+bool paintedAfter(const QWidget* above, const QWidget* below)
+{
+    QList<const QWidget*> chain;
+    for (const QWidget* w = below; w; w = w->parentWidget())
+        chain << w;
+    const QWidget* a = above;
+    const QWidget* aChild = nullptr;
+    while (a && !chain.contains(a)) {
+        aChild = a;
+        a = a->parentWidget();
+    }
+    if (!a || !aChild)
+        return false;
+    const QWidget* bChild = chain.value(chain.indexOf(a) - 1);
+    const QObjectList& order = a->children();
+    return order.indexOf(aChild) > order.indexOf(bChild);
+}
+
+// A widget that draws nothing of its own over its place: a bare container,
+// an empty frameless label or frame without a filled background.
+bool drawsNothing(const QWidget* w)
+{
+    if (w->autoFillBackground())
+        return false;
+    if (w->metaObject() == &QWidget::staticMetaObject)
+        return true;
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return label->text().isEmpty() && label->pixmap().isNull() && label->frameWidth() == 0;
+    if (w->metaObject() == &QFrame::staticMetaObject)
+        return static_cast<const QFrame*>(w)->frameWidth() == 0;
+    return false;
+}
+
+// A ground that texts are placed on: a picture, a frame, a group.
+bool isGround(const QWidget* w)
+{
+    if (isLine(w))
+        return false;
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return label->text().isEmpty();
+    return qobject_cast<const QGroupBox*>(w) || w->metaObject() == &QFrame::staticMetaObject
+        || w->metaObject() == &QWidget::staticMetaObject || w->inherits("LeadLines");
+}
+
+// Two areas share more than a touching edge: a pixel's rounding of a
+// designed place is no overlap.
+bool crosses(const QRect& a, const QRect& b)
+{
+    const QRect common = a & b;
+    return common.width() > 1 && common.height() > 1;
+}
+
+// A label that draws nothing but its text: no frame, no filled ground, no
+// picture.
+bool isBareLabel(const QWidget* w)
+{
+    const auto* label = qobject_cast<const QLabel*>(w);
+    return label && !label->autoFillBackground() && label->frameWidth() == 0 && label->pixmap().isNull()
+        && !label->text().isEmpty();
+}
+
+QList<QWidget*> shownControls(QWidget* window)
+{
+    QList<QWidget*> shown;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->isWindow() || w->window() != window || !w->isVisibleTo(window) || !isControl(w))
+            continue;
+        shown << w;
+    }
+    return shown;
+}
+
+QList<Finding> cutAndCoveredTexts(QWidget* window)
+{
+    QList<Finding> found;
+    const QList<QWidget*> controls = shownControls(window);
+    for (QWidget* c : controls) {
+        // An option's or check box's mark shows whole.
+        if (const auto* mark = qobject_cast<const QAbstractButton*>(c);
+            mark && (qobject_cast<const QCheckBox*>(c) || qobject_cast<const QRadioButton*>(c))) {
+            QStyleOptionButton style;
+            style.initFrom(mark);
+            const QRect indicator = mark->style()->subElementRect(qobject_cast<const QCheckBox*>(c)
+                    ? QStyle::SE_CheckBoxIndicator
+                    : QStyle::SE_RadioButtonIndicator,
+                &style, mark);
+            if (!mark->rect().contains(indicator))
+                found << Finding { window->objectName(), c->objectName(), u"cut"_s,
+                    u"mark %1×%2 in %3×%4"_s
+                        .arg(indicator.width())
+                        .arg(indicator.height())
+                        .arg(mark->width())
+                        .arg(mark->height()) };
+        }
+        const std::optional<Caption> caption = captionOf(c);
+        if (!caption)
+            continue;
+        // Blanks at the end (and, where the text is not set from the left,
+        // at its start) may run past the box.
+        const int glyphs = caption->needed.width() - caption->trailingBlank
+            - ((caption->flags & Qt::AlignLeft) ? 0 : caption->leadingBlank);
+        const bool cutWide = !caption->wraps && glyphs > caption->area.width();
+        // A line whose descent runs past the box loses no glyph's body.
+        const bool cutHigh = caption->needed.height() - caption->area.height() > c->fontMetrics().descent();
+        if (cutWide || cutHigh)
+            found << Finding { window->objectName(), c->objectName(), u"cut"_s,
+                u"text %1×%2 in %3×%4"_s
+                    .arg(caption->needed.width())
+                    .arg(caption->needed.height())
+                    .arg(caption->area.width())
+                    .arg(caption->area.height()) };
+        for (const QRect& line : drawnText(c, *caption)) {
+            const QRect text = line.translated(c->mapTo(window, QPoint(0, 0))) & shownRect(c, window);
+            if (text.isEmpty())
+                continue;
+            for (QWidget* other : controls) {
+                if (other == c || other->isAncestorOf(c) || c->isAncestorOf(other) || drawsNothing(other))
+                    continue;
+                const QRect place = shownRect(other, window);
+                if (!crosses(place, text))
+                    continue;
+                // A text laid on a picture or frame is meant to stand there.
+                if (isGround(other) && (paintedAfter(c, other) || place.contains(text)))
+                    continue;
+                // A bare label draws only its text.
+                if (isBareLabel(other)) {
+                    const std::optional<Caption> its = captionOf(other);
+                    const QList<QRect> itsLines = its ? drawnText(other, *its) : QList<QRect>();
+                    if (std::none_of(itsLines.begin(), itsLines.end(), [&](const QRect& l) {
+                            return crosses(l.translated(other->mapTo(window, QPoint(0, 0))) & place, text);
+                        }))
+                        continue;
+                }
+                found << Finding { window->objectName(), c->objectName(), u"covered"_s,
+                    u"by %1 (text at %2,%3 %4×%5; it at %6,%7 %8×%9)"_s
+                        .arg(other->objectName())
+                        .arg(text.x())
+                        .arg(text.y())
+                        .arg(text.width())
+                        .arg(text.height())
+                        .arg(place.x())
+                        .arg(place.y())
+                        .arg(place.width())
+                        .arg(place.height()) };
+            }
+        }
+    }
+    return found;
+}
+
+QList<Finding> cutRows(QWidget* window)
+{
+    QList<Finding> found;
+    for (QListView* list : window->findChildren<QListView*>()) {
+        if (list->window() != window || !list->isVisibleTo(window) || !list->model()
+            || list->model()->rowCount(list->rootIndex()) == 0)
+            continue;
+        const int row = list->sizeHintForRow(0) + 2 * list->spacing();
+        const int shown = list->viewport()->height();
+        if (row > 0 && shown % row != 0)
+            found << Finding { window->objectName(), namedControl(list)->objectName(), u"rows"_s,
+                u"%1 px for rows of %2 px"_s.arg(shown).arg(row) };
+    }
+    return found;
+}
+
+QList<Finding> resultsFromTheirEnd(QWidget* window, const QStringList& results)
+{
+    QList<Finding> found;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        const QWidget* named = namedControl(box);
+        // A list's text is its entry, not a result.
+        if (box->window() != window || !box->isVisibleTo(window) || box->text().isEmpty() || box->hasFocus()
+            || qobject_cast<const QComboBox*>(box->parentWidget())
+            || !(isResultBox(box) || results.contains(named->objectName())))
+            continue;
+        if (box->cursorPosition() != 0)
+            found << Finding { window->objectName(), named->objectName(), u"result start"_s,
+                u"cursor at %1 of \"%2\""_s.arg(box->cursorPosition()).arg(box->text()) };
+    }
+    return found;
+}
+
+bool carriesText(const QWidget* w)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return !label->text().isEmpty();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return !button->text().isEmpty();
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w);
+}
+
+// How far a label's text starts from its left edge: a centred or
+// right-aligned caption stands clear of the edge its box touches.
+int textIndent(const QWidget* w)
+{
+    const auto* label = qobject_cast<const QLabel*>(w);
+    if (!label || label->textFormat() == Qt::RichText || label->wordWrap())
+        return 0;
+    int widest = 0;
+    for (const QString& line : label->text().split(u'\n'))
+        widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    const int room = label->contentsRect().width() - widest;
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    const int indent = std::max(0, label->indent()) + label->margin() + label->contentsRect().left();
+    if (align & Qt::AlignHCenter)
+        return label->contentsRect().left() + std::max(0, room / 2);
+    if (align & Qt::AlignRight)
+        return label->contentsRect().left() + std::max(0, room);
+    return indent;
+}
+
+QList<Finding> textsOnBorders(QWidget* window)
+{
+    QList<Finding> found;
+    const QList<QWidget*> controls = shownControls(window);
+    for (QWidget* picture : controls) {
+        const auto* frame = qobject_cast<const QFrame*>(picture);
+        if (!frame || frame->frameWidth() == 0 || isLine(frame)
+            || !(qobject_cast<const QLabel*>(frame) || frame->metaObject() == &QFrame::staticMetaObject))
+            continue;
+        const QRect place = shownRect(picture, window);
+        for (QWidget* c : controls) {
+            if (c == picture || !carriesText(c))
+                continue;
+            // Inside the picture: its child, or a control laid over it.
+            const bool inside = picture->isAncestorOf(c)
+                || (paintedAfter(c, picture) && place.contains(shownRect(c, window)));
+            if (!inside)
+                continue;
+            const int left = c->mapTo(window, QPoint(0, 0)).x() + textIndent(c) - place.left();
+            if (left < frame->frameWidth())
+                found << Finding { window->objectName(), c->objectName(), u"at border"_s,
+                    u"%1 px from the left of %2, whose border is %3 px"_s
+                        .arg(left)
+                        .arg(picture->objectName())
+                        .arg(frame->frameWidth()) };
+        }
+    }
+    return found;
+}
+
+QList<Finding> findingsOf(QWidget* window, const QStringList& results)
+{
+    return cutAndCoveredTexts(window) + cutRows(window) + resultsFromTheirEnd(window, results) + textsOnBorders(window);
+}
+
+bool listed(const QList<Intended>& table, const Finding& f)
+{
+    return std::any_of(table.begin(), table.end(), [&](const Intended& e) {
+        return e.window == f.window && e.control == f.control && e.kind == f.kind;
+    });
+}
+
+QString describe(const Finding& f)
+{
+    return u"%1 %2: %3 %4"_s.arg(f.window, f.control, f.kind, f.detail);
+}
+
+} // namespace looks
+
+namespace {
+
+// Tells the entries of the lists, of the kinds a check looks for, that it
+// no longer finds in the window.
+void tellEntriesNoLongerFound(const QString& window, const QStringList& kinds, const QList<looks::Finding>& found)
+{
+    for (const QList<looks::Intended>* table : { &looks::intended() }) {
+        for (const looks::Intended& e : *table) {
+            const bool seen = std::any_of(found.begin(), found.end(), [&](const looks::Finding& f) {
+                return f.window == e.window && f.control == e.control && f.kind == e.kind;
+            });
+            if (e.window == window && kinds.contains(e.kind) && !seen)
+                qInfo("looks list entry no longer found: %s %s %s", qPrintable(e.window), qPrintable(e.control),
+                    qPrintable(e.kind));
+        }
+    }
+}
+
+using LooksCheck = QList<looks::Finding> (*)(QWidget* window, const QStringList& results);
+
+// What a check finds as the window opens and after a computation with its
+// defaults, less what the form means; entries of the lists that are no
+// longer found are told, so they can go.
+QStringList unexpectedFindings(const QString& window, LooksCheck check, const QStringList& kinds)
+{
+    QWidget* w = testing_support::open(window);
+    QCoreApplication::processEvents();
+    QList<looks::Finding> found = check(w, resultsOf(w));
+    if (QPushButton* key = computeKey(w)) {
+        QTest::mouseClick(key, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        testing_support::takeMessages();
+        found += check(w, resultsOf(w));
+    }
+    QStringList unexpected;
+    for (const looks::Finding& f : found) {
+        if (!looks::listed(looks::intended(), f))
+            unexpected << looks::describe(f);
+    }
+    unexpected.removeDuplicates();
+    tellEntriesNoLongerFound(window, kinds, found);
+    return unexpected;
+}
+
+QList<looks::Finding> textsOf(QWidget* window, const QStringList&) { return looks::cutAndCoveredTexts(window); }
+
+QList<looks::Finding> rowsOf(QWidget* window, const QStringList&) { return looks::cutRows(window); }
+
+QList<looks::Finding> bordersOf(QWidget* window, const QStringList&) { return looks::textsOnBorders(window); }
+
+} // namespace
+
+class WindowLooksTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { closeWindowsAndMessages(); }
+    void cleanup() { closeWindowsAndMessages(); }
+
+    // Every caption shows whole in its control and no other control stands
+    // over it, unless the form puts it there.
+    void captionsShowWholeAndUncovered_data() { addEveryWindowRows(); }
+
+    void captionsShowWholeAndUncovered()
+    {
+        QFETCH(QString, window);
+        const QStringList unexpected = unexpectedFindings(window, textsOf, { u"cut"_s, u"covered"_s });
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    }
+
+    // A list box is a whole number of rows high: no row shows cut.
+    void listBoxesShowWholeRows_data() { addEveryWindowRows(); }
+
+    void listBoxesShowWholeRows()
+    {
+        QFETCH(QString, window);
+        const QStringList unexpected = unexpectedFindings(window, rowsOf, { u"rows"_s });
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    }
+
+    // A list box keeps whole rows in every state a computation with the
+    // window's defaults leaves: after the compute keys, each entry of a
+    // mode list and each click on a list box.
+    void listBoxesShowWholeRowsAfterComputing_data() { addWindowRows(); }
+
+    void listBoxesShowWholeRowsAfterComputing()
+    {
+        QFETCH(QString, window);
+        QStringList unexpected;
+        int looked = 0;
+        messagesComputingWithDefaults(window, [&](QWidget* w) {
+            QCoreApplication::processEvents();
+            ++looked;
+            for (const looks::Finding& f : looks::cutRows(w)) {
+                if (!looks::listed(looks::intended(), f))
+                    unexpected << looks::describe(f);
+            }
+        });
+        QVERIFY(looked > 0);
+        unexpected.removeDuplicates();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    }
+
+    // The prism window opened on a base computed in the plane figures
+    // window shows the base's result rows whole, however many they are,
+    // before and after it computes.
+    void prismBaseListShowsWholeRows_data()
+    {
+        QTest::addColumn<Figure>("figure");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<bool>("pyramid"); // opened by the pyramid key, not the prism key
+        QTest::newRow("triangle, prism") << Figure::Triangle << QStringList { u"3"_s, u"4"_s, u"5"_s } << false;
+        QTest::newRow("triangle, pyramid") << Figure::Triangle << QStringList { u"3"_s, u"4"_s, u"5"_s } << true;
+        QTest::newRow("square, prism") << Figure::Square << QStringList { u"10"_s } << false;
+        QTest::newRow("rectangle, pyramid") << Figure::Rectangle << QStringList { u"20"_s, u"10"_s } << true;
+    }
+
+    void prismBaseListShowsWholeRows()
+    {
+        QFETCH(Figure, figure);
+        QFETCH(QStringList, inputs);
+        QFETCH(bool, pyramid);
+        QWidget* figures = figures_driver::openFigures();
+        figures_driver::computeFigure(figures, figure, 0, inputs);
+        figures_driver::clickButton(
+            pyramid ? figures_driver::pyramidButton(figures) : figures_driver::prismButton(figures));
+        QWidget* prism = existingWindow(prism_controls::kWindow);
+        QVERIFY(prism && prism->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(prism_controls::baseResults(prism)->count() > 0);
+        QList<looks::Finding> found = looks::cutRows(prism);
+        testing_support::typeKeys(prism_controls::givenValue(prism), u"10"_s);
+        if (QPushButton* compute = computeKey(prism))
+            QTest::mouseClick(compute, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        testing_support::takeMessages();
+        found += looks::cutRows(prism);
+        QStringList unexpected;
+        for (const looks::Finding& f : found)
+            unexpected << looks::describe(f);
+        unexpected.removeDuplicates();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    }
+
+    // A result box shows the beginning of its text, however long.
+    void resultBoxesShowTheirBeginning_data() { addEveryWindowRows(); }
+
+    void resultBoxesShowTheirBeginning()
+    {
+        QFETCH(QString, window);
+        const QStringList unexpected = unexpectedFindings(window, looks::resultsFromTheirEnd, { u"result start"_s });
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    }
+
+    // A text in a framed picture stands clear of the frame's border.
+    void textsStandClearOfPictureBorders_data() { addEveryWindowRows(); }
+
+    void textsStandClearOfPictureBorders()
+    {
+        QFETCH(QString, window);
+        const QStringList unexpected = unexpectedFindings(window, bordersOf, { u"at border"_s });
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    }
+};
+
+LARBEN_TEST_MAIN(WindowLooksTest)
+
+} // namespace window_looks_test
+
+#include "test_window_looks.moc"

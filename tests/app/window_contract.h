@@ -1,0 +1,352 @@
+#pragma once
+// What the checks over every window of the registry share: the windows held
+// to the contract and the others, what each window's form declares of its
+// controls, the rows of a check over the windows, and the helpers more than
+// one concern uses. The checks stand by concern: the keys, the pin and
+// register X in tests/app/test_window_contract.cpp, the lists in
+// tests/app/test_window_lists.cpp, the looks in tests/app/test_window_looks.cpp
+// and the number format of the locale in tests/app/test_window_locale.cpp.
+#include "common/ui/compute_count_ui.h"
+#include "common/ui/controls_ui.h"
+#include "common/ui/form_window_ui.h"
+#include "common/number_text.h"
+#include "common/ui/sketch_print_ui.h"
+#include "common/ui/topmost_ui.h"
+#include "common/ui/window_registry_ui.h"
+#include "geometry/figures/figure_table.h"
+#include "tests/app/calculator/calculator_controls.h"
+#include "tests/geometry/extras/prism_controls.h"
+#include "tests/geometry/figures/figures_driver.h"
+#include "tests/geometry/solids/solids_controls.h"
+#include "linecalc/line_calculator_readers.h"
+#include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QListWidget>
+#include <QLocale>
+#include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace window_contract {
+
+// What a window's form declares of its controls, as dynamic properties of
+// the .ui: "exitKey" the "Выход" key (none where the window closes from its
+// title bar only), "resultToX" each box whose double click sends its text to
+// register X, "angleToX" each box whose double click sends an angle (value
+// and text) to the main window, which the window's own test checks. Opened
+// on no base, the prism window lays out as a pyramid: its area boxes are
+// hidden and so not tried.
+inline QStringList declared(const QWidget* window, const char* property)
+{
+    QStringList names;
+    for (const QWidget* control : window->findChildren<QWidget*>()) {
+        if (control->property(property).toBool())
+            names << control->objectName();
+    }
+    return names;
+}
+
+inline QStringList resultsOf(const QWidget* window) { return declared(window, "resultToX"); }
+
+inline QStringList anglesOf(const QWidget* window) { return declared(window, "angleToX"); }
+
+inline QPushButton* exitKeyOf(const QWidget* window)
+{
+    const QStringList keys = declared(window, "exitKey");
+    return keys.isEmpty() ? nullptr : child<QPushButton>(window, keys.front());
+}
+
+struct Contract {
+    QString window;
+    // False for a window whose design has no always-on-top pin.
+    bool pin = true;
+    // False for a window whose design filters no keys.
+    bool keyFilters = true;
+};
+
+inline const QList<Contract>& contracts()
+{
+    static const QList<Contract> table = {
+        { u"Dwutawr_1"_s },
+        { u"Форма16"_s },
+        { u"Форма25"_s },
+        { u"Форма42"_s },
+        { u"Цепь_к"_s },
+        { u"Шары"_s },
+        { u"Primer_o"_s },
+        { u"Трубы_свар"_s },
+        { u"Трубы_заготовки"_s },
+        { u"Форма29"_s },
+        { u"Трубы_медные"_s },
+        { u"raschet_bolt"_s, false },
+        { u"raschet_wint"_s, false },
+        { u"ФормаШпильки"_s },
+        { u"raschet_shp"_s, false },
+        { u"Gayki"_s },
+        { u"Форма11"_s, false },
+        { u"Форма27"_s, false },
+        { u"Форма62"_s, false },
+        { u"Форма63"_s, false },
+        { u"Форма64"_s, false },
+        { u"Sheroch"_s, false },
+        { u"Winty"_s },
+        { u"Shaiby"_s },
+        { u"ФормаШурупы"_s },
+        { u"Gwozdi"_s },
+        { u"zaklep"_s },
+        { u"Zaklep_polu"_s },
+        { u"Zaklep_pust"_s },
+        { u"Shplinty"_s },
+        { u"Shtifty"_s },
+        { u"Kolzo1"_s, false },
+        { u"Homut"_s },
+        { u"Setki"_s },
+        { u"Rez_metr_pr"_s, false },
+        { u"Rez_up45"_s, false },
+        { u"Rez_krug"_s, false },
+        { u"Rez_KW"_s, false },
+        { u"Сбеги"_s, false },
+        { u"ВыходРезьбы"_s, false },
+        { u"Tela"_s, false },
+        { u"Форма53"_s, false },
+        { u"Форма57"_s, false },
+        { u"Faski"_s, false },
+        { u"Форма22"_s, false, false },
+        { u"Форма24"_s, false },
+        { u"Figury"_s, false },
+        { u"Форма3"_s },
+        { u"Diametr"_s },
+        { u"prizma"_s },
+        { u"Форма65"_s, false },
+        { u"TeloW"_s, false },
+        { u"Форма39"_s, false },
+        { u"Форма45"_s, false },
+    };
+    return table;
+}
+
+// Windows of the registry that are no calculation windows, with their own
+// tests: the main window, help, the about box (on top without a pin) and the
+// line calculator (its own on-top key; it hides behind its icon).
+// The designation scheme, the tolerance symbols and the welding terms are
+// reference sheets with nothing to type or press.
+inline const QStringList kOtherWindows = { u"Форма1"_s, u"Форма26"_s, u"Autor"_s,
+    u"Форма46"_s, u"Cxema"_s, u"Форма61"_s,
+    u"Форма33"_s };
+
+inline const Contract& contractOf(const QString& window)
+{
+    for (const Contract& c : contracts()) {
+        if (c.window == window)
+            return c;
+    }
+    qFatal("no contract for %s", qPrintable(window));
+}
+
+using window_readers::editOf;
+using window_readers::keyTarget;
+
+// Everything a user sees of the window's controls, by name.
+inline QStringList snapshot(const QWidget* window)
+{
+    QStringList seen;
+    seen << u"on top %1"_s.arg(isTopmost(window));
+    for (const QWidget* c : window->findChildren<QWidget*>()) {
+        if (c->objectName().isEmpty())
+            continue;
+        QString state
+            = c->objectName() + (c->isVisibleTo(window) ? u" shown"_s : u" hidden"_s);
+        if (auto* edit = qobject_cast<const QLineEdit*>(c))
+            state += u' ' + edit->text();
+        else if (auto* combo = qobject_cast<const QComboBox*>(c))
+            state += u" %1 of %2: %3"_s
+                         .arg(combo->currentIndex())
+                         .arg(combo->count())
+                         .arg(combo->currentText());
+        else if (auto* list = qobject_cast<const QListWidget*>(c))
+            state += u" %1 of %2"_s.arg(list->currentRow()).arg(list->count());
+        else if (auto* label = qobject_cast<const QLabel*>(c))
+            state += u' ' + label->text();
+        else if (auto* button = qobject_cast<const QAbstractButton*>(c))
+            state += u" %1 %2"_s.arg(button->text()).arg(button->isChecked());
+        seen << state;
+    }
+    seen.sort();
+    return seen;
+}
+
+inline QStringList names(std::initializer_list<const char16_t*> texts)
+{
+    QStringList list;
+    for (const char16_t* text : texts)
+        list << QString::fromUtf16(text);
+    return list;
+}
+
+// What a field shows: a hidden one shows nothing.
+inline QString shownText(const QWidget* window, const QString& name)
+{
+    auto* field = child<QWidget>(window, name);
+    if (!field->isVisibleTo(window))
+        return QString();
+    if (auto* edit = qobject_cast<QLineEdit*>(field))
+        return edit->text();
+    if (auto* label = qobject_cast<QLabel*>(field))
+        return label->text();
+    qFatal("%s is no text field", qPrintable(name));
+}
+
+// The keys that compute with what the boxes hold.
+inline const QStringList kComputeKeys = { u"Считать"_s, u"Теоретическая заготовка"_s };
+
+// Lists of at most this many entries choose a kind or a mode: each entry is
+// tried; on a longer list the entry it opens with is chosen again.
+inline constexpr int kModeEntries = 8;
+
+// Opens the window and computes with the values it opens with, as its user
+// does: a box that opens empty takes a typed 1 where its keys allow it, the
+// compute keys are pressed, and the lists' entries are chosen (the windows
+// that compute on a choice), the compute keys pressed after each. The
+// messages shown, the input-error message as "input error" whatever its
+// line on the separator. afterEach, where given, looks at the window after
+// each of these steps.
+inline QStringList messagesComputingWithDefaults(
+    const QString& window, const std::function<void(QWidget*)>& afterEach = nullptr)
+{
+    QWidget* w = testing_support::open(window);
+    QStringList messages = testing_support::takeMessageTexts();
+    const auto shown = [&](QWidget* control) { return control && control->isVisibleTo(w) && control->isEnabledTo(w); };
+    const auto compute = [&] {
+        for (const QPointer<QAbstractButton> key : w->findChildren<QAbstractButton*>()) {
+            if (shown(key) && kComputeKeys.contains(key->text().remove(u'&')))
+                QTest::mouseClick(key, Qt::LeftButton);
+        }
+        if (afterEach)
+            afterEach(w);
+    };
+    for (QLineEdit* edit : w->findChildren<QLineEdit*>()) {
+        if (shown(edit) && !edit->isReadOnly() && edit->text().isEmpty()
+            && edit->property("allowedKeys").toString().contains(u'1')) {
+            edit->setFocus();
+            testing_support::typeKeys(keyTarget(edit), u"1"_s);
+        }
+    }
+    compute();
+    for (const QPointer<QComboBox> box : w->findChildren<QComboBox*>()) {
+        if (!shown(box) || box->currentIndex() < 0)
+            continue;
+        const int start = box->currentIndex();
+        const int count = box->count();
+        for (int i = count <= kModeEntries ? 0 : start; i <= (count <= kModeEntries ? count - 1 : start); ++i) {
+            if (!shown(box) || i >= box->count())
+                break;
+            testing_support::pickEntry(box, i);
+            compute();
+        }
+    }
+    for (const QPointer<QListWidget> list : w->findChildren<QListWidget*>()) {
+        if (shown(list) && list->currentRow() >= 0) {
+            testing_support::clickEntry(list, list->currentRow());
+            compute();
+        }
+    }
+    messages << testing_support::takeMessageTexts();
+    for (QString& message : messages) {
+        if (message.startsWith(u"Уточните исходные данные!"_s))
+            message = u"input error"_s;
+    }
+    testing_support::closeAllWindows();
+    return messages;
+}
+
+// Every window of the registry: the calculation windows and the others.
+inline QStringList everyWindow()
+{
+    QStringList all;
+    for (const Contract& c : contracts())
+        all << c.window;
+    return all + kOtherWindows;
+}
+
+// The key that runs the computation, where the window has one.
+inline QPushButton* computeKey(const QWidget* window)
+{
+    for (QPushButton* key : window->findChildren<QPushButton*>()) {
+        if (key->text() == u"Считать"_s && key->isVisibleTo(window) && key->isEnabled())
+            return key;
+    }
+    return nullptr;
+}
+
+// The lines of the second snapshot that differ from the first.
+inline QStringList changedLines(const QStringList& before, const QStringList& after)
+{
+    QStringList changed;
+    for (const QString& line : after) {
+        if (!before.contains(line))
+            changed << line;
+    }
+    for (const QString& line : before) {
+        if (!after.contains(line))
+            changed << u"was: "_s + line;
+    }
+    return changed;
+}
+
+inline void addWindowRows()
+{
+    QTest::addColumn<QString>("window");
+    for (const Contract& c : contracts())
+        QTest::newRow(qPrintable(c.window)) << c.window;
+}
+
+// Every window of the registry, less those an environment's run names in
+// LARBEN_WINDOWS_LEFT_OUT (comma-separated; tests/CMakeLists.txt says why),
+// which are told.
+inline void addEveryWindowRows()
+{
+    QTest::addColumn<QString>("window");
+    const QStringList leftOut = qEnvironmentVariable("LARBEN_WINDOWS_LEFT_OUT").split(u',', Qt::SkipEmptyParts);
+    for (const QString& window : everyWindow()) {
+        if (leftOut.contains(window))
+            qInfo("window left out in this environment: %s", qPrintable(window));
+        else
+            QTest::newRow(qPrintable(window)) << window;
+    }
+}
+
+// Every check starts and ends with no window open and no message waiting.
+inline void closeWindowsAndMessages()
+{
+    testing_support::closeAllWindows();
+    testing_support::takeMessages();
+}
+
+} // namespace window_contract
