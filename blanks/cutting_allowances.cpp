@@ -3,8 +3,6 @@
 #include "common/number_text.h"
 
 #include <array>
-#include <cmath>
-#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -38,18 +36,16 @@ constexpr Table kMachine = { {
     { { { 9, 5 }, { 10, 6 }, { 11, 7 }, { 12, 8 } } },
 } };
 
-// Half the cut width (manual, machine; NaN: not in the table) and the
-// medium-carbon addend, by thickness range.
+// Half the cut width (manual, machine; none where the table has no value)
+// and the medium-carbon addend, by thickness range.
 struct ThicknessRow {
     double halfCutManual;
-    double halfCutMachine;
+    std::optional<double> halfCutMachine;
     double addend;
 };
 
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
-
 constexpr std::array<ThicknessRow, 8> kByThickness = { {
-    { 1.5, kNone, 1 },
+    { 1.5, std::nullopt, 1 },
     { 1.5, 1.5, 1 },
     { 2, 1.5, 2 },
     { 2.5, 2, 2 },
@@ -95,10 +91,7 @@ AllowanceCell cuttingAllowance(CuttingMethod method, int thicknessRow, int sizeC
 std::optional<double> halfCutWidth(CuttingMethod method, int thicknessRow)
 {
     const ThicknessRow& row = kByThickness.at(thicknessRow);
-    const double s = method == CuttingMethod::Manual ? row.halfCutManual : row.halfCutMachine;
-    if (std::isnan(s))
-        return std::nullopt;
-    return s;
+    return method == CuttingMethod::Manual ? row.halfCutManual : row.halfCutMachine;
 }
 
 double steelGroupAddend(int thicknessRow) { return kByThickness.at(thicknessRow).addend; }

@@ -1,6 +1,7 @@
 #include "blanks/sheet_blank_window.h"
 #include "ui_sheet_blank_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -21,10 +22,9 @@ SheetBlankWindow::SheetBlankWindow()
     m_ui->singlePartPicture->setPixmap(picture(u":/blanks/sheet_single.svg"_s, sketchSize));
     m_ui->acrossPicture->setPixmap(picture(u":/blanks/sheet_across.svg"_s, sketchSize));
     m_ui->alongPicture->setPixmap(picture(u":/blanks/sheet_along.svg"_s, sketchSize));
-    const QString numberKeys = u"0123456789.,"_s;
     for (QLineEdit* field : { m_ui->finishedThickness, m_ui->finishedWidth, m_ui->finishedLength, m_ui->density,
              m_ui->partCount, m_ui->blankThickness, m_ui->blankWidth, m_ui->blankLength })
-        installKeyFilter(field, numberKeys);
+        installKeyFilter(field, kNumberKeys);
     installKeyFilter(m_ui->blankMass, QString());
     installKeyFilter(m_ui->massPerPart, QString());
     connectControls();

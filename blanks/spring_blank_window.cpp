@@ -1,6 +1,7 @@
 #include "blanks/spring_blank_window.h"
 #include "ui_spring_blank_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -15,7 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kNumberKeys = u"0123456789.,"_s;
 constexpr QRgb kPrintBackground = qRgb(255, 255, 255);
 
 } // namespace

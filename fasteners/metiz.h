@@ -1,10 +1,9 @@
 #pragma once
 // The tables shared by the fastener windows (namespace Fasteners). The length
-// calculators, the screws window and the clamps window pass a length or a
-// nominal diameter (and the standard's text as their lists hold it) and get
-// a number back, or no value where the table has none; nothing is kept
-// between calls.
-#include "common/metric_pitch.h"
+// calculators pass a length or a nominal diameter (and the standard's text as
+// their lists hold it) and get a number back, or no value where the table has
+// none; the studs' lengths come from the stud length series, and the screws,
+// studs and nuts compare sizes within kResidue. Nothing is kept between calls.
 #include "common/rounding.h"
 
 #include <QString>

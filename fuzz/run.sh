@@ -3,7 +3,8 @@
 # UndefinedBehaviorSanitizer and feeds it arbitrary text for a while.
 #   bash fuzz/run.sh            (from the repository root, about 30 s)
 # FUZZ_SECONDS, FUZZ_CXX and FUZZ_BUILD change the time, the compiler and the
-# build folder; extra arguments go to the fuzzer.
+# build folder; LARBEN_WERROR=ON (the test command) fails the build on a
+# compiler warning; extra arguments go to the fuzzer.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -47,12 +48,18 @@ for folder in linecalc common; do
     done
 done
 
+# Qt's headers as system headers: their warnings are not ours.
+qt_cflags=("${qt_cflags[@]/#-I/-isystem}")
+
 mkdir -p "$build/corpus" "$build/objects"
 echo "fuzz: building $build/linecalc_fuzz"
 # Each source compiled apart, as many at once as there are processors, then
 # linked together.
 flags=(-std=c++20 -O1 -g -fPIC -fno-omit-frame-pointer -fsanitize=fuzzer,address,undefined
-       -fno-sanitize-recover=undefined)
+       -fno-sanitize-recover=undefined -Wall -Wextra)
+if [ "${LARBEN_WERROR:-OFF}" = ON ]; then
+    flags+=(-Werror)
+fi
 objects=()
 for src in "${sources[@]}"; do
     rel="${src#"$root"/}"

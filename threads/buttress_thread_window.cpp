@@ -53,8 +53,11 @@ void ButtressThreadWindow::refillPitchList()
 void ButtressThreadWindow::compute()
 {
     countComputation(this);
-    const ButtressOutcome out = computeButtress(
-        { currentItemText(m_ui->diameterList), currentItemText(m_ui->pitchList), chosenSide(m_ui->boltOption) });
+    const ButtressOutcome out = computeButtress({
+        .diameter = currentItemText(m_ui->diameterList),
+        .pitch = currentItemText(m_ui->pitchList),
+        .side = chosenSide(m_ui->boltOption),
+    });
     m_ui->pitchResult->setText(out.pitch);
     m_ui->workingHeightResult->setText(out.height);
     m_ui->majorDiameterResult->setText(out.major);

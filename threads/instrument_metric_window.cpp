@@ -52,8 +52,11 @@ void InstrumentMetricThreadWindow::refillPitchList()
 void InstrumentMetricThreadWindow::compute()
 {
     countComputation(this);
-    const InstrumentMetricOutcome out = computeInstrumentMetric(
-        { currentItemText(m_ui->diameterList), currentItemText(m_ui->pitchList), chosenSide(m_ui->boltOption) });
+    const InstrumentMetricOutcome out = computeInstrumentMetric({
+        .diameter = currentItemText(m_ui->diameterList),
+        .pitch = currentItemText(m_ui->pitchList),
+        .side = chosenSide(m_ui->boltOption),
+    });
     m_ui->majorDiameterResult->setText(out.D1);
     m_ui->pitchDiameterResult->setText(out.D2);
     m_ui->minorDiameterResult->setText(out.D3);

@@ -2,9 +2,11 @@
 // The records of thread run-outs, undercuts, grooves and chamfers (ГОСТ
 // 10549-80), mm. A size shown as the standard's table writes it is text
 // (blanks kept: a field is shown with its blanks, " - " where the standard
-// gives none); a chamfer, which is computed with, is a number (0: none).
+// gives none); a chamfer, which is computed with, is a number (no value
+// where the standard gives none).
 // Where the window offers a choice, the fields of the options stand in
 // list order.
+#include <optional>
 
 // Metric thread, external: run-out at 20°, 30°, 45°; undercut normal and
 // reduced; groove width of type 1 normal and narrow, of type 2; groove
@@ -15,7 +17,8 @@ struct MetricExternalRunOut {
     const char16_t* grooveWidth[2];
     const char16_t* grooveType2;
     const char16_t* grooveDiameter;
-    double chamferType2, chamferType1;
+    std::optional<double> chamferType2;
+    double chamferType1;
 };
 // Metric thread, internal: run-out and undercut normal and reduced, the
 // grooves and chamfers as outside.
@@ -25,7 +28,8 @@ struct MetricInternalRunOut {
     const char16_t* grooveWidth[2];
     const char16_t* grooveType2;
     const char16_t* grooveDiameter;
-    double chamferType2, chamferType1;
+    std::optional<double> chamferType2;
+    double chamferType1;
 };
 struct MetricRunOutRow {
     const char16_t* key; // the pitch as the list shows it

@@ -48,7 +48,7 @@ struct Values {
     QString undercut;
     QString grooveWidth;
     QString grooveDiameter;
-    double chamfer = 0;
+    std::optional<double> chamfer; // none: "-"
     bool found = false;
 };
 
@@ -283,10 +283,10 @@ RunOutOutcome computeRunOuts(const RunOutInput& in)
     out.grooveWidth = v.grooveWidth;
     out.grooveDiameter = v.grooveDiameter;
     out.footnoteShown = out.grooveWidth.endsWith(u'*');
-    out.chamfer = v.chamfer == 0 ? u"-"_s : formatNumber(v.chamfer) + u"x45°"_s;
+    out.chamfer = v.chamfer ? formatNumber(*v.chamfer) + u"x45°"_s : u"-"_s;
     // A groove the standard does not give shows the same dash as its
     // diameter.
-    for (const QString dash : { u" - "_s, u"- "_s, u" -  "_s }) {
+    for (const QString& dash : { u" - "_s, u"- "_s, u" -  "_s }) {
         if (out.grooveWidth == dash) {
             out.grooveDiameter = dash;
             break;

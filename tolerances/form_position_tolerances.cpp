@@ -75,11 +75,11 @@ double toleranceSeries(int n)
     return exponent >= 0 ? kTenths[place] * std::pow(10.0, exponent) : kTenths[place] / std::pow(10.0, -exponent);
 }
 
-double formToleranceMicrometres(int table, int interval, int degree)
+std::optional<double> formToleranceMicrometres(int table, int interval, int degree)
 {
     if (table < 1 || table > 4 || interval < 0 || interval >= intervalsOfTable(table).size() || degree < 1
         || degree > kFormToleranceDegrees)
-        return 0;
+        return std::nullopt;
     return toleranceSeries(interval + 1 + 2 * degree + tableOffset(table));
 }
 
@@ -93,10 +93,11 @@ FormToleranceOutcome computeFormTolerance(const FormToleranceInput& input)
     if (!degree || *degree != std::floor(*degree))
         return {};
     const int d = int(std::clamp(*degree, -1.0, double(kFormToleranceDegrees + 1)));
-    const double micrometres = formToleranceMicrometres(input.table, intervalsOfTable(input.table).indexOf(input.interval), d);
-    if (micrometres <= 0)
+    const std::optional<double> micrometres
+        = formToleranceMicrometres(input.table, intervalsOfTable(input.table).indexOf(input.interval), d);
+    if (!micrometres)
         return {};
     if (d < kFirstMillimetreDegree)
-        return { formatNumber(micrometres), u"мкм"_s };
-    return { formatNumber(micrometres / 1000), u"мм"_s };
+        return { formatNumber(*micrometres), u"мкм"_s };
+    return { formatNumber(*micrometres / 1000), u"мм"_s };
 }

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include <span>
 
@@ -23,8 +24,8 @@ QStringList formToleranceDegrees();
 double toleranceSeries(int n);
 
 // The value of a table (1 to 4) at an interval (0 for the first of its list)
-// and degree (1 to 16), in micrometres; 0 where there is no cell.
-double formToleranceMicrometres(int table, int interval, int degree);
+// and degree (1 to 16), in micrometres; no value where there is no cell.
+std::optional<double> formToleranceMicrometres(int table, int interval, int degree);
 
 // Whether the notes show for a table number (table 4 only), and the
 // window's outer height with or without them, twips.

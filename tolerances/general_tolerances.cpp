@@ -113,11 +113,11 @@ QString generalToleranceNotes(int table)
     return notes.join(u"\n\r"_s);
 }
 
-double generalToleranceValue(int table, int interval, int degree)
+std::optional<double> generalToleranceValue(int table, int interval, int degree)
 {
     const std::span<const DegreeRow> rows = tableRows(table);
     if (interval < 0 || interval >= int(rows.size()) || degree < 0 || degree >= kDegrees)
-        return 0;
+        return std::nullopt;
     return rows[interval][degree];
 }
 
@@ -125,8 +125,8 @@ GeneralToleranceOutcome computeGeneralTolerance(const GeneralToleranceInput& inp
 {
     const int interval = generalIntervalsOfTable(input.table).indexOf(input.interval);
     const int degree = generalToleranceDegrees().indexOf(input.degree);
-    const double value = generalToleranceValue(input.table, interval, degree);
-    if (value <= 0)
+    const std::optional<double> value = generalToleranceValue(input.table, interval, degree);
+    if (!value)
         return {};
-    return { formatNumber(value) };
+    return { formatNumber(*value) };
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include <span>
 
@@ -32,5 +33,6 @@ struct GeneralToleranceOutcome {
 
 GeneralToleranceOutcome computeGeneralTolerance(const GeneralToleranceInput& input);
 
-// The value of a cell; 0 when there is none (for the tests of the tables).
-double generalToleranceValue(int table, int interval, int degree);
+// The value of a cell; no value when there is none (for the tests of the
+// tables).
+std::optional<double> generalToleranceValue(int table, int interval, int degree);

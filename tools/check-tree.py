@@ -191,7 +191,10 @@ def library_flags(build):
             if word in ('-o', '-c', '-include', '-MF', '-MT', '-MQ', '-Xclang'):
                 skip = True
                 continue
-            if word.startswith(('-fsanitize', '-g', '-O', '-Winvalid-pch', '-MD', '-fpch')) or word == entry['file']:
+            # The warnings are left out: a file's key stays the same, and a
+            # warning does not stop the syntax-only compile.
+            if word.startswith(('-fsanitize', '-g', '-O', '-Winvalid-pch', '-MD', '-fpch')) or word == entry['file'] \
+                    or word in ('-Wall', '-Wextra', '-Werror'):
                 continue
             kept.append(word)
         command = [words[0]] + kept

@@ -45,8 +45,10 @@ trap print_report EXIT
 
 # -O1 keeps the robustness sweep quick; -g1 (line tables) is enough for the
 # sanitizers' stack traces and much cheaper than full debug information.
+# LARBEN_WERROR: a compiler warning fails the build (the fuzzer's too).
+export LARBEN_WERROR=ON
 phase configure cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
-  -DLARBEN_SANITIZE=ON -DLARBEN_BENCH=ON -DBUILD_TESTING=ON
+  -DLARBEN_SANITIZE=ON -DLARBEN_BENCH=ON -DBUILD_TESTING=ON -DLARBEN_WERROR=ON
 phase build cmake --build build-asan -j "$jobs"
 
 # The tree's own checks (tools/check-tree.py): paths named in comments exist,

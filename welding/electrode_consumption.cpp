@@ -16,10 +16,10 @@ using Cell = std::optional<double>;
 // Kilograms of electrodes per metre of continuous weld in the flat position,
 // grade factor 1,7, by thickness in mm. Each column is named after the first
 // joint that reads it: a butt (С), tee (Т) or corner (У) joint by its
-// number. A column the row leaves out lacks that thickness.
+// number. A column the row leaves out lacks that thickness (no value).
 struct ThicknessRow {
     int mm;
-    Cell butt2, butt7, butt8, butt12, butt21, butt25, corner10, butt17, butt15, tee7;
+    Cell butt2 {}, butt7 {}, butt8 {}, butt12 {}, butt21 {}, butt25 {}, corner10 {}, butt17 {}, butt15 {}, tee7 {};
 };
 using Column = Cell ThicknessRow::*;
 

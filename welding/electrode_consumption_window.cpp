@@ -1,6 +1,7 @@
 #include "welding/electrode_consumption_window.h"
 #include "ui_electrode_consumption_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -26,7 +27,7 @@ ElectrodeConsumptionWindow::ElectrodeConsumptionWindow(QWidget* parent)
     for (QComboBox* list : { m_ui->jointList, m_ui->thicknessList, m_ui->positionList, m_ui->weldKindList, m_ui->gradeList })
         guardChoiceList(list);
     installKeyFilter(m_ui->electrodeMass, QString());
-    installKeyFilter(m_ui->weldLength, u"1234567890"_s);
+    installKeyFilter(m_ui->weldLength, kDigitKeys);
     refillCombo(m_ui->jointList, weldJointNames(), 0);
     refillCombo(m_ui->positionList, weldPositions(), 0);
     refillCombo(m_ui->weldKindList, weldKinds(), 0);

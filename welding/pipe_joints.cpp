@@ -235,12 +235,17 @@ PipeWeldOutcome computePipeWeld(const PipeWeldInput& input)
     // The angle is read only by the bevelled joints, g1 only by У8. A bevel
     // angle lies strictly between 0° and 90°: at 90° its tangent grows
     // without bound and beyond it turns negative.
-    std::optional<double> angle = u5 ? std::optional<double>(0) : parseNumber(input.angle);
-    if (angle && !u5 && !(*angle > 0 && *angle < 90))
-        angle.reset();
+    // У5 reads no angle: 0.
+    double angle = 0;
+    bool angleRead = true;
+    if (!u5) {
+        const std::optional<double> typed = parseNumber(input.angle);
+        angleRead = typed && *typed > 0 && *typed < 90;
+        angle = typed.value_or(0);
+    }
     const std::optional<double> leg = parseNonNegative(input.innerLeg);
     const std::optional<double> g1 = u8 ? parseNonNegative(input.lowerBulge) : std::optional<double>(0);
-    if (!d || !s || !b || !g || !n || !f || !angle || !leg || !g1) {
+    if (!d || !s || !b || !g || !n || !f || !angleRead || !leg || !g1) {
         out.failure = PipeWeldFailure::InputError;
         return out;
     }
@@ -248,7 +253,7 @@ PipeWeldOutcome computePipeWeld(const PipeWeldInput& input)
         out.failure = PipeWeldFailure::WallTooThick;
         return out;
     }
-    const double volume = pipeWeldVolume(input.joint, *d, *s, *b, *g, *f, *angle, *leg, *g1);
+    const double volume = pipeWeldVolume(input.joint, *d, *s, *b, *g, *f, angle, *leg, *g1);
     const double legValue = u5 ? *s + 1 : u7 ? *f + 1 : *b + *f + 4;
     const std::optional<QString> legText = plainNumberText(legValue);
     if (!legText) {

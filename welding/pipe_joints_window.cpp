@@ -1,6 +1,7 @@
 #include "welding/pipe_joints_window.h"
 #include "ui_pipe_joints_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -12,12 +13,6 @@
 #include "welding/pipe_joints.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const QString kNumberKeys = u"1234567890.,"_s;
-
-} // namespace
 
 PipeJointsWindow::PipeJointsWindow(QWidget* parent)
     : QWidget(parent)
@@ -33,7 +28,7 @@ PipeJointsWindow::PipeJointsWindow(QWidget* parent)
     }
     for (QLineEdit* field : { m_ui->gap, m_ui->bulge, m_ui->bevelAngle, m_ui->lowerBulge, m_ui->flangeOrBevel })
         installKeyFilter(field, kNumberKeys);
-    installKeyFilter(m_ui->weldCount, u"1234567890"_s);
+    installKeyFilter(m_ui->weldCount, kDigitKeys);
     for (QLineEdit* field : { m_ui->legResult, m_ui->electrodeMass, m_ui->wireMass, m_ui->innerLeg })
         installKeyFilter(field, QString());
     m_ui->sketchU5->setPixmap(picture(u":/welding/pipe_u5.svg"_s, QSize(260, 135)));

@@ -203,11 +203,6 @@ void fixOuterSizeTw(QWidget* window, int width, int height)
     window->setFixedSize(window->size());
 }
 
-void resizeClientTw(QWidget* window, int width, int height)
-{
-    window->resize(tw(width), tw(height));
-}
-
 QSize outerSize(const QWidget* window)
 {
     return window->size() + frameSize(windowFrame(window));

@@ -19,9 +19,7 @@ double formScale();
 // Places a control at left, top, width, height given in twips.
 void placeTw(QWidget* w, int left, int top, int width, int height);
 // Window sizes. A window's width and height in twips are its outer size,
-// title bar and border included (where a window is given by its client
-// area instead, resizeClientTw sets that as the inside size); its controls
-// are placed inside. The inside size is the outer size less the window's
+// title bar and border included; its controls are placed inside. The inside size is the outer size less the window's
 // frame:
 // - the frame the platform reports, once the window is shown and framed by
 //   a window manager (a reported frame counts when it has a title bar);
@@ -44,8 +42,6 @@ void resizeTw(QWidget* window, int width, int height);
 // A window of fixed size (a fixed border) with this outer size in twips;
 // a width of 0 keeps the window's inside width and fixes the outer height.
 void fixOuterSizeTw(QWidget* window, int width, int height);
-// Gives a window this inside (client area) size, in twips.
-void resizeClientTw(QWidget* window, int width, int height);
 // A window's outer size in pixels: its inside size and its frame.
 QSize outerSize(const QWidget* window);
 // Centres a top-level window, frame included, on its screen.

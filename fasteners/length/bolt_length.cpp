@@ -1,5 +1,6 @@
 #include "fasteners/length/bolt_length.h"
 
+#include "common/metric_pitch.h"
 #include "fasteners/metiz.h"
 
 using namespace Qt::StringLiterals;

@@ -26,6 +26,3 @@ QStringList boltNuts(const QString& thread);
 // Shortest and longest bolt of a nominal diameter, the same for every bolt
 // standard; no value for a diameter without bolts.
 std::optional<LengthRange> boltLengthRange(double d);
-
-// Characters the thickness box lets through (and Backspace).
-inline constexpr QStringView kBoltThicknessKeys = u"0123456789.,";

@@ -1,6 +1,7 @@
 #include "fasteners/length/bolt_length_window.h"
 #include "ui_bolt_length_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -37,7 +38,7 @@ void BoltLengthWindow::fillLists()
         list->setCompleter(nullptr);
         installKeyFilter(list, QString());
     }
-    installKeyFilter(m_ui->clampedThickness, kBoltThicknessKeys.toString());
+    installKeyFilter(m_ui->clampedThickness, kNumberKeys);
     refillCombo(m_ui->boltStandard, boltStandards());
     refillCombo(m_ui->headWasherStandard, Fasteners::washerStandards());
     refillCombo(m_ui->nutWasherStandard, Fasteners::washerStandards());

@@ -3,6 +3,7 @@
 #include "common/number_text.h"
 #include "common/rounding.h"
 #include "common/keyed_rows.h"
+#include "common/metric_pitch.h"
 #include "fasteners/metiz.h"
 
 #include <algorithm>

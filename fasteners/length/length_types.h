@@ -72,6 +72,3 @@ struct StudLengthOutcome {
     QString largestA; // the notice of Amax, the thickness the longest stud clamps
     QString result; // designation or notice
 };
-
-// Characters the thickness box lets through (and Backspace).
-inline constexpr QStringView kStudThicknessKeys = u"0123456789.,";

@@ -37,6 +37,3 @@ QStringList screwLengthThreads(int screw);
 // Shortest and longest screw of the screw's standard for a thread text,
 // matched exactly; no value where the standard has none.
 std::optional<LengthRange> screwLengthRange(int screw, const QString& thread);
-
-// Characters the thickness box lets through (and Backspace).
-inline constexpr QStringView kScrewThicknessKeys = u"1234567890,.";

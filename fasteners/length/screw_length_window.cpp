@@ -1,6 +1,7 @@
 #include "fasteners/length/screw_length_window.h"
 #include "ui_screw_length_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -62,7 +63,7 @@ void ScrewLengthWindow::fillLists()
         list->setCompleter(nullptr);
         installKeyFilter(list, QString());
     }
-    installKeyFilter(m_ui->clampedThickness, kScrewThicknessKeys.toString());
+    installKeyFilter(m_ui->clampedThickness, kNumberKeys);
     refillCombo(m_ui->washerStandard, Fasteners::washerStandards());
     refillCombo(m_ui->materialGroup, materialGroups());
 }

@@ -1,6 +1,7 @@
 #include "fasteners/length/stud_length.h"
 
 #include "common/number_text.h"
+#include "common/metric_pitch.h"
 #include "fasteners/metiz.h"
 
 using namespace Qt::StringLiterals;

@@ -1,6 +1,7 @@
 #include "fasteners/length/stud_length_window.h"
 #include "ui_stud_length_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -40,7 +41,7 @@ StudLengthWindow::StudLengthWindow()
         = { m_ui->studStandard, m_ui->upperWasherStandard, m_ui->upperNutStandard, m_ui->lowerWasherStandard, m_ui->lowerNutStandard, m_ui->threadList };
     for (QComboBox* list : lists)
         guardChoiceList(list);
-    installKeyFilter(m_ui->clampedThickness, kStudThicknessKeys.toString());
+    installKeyFilter(m_ui->clampedThickness, kNumberKeys);
     fillSilently(m_ui->studStandard, [this] { m_ui->studStandard->addItems(studStandards(StudJoint::ScrewIn)); });
     fillSilently(m_ui->threadList, [this] { m_ui->threadList->addItems(studSizes(StudPitch::Coarse)); });
     for (QComboBox* washers : { m_ui->upperWasherStandard, m_ui->lowerWasherStandard })

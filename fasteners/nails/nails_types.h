@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 #include <array>
 #include <optional>
 
@@ -48,6 +47,3 @@ struct NailsOutcome {
     QString designation;
     QString mass; // kg
 };
-
-// The keys the quantity takes besides Backspace.
-inline constexpr QStringView kNailQuantityKeys = u"1234567890";

@@ -1,6 +1,7 @@
 #include "fasteners/nails/nails_window.h"
 #include "ui_nails_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -45,7 +46,7 @@ void NailsWindow::fillLists()
             = picture(u":/fasteners/%1.svg"_s.arg(QString::fromUtf16(kSketchFiles[i])), sketchSize);
     for (QComboBox* list : { m_ui->standard, m_ui->nailKind, m_ui->diameter, m_ui->length })
         list->setCompleter(nullptr);
-    installKeyFilter(m_ui->quantity, kNailQuantityKeys.toString());
+    installKeyFilter(m_ui->quantity, kDigitKeys);
     refillCombo(m_ui->standard, nailStandards(), -1);
 }
 

@@ -4,6 +4,7 @@
 #include "fasteners/nuts/nut_hex_table.h"
 
 #include <iterator>
+#include <optional>
 #include <span>
 
 using namespace Qt::StringLiterals;
@@ -44,17 +45,17 @@ constexpr SlottedStandardRow kSlotted[] = {
 };
 
 // Hexagon-nut standards with executions: the sketch of each execution
-// (-1: no such execution). The other standards show sketch 0 and no list.
+// (none: no such execution). The other standards show sketch 0 and no list.
 struct HexExecutionRow {
     const char16_t* text;
-    int sketches[3];
+    std::optional<int> sketches[3];
 };
 constexpr HexExecutionRow kHexExecutions[] = {
     { u"5915-70", { 0, 1, 2 } },
-    { u"5916-70", { 0, 1, -1 } },
-    { u"15523-70", { 0, 2, -1 } },
-    { u"15524-70", { 0, 2, -1 } },
-    { u"15525-70", { 0, 1, -1 } },
+    { u"5916-70", { 0, 1, std::nullopt } },
+    { u"15523-70", { 0, 2, std::nullopt } },
+    { u"15524-70", { 0, 2, std::nullopt } },
+    { u"15525-70", { 0, 1, std::nullopt } },
     { u"15526-70", { 0, 1, 3 } },
 };
 
@@ -344,7 +345,7 @@ NutExecutionList nutExecutions(int group, int standard)
     switch (group) {
     case 0:
         if (const HexExecutionRow* row = hexExecutionsOf(standard))
-            return { row->sketches[2] < 0 ? listOf(kTwoExecutions) : listOf(kThreeExecutions), true };
+            return { row->sketches[2] ? listOf(kThreeExecutions) : listOf(kTwoExecutions), true };
         return {};
     case 1: {
         const SlottedStandardRow* row = slottedAt(standard);
@@ -388,8 +389,8 @@ int nutSketch(int group, int standard, int execution)
     switch (group) {
     case 0:
         if (const HexExecutionRow* row = hexExecutionsOf(standard)) {
-            if (execution >= 0 && execution < 3 && row->sketches[execution] >= 0)
-                return row->sketches[execution];
+            if (execution >= 0 && execution < 3 && row->sketches[execution])
+                return *row->sketches[execution];
         }
         return 0;
     case 1:

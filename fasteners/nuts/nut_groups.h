@@ -9,7 +9,6 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-#include <QStringView>
 #include <array>
 #include <optional>
 
@@ -47,11 +46,6 @@ NutLabelPlaces nutLabelPlaces(int group);
 // "латунь", "алюминий"), in list order.
 const QStringList& nutPitches();
 const QStringList& nutMaterials();
-
-// Characters the key filters let through besides Backspace: the count, and
-// the material box (a typed density with either separator).
-inline constexpr QStringView kNutCountKeys = u"1234567890";
-inline constexpr QStringView kNutDensityKeys = u"1234567890.,";
 
 // The pitch a list index stands for when the diameter lists are filled: any
 // index but 1 ("мелкий") fills the coarse list.

@@ -10,7 +10,7 @@ namespace {
 // A size of a table and its fields; none where the row is not held.
 struct HeldRow {
     const char16_t* key;
-    std::optional<HexNutFields> fields;
+    std::optional<HexNutFields> fields = std::nullopt; // none: the size has no row
 };
 using F = HexNutFields;
 

@@ -1,6 +1,7 @@
 #include "fasteners/nuts/nuts_window.h"
 #include "ui_nuts_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -73,9 +74,9 @@ void NutsWindow::fillLists()
              m_ui->pitchList, m_ui->pitchList->lineEdit(), m_ui->diameterList, m_ui->diameterList->lineEdit(),
              m_ui->massResult, m_ui->designationResult })
         installKeyFilter(field, QString());
-    installKeyFilter(m_ui->materialList, kNutDensityKeys.toString());
-    installKeyFilter(m_ui->materialList->lineEdit(), kNutDensityKeys.toString());
-    installKeyFilter(m_ui->count, kNutCountKeys.toString());
+    installKeyFilter(m_ui->materialList, kNumberKeys);
+    installKeyFilter(m_ui->materialList->lineEdit(), kNumberKeys);
+    installKeyFilter(m_ui->count, kDigitKeys);
 }
 
 void NutsWindow::connectControls()

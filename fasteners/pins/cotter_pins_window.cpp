@@ -1,6 +1,7 @@
 #include "fasteners/pins/cotter_pins_window.h"
 #include "ui_cotter_pins_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -33,7 +34,7 @@ CotterPinsWindow::CotterPinsWindow()
     }
     installKeyFilter(m_ui->massResult, QString());
     installKeyFilter(m_ui->designation, QString());
-    installKeyFilter(m_ui->count, kCotterCountKeys.toString());
+    installKeyFilter(m_ui->count, kDigitKeys);
     refillCombo(m_ui->materialCode, cotterMaterials(), -1);
     refillCombo(m_ui->coatingCode, cotterCoatings(cotterMaterials().first()), -1);
     refillCombo(m_ui->coatingThickness, cotterThicknesses(), -1);

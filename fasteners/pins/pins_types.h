@@ -61,9 +61,6 @@ struct PinsOutcome {
     QString mass; // kg; empty also for an empty count
 };
 
-// Characters the count takes besides Backspace.
-inline constexpr QStringView kPinCountKeys = u"1234567890";
-
 struct CotterPinsInput {
     QString diameter;
     QString length;
@@ -94,6 +91,3 @@ struct CotterPinsOutcome {
     QString designation;
     QString mass; // kg; empty also for an empty count
 };
-
-// Characters the count takes besides Backspace.
-inline constexpr QStringView kCotterCountKeys = u"1234567890";

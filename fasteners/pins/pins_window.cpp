@@ -1,6 +1,7 @@
 #include "fasteners/pins/pins_window.h"
 #include "ui_pins_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/clickable_label_ui.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
@@ -34,7 +35,7 @@ PinsWindow::PinsWindow()
     for (QComboBox* list : { m_ui->execution, m_ui->coating })
         list->setCompleter(nullptr);
     // The count takes digits; the designation and the mass no typing.
-    installKeyFilter(m_ui->count, kPinCountKeys.toString());
+    installKeyFilter(m_ui->count, kDigitKeys);
     installKeyFilter(m_ui->designation, QString());
     installKeyFilter(m_ui->massResult, QString());
     connectControls();

@@ -1,6 +1,7 @@
 #include "fasteners/rings/retaining_rings_window.h"
 #include "ui_retaining_rings_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -30,8 +31,6 @@ const Drawing kDrawings[] = {
 };
 constexpr int kFirstSection = 4;
 constexpr int kFirstGroove = 6;
-
-const QString kCountKeys = u"0123456789"_s;
 
 // The position of the entry the list's text names; -1 for a text that names
 // none (shortened with Backspace).
@@ -65,7 +64,7 @@ void RetainingRingsWindow::fillLists()
     refillCombo(m_ui->execution, ringExecutions(), -1);
     refillCombo(m_ui->accuracyClass, ringClasses(), -1);
     refillCombo(m_ui->steel, ringSteels(), -1);
-    installKeyFilter(m_ui->count, kCountKeys);
+    installKeyFilter(m_ui->count, kDigitKeys);
     installKeyFilter(m_ui->massResult, QString());
     installKeyFilter(m_ui->designation, QString());
 }

@@ -1,5 +1,6 @@
 #include "fasteners/rivets/rivets_ui.h"
 
+#include "common/key_sets.h"
 #include "common/ui/clickable_label_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -32,7 +33,7 @@ void RivetWindow::connectRivetWindow(const RivetWindowControls& controls)
     }
     guardChoiceList(controls.group);
 
-    installKeyFilter(controls.count, u"1234567890"_s);
+    installKeyFilter(controls.count, kDigitKeys);
     connect(controls.count, &QLineEdit::textChanged, this, [this] { compute(); });
     installKeyFilter(controls.mass, QString());
     installKeyFilter(controls.designation, QString());

@@ -4,6 +4,7 @@
 #include "common/number_text.h"
 #include "common/result_text.h"
 #include "common/fastener_material.h"
+#include "common/metric_pitch.h"
 #include "fasteners/metiz.h"
 
 #include <cmath>

@@ -113,6 +113,3 @@ struct WoodScrewsOutcome {
     QString mass; // kg
     std::optional<int> sketch; // none: the drawing stays
 };
-
-// The keys the quantity takes besides Backspace.
-inline constexpr QStringView kWoodScrewQuantityKeys = u"1234567890";

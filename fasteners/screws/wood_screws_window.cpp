@@ -1,6 +1,7 @@
 #include "fasteners/screws/wood_screws_window.h"
 #include "ui_wood_screws_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -75,7 +76,7 @@ void WoodScrewsWindow::fillLists()
     installKeyFilter(m_ui->designationResult, QString());
     // The mass is a result: no typed character, only its number to register X.
     installKeyFilter(m_ui->massResult, QString());
-    installKeyFilter(m_ui->quantity, kWoodScrewQuantityKeys.toString());
+    installKeyFilter(m_ui->quantity, kDigitKeys);
     refillCombo(m_ui->materialList, woodScrewMaterials(), -1);
 }
 

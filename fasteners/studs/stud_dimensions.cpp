@@ -1,6 +1,7 @@
 #include "fasteners/studs/stud_dimensions.h"
 
 #include "common/geometry_helpers.h"
+#include "common/key_sets.h"
 #include "common/number_text.h"
 #include "common/result_text.h"
 #include "common/rounding.h"
@@ -146,5 +147,5 @@ const QStringList& studMaterials()
 
 QString studDensityKeys()
 {
-    return kStudCountKeys.toString() + decimalSeparator();
+    return kDigitKeys + decimalSeparator();
 }

@@ -31,4 +31,6 @@ QString studMassText(double mass);
 // The window's material list, in order.
 const QStringList& studMaterials();
 
+// The keys the material box lets through besides Backspace: digits and the
+// locale's decimal separator (a typed density).
 QString studDensityKeys();

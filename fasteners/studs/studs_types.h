@@ -58,7 +58,3 @@ struct StudsOutcome {
     // ends; none: they stay.
     std::optional<bool> sideLabelsShown;
 };
-
-// Characters the key filters let through besides Backspace: the count, and
-// the material box (digits and the locale's decimal separator).
-inline constexpr QStringView kStudCountKeys = u"1234567890";

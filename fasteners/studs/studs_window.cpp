@@ -1,6 +1,7 @@
 #include "fasteners/studs/studs_window.h"
 #include "ui_studs_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -50,7 +51,7 @@ StudsWindow::StudsWindow()
     fillSilently(m_ui->materialList, [this] { m_ui->materialList->addItems(studMaterials()); });
     installKeyFilter(m_ui->materialList, studDensityKeys());
     installKeyFilter(m_ui->materialList->lineEdit(), studDensityKeys());
-    installKeyFilter(m_ui->count, kStudCountKeys.toString());
+    installKeyFilter(m_ui->count, kDigitKeys);
     installKeyFilter(m_ui->massResult, QString());
     installKeyFilter(m_ui->designationResult, QString());
     connectControls();

@@ -1,6 +1,7 @@
 #include "fasteners/washers/washers_window.h"
 #include "ui_washers_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -75,7 +76,7 @@ void WashersWindow::fillLists()
              m_ui->executionList, m_ui->executionList->lineEdit(), m_ui->accuracyList, m_ui->accuracyList->lineEdit(),
              m_ui->gradeList, m_ui->gradeList->lineEdit(), m_ui->massResult, m_ui->designationResult })
         installKeyFilter(field, QString());
-    installKeyFilter(m_ui->count, u"1234567890"_s);
+    installKeyFilter(m_ui->count, kDigitKeys);
 }
 
 void WashersWindow::connectControls()

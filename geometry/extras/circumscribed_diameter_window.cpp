@@ -1,6 +1,7 @@
 #include "geometry/extras/circumscribed_diameter_window.h"
 #include "ui_circumscribed_diameter_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -28,7 +29,7 @@ CircumscribedDiameterWindow::CircumscribedDiameterWindow()
     setUpForm(*m_ui, this, u":/geometry_extras/diameter_icon.svg"_s, false);
     m_ui->sectionStrip->setPictures(u"И1"_s, kSectionPictures, 44, 4);
     for (QLineEdit* field : { m_ui->sideSize, m_ui->secondSideSize, m_ui->cornerSize }) {
-        installKeyFilter(field, u"0123456789.,"_s);
+        installKeyFilter(field, kNumberKeys);
         connect(field, &QLineEdit::textChanged, this, &CircumscribedDiameterWindow::compute);
     }
     installKeyFilter(m_ui->diameterResult, QString());

@@ -1,6 +1,7 @@
 #include "geometry/extras/cut_cylinder_window.h"
 #include "ui_cut_cylinder_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/clickable_label_ui.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
@@ -20,8 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kSizeKeys = u"0123456789.,"_s;
-const QString kAngleKeys = u"-0123456789.,"_s;
 const QRgb kSwitchRest = qRgb(255, 192, 192);
 const QRgb kSwitchPressed = qRgb(255, 0, 0);
 
@@ -43,8 +42,8 @@ CutCylinderWindow::CutCylinderWindow()
     for (QWidget* field : { static_cast<QWidget*>(m_ui->outerDiameter), static_cast<QWidget*>(m_ui->boreDiameter),
              static_cast<QWidget*>(m_ui->length), static_cast<QWidget*>(m_ui->materialList),
              static_cast<QWidget*>(m_ui->materialList->lineEdit()) })
-        installKeyFilter(field, kSizeKeys);
-    installKeyFilter(m_ui->cutAngle, kAngleKeys);
+        installKeyFilter(field, kNumberKeys);
+    installKeyFilter(m_ui->cutAngle, kSignedNumberKeys);
     for (QLineEdit* result : { m_ui->shortSideResult, m_ui->fullAreaResult, m_ui->cutAreaResult, m_ui->volumeResult, m_ui->massResult })
         installKeyFilter(result, QString());
     m_ui->topmostSwitch->installEventFilter(this);

@@ -75,8 +75,8 @@ struct TotalInput {
     QString count;
     QString elementMass;
     int decimals = 3;
-    std::optional<ComputedValue> computedMass;
-    std::optional<ComputedValue> computedTotal;
+    std::optional<ComputedValue> computedMass = std::nullopt;
+    std::optional<ComputedValue> computedTotal = std::nullopt;
 };
 
 // The boxes' texts after "+" (adding) or "-" (taking away). An empty total

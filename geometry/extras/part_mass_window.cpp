@@ -1,6 +1,7 @@
 #include "geometry/extras/part_mass_window.h"
 #include "ui_part_mass_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -27,8 +28,6 @@ const QStringList kElementPictures = {
     u":/geometry_extras/element_area.svg"_s,
 };
 
-const QString kDimensionKeys = u"0123456789.,"_s;
-
 } // namespace
 
 PartMassWindow::PartMassWindow()
@@ -46,8 +45,8 @@ PartMassWindow::PartMassWindow()
     for (QWidget* field : { static_cast<QWidget*>(m_ui->firstSize), static_cast<QWidget*>(m_ui->secondSize),
              static_cast<QWidget*>(m_ui->length), static_cast<QWidget*>(m_ui->materialList),
              static_cast<QWidget*>(m_ui->materialList->lineEdit()) })
-        installKeyFilter(field, kDimensionKeys);
-    installKeyFilter(m_ui->elementCount, u"0123456789"_s);
+        installKeyFilter(field, kNumberKeys);
+    installKeyFilter(m_ui->elementCount, kDigitKeys);
     installKeyFilter(m_ui->elementMass, QString());
     installKeyFilter(m_ui->partMass, QString());
     connectControls();

@@ -1,6 +1,7 @@
 #include "geometry/extras/prism_window.h"
 #include "ui_prism_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -11,7 +12,6 @@
 #include "common/ui/messages_ui.h"
 #include "common/settings_file.h"
 #include "common/ui/window_registry_ui.h"
-#include "geometry/extras/number_keys_ui.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

@@ -1,6 +1,7 @@
 #include "geometry/extras/turned_part_window.h"
 #include "ui_turned_part_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -9,7 +10,6 @@
 #include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "geometry/extras/turned_part.h"
-#include "geometry/extras/number_keys_ui.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -19,7 +19,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kDigits = u"0123456789"_s;
 const QRgb kBackground = qRgb(250, 250, 240);
 
 // The rows' place: the first row's left and top, pixels; the window's outer
@@ -63,7 +62,7 @@ TurnedPartWindow::TurnedPartWindow()
     for (int i = 0; i < kTurnedRows; ++i)
         m_rows[i] = makeRow(i);
 
-    installKeyFilter(m_ui->partCount, kDigits);
+    installKeyFilter(m_ui->partCount, kDigitKeys);
     installKeyFilter(m_ui->materialList, kNumberKeys);
     installKeyFilter(m_ui->materialList->lineEdit(), kNumberKeys);
     installKeyFilter(m_ui->massResult, QString());
@@ -107,7 +106,7 @@ TurnedPartWindow::Row TurnedPartWindow::makeRow(int index)
     guardChoiceList(row.kind);
     installKeyFilter(row.diameter, kNumberKeys);
     installKeyFilter(row.length, kNumberKeys);
-    installKeyFilter(row.count, kDigits);
+    installKeyFilter(row.count, kDigitKeys);
     installKeyFilter(row.taper, kNumberKeys);
     installKeyFilter(row.taper->lineEdit(), kNumberKeys);
     for (QLineEdit* box : { row.diameter, row.length, row.count })

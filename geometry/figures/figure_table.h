@@ -138,9 +138,9 @@ struct FigureEntry {
     bool zeroAccepted = false;      // an input may be 0
     bool hidesVariantButton = false; // the only variant has no button
     bool resultArrow = false;       // result rows 8 to 15 on a second page
-    std::optional<CountRow> countN; // the count N list
-    std::optional<CountRow> spanK;  // the span k list, filled from N
-    std::optional<MovedInput> moved;
+    std::optional<CountRow> countN = std::nullopt; // the count N list
+    std::optional<CountRow> spanK = std::nullopt;  // the span k list, filled from N
+    std::optional<MovedInput> moved = std::nullopt;
     const char16_t* defaultInput = nullptr; // text of input row defaultInputRow at each layout
     int defaultInputRow = 0;
     int headingRow = -1; // an input row whose caption stands alone, its box hidden

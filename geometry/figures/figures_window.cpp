@@ -1,6 +1,7 @@
 #include "geometry/figures/figures_window.h"
 #include "ui_figures_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/clickable_label_ui.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
@@ -63,7 +64,7 @@ PlaneFiguresWindow::PlaneFiguresWindow(QWidget* parent)
     collectControls();
     buildThumbnails();
     for (QLineEdit* input : m_inputs)
-        installKeyFilter(input, u"0123456789.,"_s);
+        installKeyFilter(input, kNumberKeys);
     for (QLineEdit* result : m_results)
         installKeyFilter(result, QString());
     for (QComboBox* list : { m_ui->decimalsList, m_ui->sideCountList, m_ui->angleUnitList, m_ui->diagonalSpanList })

@@ -1,6 +1,7 @@
 #include "geometry/solids/solids_window.h"
 #include "ui_solids_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -23,7 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kGivenKeys = u"0123456789.,"_s;
 const QString kFacesCaption = u"Кол-во боковых граней, соединяемых сечением AВСD"_s;
 // Design places in the frame "Исходные данные", in twips.
 constexpr int kInputLeft = 120;
@@ -62,10 +62,10 @@ SolidsWindow::SolidsWindow()
     for (QComboBox* list : { m_ui->choiceList, m_ui->decimalsList, m_ui->angleUnitList, m_ui->facesList })
         guardChoiceList(list);
     m_ui->materialList->setCompleter(nullptr);
-    installKeyFilter(m_ui->materialList, kGivenKeys);
-    installKeyFilter(m_ui->materialList->lineEdit(), kGivenKeys);
+    installKeyFilter(m_ui->materialList, kNumberKeys);
+    installKeyFilter(m_ui->materialList->lineEdit(), kNumberKeys);
     for (QLineEdit* input : m_inputs)
-        installKeyFilter(input, kGivenKeys);
+        installKeyFilter(input, kNumberKeys);
     for (QLineEdit* row : m_rows)
         installKeyFilter(row, QString());
     installKeyFilter(m_ui->massResult, QString());

@@ -1,6 +1,7 @@
 #include "rolled/pipes/copper_pipes_window.h"
 #include "ui_copper_pipes_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -53,8 +54,8 @@ CopperPipesWindow::CopperPipesWindow(QWidget* parent)
     setUpForm(*m_ui, this, u":/rolled/copper_icon.svg"_s);
     m_ui->m_leadLines->setSegments(kLeads);
     fillLists();
-    installKeyFilter(m_ui->lengthOrMass, u"1234567890.,"_s);
-    installKeyFilter(m_ui->pieceCount, u"1234567890"_s);
+    installKeyFilter(m_ui->lengthOrMass, kNumberKeys);
+    installKeyFilter(m_ui->pieceCount, kDigitKeys);
     installKeyFilter(m_ui->designation, QString());
     installKeyFilter(m_ui->result, QString());
     connectControls();

@@ -1,6 +1,7 @@
 #include "rolled/pipes/pipe_blanks_window.h"
 #include "ui_pipe_blanks_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -21,8 +22,8 @@ PipeBlanksWindow::PipeBlanksWindow()
     // directly.
     installKeyFilter(m_ui->steelGrade, QString());
     installKeyFilter(m_ui->steelGrade->lineEdit(), QString());
-    installKeyFilter(m_ui->lengthOrMass, u"0123456789.,"_s);
-    installKeyFilter(m_ui->pieceCount, u"0123456789"_s);
+    installKeyFilter(m_ui->lengthOrMass, kNumberKeys);
+    installKeyFilter(m_ui->pieceCount, kDigitKeys);
     installKeyFilter(m_ui->designation, QString());
     installKeyFilter(m_ui->result, QString());
     connectControls();

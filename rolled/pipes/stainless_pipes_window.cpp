@@ -1,6 +1,7 @@
 #include "rolled/pipes/stainless_pipes_window.h"
 #include "ui_stainless_pipes_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -19,8 +20,8 @@ StainlessPipesWindow::StainlessPipesWindow(QWidget* parent)
     setUpForm(*m_ui, this, u":/rolled/stainless_icon.svg"_s);
     installKeyFilter(m_ui->steelGrade, QString());
     installKeyFilter(m_ui->steelGrade->lineEdit(), QString());
-    installKeyFilter(m_ui->lengthOrMass, u"0123456789.,"_s);
-    installKeyFilter(m_ui->pieceCount, u"0123456789.,"_s);
+    installKeyFilter(m_ui->lengthOrMass, kNumberKeys);
+    installKeyFilter(m_ui->pieceCount, kNumberKeys);
     installKeyFilter(m_ui->result, QString());
     installKeyFilter(m_ui->designation, QString());
     connectControls();

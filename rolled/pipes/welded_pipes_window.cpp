@@ -1,6 +1,7 @@
 #include "rolled/pipes/welded_pipes_window.h"
 #include "ui_welded_pipes_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -17,8 +18,8 @@ WeldedPipesWindow::WeldedPipesWindow()
 {
     setUpForm(*m_ui, this, u":/rolled/welded_icon.svg"_s);
     keepSystemFace({ m_ui->standardFrame, m_ui->modeFrame });
-    installKeyFilter(m_ui->lengthOrMass, u"0123456789.,"_s);
-    installKeyFilter(m_ui->pieceCount, u"0123456789"_s);
+    installKeyFilter(m_ui->lengthOrMass, kNumberKeys);
+    installKeyFilter(m_ui->pieceCount, kDigitKeys);
     installKeyFilter(m_ui->designation, QString());
     installKeyFilter(m_ui->result, QString());
     connectControls();

@@ -1,6 +1,7 @@
 #include "rolled/sections/bent_angles_window.h"
 #include "ui_bent_angles_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -19,8 +20,8 @@ BentAnglesWindow::BentAnglesWindow()
     setUpForm(*m_ui, this, u":/rolled/angle_icon.svg"_s);
     m_ui->sketch->setPixmap(picture(u":/rolled/angle_sketch.svg"_s, QSize(tw(2295), tw(2895))));
     fitCaptionGroup({ m_ui->equalLegs, m_ui->unequalLegs });
-    installKeyFilter(m_ui->lengthOrMass, u"1234567890.,"_s);
-    installKeyFilter(m_ui->pieceCount, u"1234567890"_s);
+    installKeyFilter(m_ui->lengthOrMass, kNumberKeys);
+    installKeyFilter(m_ui->pieceCount, kDigitKeys);
     installKeyFilter(m_ui->sectionArea, QString());
     installKeyFilter(m_ui->result, QString());
     // The size list looks its rows up by their exact text.

@@ -1,6 +1,7 @@
 #include "rolled/sections/bent_channels_window.h"
 #include "ui_bent_channels_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -21,8 +22,8 @@ BentChannelsWindow::BentChannelsWindow()
     m_ui->unequalFlangeSketch->setPixmap(picture(u":/rolled/bentchannel_unequal.svg"_s, sketchPixels));
     m_ui->equalFlangeSketch->setPixmap(picture(u":/rolled/bentchannel_equal.svg"_s, sketchPixels));
     fitCaptionGroup({ m_ui->rimmedSteel, m_ui->killedSteel });
-    installKeyFilter(m_ui->lengthOrMass, u"1234567890.,"_s);
-    installKeyFilter(m_ui->pieceCount, u"1234567890"_s);
+    installKeyFilter(m_ui->lengthOrMass, kNumberKeys);
+    installKeyFilter(m_ui->pieceCount, kDigitKeys);
     installKeyFilter(m_ui->sectionArea, QString());
     installKeyFilter(m_ui->result, QString());
     connectControls();

@@ -1,6 +1,7 @@
 #include "rolled/sections/channels_window.h"
 #include "ui_channels_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -22,8 +23,8 @@ ChannelsWindow::ChannelsWindow()
     m_ui->slopedSketch->setPixmap(picture(u":/rolled/channel_sloped.svg"_s, sketchPixels));
     m_ui->parallelSketch->setPixmap(picture(u":/rolled/channel_parallel.svg"_s, sketchPixels));
     fitCaptionGroup({ m_ui->slopedSeries, m_ui->parallelSeries, m_ui->economicalSeries, m_ui->lightSeries, m_ui->specialSeries });
-    installKeyFilter(m_ui->lengthOrMass, u"0123456789.,"_s);
-    installKeyFilter(m_ui->pieceCount, u"0123456789"_s);
+    installKeyFilter(m_ui->lengthOrMass, kNumberKeys);
+    installKeyFilter(m_ui->pieceCount, kDigitKeys);
     installKeyFilter(m_ui->result, QString());
     connectControls();
     load();

@@ -1,6 +1,7 @@
 #include "rolled/sections/ibeams_window.h"
 #include "ui_ibeams_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -21,8 +22,8 @@ IBeamsWindow::IBeamsWindow()
     m_ui->sketch->setPixmap(picture(u":/rolled/ibeam_section.svg"_s, QSize(194, 180)));
     // The pin shows on the face colour of the keys.
     setBackgroundColour(m_ui->topmostPin, palette().color(QPalette::Button).rgb());
-    installKeyFilter(m_ui->lengthOrMass, u"1234567890.,"_s);
-    installKeyFilter(m_ui->pieceCount, u"1234567890"_s);
+    installKeyFilter(m_ui->lengthOrMass, kNumberKeys);
+    installKeyFilter(m_ui->pieceCount, kDigitKeys);
     installKeyFilter(m_ui->beamNumber, QString());
     installKeyFilter(m_ui->beamNumber->lineEdit(), QString());
     // Both results take no typed character: only their numbers go to register X.
@@ -87,8 +88,12 @@ void IBeamsWindow::chooseLengthFromMass()
 void IBeamsWindow::compute()
 {
     countComputation(this);
-    const IBeamOutcome out = computeIBeam(
-        { m_ui->beamNumber->currentText(), m_ui->pieceCount->text(), m_ui->lengthOrMass->text(), m_ui->massFromLength->isChecked() });
+    const IBeamOutcome out = computeIBeam({
+        .number = m_ui->beamNumber->currentText(),
+        .count = m_ui->pieceCount->text(),
+        .lengthOrMass = m_ui->lengthOrMass->text(),
+        .massFromLength = m_ui->massFromLength->isChecked(),
+    });
     m_ui->flangeWidthLabel->setText(out.b);
     m_ui->heightLabel->setText(out.h);
     m_ui->webThicknessLabel->setText(out.s);

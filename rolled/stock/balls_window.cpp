@@ -1,6 +1,7 @@
 #include "rolled/stock/balls_window.h"
 #include "ui_balls_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -14,14 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A count takes digits only; a mass and a diameter take separators too.
-const QString kBallCountKeys = u"1234567890"_s;
-const QString kBallMeasureKeys = u"1234567890.,"_s;
-
-} // namespace
-
 BallsWindow::BallsWindow()
     : m_ui(std::make_unique<Ui::BallsWindow>())
 {
@@ -29,8 +22,8 @@ BallsWindow::BallsWindow()
     fillLists();
     // The count or mass box takes the keys of its mode (massModeClicked,
     // countModeClicked).
-    installKeyFilter(m_ui->countOrMass, kBallMeasureKeys);
-    installKeyFilter(m_ui->nominalDiameter, kBallMeasureKeys);
+    installKeyFilter(m_ui->countOrMass, kNumberKeys);
+    installKeyFilter(m_ui->nominalDiameter, kNumberKeys);
     for (QLineEdit* box : { m_ui->result, m_ui->exactMass, m_ui->designation })
         installKeyFilter(box, QString());
     connectControls();
@@ -85,7 +78,7 @@ void BallsWindow::massModeClicked()
     m_ui->resultCaption->setText(normalizeLineBreaks(u"Расчетная\n\rноминальная\n\rмасса, кг"_s));
     m_ui->exactMassCaption->hide();
     m_ui->exactMass->hide();
-    setAllowedKeys(m_ui->countOrMass, kBallCountKeys);
+    setAllowedKeys(m_ui->countOrMass, kDigitKeys);
     fillSilently(m_ui->countOrMass, [this] { m_ui->countOrMass->setText(u"1"_s); });
     compute();
 }
@@ -96,7 +89,7 @@ void BallsWindow::countModeClicked()
     m_ui->resultCaption->setText(normalizeLineBreaks(u"\n\r\n\rКоличество"_s));
     m_ui->exactMassCaption->show();
     m_ui->exactMass->show();
-    setAllowedKeys(m_ui->countOrMass, kBallMeasureKeys);
+    setAllowedKeys(m_ui->countOrMass, kNumberKeys);
     fillSilently(m_ui->countOrMass, [this] { m_ui->countOrMass->clear(); });
     compute();
     m_ui->countOrMass->setFocus();
@@ -137,8 +130,13 @@ void BallsWindow::compute()
     // A group edited to no entry of the list reads as no group: no
     // designation and so no result.
     const QString group = textIsEntry(m_ui->hardnessGroup) ? m_ui->hardnessGroup->currentText() : QString();
-    const BallsOutcome out = computeBalls(
-        { m_ui->countFromMass->isChecked() || !m_ui->massFromCount->isChecked(), m_ui->nominalDiameter->text(), m_ui->countOrMass->text(), group, m_ui->sizeList->currentRow() });
+    const BallsOutcome out = computeBalls({
+        .countFromMass = m_ui->countFromMass->isChecked() || !m_ui->massFromCount->isChecked(),
+        .diameter = m_ui->nominalDiameter->text(),
+        .amount = m_ui->countOrMass->text(),
+        .group = group,
+        .sizeRow = m_ui->sizeList->currentRow(),
+    });
     m_ui->result->setText(out.result);
     m_ui->exactMass->setText(out.exactMass);
     m_ui->designation->setText(out.designation);

@@ -1,6 +1,7 @@
 #include "rolled/stock/chain_window.h"
 #include "ui_chain_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -11,14 +12,6 @@
 #include "common/ui/topmost_ui.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The given quantity takes separators except while it is a count.
-const QString kLinkCountKeys = u"1234567890"_s;
-const QString kChainMeasureKeys = u"1234567890.,"_s;
-
-} // namespace
 
 ChainWindow::ChainWindow()
     : m_ui(std::make_unique<Ui::ChainWindow>())
@@ -31,7 +24,7 @@ ChainWindow::ChainWindow()
     // The given quantity's key filter follows the mode (measureModeChosen,
     // countModeClicked).
     for (QLineEdit* box : { m_ui->given, m_ui->linkLength, m_ui->linkWidth, m_ui->wireDiameter })
-        installKeyFilter(box, kChainMeasureKeys);
+        installKeyFilter(box, kNumberKeys);
     for (QLineEdit* box : { m_ui->links, m_ui->mass, m_ui->length })
         installKeyFilter(box, QString());
     connectControls();
@@ -130,14 +123,14 @@ void ChainWindow::compute()
 
 void ChainWindow::measureModeChosen()
 {
-    setAllowedKeys(m_ui->given, kChainMeasureKeys);
+    setAllowedKeys(m_ui->given, kNumberKeys);
     relabelForMode();
     compute();
 }
 
 void ChainWindow::countModeClicked()
 {
-    setAllowedKeys(m_ui->given, kLinkCountKeys);
+    setAllowedKeys(m_ui->given, kDigitKeys);
     relabelForMode();
     if (!m_ui->given->text().isEmpty()) {
         const auto count = chainWholeCount(m_ui->given->text());

@@ -1,6 +1,7 @@
 #include "rolled/stock/clamps_window.h"
 #include "ui_clamps_window.h"
 
+#include "common/key_sets.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
@@ -22,9 +23,6 @@ namespace {
 constexpr int kPrintHeight = 5650;
 // The window's outer height, twips; its width is the form's.
 constexpr int kClampWindowHeight = 7215;
-
-const QString kDensityKeys = u"0123456789.,"_s;
-const QString kCountKeys = u"1234567890"_s;
 
 } // namespace
 
@@ -50,9 +48,9 @@ void ClampsWindow::fillLists()
     refillList(m_ui->diameterList, clampDiameters());
     m_ui->materialOrDensity->setCompleter(nullptr);
     refillCombo(m_ui->materialOrDensity, clampMaterials(), -1);
-    installKeyFilter(m_ui->materialOrDensity, kDensityKeys);
-    installKeyFilter(m_ui->materialOrDensity->lineEdit(), kDensityKeys);
-    installKeyFilter(m_ui->pieceCount, kCountKeys);
+    installKeyFilter(m_ui->materialOrDensity, kNumberKeys);
+    installKeyFilter(m_ui->materialOrDensity->lineEdit(), kNumberKeys);
+    installKeyFilter(m_ui->pieceCount, kDigitKeys);
     installKeyFilter(m_ui->mass, QString());
     installKeyFilter(m_ui->designation, QString());
 }

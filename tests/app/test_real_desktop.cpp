@@ -83,7 +83,7 @@ xcb_atom_t atom(const char* name)
     xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection(), 0, uint16_t(strlen(name)), name);
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
         xcb_intern_atom_reply(connection(), cookie, nullptr), &free);
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 // The 32-bit values of a window's property (empty when it has none).
@@ -108,7 +108,7 @@ xcb_window_t nativeOf(const QWidget* w)
 xcb_window_t activeWindow()
 {
     const std::vector<uint32_t> values = xProperty(rootWindow(), "_NET_ACTIVE_WINDOW");
-    return values.empty() ? XCB_WINDOW_NONE : values.front();
+    return values.empty() ? xcb_window_t(XCB_WINDOW_NONE) : values.front();
 }
 
 // Whether the X server's keyboard focus is in the window (it or one of its

@@ -400,14 +400,14 @@ private slots:
                 ++rows;
             }
         }
+        // An empty registry is a fault, not a sweep with nothing to do.
         if (rows == 0)
             QTest::newRow("none") << QString();
     }
     void sweep()
     {
         QFETCH(QString, className);
-        if (className.isEmpty())
-            QSKIP("no calculation window is built yet");
+        QVERIFY2(!className.isEmpty(), "the registry holds no calculation window");
         m_window = className;
         m_failures.clear();
         QVERIFY(window());

@@ -1,7 +1,8 @@
 // The main of every merged test program: the application object of the
 // program's kind (LARBEN_TEST_WIDGETS for window tests), the fixture's
 // set-up, then the test class named by the first argument (every class
-// without one).
+// without one). It is compiled once for the engine tests and once for the
+// window tests; each window test program brings its own registrar.
 #ifdef LARBEN_TEST_WIDGETS
 #include "tests/support/test_support.h"
 #else

@@ -2,11 +2,12 @@
 // Shared fixture, widget half, for window tests: the core half
 // (tests/support/test_core.h) under a QApplication, message boxes recorded
 // instead of shown, and the windows under test in the registry. The build
-// names the registrar of the test's folder (LARBEN_TEST_WINDOWS, e.g.
-// registerRolledWindows, or registerProgramWindows for the tests of the whole
-// program); until it enters the real main window, a stand-in main window
-// with register X (tests/support/window_readers.h reads both) receives what
-// the windows send there.
+// gives each window test program a registrar of the test's folder
+// (registerTestedWindows, calling e.g. registerRolledWindows, or
+// registerProgramWindows for the tests of the whole program); until it
+// enters the real main window, a stand-in main window with register X
+// (tests/support/window_readers.h reads both) receives what the windows send
+// there.
 #include "common/ui/messages_ui.h"
 #include "tests/support/test_core.h"
 
@@ -19,9 +20,6 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
-#ifdef LARBEN_TEST_WINDOWS_HEADER
-#include LARBEN_TEST_WINDOWS_HEADER
-#endif
 
 namespace testing_support {
 
@@ -29,13 +27,9 @@ namespace testing_support {
 // window test programs' main before the tested windows are entered.
 void setUp();
 
-// The windows the test program opens, entered by their folder's registrar.
-inline void registerTestedWindows()
-{
-#ifdef LARBEN_TEST_WINDOWS
-    LARBEN_TEST_WINDOWS();
-#endif
-}
+// The windows the test program opens, entered by their folder's registrar
+// (a file the build writes for each window test program).
+void registerTestedWindows();
 
 // Messages are recorded in place of their boxes (setUp starts it).
 void recordMessages();

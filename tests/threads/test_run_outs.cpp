@@ -64,8 +64,9 @@ private slots:
             QCOMPARE(width(r.internal.grooveWidth[1]), 4);
             QCOMPARE(width(r.internal.grooveType2), 4);
             QCOMPARE(width(r.internal.grooveDiameter), 5);
-            QVERIFY(r.external.chamferType1 >= 0 && r.external.chamferType2 >= 0);
-            QVERIFY(r.internal.chamferType1 >= 0 && r.internal.chamferType2 >= 0);
+            // A chamfer the table gives is positive; only a type 2 groove's may be missing.
+            QVERIFY(r.external.chamferType1 > 0 && r.external.chamferType2.value_or(1) > 0);
+            QVERIFY(r.internal.chamferType1 > 0 && r.internal.chamferType2.value_or(1) > 0);
         }
         for (const CylindricalRunOutRow& r : kCylindricalPipeRunOuts) {
             QCOMPARE(width(r.external.grooveWidth[0]), 3);

@@ -15,7 +15,7 @@ QString micrometreRow(int table, int interval)
 {
     QStringList values;
     for (int d = 1; d <= kFormToleranceDegrees; ++d)
-        values << formatNumber(formToleranceMicrometres(table, interval, d), u'.');
+        values << formatNumber(formToleranceMicrometres(table, interval, d).value(), u'.');
     return values.join(u' ');
 }
 
@@ -76,10 +76,11 @@ private slots:
         // Every larger interval lies one step on along the series: ten
         // intervals on, ten times the value.
         for (int i = 0; i + 10 < intervalCount(table); ++i)
-            QCOMPARE(formToleranceMicrometres(table, i + 10, 5), formToleranceMicrometres(table, i, 5) * 10);
-        QCOMPARE(formToleranceMicrometres(table, intervalCount(table), 1), 0.0);
-        QCOMPARE(formToleranceMicrometres(table, 0, 0), 0.0);
-        QCOMPARE(formToleranceMicrometres(table, 0, 17), 0.0);
+            QCOMPARE(
+                formToleranceMicrometres(table, i + 10, 5).value(), formToleranceMicrometres(table, i, 5).value() * 10);
+        QVERIFY(!formToleranceMicrometres(table, intervalCount(table), 1));
+        QVERIFY(!formToleranceMicrometres(table, 0, 0));
+        QVERIFY(!formToleranceMicrometres(table, 0, 17));
     }
 
     // Table 2 is table 1 one degree on, table 4 is table 3 two degrees on.
@@ -99,7 +100,8 @@ private slots:
         QFETCH(int, shift);
         for (int i = 0; i < intervalCount(finer); ++i) {
             for (int d = 1; d + shift <= kFormToleranceDegrees; ++d)
-                QCOMPARE(formToleranceMicrometres(coarser, i, d), formToleranceMicrometres(finer, i, d + shift));
+                QCOMPARE(formToleranceMicrometres(coarser, i, d).value(),
+                    formToleranceMicrometres(finer, i, d + shift).value());
         }
     }
 

@@ -58,12 +58,12 @@ private slots:
         QCOMPARE(rowTexts(table, 0).join(u' '), first);
         QCOMPARE(rowTexts(table, rows - 1).join(u' '), last);
         for (int degree = 0; degree < 4; ++degree) {
-            const int start = seriesPlace(generalToleranceValue(table, 0, degree));
+            const int start = seriesPlace(generalToleranceValue(table, 0, degree).value());
             QVERIFY(start > -1000);
             for (int row = 1; row < rows; ++row)
-                QCOMPARE(seriesPlace(generalToleranceValue(table, row, degree)), start + row);
+                QCOMPARE(seriesPlace(generalToleranceValue(table, row, degree).value()), start + row);
         }
-        QCOMPARE(generalToleranceValue(table, rows, 0), 0.0);
+        QVERIFY(!generalToleranceValue(table, rows, 0));
     }
 
     void examples_data()

@@ -73,7 +73,7 @@ private slots:
                 for (int c = 0; c < classes; ++c) {
                     if (shownClasses)
                         pickEntry(finishClass(w), c);
-                    QCOMPARE(raRange(w)->text(), computeRoughness({ k, m, c }).ra);
+                    QCOMPARE(raRange(w)->text(), computeRoughness({ .kind = k, .method = m, .finish = c }).ra);
                     ++rows;
                 }
             }

@@ -134,15 +134,15 @@ private slots:
                 QCOMPARE(roughnessClassesShown(k, m), classes.front() != u"0"_s);
                 for (int c = 0; c < classes.size(); ++c) {
                     ++rows;
-                    QVERIFY(!computeRoughness({ k, m, c }).ra.isEmpty());
+                    QVERIFY(!computeRoughness({ .kind = k, .method = m, .finish = c }).ra.isEmpty());
                 }
-                QVERIFY(computeRoughness({ k, m, int(classes.size()) }).ra.isEmpty());
+                QVERIFY(computeRoughness({ .kind = k, .method = m, .finish = int(classes.size()) }).ra.isEmpty());
             }
         }
         QCOMPARE(methods, 50);
         QCOMPARE(rows, 95);
-        QVERIFY(computeRoughness({ 6, 0, 0 }).ra.isEmpty());
-        QVERIFY(computeRoughness({ -1, 0, 0 }).ra.isEmpty());
+        QVERIFY(computeRoughness({ .kind = 6, .method = 0, .finish = 0 }).ra.isEmpty());
+        QVERIFY(computeRoughness({ .kind = -1, .method = 0, .finish = 0 }).ra.isEmpty());
     }
 
     void roughnessRows_data()
@@ -167,7 +167,7 @@ private slots:
         QFETCH(int, method);
         QFETCH(int, finish);
         QFETCH(QString, ra);
-        QCOMPARE(computeRoughness({ kind, method, finish }).ra, ra);
+        QCOMPARE(computeRoughness({ .kind = kind, .method = method, .finish = finish }).ra, ra);
     }
 
     void angleToleranceGrid()

@@ -1,5 +1,6 @@
 #include "fasteners/length/bolt_length.h"
 #include "tests/fasteners/length/length_test_types.h"
+#include "common/metric_pitch.h"
 #include "fasteners/metiz.h"
 #include "tests/support/test_core.h"
 

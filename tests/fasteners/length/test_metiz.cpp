@@ -1,4 +1,5 @@
 #include "common/fastener_material.h"
+#include "common/metric_pitch.h"
 #include "fasteners/metiz.h"
 #include "tests/support/test_core.h"
 

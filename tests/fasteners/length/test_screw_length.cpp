@@ -1,3 +1,4 @@
+#include "common/metric_pitch.h"
 #include "fasteners/metiz.h"
 #include "tests/fasteners/length/length_test_types.h"
 #include "fasteners/length/screw_length.h"

@@ -1,3 +1,4 @@
+#include "common/metric_pitch.h"
 #include "fasteners/metiz.h"
 #include "fasteners/nuts/nut_correction.h"
 #include "fasteners/nuts/nut_hex_table.h"

@@ -1,5 +1,6 @@
 #include "common/number_text.h"
 #include "fasteners/screws/screws.h"
+#include "tests/fasteners/screws/screw_drawings.h"
 #include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
@@ -232,28 +233,35 @@ private slots:
         QTest::addColumn<QString>("drawing");
         QTest::addColumn<int>("threadLabel"); // -1: not decided, 0 hidden, 1 shown
         QTest::addColumn<QString>("caption");
-        QTest::newRow("18: 18 below 20") << input(18, "6", "20") << u"И0(18)"_s << 1 << "18";
-        QTest::newRow("18: 18 not below 16") << input(18, "6", "16") << u"И3(18)"_s << 0 << "";
-        QTest::newRow("18 execution 2, short") << withOptions(input(18, "6", "20"), 2) << u"И2(18)"_s << 1 << "18";
+        QTest::newRow("18: 18 below 20") << input(18, "6", "20") << screw_drawings::kSemiRound << 1 << "18";
+        QTest::newRow("18: 18 not below 16")
+            << input(18, "6", "16") << screw_drawings::kSemiRoundThreadToHead << 0 << "";
+        QTest::newRow("18 execution 2, short")
+            << withOptions(input(18, "6", "20"), 2) << screw_drawings::kSemiRoundRecess << 1 << "18";
         QTest::newRow("18 execution 2, to the head")
-            << withOptions(input(18, "6", "16"), 2) << u"И4(18)"_s << 0 << "";
-        QTest::newRow("18: 1 x 5, thread 8") << input(18, "1", "5") << u"И3(18)"_s << 0 << "";
+            << withOptions(input(18, "6", "16"), 2) << screw_drawings::kSemiRoundRecessThreadToHead << 0 << "";
+        QTest::newRow("18: 1 x 5, thread 8")
+            << input(18, "1", "5") << screw_drawings::kSemiRoundThreadToHead << 0 << "";
         QTest::newRow("18: extended 28 below 30")
-            << withOptions(input(18, "6", "30"), 1, false, true) << u"И0(18)"_s << 1 << "28";
+            << withOptions(input(18, "6", "30"), 1, false, true) << screw_drawings::kSemiRound << 1 << "28";
         QTest::newRow("18: extended 28 equal to 28")
-            << withOptions(input(18, "6", "28"), 1, false, true) << u"И3(18)"_s << 0 << "";
-        QTest::newRow("19: 18 not below 20 - 3") << input(19, "6", "20") << u"И3(19)"_s << 0 << "";
-        QTest::newRow("19: 18 below 25 - 3") << input(19, "6", "25") << u"И0(19)"_s << 1 << "18";
+            << withOptions(input(18, "6", "28"), 1, false, true) << screw_drawings::kSemiRoundThreadToHead << 0 << "";
+        QTest::newRow("19: 18 not below 20 - 3")
+            << input(19, "6", "20") << screw_drawings::kSemiCountersunkThreadToHead << 0 << "";
+        QTest::newRow("19: 18 below 25 - 3") << input(19, "6", "25") << screw_drawings::kSemiCountersunk << 1 << "18";
         QTest::newRow("19: extended 40 equal to 45 - 5")
-            << withOptions(input(19, "10", "45"), 1, false, true) << u"И3(19)"_s << 0 << "";
+            << withOptions(input(19, "10", "45"), 1, false, true)
+            << screw_drawings::kSemiCountersunkThreadToHead << 0 << "";
         QTest::newRow("19: extended 40 below 48 - 5")
-            << withOptions(input(19, "10", "48"), 1, false, true) << u"И0(19)"_s << 1 << "40";
+            << withOptions(input(19, "10", "48"), 1, false, true) << screw_drawings::kSemiCountersunk << 1 << "40";
         QTest::newRow("19 execution 2, short")
-            << withOptions(input(19, "10", "48"), 2, false, true) << u"И2(19)"_s << 1 << "40";
+            << withOptions(input(19, "10", "48"), 2, false, true)
+            << screw_drawings::kSemiCountersunkRecess << 1 << "40";
         QTest::newRow("18: unknown size keeps the execution drawing")
-            << withOptions(input(18, "7", "20"), 2) << u"И2(18)"_s << 0 << "";
-        QTest::newRow("0 has no thread-length label") << input(0, "6", "20") << u"И0(0)"_s << -1 << "";
-        QTest::newRow("3 without a table") << input(3, "6", "20") << u"И0(3)"_s << -1 << "";
+            << withOptions(input(18, "7", "20"), 2) << screw_drawings::kSemiRoundRecess << 0 << "";
+        QTest::newRow("0 has no thread-length label")
+            << input(0, "6", "20") << screw_drawings::kSlottedConeEnd << -1 << "";
+        QTest::newRow("3 without a table") << input(3, "6", "20") << screw_drawings::kSquareHeadCylinderEnd << -1 << "";
     }
     void threadReachesTheHead()
     {

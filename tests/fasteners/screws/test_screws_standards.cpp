@@ -1,7 +1,9 @@
 #include "common/number_text.h"
 #include "common/fastener_material.h"
+#include "common/metric_pitch.h"
 #include "fasteners/metiz.h"
 #include "fasteners/screws/screws.h"
+#include "tests/fasteners/screws/screw_drawings.h"
 #include "tests/support/test_core.h"
 
 #include <QSet>
@@ -447,9 +449,9 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("execution");
         QTest::addColumn<QString>("drawing");
-        QTest::newRow("3 execution 1") << 3 << 1 << u"И0(3)"_s;
-        QTest::newRow("18 execution 2") << 18 << 2 << u"И2(18)"_s;
-        QTest::newRow("19 execution 2") << 19 << 2 << u"И2(19)"_s;
+        QTest::newRow("3 execution 1") << 3 << 1 << screw_drawings::kSquareHeadCylinderEnd;
+        QTest::newRow("18 execution 2") << 18 << 2 << screw_drawings::kSemiRoundRecess;
+        QTest::newRow("19 execution 2") << 19 << 2 << screw_drawings::kSemiCountersunkRecess;
         QTest::newRow("7 has no execution 2") << 7 << 2 << "";
         QTest::newRow("no type") << 21 << 1 << "";
     }

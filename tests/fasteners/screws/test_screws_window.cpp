@@ -5,6 +5,7 @@
 // material, and text typed into the lists.
 #include "common/ui/form_ui.h"
 #include "fasteners/screws/screws_standards.h"
+#include "tests/fasteners/screws/screw_drawings.h"
 #include "tests/fasteners/screws/screws_controls.h"
 #include "tests/support/window_readers.h"
 
@@ -70,7 +71,7 @@ private slots:
         QCOMPARE(shownMarks(w), QStringList({ "0=0,26 - 0,4", "1=ф0,1 max", "2=0,4 - 0,52", "3=M1", "4=2" }));
         QCOMPARE(optionLists(w), u"000"_s);
         QCOMPARE(chosenThumbnailFrame(w)->pos(), QPoint(tw(120), tw(120)));
-        QCOMPARE(drawingName(w), u"И0(0)"_s);
+        QCOMPARE(drawingName(w), screw_drawings::kSlottedConeEnd);
         QCOMPARE(standardDescription(w)->toPlainText(), screwStandard(0)->description);
         // The labels of types 0 and 1 stand at their dimension lines.
         const QPoint places[] = { { 700, 290 }, { 2760, 290 }, { -120, 2770 }, { 2160, 2770 }, { 1680, 3210 } };
@@ -111,7 +112,7 @@ private slots:
         QCOMPARE(diameterList(w)->currentText(), first);
         QCOMPARE(standardDescription(w)->toPlainText(), screwStandard(type)->description);
         QVERIFY(thumbnail(w, type)->toolTip().startsWith(u"ВИНТЫ"));
-        QCOMPARE(drawingName(w), u"И0(%1)"_s.arg(type));
+        QCOMPARE(drawingName(w), screw_drawings::firstExecution(type));
         // The list chooses alike.
         clickThumbnail(w, 0);
         pickEntry(standardList(w), entry);
@@ -133,48 +134,48 @@ private slots:
         QTest::addColumn<QString>("drawing");
         QTest::newRow("1476-93 M6x20")
             << 0 << "6" << "20" << "" << "" << QStringList { "0=1,06 - 1,2", "1=ф1,5 max", "2=1,6 - 2", "3=M6", "4=20" }
-            << "Винт M6х20 ГОСТ 1476-93" << "3,083" << "И0(0)";
+            << "Винт M6х20 ГОСТ 1476-93" << "3,083" << screw_drawings::kSlottedConeEnd;
         QTest::newRow("1476-93 second choice (3,5)")
             << 0 << "(3,5)" << "20" << "" << ""
             << QStringList { "0=0,56 - 0,7", "1=ф0,35 max", "2=0,96 - 1,21", "3=M3,5", "4=20" }
-            << "Винт M3,5х20 ГОСТ 1476-93" << "1,037" << "И0(0)";
+            << "Винт M3,5х20 ГОСТ 1476-93" << "1,037" << screw_drawings::kSlottedConeEnd;
         QTest::newRow("1478-93 M6x20") << 2 << "6" << "20" << "" << ""
                                        << QStringList { "0=1,06 - 1,2", "1=ф3,7 -  ф4", "2=1,6 - 2", "3=M6", "4=20",
                                               "5=3 - 3,25" }
-                                       << "Винт M6х20 ГОСТ 1478-93" << "2,873" << "И0(2)";
+                                       << "Винт M6х20 ГОСТ 1478-93" << "2,873" << screw_drawings::kSlottedCylinderEnd;
         QTest::newRow("8878-93 M6x20") << 7 << "6" << "20" << "" << ""
                                        << QStringList { "0=ф3,44 min", "1=ф1,5 max", "2=3,5 min", "3=M6", "4=20",
                                               "5=S3" }
-                                       << "Винт M6х20 ГОСТ 8878-93" << "2,869" << "И0(7)";
+                                       << "Винт M6х20 ГОСТ 8878-93" << "2,869" << screw_drawings::kSocketConeEnd;
         QTest::newRow("17473-80 M6x20") << 18 << "6" << "20" << "1" << "крупный"
                                         << QStringList { "0=ф10", "1=R5,1", "2=2,3 - 2,7", "3=M6", "4=1,66 - 1,91",
                                                "5=4,2", "6=18", "7=20" }
-                                        << "Винт M6х20 ГОСТ 17473-80" << "4,974" << "И0(18)";
+                                        << "Винт M6х20 ГОСТ 17473-80" << "4,974" << screw_drawings::kSemiRound;
         QTest::newRow("17473-80 M6x16, thread to the head")
             << 18 << "6" << "16" << "1" << "крупный"
             << QStringList { "0=ф10", "1=R5,1", "2=2,3 - 2,7", "3=M6", "4=1,66 - 1,91", "5=4,2", "7=16" }
-            << "Винт M6х16 ГОСТ 17473-80" << "4,222" << "И3(18)";
+            << "Винт M6х16 ГОСТ 17473-80" << "4,222" << screw_drawings::kSemiRoundThreadToHead;
         QTest::newRow("17473-80 M10 fine x30")
             << 18 << "10" << "30" << "1" << "мелкий"
             << QStringList { "0=ф16", "1=R8,1", "2=3,76 - 4,24", "3=M10x1,25", "4=2,56 - 2,81", "5=7", "6=26", "7=30" }
-            << "Винт M10x1,25х30 ГОСТ 17473-80" << "21,95" << "И0(18)";
+            << "Винт M10x1,25х30 ГОСТ 17473-80" << "21,95" << screw_drawings::kSemiRound;
         QTest::newRow("17473-80 execution 2")
             << 18 << "6" << "20" << "2" << "крупный"
             << QStringList { "0=ф10", "1=R5,1", "2=3,2", "3=M6", "4=ф7", "5=4,2", "6=18", "7=20" }
-            << "Винт 2M6х20 ГОСТ 17473-80" << "4,974" << "И2(18)";
+            << "Винт 2M6х20 ГОСТ 17473-80" << "4,974" << screw_drawings::kSemiRoundRecess;
         // No mass for the semi-countersunk head: the field is empty.
         QTest::newRow("17474-80 M6x25")
             << 19 << "6" << "25" << "1" << "крупный"
             << QStringList { "0=ф11", "1=R12", "2=2,4-2,8", "3=M6", "4=1,66-1,91", "5=1,5", "6=18", "7=25", "8=3max" }
-            << "Винт M6х25 ГОСТ 17474-80" << "" << "И0(19)";
+            << "Винт M6х25 ГОСТ 17474-80" << "" << screw_drawings::kSemiCountersunk;
         QTest::newRow("17474-80 M6x20, thread to the head")
             << 19 << "6" << "20" << "1" << "крупный"
             << QStringList { "0=ф11", "1=R12", "2=2,4-2,8", "3=M6", "4=1,66-1,91", "5=1,5", "7=20", "8=3max" }
-            << "Винт M6х20 ГОСТ 17474-80" << "" << "И3(19)";
+            << "Винт M6х20 ГОСТ 17474-80" << "" << screw_drawings::kSemiCountersunkThreadToHead;
         QTest::newRow("17474-80 execution 2")
             << 19 << "6" << "25" << "2" << "крупный"
             << QStringList { "0=ф11", "1=R12", "2=3,5", "3=M6", "4=ф7,3", "5=1,5", "6=18", "7=25", "8=3max" }
-            << "Винт 2M6х25 ГОСТ 17474-80" << "" << "И2(19)";
+            << "Винт 2M6х25 ГОСТ 17474-80" << "" << screw_drawings::kSemiCountersunkRecess;
     }
     void sizes()
     {
@@ -281,12 +282,13 @@ private slots:
         pickEntry(diameterList(w), u"10"_s);
         pickEntry(executionList(w), u"2"_s);
         pickEntry(lengthList(w), u"45"_s);
-        QCOMPARE(drawingName(w), u"И2(19)"_s);
+        QCOMPARE(drawingName(w), screw_drawings::kSemiCountersunkRecess);
         QCOMPARE(dimensionLabel(w, 4)->pos(), QPoint(tw(4220), tw(2620)));
         pickEntry(diameterList(w), u"14"_s);
         QVERIFY(!executionList(w)->isVisibleTo(w));
         QCOMPARE(executionList(w)->currentText(), u"1"_s);
-        QVERIFY(drawingName(w) == u"И0(19)"_s || drawingName(w) == u"И3(19)"_s);
+        QVERIFY(drawingName(w) == screw_drawings::kSemiCountersunk
+            || drawingName(w) == screw_drawings::kSemiCountersunkThreadToHead);
         QCOMPARE(dimensionLabel(w, 4)->pos(), QPoint(tw(1920), tw(1080)));
         QVERIFY(designationResult(w)->text().startsWith(u"Винт M14"_s));
     }
@@ -304,7 +306,7 @@ private slots:
         QFETCH(int, type);
         QWidget* w = open(kWindow);
         clickThumbnail(w, type);
-        const bool fullThread = drawingName(w).startsWith(u"И3"_s);
+        const bool fullThread = drawingName(w) == screw_drawings::firstThreadToHead(type);
         QCOMPARE(dimensionLabel(w, kThreadLabel)->isVisibleTo(w), !fullThread);
     }
 
@@ -325,7 +327,7 @@ private slots:
         clickThumbnail(w, 19);
         pickEntry(standardList(w), screwStandard(type)->listText);
         QCOMPARE(diameterList(w)->currentText(), screwStandard(type)->diameters.first());
-        QCOMPARE(drawingName(w), u"И0(%1)"_s.arg(type));
+        QCOMPARE(drawingName(w), screw_drawings::firstExecution(type));
         QCOMPARE(shownMarks(w), QStringList());
         QCOMPARE(lengthList(w)->count(), 0);
         QVERIFY(lengthList(w)->currentText().isEmpty());

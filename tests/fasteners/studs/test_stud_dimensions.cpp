@@ -217,14 +217,14 @@ private slots:
     void densityFollowsTheLocale()
     {
         const QLocale russian;
-        QCOMPARE(studDensityKeys(), u"1234567890,"_s);
+        QCOMPARE(studDensityKeys(), u"0123456789,"_s);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         StudsInput in = studs(u"22032-76"_s, u"M12"_s, u"60"_s);
         in.material = u"8.9"_s;
         const StudsOutcome out = computeStuds(in);
         const QString keys = studDensityKeys();
         QLocale::setDefault(russian);
-        QCOMPARE(keys, u"1234567890."_s);
+        QCOMPARE(keys, u"0123456789."_s);
         QCOMPARE(out.failure, StudsFailure::None);
         QCOMPARE(out.mass, u"64.8"_s);
     }

@@ -1,4 +1,5 @@
 #include "common/number_text.h"
+#include "common/metric_pitch.h"
 #include "fasteners/metiz.h"
 #include "fasteners/studs/stud_table.h"
 #include "tests/support/test_core.h"

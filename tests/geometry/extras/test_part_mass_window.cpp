@@ -264,8 +264,7 @@ private slots:
 
     void turnedPartKeyOpensItsWindowInPlace()
     {
-        if (!isWindowAvailable(turned_part_controls::kWindow))
-            QSKIP("no turned-part window");
+        QVERIFY2(isWindowAvailable(turned_part_controls::kWindow), "the turned-part window is not in the registry");
         QPointer<QWidget> self = w;
         click(turnedPartButton(w));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
