@@ -113,14 +113,6 @@ struct ListFeeds {
     std::function<QWidget*()> open = {};
 };
 
-QStringList arrayNames(const QString& array, int count)
-{
-    QStringList names;
-    for (int i = 0; i < count; ++i)
-        names << u"%1(%2)"_s.arg(array).arg(i);
-    return names;
-}
-
 const QList<ListFeeds>& listFeeds()
 {
     using Rule = ListRule;
