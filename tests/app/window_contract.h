@@ -387,19 +387,12 @@ inline void addWindowRows()
         QTest::newRow(qPrintable(c.window)) << c.window;
 }
 
-// Every window of the registry, less those an environment's run names in
-// LARBEN_WINDOWS_LEFT_OUT (comma-separated; tests/CMakeLists.txt says why),
-// which are told.
+// Every window of the registry.
 inline void addEveryWindowRows()
 {
     QTest::addColumn<QString>("window");
-    const QStringList leftOut = qEnvironmentVariable("LARBEN_WINDOWS_LEFT_OUT").split(u',', Qt::SkipEmptyParts);
-    for (const QString& window : everyWindow()) {
-        if (leftOut.contains(window))
-            qInfo("window left out in this environment: %s", qPrintable(window));
-        else
-            QTest::newRow(qPrintable(window)) << window;
-    }
+    for (const QString& window : everyWindow())
+        QTest::newRow(qPrintable(window)) << window;
 }
 
 // Every check starts and ends with no window open and no message waiting.
