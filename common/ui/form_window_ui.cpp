@@ -238,20 +238,18 @@ QSize scaledSize(const QSize& size, double scale)
     return QSize(scaledLength(size.width(), scale), scaledLength(size.height(), scale));
 }
 
-// A caption: a label's text (a label without one is a picture or a ground),
-// an option's or a check box's.
-bool isCaption(const QWidget* w)
+// A control that gives way to the boxes and lists beside it: a label (a
+// caption, one the code writes later, or a picture), an option, a check box.
+bool givesWay(const QWidget* w)
 {
-    if (const auto* label = qobject_cast<const QLabel*>(w))
-        return !label->text().isEmpty();
-    return qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w);
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w);
 }
 
-// One axis of a caption's place and a neighbour's: where the caption
+// One axis of a control's place and a neighbour's: where the control
 // reached one pixel into the neighbour in the form (edges meant to meet, as
 // the twips round), its scaled edge reaches no further in than that pixel.
-// designed: the caption's and the neighbour's start and end (past the last
-// pixel) in the form; start, end: the caption's scaled ones; its: the
+// designed: the control's and the neighbour's start and end (past the last
+// pixel) in the form; start, end: the control's scaled ones; its: the
 // neighbour's scaled ones.
 void keepOnePixelIn(int designedStart, int designedEnd, int itsDesignedStart, int itsDesignedEnd, int& start,
     int& end, int itsStart, int itsEnd)
@@ -269,10 +267,10 @@ bool shareMoreThanAPixel(int start, int end, int itsStart, int itsEnd)
 }
 
 // The form's places and sizes, laid out in pixels of 96 DPI, at the
-// screen's logical DPI: the edges land where tw() puts them. A caption that
-// reached one pixel into a neighbour in the form (a list beside it, a box
-// under it) reaches one pixel into it scaled too, not the one and a half
-// pixels, rounded to two, that would cover the end of its text.
+// screen's logical DPI: the edges land where tw() puts them. A label, option
+// or check box that reached one pixel into a box or list beside it in the
+// form reaches one pixel into it scaled too, not the one and a half pixels,
+// rounded to two, that would cover the end of its caption.
 void scaleToScreen(QWidget* window)
 {
     const double scale = formScale();
@@ -302,13 +300,12 @@ void scaleToScreen(QWidget* window)
         }
         const QRect own = designed.value(control);
         QRect place = scaled(own);
-        if (isCaption(control)) {
+        if (givesWay(control)) {
             int left = place.left(), right = place.left() + place.width();
             int top = place.top(), bottom = place.top() + place.height();
             for (const QObject* object : control->parentWidget()->children()) {
                 const auto* neighbour = qobject_cast<const QWidget*>(object);
-                if (!neighbour || neighbour == control || neighbour->isWindow()
-                    || (qobject_cast<const QLabel*>(neighbour) && isCaption(neighbour)))
+                if (!neighbour || neighbour == control || neighbour->isWindow() || givesWay(neighbour))
                     continue;
                 const QRect its = designed.value(neighbour);
                 const QRect itsPlace = scaled(its);
