@@ -5,19 +5,19 @@
 #include "common/number_text.h"
 
 #include <QAbstractSpinBox>
-#include <QCheckBox>
-#include <QHash>
-#include <QLabel>
-#include <QRadioButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDynamicPropertyChangeEvent>
+#include <QHash>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QListView>
 #include <QPointer>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QWidget>
@@ -260,7 +260,7 @@ void keepOnePixelIn(int designedStart, int designedEnd, int itsDesignedStart, in
         start = std::max(start, itsEnd - 1);
 }
 
-// How far two spans share more than a pixel.
+// Whether two spans share more than a pixel.
 bool shareMoreThanAPixel(int start, int end, int itsStart, int itsEnd)
 {
     return std::min(end, itsEnd) - std::max(start, itsStart) > 1;
@@ -392,11 +392,11 @@ void fitScaledCaption(QLabel* label)
         const int toRight = more - toLeft;
         const QRect left(place.left() - toLeft, place.top(), toLeft, place.height());
         const QRect right(place.left() + place.width(), place.top(), toRight, place.height());
-        if ((toLeft == 0 || freeBeside(label, left)) && (toRight == 0 || freeBeside(label, right)))
+        if ((toLeft == 0 || freeBeside(label, left)) && (toRight == 0 || freeBeside(label, right))) {
             label->setGeometry(place.adjusted(-toLeft, 0, toRight, 0));
-        else
-            break;
-        return;
+            return;
+        }
+        break;
     }
     const QFont fitted = fittingFont(
         label->font(), area.adjusted(0, 0, 0, label->fontMetrics().descent()), flags, shownCaption(label));
