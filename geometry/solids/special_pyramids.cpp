@@ -97,6 +97,17 @@ void wordOwn(SolidCaptions& captions, const SolidLayout<Quantity>& layout, const
         captions.rows.at(static_cast<std::size_t>(*place)) = QString::fromUtf16(own.caption);
 }
 
+// The base's sides: the hypotenuse from the legs, the leg BC from the leg
+// AC and the hypotenuse.
+void hypotenuseFromLegs(SolidContext& c, Values& q)
+{
+    q[Hypotenuse] = c.root(q[LegBc] * q[LegBc] + q[LegAc] * q[LegAc]);
+}
+void legFromHypotenuse(SolidContext& c, Values& q)
+{
+    q[LegBc] = c.root(q[Hypotenuse] * q[Hypotenuse] - q[LegAc] * q[LegAc]);
+}
+
 // The acute angles from the three sides.
 void anglesFromSides(SolidContext& c, Values& q)
 {
@@ -133,39 +144,39 @@ constexpr OwnCaption kLatinAngleA[] = { { AngleA, u"Угол A" } };
 // clang-format off
 const BaseVariant kBaseVariants[] = {
     {{LegAc, LegBc}, {Hypotenuse, AngleA, AngleB}, [](NamedSolidRun<Quantity>& run, Values& q) {
-        q[Hypotenuse] = run.context().root(q[LegBc] * q[LegBc] + q[LegAc] * q[LegAc]);
+        hypotenuseFromLegs(run.context(), q);
         anglesFromSides(run.context(), q);
     }},
     {{LegAc, Hypotenuse}, {LegBc, AngleA, AngleB}, [](NamedSolidRun<Quantity>& run, Values& q) {
         if (q[LegAc] > q[Hypotenuse])
             return run.refuse(u"катет не может быть больше гипотенузы !"_s, Hypotenuse);
-        q[LegBc] = run.context().root(q[Hypotenuse] * q[Hypotenuse] - q[LegAc] * q[LegAc]);
+        legFromHypotenuse(run.context(), q);
         anglesFromSides(run.context(), q);
     }},
     {{LegAc, AngleA}, {LegBc, Hypotenuse, AngleB}, [](NamedSolidRun<Quantity>& run, Values& q) {
         if (!acuteAngle(run, q, AngleA, kAngleARefused))
             return;
         q[LegBc] = q[LegAc] * std::tan(q[AngleA]);
-        q[Hypotenuse] = run.context().root(q[LegBc] * q[LegBc] + q[LegAc] * q[LegAc]);
+        hypotenuseFromLegs(run.context(), q);
         q[AngleB] = kQuarterTurn - q[AngleA];
     }},
     {{LegAc, AngleB}, {LegBc, Hypotenuse, AngleA}, [](NamedSolidRun<Quantity>& run, Values& q) {
         if (!acuteAngle(run, q, AngleB, u"угол B должен быть менее 90° !"_s))
             return;
         q[LegBc] = q[LegAc] / std::tan(q[AngleB]);
-        q[Hypotenuse] = run.context().root(q[LegBc] * q[LegBc] + q[LegAc] * q[LegAc]);
+        hypotenuseFromLegs(run.context(), q);
         q[AngleA] = kQuarterTurn - q[AngleB];
     }, kLatinAngleA},
     {{Hypotenuse, AngleA}, {LegAc, LegBc, AngleB}, [](NamedSolidRun<Quantity>& run, Values& q) {
         if (!acuteAngle(run, q, AngleA, kAngleARefused))
             return;
         q[LegAc] = q[Hypotenuse] * std::cos(q[AngleA]);
-        q[LegBc] = run.context().root(q[Hypotenuse] * q[Hypotenuse] - q[LegAc] * q[LegAc]);
+        legFromHypotenuse(run.context(), q);
         q[AngleB] = kQuarterTurn - q[AngleA];
     }},
 };
 // clang-format on
-// After the variants that give the base, the one that gives the lateral edges.
+// The variant after those that give the base gives the lateral edges.
 constexpr int kEdgesGiven = static_cast<int>(std::size(kBaseVariants));
 
 const BaseVariant* baseVariantOf(int variant)
@@ -173,99 +184,91 @@ const BaseVariant* baseVariantOf(int variant)
     return variant >= 0 && variant < kEdgesGiven ? &kBaseVariants[variant] : nullptr;
 }
 
-// What sets the two pyramids apart: where the apex stands.
+// Where the edges are given, a length that must be less than another, and
+// the refusal, focusing the shorter one, where it is not.
+struct EdgeCheck {
+    Quantity shorter;
+    Quantity longer;
+    const char16_t* refused;
+};
+
+// Where the apex stands. The height is the upright lateral edge over the
+// foot, a vertex of the base; each inclined edge spans, over the base side
+// from the foot to its vertex, an upright face. The third face, over the far
+// side of the base, is inclined: it makes with the base the angle whose
+// tangent is the height over the distance from the foot to the far side.
 struct Pyramid {
-    // The inclined lateral edges, in the order shown, and the face between
-    // them, found by Heron's formula.
+    // The inclined edges in the order shown, the base side under each, the
+    // upright face over that side and the edge's angle with the base.
     std::array<Quantity, 2> edges;
+    std::array<Quantity, 2> sides;
+    std::array<Quantity, 2> uprightFaces;
+    std::array<Quantity, 2> edgeAngles;
+    Quantity farSide;
     Quantity inclinedFace;
-    // The rows after the base's and the edges: the angles with the base.
-    std::array<Quantity, 3> angles;
+    Quantity inclinedFaceAngle;
+    double (*distanceToFarSide)(SolidContext&, const Values&);
+    // The base's third side from the two under the edges.
+    void (*thirdSide)(SolidContext&, Values&);
+    // The checks of given edges, in their order.
+    std::span<const EdgeCheck> checks;
     // How the height reads where the base is given and where the edges are.
     const char16_t* height;
     const char16_t* heightAsEdge;
-    // The base from the edges and the height, refused where they make none.
-    void (*baseFromEdges)(NamedSolidRun<Quantity>&, Values&);
-    // The edges from the base and the height.
-    void (*edgesFromBase)(SolidContext&, Values&);
-    // The lateral faces and the angles with the base.
-    void (*faces)(SolidContext&, Values&);
 };
 
-// The height AD through the acute-angle vertex A.
+// clang-format off
+constexpr EdgeCheck kAcuteVertexChecks[] = {
+    {EdgeCd, EdgeBd, u"ребро CD должно быть менее ребра BD !"},
+    {Height, EdgeBd, u"ребро AD (высота пирамиды) должно быть менее ребра BD !"},
+    {Height, EdgeCd, u"ребро AD (высота пирамиды) должно быть менее ребра СD !"},
+};
+constexpr EdgeCheck kRightVertexChecks[] = {
+    {Height, EdgeAd, u"ребро CD (высота пирамиды) должно быть менее ребра AD !"},
+    {Height, EdgeBd, u"ребро CD (высота пирамиды) должно быть менее ребра BD !"},
+};
+
+// The height AD through the acute-angle vertex A: the leg AC, upright to
+// the far side BC, is the distance to it.
 const Pyramid kAcuteVertex {
-    { EdgeBd, EdgeCd }, FaceBcdArea, { EdgeBdAngle, EdgeCdAngle, FaceBcdAngle }, u"Высота AD",
-    u"Ребро AD (высота пирамиды)",
-    [](NamedSolidRun<Quantity>& run, Values& q) {
-        const double bd = q[EdgeBd];
-        const double cd = q[EdgeCd];
-        const double ad = q[Height];
-        if (bd <= cd)
-            return run.refuse(u"ребро CD должно быть менее ребра BD !"_s, EdgeCd);
-        if (bd <= ad)
-            return run.refuse(u"ребро AD (высота пирамиды) должно быть менее ребра BD !"_s, Height);
-        if (cd <= ad)
-            return run.refuse(u"ребро AD (высота пирамиды) должно быть менее ребра СD !"_s, Height);
-        SolidContext& c = run.context();
-        q[LegAc] = c.root(cd * cd - ad * ad);
-        q[Hypotenuse] = c.root(bd * bd - ad * ad);
-        q[LegBc] = c.root(q[Hypotenuse] * q[Hypotenuse] - q[LegAc] * q[LegAc]);
-        anglesFromSides(c, q);
-    },
-    [](SolidContext& c, Values& q) {
-        const double ad = q[Height];
-        q[EdgeBd] = c.root(q[Hypotenuse] * q[Hypotenuse] + ad * ad);
-        q[EdgeCd] = c.root(q[LegAc] * q[LegAc] + ad * ad);
-    },
-    // The face BCD stands on BC, upright to the plane ACD: it makes with the
-    // base the angle of the edge CD.
-    [](SolidContext& c, Values& q) {
-        const double ad = q[Height];
-        q[FaceAbdArea] = ad * q[Hypotenuse] / 2;
-        q[FaceBcdArea] = heronArea(q[EdgeBd], q[EdgeCd], q[LegBc], c);
-        q[FaceAcdArea] = ad * q[LegAc] / 2;
-        q[EdgeBdAngle] = std::atan(c.quotient(ad, q[Hypotenuse]));
-        q[EdgeCdAngle] = std::atan(c.quotient(ad, q[LegAc]));
-        q[FaceBcdAngle] = q[EdgeCdAngle];
-    },
+    {EdgeBd, EdgeCd}, {Hypotenuse, LegAc}, {FaceAbdArea, FaceAcdArea}, {EdgeBdAngle, EdgeCdAngle},
+    LegBc, FaceBcdArea, FaceBcdAngle,
+    [](SolidContext&, const Values& q) { return q[LegAc]; },
+    legFromHypotenuse, kAcuteVertexChecks, u"Высота AD", u"Ребро AD (высота пирамиды)",
 };
 
-// The height CD through the right-angle vertex C.
+// The height CD through the right-angle vertex C: the distance to the far
+// side AB is the height of the base on it.
 const Pyramid kRightVertex {
-    { EdgeAd, EdgeBd }, FaceAbdArea, { EdgeAdAngle, EdgeBdAngle, FaceAbdAngle }, u"Высота CD",
-    u"Ребро CD (высота пирамиды)",
-    [](NamedSolidRun<Quantity>& run, Values& q) {
-        const double ad = q[EdgeAd];
-        const double bd = q[EdgeBd];
-        const double cd = q[Height];
-        if (ad <= cd)
-            return run.refuse(u"ребро CD (высота пирамиды) должно быть менее ребра AD !"_s, Height);
-        if (bd <= cd)
-            return run.refuse(u"ребро CD (высота пирамиды) должно быть менее ребра BD !"_s, Height);
-        SolidContext& c = run.context();
-        q[LegAc] = c.root(ad * ad - cd * cd);
-        q[LegBc] = c.root(bd * bd - cd * cd);
-        q[Hypotenuse] = c.root(q[LegAc] * q[LegAc] + q[LegBc] * q[LegBc]);
-        anglesFromSides(c, q);
-    },
-    [](SolidContext& c, Values& q) {
-        const double cd = q[Height];
-        q[EdgeAd] = c.root(q[LegAc] * q[LegAc] + cd * cd);
-        q[EdgeBd] = c.root(q[LegBc] * q[LegBc] + cd * cd);
-    },
-    // The face ABD makes with the base its angle at the foot of the height
-    // of the base on AB.
-    [](SolidContext& c, Values& q) {
-        const double cd = q[Height];
-        q[FaceAbdArea] = heronArea(q[EdgeAd], q[EdgeBd], q[Hypotenuse], c);
-        q[FaceBcdArea] = cd * q[LegBc] / 2;
-        q[FaceAcdArea] = cd * q[LegAc] / 2;
-        q[EdgeAdAngle] = std::atan(c.quotient(cd, q[LegAc]));
-        q[EdgeBdAngle] = std::atan(c.quotient(cd, q[LegBc]));
-        const double baseHeight = c.quotient(q[LegAc] * q[LegBc], q[Hypotenuse]);
-        q[FaceAbdAngle] = std::atan(c.quotient(cd, baseHeight));
-    },
+    {EdgeAd, EdgeBd}, {LegAc, LegBc}, {FaceAcdArea, FaceBcdArea}, {EdgeAdAngle, EdgeBdAngle},
+    Hypotenuse, FaceAbdArea, FaceAbdAngle,
+    [](SolidContext& c, const Values& q) { return c.quotient(q[LegAc] * q[LegBc], q[Hypotenuse]); },
+    hypotenuseFromLegs, kRightVertexChecks, u"Высота CD", u"Ребро CD (высота пирамиды)",
 };
+// clang-format on
+
+// The base from the given edges and the height.
+void baseFromEdges(const Pyramid& p, NamedSolidRun<Quantity>& run, Values& q)
+{
+    for (const EdgeCheck& check : p.checks) {
+        if (q[check.longer] <= q[check.shorter])
+            return run.refuse(QString::fromUtf16(check.refused), check.shorter);
+    }
+    SolidContext& c = run.context();
+    const double h = q[Height];
+    for (std::size_t i = 0; i < p.edges.size(); ++i)
+        q[p.sides[i]] = c.root(q[p.edges[i]] * q[p.edges[i]] - h * h);
+    p.thirdSide(c, q);
+    anglesFromSides(c, q);
+}
+
+// The edges from the base and the height.
+void edgesFromBase(const Pyramid& p, SolidContext& c, Values& q)
+{
+    const double h = q[Height];
+    for (std::size_t i = 0; i < p.edges.size(); ++i)
+        q[p.edges[i]] = c.root(q[p.sides[i]] * q[p.sides[i]] + h * h);
+}
 
 const std::vector<Quantity> kAreas = { BaseArea, FaceAbdArea, FaceBcdArea, FaceAcdArea, Total, Volume };
 
@@ -280,7 +283,7 @@ SolidLayout<Quantity> layoutOf(const Pyramid& p, const BaseVariant* base)
         layout.rows = { base->shown[0], base->shown[1], base->shown[2], p.edges[0], p.edges[1] };
     else
         layout.rows = { LegAc, LegBc, Hypotenuse, AngleA, AngleB };
-    layout.rows.insert(layout.rows.end(), p.angles.begin(), p.angles.end());
+    layout.rows.insert(layout.rows.end(), { p.edgeAngles[0], p.edgeAngles[1], p.inclinedFaceAngle });
     layout.rows.insert(layout.rows.end(), kAreas.begin(), kAreas.end());
     return layout;
 }
@@ -311,17 +314,23 @@ void solve(const Pyramid& p, SolidContext& c)
     Values q {};
     const bool derived = deriveValues(run, q, [&](NamedSolidRun<Quantity>& named, Values& values) {
         if (!base)
-            return p.baseFromEdges(named, values);
+            return baseFromEdges(p, named, values);
         base->derive(named, values);
         if (c.out().message.isEmpty())
-            p.edgesFromBase(c, values);
+            edgesFromBase(p, c, values);
     });
     if (!derived)
         return;
+    const double h = q[Height];
     q[BaseArea] = q[LegAc] * q[LegBc] / 2;
-    p.faces(c, q);
+    for (std::size_t i = 0; i < p.edges.size(); ++i) {
+        q[p.uprightFaces[i]] = h * q[p.sides[i]] / 2;
+        q[p.edgeAngles[i]] = std::atan(c.quotient(h, q[p.sides[i]]));
+    }
+    q[p.inclinedFace] = heronArea(q[p.edges[0]], q[p.edges[1]], q[p.farSide], c);
+    q[p.inclinedFaceAngle] = std::atan(c.quotient(h, p.distanceToFarSide(c, q)));
     q[Total] = q[BaseArea] + q[FaceAbdArea] + q[FaceBcdArea] + q[FaceAcdArea];
-    q[Volume] = q[Height] * q[BaseArea] / 3;
+    q[Volume] = h * q[BaseArea] / 3;
     if (!c.finite({ q[Hypotenuse], q[LegBc], q[LegAc], q[p.edges[0]], q[p.edges[1]], q[BaseArea],
             q[p.inclinedFace], q[Volume] }))
         return c.fail();
@@ -374,6 +383,7 @@ QString caption(Quantity quantity)
     }
 }
 
+// The angles stand together among the quantities.
 bool isAngle(Quantity quantity)
 {
     return quantity >= EdgeAeAngle && quantity <= FaceBceAngle;
@@ -401,26 +411,22 @@ SolidLayout<Quantity> layoutOf(int choice)
 
 SolidCaptions acuteVertexPyramidCaptions(int variant, int /*choice*/)
 {
-    using namespace right_triangle_pyramid;
-    return captionsOf(kAcuteVertex, variant);
+    return right_triangle_pyramid::captionsOf(right_triangle_pyramid::kAcuteVertex, variant);
 }
 
 SolidCaptions rightVertexPyramidCaptions(int variant, int /*choice*/)
 {
-    using namespace right_triangle_pyramid;
-    return captionsOf(kRightVertex, variant);
+    return right_triangle_pyramid::captionsOf(right_triangle_pyramid::kRightVertex, variant);
 }
 
 void solveAcuteVertexPyramid(SolidContext& c)
 {
-    using namespace right_triangle_pyramid;
-    solve(kAcuteVertex, c);
+    right_triangle_pyramid::solve(right_triangle_pyramid::kAcuteVertex, c);
 }
 
 void solveRightVertexPyramid(SolidContext& c)
 {
-    using namespace right_triangle_pyramid;
-    solve(kRightVertex, c);
+    right_triangle_pyramid::solve(right_triangle_pyramid::kRightVertex, c);
 }
 
 SolidCaptions rectanglePyramidCaptions(int /*variant*/, int choice)
