@@ -102,6 +102,10 @@ public:
     {
         m_out.rows.at(static_cast<std::size_t>(row)) = SolverRow { radians, true };
     }
+    void clearRow(int row) { m_out.rows.at(static_cast<std::size_t>(row)).reset(); }
+    // A given value written back into its input.
+    void rewriteInput(int input, double value) { m_out.rewrites.at(static_cast<std::size_t>(input)) = value; }
+
     // Rows and inputs by name. A solver names its quantities by an enum of
     // its own (side, diagonal, area, ...); its variant tells the frame which
     // quantity each result row shows and each input holds, in order (-1 or
@@ -110,7 +114,8 @@ public:
     // (solid_layout.h). set() and setAngle() write the row that shows a
     // quantity; a quantity the variant does not show is not written, so
     // that a tail shared by several variants may set every quantity it
-    // computes.
+    // computes; clear() empties it again, and rewrite() writes a value back
+    // into the input that holds a quantity, where the variant gives it.
     void nameRows(std::span<const int> quantities) { m_rowQuantities.assign(quantities.begin(), quantities.end()); }
     void nameInputs(std::span<const int> quantities)
     {
@@ -144,6 +149,18 @@ public:
     {
         if (const std::optional<int> row = rowOf(quantity))
             setAngleRow(*row, radians);
+    }
+    template <class Quantity>
+    void clear(Quantity quantity)
+    {
+        if (const std::optional<int> row = rowOf(quantity))
+            clearRow(*row);
+    }
+    template <class Quantity>
+    void rewrite(Quantity quantity, double value)
+    {
+        if (const std::optional<int> input = inputOf(quantity))
+            rewriteInput(*input, value);
     }
 
     // An impossible combination of inputs: the solver's own message, with

@@ -94,17 +94,9 @@ public:
             set(quantity, row.value);
     }
     // Leaves the quantity's row empty.
-    void clear(Quantity quantity)
-    {
-        if (const std::optional<int> row = m_context.rowOf(quantity))
-            m_context.out().rows.at(static_cast<std::size_t>(*row)).reset();
-    }
+    void clear(Quantity quantity) { m_context.clear(quantity); }
     // Writes a given quantity back into its input.
-    void rewrite(Quantity quantity, double value)
-    {
-        if (const std::optional<int> place = m_context.inputOf(quantity))
-            m_context.out().rewrites.at(static_cast<std::size_t>(*place)) = value;
-    }
+    void rewrite(Quantity quantity, double value) { m_context.rewrite(quantity, value); }
     // Every given quantity's typed value into a table of values by quantity.
     template <class Values>
     void readGiven(Values& values) const
