@@ -1,22 +1,28 @@
 #include "common/ui/form_window_ui.h"
 
+#include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/number_text.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDynamicPropertyChangeEvent>
+#include <QHash>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QListView>
 #include <QPointer>
+#include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -232,8 +238,39 @@ QSize scaledSize(const QSize& size, double scale)
     return QSize(scaledLength(size.width(), scale), scaledLength(size.height(), scale));
 }
 
+// A control that gives way to the boxes and lists beside it: a label (a
+// caption, one the code writes later, or a picture), an option, a check box.
+bool givesWay(const QWidget* w)
+{
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QRadioButton*>(w) || qobject_cast<const QCheckBox*>(w);
+}
+
+// One axis of a control's place and a neighbour's: where the control
+// reached one pixel into the neighbour in the form (edges meant to meet, as
+// the twips round), its scaled edge reaches no further in than that pixel.
+// designed: the control's and the neighbour's start and end (past the last
+// pixel) in the form; start, end: the control's scaled ones; its: the
+// neighbour's scaled ones.
+void keepOnePixelIn(int designedStart, int designedEnd, int itsDesignedStart, int itsDesignedEnd, int& start,
+    int& end, int itsStart, int itsEnd)
+{
+    if (designedStart < itsDesignedStart && designedEnd == itsDesignedStart + 1 && designedEnd < itsDesignedEnd)
+        end = std::min(end, itsStart + 1);
+    if (designedEnd > itsDesignedEnd && designedStart == itsDesignedEnd - 1 && designedStart > itsDesignedStart)
+        start = std::max(start, itsEnd - 1);
+}
+
+// Whether two spans share more than a pixel.
+bool shareMoreThanAPixel(int start, int end, int itsStart, int itsEnd)
+{
+    return std::min(end, itsEnd) - std::max(start, itsStart) > 1;
+}
+
 // The form's places and sizes, laid out in pixels of 96 DPI, at the
-// screen's logical DPI: the edges land where tw() puts them.
+// screen's logical DPI: the edges land where tw() puts them. A label, option
+// or check box that reached one pixel into a box or list beside it in the
+// form reaches one pixel into it scaled too, not the one and a half pixels,
+// rounded to two, that would cover the end of its caption.
 void scaleToScreen(QWidget* window)
 {
     const double scale = formScale();
@@ -241,6 +278,14 @@ void scaleToScreen(QWidget* window)
         return;
     QList<QWidget*> all = window->findChildren<QWidget*>();
     all.prepend(window);
+    QHash<const QWidget*, QRect> designed;
+    for (const QWidget* control : all)
+        designed.insert(control, control->geometry());
+    const auto scaled = [scale](const QRect& r) {
+        const int left = scaledLength(r.left(), scale), top = scaledLength(r.top(), scale);
+        return QRect(QPoint(left, top),
+            QSize(scaledLength(r.left() + r.width(), scale) - left, scaledLength(r.top() + r.height(), scale) - top));
+    };
     for (QWidget* control : all) {
         if (control != window && control->isWindow())
             continue;
@@ -249,14 +294,114 @@ void scaleToScreen(QWidget* window)
         control->setMinimumSize(0, 0);
         control->setMaximumSize(max);
         control->setMinimumSize(min);
-        const QRect r = control->geometry();
-        const int left = scaledLength(r.left(), scale), top = scaledLength(r.top(), scale);
-        const QSize size(scaledLength(r.left() + r.width(), scale) - left, scaledLength(r.top() + r.height(), scale) - top);
-        if (control == window)
-            control->resize(size);
-        else
-            control->setGeometry(QRect(QPoint(left, top), size));
+        if (control == window) {
+            control->resize(scaled(designed.value(control)).size());
+            continue;
+        }
+        const QRect own = designed.value(control);
+        QRect place = scaled(own);
+        if (givesWay(control)) {
+            int left = place.left(), right = place.left() + place.width();
+            int top = place.top(), bottom = place.top() + place.height();
+            for (const QObject* object : control->parentWidget()->children()) {
+                const auto* neighbour = qobject_cast<const QWidget*>(object);
+                if (!neighbour || neighbour == control || neighbour->isWindow() || givesWay(neighbour))
+                    continue;
+                const QRect its = designed.value(neighbour);
+                const QRect itsPlace = scaled(its);
+                if (shareMoreThanAPixel(own.top(), own.top() + own.height(), its.top(), its.top() + its.height()))
+                    keepOnePixelIn(own.left(), own.left() + own.width(), its.left(), its.left() + its.width(), left,
+                        right, itsPlace.left(), itsPlace.left() + itsPlace.width());
+                if (shareMoreThanAPixel(own.left(), own.left() + own.width(), its.left(), its.left() + its.width()))
+                    keepOnePixelIn(own.top(), own.top() + own.height(), its.top(), its.top() + its.height(), top,
+                        bottom, itsPlace.top(), itsPlace.top() + itsPlace.height());
+            }
+            place = QRect(QPoint(left, top), QSize(right - left, bottom - top));
+        }
+        control->setGeometry(place);
     }
+}
+
+// A caption label's text as it shows: blanks and line breaks at its end
+// take no room.
+QString shownCaption(const QLabel* label)
+{
+    QString text = label->text();
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    return text;
+}
+
+// A caption label's text, laid out as the label lays it out, shows whole in
+// the area: one line no wider, and no line cut above its descent (the
+// descent of the last may run past the area: no letter loses its body).
+bool captionFits(const QLabel* label, const QRect& area, int flags)
+{
+    const QRect needed = label->fontMetrics().boundingRect(
+        QRect(0, 0, label->wordWrap() ? area.width() : QWIDGETSIZE_MAX, QWIDGETSIZE_MAX), flags, shownCaption(label));
+    return (label->wordWrap() || needed.width() <= area.width())
+        && needed.height() - area.height() <= label->fontMetrics().descent();
+}
+
+// Whether a strip beside a label, in its parent's pixels, is free: inside
+// the parent and clear of every other control there, shown or not, but
+// those the label stands on (a picture or a frame holding its whole place);
+// a control the strip meets in one row only (a pixel's rounding of edges
+// meant to meet) leaves it free.
+bool freeBeside(const QLabel* label, const QRect& strip)
+{
+    const QWidget* parent = label->parentWidget();
+    if (!parent->contentsRect().contains(strip))
+        return false;
+    for (const QObject* object : parent->children()) {
+        const auto* other = qobject_cast<const QWidget*>(object);
+        if (!other || other == label || other->isWindow() || other->geometry().contains(label->geometry()))
+            continue;
+        const QRect common = other->geometry() & strip;
+        if (common.width() > 0 && common.height() > 1)
+            return false;
+    }
+    return true;
+}
+
+// A scaled form's caption label whose text the face's hinting makes a few
+// pixels wider than its scaled place (glyphs a pixel wider here and there
+// than half as wide again at 144 DPI): it takes the pixels it lacks beside
+// it where they are free, on the side its text grows to (both sides for a
+// centred one), and otherwise the largest font at which it fits. A text that
+// needs more than a twentieth more room is the form's own matter, left as it
+// shows at 96 DPI.
+void fitScaledCaption(QLabel* label)
+{
+    constexpr int kFewPixelsPart = 20;
+    if (label->text().isEmpty() || !label->pixmap().isNull() || label->textFormat() == Qt::RichText
+        || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text())) || label->frameWidth() > 0
+        || label->indent() > 0)
+        return;
+    const QRect area = captionArea(label);
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine);
+    if (captionFits(label, area, flags))
+        return;
+    const int few = std::max(1, area.width() / kFewPixelsPart);
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    for (int more = 1; more <= few; ++more) {
+        if (!captionFits(label, area.adjusted(0, 0, more, 0), flags))
+            continue;
+        const QRect place = label->geometry();
+        const int toLeft = (align & Qt::AlignRight) ? more : (align & Qt::AlignHCenter) ? more / 2 : 0;
+        const int toRight = more - toLeft;
+        const QRect left(place.left() - toLeft, place.top(), toLeft, place.height());
+        const QRect right(place.left() + place.width(), place.top(), toRight, place.height());
+        if ((toLeft == 0 || freeBeside(label, left)) && (toRight == 0 || freeBeside(label, right))) {
+            label->setGeometry(place.adjusted(-toLeft, 0, toRight, 0));
+            return;
+        }
+        break;
+    }
+    const QFont fitted = fittingFont(
+        label->font(), area.adjusted(0, 0, 0, label->fontMetrics().descent()), flags, shownCaption(label));
+    if (fitted.pointSizeF() * kFewPixelsPart >= label->font().pointSizeF() * (kFewPixelsPart - 1))
+        label->setFont(fitted);
 }
 
 } // namespace
@@ -268,6 +413,10 @@ void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox
     for (QWidget* control : window->findChildren<QWidget*>()) {
         preferProgramFace(control);
         applyPointSize(control);
+    }
+    if (std::abs(formScale() - 1.0) >= 1e-9) {
+        for (QLabel* label : window->findChildren<QLabel*>())
+            fitScaledCaption(label);
     }
     localiseDefaultNumbers(window);
     // A text typed into a drop-down list chooses one of its entries or none:

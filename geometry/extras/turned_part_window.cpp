@@ -21,29 +21,35 @@ namespace {
 
 const QRgb kBackground = qRgb(250, 250, 240);
 
-// The rows' place: the first row's left and top, pixels; the window's outer
-// width, twips.
-constexpr int kRowsLeft = 8;
-constexpr int kRowsTop = 40;
-constexpr int kRowWidth = 378;
+// The rows' place, twips (so that they grow with the form where the font
+// DPI grows): the first row's left and top and the rows' width; the window's
+// outer width.
+constexpr int kRowsLeft = 120;
+constexpr int kRowsTop = 600;
+constexpr int kRowWidth = 5670;
 constexpr int kWindowWidth = 8820;
 
+// A box's place in its row: left, top, width and height, twips.
+struct RowPlace {
+    int left, top, width, height;
+};
+
 // An editable list looked up by its exact text.
-QComboBox* makeList(QWidget* parent, const QString& name, const QStringList& items, const QRect& place)
+QComboBox* makeList(QWidget* parent, const QString& name, const QStringList& items, RowPlace place)
 {
     auto* box = makeControl<QComboBox>(parent, name);
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
     box->addItems(items);
-    box->setGeometry(place);
+    placeTw(box, place.left, place.top, place.width, place.height);
     return box;
 }
 
-QLineEdit* makeBox(QWidget* parent, const QString& name, const QRect& place, Qt::Alignment alignment)
+QLineEdit* makeBox(QWidget* parent, const QString& name, RowPlace place, Qt::Alignment alignment)
 {
     auto* box = makeControl<QLineEdit>(parent, name);
-    box->setGeometry(place);
+    placeTw(box, place.left, place.top, place.width, place.height);
     box->setAlignment(alignment);
     return box;
 }
@@ -90,13 +96,13 @@ TurnedPartWindow::Row TurnedPartWindow::makeRow(int index)
     const auto named = [index](const char* name) { return u"%1(%2)"_s.arg(QString::fromUtf8(name)).arg(index); };
     Row row;
     row.frame = makeControl<QFrame>(this, named("Frame1"));
-    row.frame->setGeometry(kRowsLeft, kRowsTop + index * tw(kRowHeight), kRowWidth, tw(kRowHeight));
+    placeTw(row.frame, kRowsLeft, kRowsTop + index * kRowHeight, kRowWidth, kRowHeight);
     setWindowColour(row.frame, kBackground);
-    row.kind = makeList(row.frame, named("Комбо3"), { kShaftKind, kBoreKind }, QRect(0, 2, 64, 21));
-    row.diameter = makeBox(row.frame, named("Текст1"), QRect(68, 2, 70, 21), Qt::AlignLeft | Qt::AlignVCenter);
-    row.length = makeBox(row.frame, named("Текст2"), QRect(142, 2, 70, 21), Qt::AlignLeft | Qt::AlignVCenter);
-    row.count = makeBox(row.frame, named("Текст3"), QRect(216, 2, 54, 21), Qt::AlignRight | Qt::AlignVCenter);
-    row.taper = makeList(row.frame, named("Комбо4"), taperItems(), QRect(274, 2, 104, 21));
+    row.kind = makeList(row.frame, named("Комбо3"), { kShaftKind, kBoreKind }, { 0, 30, 960, 315 });
+    row.diameter = makeBox(row.frame, named("Текст1"), { 1020, 30, 1050, 315 }, Qt::AlignLeft | Qt::AlignVCenter);
+    row.length = makeBox(row.frame, named("Текст2"), { 2130, 30, 1050, 315 }, Qt::AlignLeft | Qt::AlignVCenter);
+    row.count = makeBox(row.frame, named("Текст3"), { 3240, 30, 810, 315 }, Qt::AlignRight | Qt::AlignVCenter);
+    row.taper = makeList(row.frame, named("Комбо4"), taperItems(), { 4110, 30, 1560, 315 });
     row.taper->setMaxVisibleItems(18);
 
     row.diameter->setText(u"0"_s);

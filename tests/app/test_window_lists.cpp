@@ -539,39 +539,18 @@ void addEditableListRows()
 void addEditableListRowsWithChoices()
 {
     addEditableListRows();
+    QMap<QString, QStringList> shownFirst;
     for (const QString& window : { solids_controls::kWindow, figures_driver::kFiguresWindow }) {
-        QWidget* w = ListTrial::openWindow(window, {});
-        const QStringList shownFirst = editableLists(w);
-        QList<QStringList> choices;
-        if (auto* bar = w->findChild<QMenuBar*>()) {
-            // The leaves of the menu, by the names of the menus on the way.
-            std::function<void(QMenu*, const QStringList&)> walk = [&](QMenu* menu, const QStringList& path) {
-                for (QAction* action : menu->actions()) {
-                    if (action->menu())
-                        walk(action->menu(), path + QStringList { action->objectName() });
-                    else if (!action->isSeparator() && !action->objectName().isEmpty())
-                        choices << path + QStringList { action->objectName() };
-                }
-            };
-            for (QAction* top : bar->actions()) {
-                if (top->menu())
-                    walk(top->menu(), { top->menu()->objectName() });
-            }
-        } else {
-            for (int figure = 0; figure < kFigureCount; ++figure) {
-                if (figureBuilt(figure))
-                    choices << QStringList { figures_driver::thumbnail(w, figure)->objectName() };
-            }
+        shownFirst.insert(window, editableLists(ListTrial::openWindow(window, {})));
+        testing_support::closeAllWindows();
+    }
+    for (const auto& [window, reach] : solidAndFigureChoices()) {
+        QWidget* chosen = ListTrial::openWindow(window, reach);
+        for (const QString& list : editableLists(chosen)) {
+            if (!shownFirst.value(window).contains(list))
+                QTest::newRow(qPrintable(window + u'/' + reach.join(u'/') + u'/' + list)) << window << list << reach;
         }
         testing_support::closeAllWindows();
-        for (const QStringList& reach : choices) {
-            QWidget* chosen = ListTrial::openWindow(window, reach);
-            for (const QString& list : editableLists(chosen)) {
-                if (!shownFirst.contains(list))
-                    QTest::newRow(qPrintable(window + u'/' + reach.join(u'/') + u'/' + list)) << window << list << reach;
-            }
-            testing_support::closeAllWindows();
-        }
     }
     testing_support::takeMessages();
 }

@@ -558,6 +558,47 @@ private slots:
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
 
+    // So too with each solid and each figure chosen (their captions are
+    // written as they are chosen), as each variant is clicked and after
+    // "Считать".
+    void captionsShowWholeForEverySolidAndFigure_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("reach");
+        for (const auto& [window, reach] : solidAndFigureChoices())
+            QTest::newRow(qPrintable(window + u'/' + reach.join(u'/'))) << window << reach;
+    }
+
+    void captionsShowWholeForEverySolidAndFigure()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, reach);
+        QWidget* w = testing_support::open(window);
+        makeChoice(w, reach);
+        QCoreApplication::processEvents();
+        QList<looks::Finding> found = looks::cutAndCoveredTexts(w);
+        for (QRadioButton* variant : w->findChildren<QRadioButton*>()) {
+            if (!variant->isVisibleTo(w) || variant->isChecked())
+                continue;
+            QTest::mouseClick(variant, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            found += looks::cutAndCoveredTexts(w);
+        }
+        if (QPushButton* key = computeKey(w)) {
+            QTest::mouseClick(key, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            testing_support::takeMessages();
+            found += looks::cutAndCoveredTexts(w);
+        }
+        QStringList unexpected;
+        for (const looks::Finding& f : found) {
+            if (!looks::listed(looks::intended(), f))
+                unexpected << looks::describe(f);
+        }
+        unexpected.removeDuplicates();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    }
+
     // A list box is a whole number of rows high: no row shows cut.
     void listBoxesShowWholeRows_data() { addEveryWindowRows(); }
 

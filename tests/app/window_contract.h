@@ -387,18 +387,59 @@ inline void addWindowRows()
         QTest::newRow(qPrintable(c.window)) << c.window;
 }
 
-// Every window of the registry, less those an environment's run names in
-// LARBEN_WINDOWS_LEFT_OUT (comma-separated; tests/CMakeLists.txt says why),
-// which are told.
+// Every window of the registry.
 inline void addEveryWindowRows()
 {
     QTest::addColumn<QString>("window");
-    const QStringList leftOut = qEnvironmentVariable("LARBEN_WINDOWS_LEFT_OUT").split(u',', Qt::SkipEmptyParts);
-    for (const QString& window : everyWindow()) {
-        if (leftOut.contains(window))
-            qInfo("window left out in this environment: %s", qPrintable(window));
-        else
-            QTest::newRow(qPrintable(window)) << window;
+    for (const QString& window : everyWindow())
+        QTest::newRow(qPrintable(window)) << window;
+}
+
+// The choices that show a solid or a figure, by window: the path of each
+// leaf of the solids' menu (the names of the menus on the way and of the
+// item), the name of each figure's thumbnail that can be chosen.
+inline QList<std::pair<QString, QStringList>> solidAndFigureChoices()
+{
+    QList<std::pair<QString, QStringList>> choices;
+    for (const QString& window : { solids_controls::kWindow, figures_driver::kFiguresWindow }) {
+        QWidget* w = testing_support::open(window);
+        if (auto* bar = w->findChild<QMenuBar*>()) {
+            std::function<void(QMenu*, const QStringList&)> walk = [&](QMenu* menu, const QStringList& path) {
+                for (QAction* action : menu->actions()) {
+                    if (action->menu())
+                        walk(action->menu(), path + QStringList { action->objectName() });
+                    else if (!action->isSeparator() && !action->objectName().isEmpty())
+                        choices.append({ window, path + QStringList { action->objectName() } });
+                }
+            };
+            for (QAction* top : bar->actions()) {
+                if (top->menu())
+                    walk(top->menu(), { top->menu()->objectName() });
+            }
+        } else {
+            for (int figure = 0; figure < kFigureCount; ++figure) {
+                if (figureBuilt(figure))
+                    choices.append({ window, QStringList { figures_driver::thumbnail(w, figure)->objectName() } });
+            }
+        }
+        testing_support::closeAllWindows();
+    }
+    testing_support::takeMessages();
+    return choices;
+}
+
+// Makes a choice of solidAndFigureChoices() in the open window as the user
+// does: the menu's items with the mouse, or a click on the thumbnail.
+inline void makeChoice(QWidget* w, const QStringList& reach)
+{
+    if (w->findChild<QMenu*>(reach.front())) {
+        w->activateWindow();
+        if (!QTest::qWaitForWindowActive(w))
+            qWarning("the window is not active");
+        testing_support::chooseFromMenu(w, reach);
+    } else {
+        for (const QString& name : reach)
+            QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton);
     }
 }
 
