@@ -23,17 +23,50 @@
 #include <QTranslator>
 #include <array>
 #include <deque>
+#include <memory>
 #include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A picture of the style's own, read when it is first drawn or measured.
+// A picture of the style's own, read from the style when an icon first
+// draws or measures it, and kept for every icon made of it since. The icons
+// of one picture share its pixmaps: Qt names each pixmap an icon draws in
+// its pixmap cache after the pixmap's identity and keeps the name after the
+// picture is gone, so a picture read anew for every window (the menu bar's
+// arrow of the main window, at 200 % narrower than its menus) left a name
+// behind at each opening.
+class StylePicture {
+public:
+    StylePicture(const QStyle* style, QStyle::StandardPixmap which)
+        : m_style(style), m_which(which)
+    {
+    }
+
+    const QIcon& icon()
+    {
+        if (!m_read) {
+            m_read = true;
+            if (m_style)
+                m_icon = m_style->standardIcon(m_which);
+        }
+        return m_icon;
+    }
+
+private:
+    QPointer<const QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    QIcon m_icon;
+    bool m_read = false;
+};
+
+// An icon of a style's picture that reads it only when it is drawn or
+// measured.
 class PictureOnUse : public QIconEngine {
 public:
-    PictureOnUse(const QStyle* style, QStyle::StandardPixmap which)
-        : m_style(style), m_which(which)
+    explicit PictureOnUse(std::shared_ptr<StylePicture> picture)
+        : m_picture(std::move(picture))
     {
     }
 
@@ -58,23 +91,14 @@ public:
         return picture().availableSizes(mode, state);
     }
     bool isNull() override { return picture().isNull(); }
-    QIconEngine* clone() const override { return new PictureOnUse(m_style, m_which); }
+    QIconEngine* clone() const override { return new PictureOnUse(m_picture); }
 
 private:
-    const QIcon& picture()
-    {
-        if (!m_read) {
-            m_read = true;
-            if (m_style)
-                m_picture = m_style->standardIcon(m_which);
-        }
-        return m_picture;
-    }
+    const QIcon& picture() { return m_picture->icon(); }
 
-    QPointer<const QStyle> m_style;
-    QStyle::StandardPixmap m_which;
-    QIcon m_picture;
-    bool m_read = false;
+    // Shared with the style and every icon of the same picture; an icon
+    // that outlives the style keeps what it has read.
+    std::shared_ptr<StylePicture> m_picture;
 };
 
 // One palette for each content the controls are drawn with. The style keeps
@@ -143,9 +167,9 @@ private:
 };
 
 // The platform's style, except that the menu bar's arrow for the menus that
-// do not fit is read when it is first shown: every window with a menu bar
-// makes one, and reading it at once loads every picture format the system
-// knows; and that controls are drawn with the shared palette of their
+// do not fit is read when it is first shown, and once for the program:
+// every window with a menu bar makes one, and reading it at once loads
+// every picture format the system knows; and that controls are drawn with the shared palette of their
 // palette's content.
 class ProgramStyle : public QProxyStyle {
 public:
@@ -169,8 +193,11 @@ public:
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
     {
-        if (which == SP_ToolBarHorizontalExtensionButton && !option)
-            return QIcon(new PictureOnUse(baseStyle(), which));
+        if (which == SP_ToolBarHorizontalExtensionButton && !option) {
+            if (!m_extensionArrow)
+                m_extensionArrow = std::make_shared<StylePicture>(baseStyle(), which);
+            return QIcon(new PictureOnUse(m_extensionArrow));
+        }
         return QProxyStyle::standardIcon(which, option, widget);
     }
 
@@ -195,6 +222,8 @@ private:
     }
 
     mutable SharedPalettes m_palettes;
+    // The menu bar's arrow, read once for every window.
+    mutable std::shared_ptr<StylePicture> m_extensionArrow;
 };
 
 // Enter on a button that has the keyboard focus (a push button, a tool
