@@ -23,50 +23,18 @@
 #include <QTranslator>
 #include <array>
 #include <deque>
-#include <memory>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A picture of the style's own, read from the style when an icon first
-// draws or measures it, and kept for every icon made of it since. The icons
-// of one picture share its pixmaps: Qt names each pixmap an icon draws in
-// its pixmap cache after the pixmap's identity and keeps the name after the
-// picture is gone, so a picture read anew for every window (the menu bar's
-// arrow of the main window, at 200 % narrower than its menus) left a name
-// behind at each opening.
-class StylePicture {
-public:
-    StylePicture(const QStyle* style, QStyle::StandardPixmap which)
-        : m_style(style), m_which(which)
-    {
-    }
-
-    const QIcon& icon()
-    {
-        if (!m_read) {
-            m_read = true;
-            if (m_style)
-                m_icon = m_style->standardIcon(m_which);
-        }
-        return m_icon;
-    }
-
-private:
-    QPointer<const QStyle> m_style;
-    QStyle::StandardPixmap m_which;
-    QIcon m_icon;
-    bool m_read = false;
-};
-
-// An icon of a style's picture that reads it only when it is drawn or
-// measured.
+// A picture of the style's own, read when it is first drawn or measured.
 class PictureOnUse : public QIconEngine {
 public:
-    explicit PictureOnUse(std::shared_ptr<StylePicture> picture)
-        : m_picture(std::move(picture))
+    PictureOnUse(const QStyle* style, QStyle::StandardPixmap which)
+        : m_style(style), m_which(which)
     {
     }
 
@@ -91,14 +59,23 @@ public:
         return picture().availableSizes(mode, state);
     }
     bool isNull() override { return picture().isNull(); }
-    QIconEngine* clone() const override { return new PictureOnUse(m_picture); }
+    QIconEngine* clone() const override { return new PictureOnUse(m_style, m_which); }
 
 private:
-    const QIcon& picture() { return m_picture->icon(); }
+    const QIcon& picture()
+    {
+        if (!m_read) {
+            m_read = true;
+            if (m_style)
+                m_picture = m_style->standardIcon(m_which);
+        }
+        return m_picture;
+    }
 
-    // Shared with the style and every icon of the same picture; an icon
-    // that outlives the style keeps what it has read.
-    std::shared_ptr<StylePicture> m_picture;
+    QPointer<const QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    QIcon m_picture;
+    bool m_read = false;
 };
 
 // One palette for each content the controls are drawn with. The style keeps
@@ -167,10 +144,10 @@ private:
 };
 
 // The platform's style, except that the menu bar's arrow for the menus that
-// do not fit is read when it is first shown, and once for the program:
-// every window with a menu bar makes one, and reading it at once loads
-// every picture format the system knows; and that controls are drawn with the shared palette of their
-// palette's content.
+// do not fit is one icon for the program, read when it is first shown:
+// every window with a menu bar asks for one, and reading it at once loads
+// every picture format the system knows; and that controls are drawn with
+// the shared palette of their palette's content.
 class ProgramStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -194,9 +171,10 @@ public:
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
     {
         if (which == SP_ToolBarHorizontalExtensionButton && !option) {
+            // Made once; asked whether it is null, it would read the picture.
             if (!m_extensionArrow)
-                m_extensionArrow = std::make_shared<StylePicture>(baseStyle(), which);
-            return QIcon(new PictureOnUse(m_extensionArrow));
+                m_extensionArrow = QIcon(new PictureOnUse(baseStyle(), which));
+            return *m_extensionArrow;
         }
         return QProxyStyle::standardIcon(which, option, widget);
     }
@@ -222,8 +200,12 @@ private:
     }
 
     mutable SharedPalettes m_palettes;
-    // The menu bar's arrow, read once for every window.
-    mutable std::shared_ptr<StylePicture> m_extensionArrow;
+    // The menu bar's arrow, one icon for every window: Qt names each pixmap
+    // an icon draws in its pixmap cache after the pixmap's identity and keeps
+    // the name after the picture is gone, so an arrow read anew for every
+    // window (the main window's, at 200 % narrower than its menus) left a
+    // name and a picture behind at each opening.
+    mutable std::optional<QIcon> m_extensionArrow;
 };
 
 // Enter on a button that has the keyboard focus (a push button, a tool
