@@ -21,9 +21,9 @@
             quantity they hold (c.given(Side), c.set(Area, s)), never by a
             row or input number, and its variants are a table of derive
             functions, never cases numbered in the order of their captions:
-            no input(0, setRow(3, row(2, fromRow(1, a refusal focusing
-            input 2, `case 4:` or `variant() == 1` in a solver. Scoped to
-            geometry/figures for now (SOLVER_FOLDERS);
+            no input(0, setRow(3, row(2, fromRow(1, in.given[0], a refusal
+            focusing input 2, `case 4:` or `variant() == 1` in a solver.
+            Scoped to geometry/figures and geometry/solids (SOLVER_FOLDERS);
   alone     every source and header compiles on its own (a syntax-only
             pass with the flags its library is built with, no precompiled
             header); needs a built build folder (its compile_commands.json
@@ -292,15 +292,24 @@ def check_identifiers(files):
 
 # The folders of the geometry solvers held to rows and inputs by name; their
 # windows (*_window.cpp) show rows and inputs by number and are left out.
-SOLVER_FOLDERS = ('geometry/figures/',)
+SOLVER_FOLDERS = ('geometry/figures/', 'geometry/solids/')
 # A row or input by a number literal, a numbered variant.
 NUMBERED = [
     (re.compile(r'\b(input|setRow|setAngleRow|row|writeInput|text|given|rewrite|fromRow|fromInput|putRows)'
                 r'\(\s*\d'), 'a row or input by number'),
+    (re.compile(r'\bgiven\s*\[\s*\d'), 'a given input by number'),
     (re.compile(r'\brefuse\((?:[^;()]|\([^;()]*\))*,\s*\d+\s*\)'), 'a refusal focusing an input by number'),
     (re.compile(r'\bcase\s+\d+\s*:'), 'a variant numbered in the order of its caption'),
     (re.compile(r'\bvariant(?:\(\))?\s*(?:(?:==|!=)\s*\d|(?:<=|>=|<|>)\s*[1-9])'), 'a variant by number'),
 ]
+
+# Places in the solver folders that read an input by number and are no
+# solver's: the solids window's computation (solids.cpp) runs no solid while
+# the first input is empty, whatever quantity that input holds, before any
+# solver and its layout.
+NUMBERED_ALLOWED = {
+    'geometry/solids/solids.cpp': re.compile(r'\bin\.given\[0\]\.isEmpty\(\)'),
+}
 
 
 def check_solvers(files):
@@ -312,9 +321,13 @@ def check_solvers(files):
             continue
         with open(os.path.join(TOP, path), encoding='utf-8') as f:
             text = code_only(f.read())
+        allowed = NUMBERED_ALLOWED.get(path)
+        lines = text.split('\n')
         for pattern, what in NUMBERED:
             for m in pattern.finditer(text):
                 line = text.count('\n', 0, m.start()) + 1
+                if allowed and allowed.search(lines[line - 1]):
+                    continue
                 findings.append(f'{path}:{line}: {what}: {m.group(0).strip()[:60]}')
     return findings
 

@@ -138,7 +138,7 @@ int FigureContext::count(const QString& text)
 
 void FigureContext::writeInput(int i, double value)
 {
-    out().rewrites.at(static_cast<std::size_t>(i)) = value;
+    rewriteInput(i, value);
     m_inputs.at(static_cast<std::size_t>(i)) = numberText(value, kFigureInputStyle);
 }
 

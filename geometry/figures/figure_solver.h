@@ -87,7 +87,8 @@ public:
     {
         return text(inputIndex(static_cast<int>(quantity)));
     }
-    // Writes a number back into that input.
+    // Writes a number back into that input; unlike the frame's rewrite(),
+    // a quantity the variant holds in no input fails the run.
     template <class Quantity>
     void rewrite(Quantity quantity, double value)
     {

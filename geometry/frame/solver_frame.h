@@ -53,6 +53,19 @@ struct SolverOutput {
     bool failed = false;
 };
 
+// The place of a quantity in a list of quantities (a variant's inputs or
+// result rows, in their order on the window); none where it is not there.
+// The one lookup of a quantity by name, for the figures and the solids.
+template <class Quantity>
+std::optional<int> placeOf(const std::vector<Quantity>& list, Quantity quantity)
+{
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i] == quantity)
+            return static_cast<int>(i);
+    }
+    return std::nullopt;
+}
+
 // One solver run, for the plane figures and the solids alike: what the
 // solver reads (in()), what it gives (out()) and the guarded arithmetic of
 // the run (root, leg, quotient, arcCos, arcSin, finite: the run's
@@ -89,13 +102,20 @@ public:
     {
         m_out.rows.at(static_cast<std::size_t>(row)) = SolverRow { radians, true };
     }
+    void clearRow(int row) { m_out.rows.at(static_cast<std::size_t>(row)).reset(); }
+    // A given value written back into its input.
+    void rewriteInput(int input, double value) { m_out.rewrites.at(static_cast<std::size_t>(input)) = value; }
+
     // Rows and inputs by name. A solver names its quantities by an enum of
     // its own (side, diagonal, area, ...); its variant tells the frame which
     // quantity each result row shows and each input holds, in order (-1 or
-    // any value the solver does not name: none). set() and setAngle() write
-    // the row that shows a quantity; a quantity the variant does not show
-    // is not written, so that a tail shared by several variants may set
-    // every quantity it computes.
+    // any value the solver does not name: none): the figures' context from
+    // the variant's table row, a solid's NamedSolidRun from its layout
+    // (solid_layout.h). set() and setAngle() write the row that shows a
+    // quantity; a quantity the variant does not show is not written, so
+    // that a tail shared by several variants may set every quantity it
+    // computes; clear() empties it again, and rewrite() writes a value back
+    // into the input that holds a quantity, where the variant gives it.
     void nameRows(std::span<const int> quantities) { m_rowQuantities.assign(quantities.begin(), quantities.end()); }
     void nameInputs(std::span<const int> quantities)
     {
@@ -104,12 +124,12 @@ public:
     template <class Quantity>
     std::optional<int> rowOf(Quantity quantity) const
     {
-        return indexOf(m_rowQuantities, static_cast<int>(quantity));
+        return placeOf(m_rowQuantities, static_cast<int>(quantity));
     }
     template <class Quantity>
     std::optional<int> inputOf(Quantity quantity) const
     {
-        return indexOf(m_inputQuantities, static_cast<int>(quantity));
+        return placeOf(m_inputQuantities, static_cast<int>(quantity));
     }
     // The input to focus after a refusal over a quantity: the one that holds
     // it (-1: none).
@@ -130,6 +150,18 @@ public:
         if (const std::optional<int> row = rowOf(quantity))
             setAngleRow(*row, radians);
     }
+    template <class Quantity>
+    void clear(Quantity quantity)
+    {
+        if (const std::optional<int> row = rowOf(quantity))
+            clearRow(*row);
+    }
+    template <class Quantity>
+    void rewrite(Quantity quantity, double value)
+    {
+        if (const std::optional<int> input = inputOf(quantity))
+            rewriteInput(*input, value);
+    }
 
     // An impossible combination of inputs: the solver's own message, with
     // the input to focus. The first refusal of a run stands.
@@ -147,15 +179,6 @@ public:
     bool stopped() const { return failed() || !m_out.message.isEmpty(); }
 
 private:
-    static std::optional<int> indexOf(const std::vector<int>& quantities, int quantity)
-    {
-        for (std::size_t i = 0; i < quantities.size(); ++i) {
-            if (quantities[i] == quantity)
-                return static_cast<int>(i);
-        }
-        return std::nullopt;
-    }
-
     const Input& m_in;
     Output m_out;
     CheckedArithmetic m_guard;

@@ -31,22 +31,19 @@ QString caption(Quantity quantity)
 
 using Values = std::array<double, kQuantities>;
 
-struct Variant {
-    SolidLayout<Quantity> layout;
-    void (*derive)(Values&, SolidContext&);
-};
+using Variant = DerivedVariant<Quantity, Values>;
 
 // clang-format off
 const Variant kVariants[] = {
-    {{{Radius}, {Surface, Volume}}, [](Values& q, SolidContext&) {
+    {{{Radius}, {Surface, Volume}}, [](NamedSolidRun<Quantity>&, Values& q) {
         q[Surface] = kFourPi * q[Radius] * q[Radius];
         q[Volume] = kFourPi * std::pow(q[Radius], 3) / 3;
     }},
-    {{{Surface}, {Radius, Volume}}, [](Values& q, SolidContext& c) {
-        q[Radius] = c.root(q[Surface] / 4 / kPi);
+    {{{Surface}, {Radius, Volume}}, [](NamedSolidRun<Quantity>& run, Values& q) {
+        q[Radius] = run.context().root(q[Surface] / 4 / kPi);
         q[Volume] = kFourPi * std::pow(q[Radius], 3) / 3;
     }},
-    {{{Volume}, {Radius, Surface}}, [](Values& q, SolidContext&) {
+    {{{Volume}, {Radius, Surface}}, [](NamedSolidRun<Quantity>&, Values& q) {
         q[Radius] = std::pow(3 * q[Volume] / 4 / kPi, 1.0 / 3);
         q[Surface] = kFourPi * q[Radius] * q[Radius];
     }},
@@ -68,11 +65,10 @@ SolidCaptions ballCaptions(int variant, int /*choice*/)
 void solveBall(SolidContext& c)
 {
     using namespace ball;
-    const Variant& v = variantOf(c.in().variant);
-    NamedSolidRun<Quantity> run(c, v.layout);
-    Values q {};
-    run.readGiven(q);
-    v.derive(q, c);
+    DerivedRun<Quantity, Values> run(c, kVariants);
+    if (!run.derived())
+        return;
+    Values& q = run.values();
     c.out().volume = q[Volume];
     run.showAll(q);
 }

@@ -49,10 +49,7 @@ const std::vector<Quantity> kRest = { Perimeter, SectionArea, Curved, FullArea, 
 
 // The radius, distance, section radius and height from the two given, of
 // the smaller segment (variant А) or the larger.
-struct Variant {
-    SolidLayout<Quantity> layout;
-    void (*derive)(NamedSolidRun<Quantity>&, Values&, bool smaller);
-};
+using Variant = DerivedVariant<Quantity, Values, bool>;
 
 // clang-format off
 const Variant kVariants[] = {
@@ -116,10 +113,7 @@ const QString kRadiusAndChordB = u"при  данном варианте и ук
 
 // The radius and the two chords from the two given and the height, of the
 // layer on one side of the centre (variant А) or across it.
-struct Variant {
-    SolidLayout<Quantity> layout;
-    void (*derive)(NamedSolidRun<Quantity>&, Values&, bool sameSide);
-};
+using Variant = DerivedVariant<Quantity, Values, bool>;
 
 // clang-format off
 const Variant kVariants[] = {
@@ -214,12 +208,10 @@ SolidCaptions ballSegmentCaptions(int variant, int /*choice*/)
 void solveBallSegment(SolidContext& c)
 {
     using namespace ball_segment;
-    const Variant& v = variantOf(c.in().variant);
-    NamedSolidRun<Quantity> run(c, v.layout);
-    Values q {};
-    const bool asVariantA = variantA(c.in());
-    if (!deriveValues(run, q, [&](NamedSolidRun<Quantity>& named, Values& values) { v.derive(named, values, asVariantA); }))
+    DerivedRun<Quantity, Values, bool> run(c, kVariants, variantA(c.in()));
+    if (!run.derived())
         return;
+    Values& q = run.values();
     const double R = q[BallRadius];
     const double r = q[SectionRadius];
     const double h = q[SegmentHeight];
@@ -240,12 +232,10 @@ SolidCaptions ballLayerCaptions(int variant, int /*choice*/)
 void solveBallLayer(SolidContext& c)
 {
     using namespace ball_layer;
-    const Variant& v = variantOf(c.in().variant);
-    NamedSolidRun<Quantity> run(c, v.layout);
-    Values q {};
-    const bool asVariantA = variantA(c.in());
-    if (!deriveValues(run, q, [&](NamedSolidRun<Quantity>& named, Values& values) { v.derive(named, values, asVariantA); }))
+    DerivedRun<Quantity, Values, bool> run(c, kVariants, variantA(c.in()));
+    if (!run.derived())
         return;
+    Values& q = run.values();
     const double R = q[BallRadius];
     const double a = q[ChordA];
     const double b = q[ChordB];

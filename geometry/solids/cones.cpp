@@ -67,11 +67,7 @@ QString caption(Quantity quantity)
 bool isAngle(Quantity quantity) { return quantity == Slope || quantity == Apex || quantity == Sector; }
 
 // Radius, height, generatrix and slope from the two given; a refusal stops the run.
-using Derivation = void (*)(NamedSolidRun<Quantity>&, Values&);
-struct Variant {
-    SolidLayout<Quantity> layout;
-    Derivation derive;
-};
+using Variant = DerivedVariant<Quantity, Values>;
 
 // The rows after the two that lead.
 const std::vector<Quantity> kRest = { Apex, Sector, Inscribed, Circumscribed, BaseArea, Lateral, FullArea, Volume };
@@ -138,11 +134,7 @@ QString caption(Quantity quantity)
 
 bool isAngle(Quantity quantity) { return quantity == Slope; }
 
-using Derivation = void (*)(NamedSolidRun<Quantity>&, Values&);
-struct Variant {
-    SolidLayout<Quantity> layout;
-    Derivation derive;
-};
+using Variant = DerivedVariant<Quantity, Values>;
 
 // The rows after the two that lead.
 const std::vector<Quantity> kRest = { UpperArea, LowerArea, Lateral, FullArea, AxialArea, Volume, Circumscribed };
@@ -240,11 +232,7 @@ QString caption(Quantity quantity)
 
 bool isAngle(Quantity quantity) { return quantity == DiagonalAngle; }
 
-using Derivation = void (*)(NamedSolidRun<Quantity>&, Values&);
-struct Variant {
-    SolidLayout<Quantity> layout;
-    Derivation derive;
-};
+using Variant = DerivedVariant<Quantity, Values>;
 
 // The rows after the two that lead.
 const std::vector<Quantity> kRest = { Diagonal, AxialArea, DiagonalAngle, Circumscribed };
@@ -305,11 +293,10 @@ SolidCaptions coneCaptions(int variant, int /*choice*/)
 void solveCone(SolidContext& c)
 {
     using namespace cone;
-    const Variant& v = variantOf(c.in().variant);
-    NamedSolidRun<Quantity> run(c, v.layout);
-    Values q {};
-    if (!deriveValues(run, q, v.derive))
+    DerivedRun<Quantity, Values> run(c, kVariants);
+    if (!run.derived())
         return;
+    Values& q = run.values();
     const double r = q[Radius];
     const double h = q[Height];
     const double l = q[Generatrix];
@@ -337,11 +324,10 @@ SolidCaptions truncatedConeCaptions(int variant, int /*choice*/)
 void solveTruncatedCone(SolidContext& c)
 {
     using namespace truncated_cone;
-    const Variant& v = variantOf(c.in().variant);
-    NamedSolidRun<Quantity> run(c, v.layout);
-    Values q {};
-    if (!deriveValues(run, q, v.derive))
+    DerivedRun<Quantity, Values> run(c, kVariants);
+    if (!run.derived())
         return;
+    Values& q = run.values();
     const double r1 = q[UpperRadius];
     const double r2 = q[LowerRadius];
     const double h = q[Height];
@@ -367,11 +353,10 @@ SolidCaptions cylinderCaptions(int variant, int /*choice*/)
 void solveCylinder(SolidContext& c)
 {
     using namespace cylinder;
-    const Variant& v = variantOf(c.in().variant);
-    NamedSolidRun<Quantity> run(c, v.layout);
-    Values q {};
-    if (!deriveValues(run, q, v.derive))
+    DerivedRun<Quantity, Values> run(c, kVariants);
+    if (!run.derived())
         return;
+    Values& q = run.values();
     const double r = q[Radius];
     const double h = q[Height];
     q[FullArea] = q[BaseArea] * 2 + q[Lateral];

@@ -1,8 +1,11 @@
 #include "geometry/solids/polyhedra.h"
 
 #include "common/geometry_helpers.h"
+#include "geometry/solids/solid_layout.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -12,25 +15,40 @@ namespace {
 // The polyhedra's own names, apart from the other solids' in a merged compile.
 namespace polyhedron {
 
-// A quantity as a multiple of a power of the edge: factor · a^power.
-struct Quantity {
+// Every quantity of a polyhedron's list (each solid lists some of them) and
+// its fixed angles.
+enum Quantity {
+    Edge, Height, Diagonal, FaceDiagonal, SolidDiagonal, Inscribed, Circumscribed, Face, Surface, Volume, EdgeSlope,
+    Dihedral, VertexSum, kQuantities
+};
+using Values = std::array<double, kQuantities>;
+
+bool isAngle(Quantity quantity) { return quantity == EdgeSlope || quantity == Dihedral || quantity == VertexSum; }
+
+// A quantity of the list as a multiple of a power of the edge: factor · a^power.
+struct Measure {
+    Quantity quantity;
     double factor;
     int power;
 };
 
-// A solid's quantities in the order of its list, the surface that is a
-// multiple of the face area where it is one, and its fixed angles.
+// A fixed angle, with its caption.
+struct FixedAngle {
+    Quantity quantity;
+    double radians;
+    QString caption;
+};
+
+// A solid's quantities in the order of its list (the variants of the
+// solid's entry caption them so), the surface that is a multiple of the face
+// where it is one, and its fixed angles.
 struct Shape {
-    std::vector<Quantity> quantities;
-    int volume;
-    // The whole surface as `surfaceTimes` faces (surfaceTimes 0: none).
-    int face = -1;
-    int surface = -1;
-    double surfaceTimes = 0;
+    std::vector<Measure> list;
+    // The whole surface as `surfaceFaces` faces (0: by its own factor).
+    double surfaceFaces = 0;
     // The given quantity keeps its typed value.
     bool keepsGiven = true;
-    std::vector<double> angles;
-    std::vector<QString> angleCaptions;
+    std::vector<FixedAngle> angles;
 };
 
 const QString kDihedral = u"Угол между соседними гранями"_s;
@@ -45,52 +63,72 @@ Shape shapeOf(Solid solid)
     const double golden = (root5 + 1) / 2;
     switch (solid) {
     case Solid::Cube:
-        // a, F, S, V, f, D, r, R.
-        return { { { 1, 1 }, { 1, 2 }, { 6, 2 }, { 1, 3 }, { root2, 1 }, { root3, 1 }, { 0.5, 1 }, { root3 / 2, 1 } },
-            3, -1, -1, 0, false, {}, {} };
+        return { { { Edge, 1, 1 }, { Face, 1, 2 }, { Surface, 6, 2 }, { Volume, 1, 3 }, { FaceDiagonal, root2, 1 },
+                     { SolidDiagonal, root3, 1 }, { Inscribed, 0.5, 1 }, { Circumscribed, root3 / 2, 1 } },
+            0, false, {} };
     case Solid::Tetrahedron:
-        // a, H, r, R, F, S, V.
-        return { { { 1, 1 }, { std::sqrt(2.0 / 3), 1 }, { root6 / 12, 1 }, { root6 / 4, 1 }, { root3 / 4, 2 },
-                     { root3, 2 }, { root2 / 12, 3 } },
-            6, 4, 5, 4, true, { std::atan(root2), std::atan(root2 + root2), kPi },
-            { u"Угол наклона ребра"_s, kDihedral, kVertexSum } };
+        return { { { Edge, 1, 1 }, { Height, std::sqrt(2.0 / 3), 1 }, { Inscribed, root6 / 12, 1 },
+                     { Circumscribed, root6 / 4, 1 }, { Face, root3 / 4, 2 }, { Surface, root3, 2 },
+                     { Volume, root2 / 12, 3 } },
+            4, true,
+            { { EdgeSlope, std::atan(root2), u"Угол наклона ребра"_s }, { Dihedral, std::atan(root2 + root2), kDihedral },
+                { VertexSum, kPi, kVertexSum } } };
     case Solid::Octahedron:
-        // a, d, r, R, F, S, V.
-        return { { { 1, 1 }, { root2, 1 }, { 1 / root6, 1 }, { 1 / root2, 1 }, { root3 / 4, 2 }, { 2 * root3, 2 },
-                     { root2 / 3, 3 } },
-            6, 4, 5, 8, true, { kPi - std::atan(root2 + root2), 4 * kPi / 3 }, { kDihedral, kVertexSum } };
+        return { { { Edge, 1, 1 }, { Diagonal, root2, 1 }, { Inscribed, 1 / root6, 1 }, { Circumscribed, 1 / root2, 1 },
+                     { Face, root3 / 4, 2 }, { Surface, 2 * root3, 2 }, { Volume, root2 / 3, 3 } },
+            8, true,
+            { { Dihedral, kPi - std::atan(root2 + root2), kDihedral }, { VertexSum, 4 * kPi / 3, kVertexSum } } };
     case Solid::Dodecahedron:
-        // a, r, R, F, S, V.
-        return { { { 1, 1 }, { std::sqrt(22 / root5 + 10) / 4, 1 }, { (root5 + 1) * root3 / 4, 1 },
-                     { std::sqrt(root5 * 10 + 25) / 4, 2 }, { std::sqrt(root5 * 10 + 25) * 3, 2 },
-                     { (root5 * 7 + 15) / 4, 3 } },
-            5, -1, -1, 0, true, { 2 * std::atan(golden), 9.0 / 5 * kPi }, { kDihedral, kVertexSum } };
+        return { { { Edge, 1, 1 }, { Inscribed, std::sqrt(22 / root5 + 10) / 4, 1 },
+                     { Circumscribed, (root5 + 1) * root3 / 4, 1 }, { Face, std::sqrt(root5 * 10 + 25) / 4, 2 },
+                     { Surface, std::sqrt(root5 * 10 + 25) * 3, 2 }, { Volume, (root5 * 7 + 15) / 4, 3 } },
+            0, true, { { Dihedral, 2 * std::atan(golden), kDihedral }, { VertexSum, 9.0 / 5 * kPi, kVertexSum } } };
     default:
-        // The icosahedron: a, r, R, F, S, V.
-        return { { { 1, 1 }, { ((root5 + 3) / 4) / root3, 1 }, { std::sqrt(2 * root5 + 10) / 4, 1 }, { root3 / 4, 2 },
-                     { root3 * 5, 2 }, { (root5 * 5 + 15) / 12, 3 } },
-            5, -1, -1, 0, true, { 2 * std::atan(golden + 1), 5.0 / 3 * kPi }, { kDihedral, kVertexSum } };
+        // The icosahedron.
+        return { { { Edge, 1, 1 }, { Inscribed, ((root5 + 3) / 4) / root3, 1 },
+                     { Circumscribed, std::sqrt(2 * root5 + 10) / 4, 1 }, { Face, root3 / 4, 2 },
+                     { Surface, root3 * 5, 2 }, { Volume, (root5 * 5 + 15) / 12, 3 } },
+            0, true, { { Dihedral, 2 * std::atan(golden + 1), kDihedral }, { VertexSum, 5.0 / 3 * kPi, kVertexSum } } };
     }
 }
 
-// The given quantity's caption, the others' in list order, then the angles'.
+// The variant's quantity of the list, given; the rest of the list shown,
+// then the angles.
+SolidLayout<Quantity> layoutOf(const Shape& shape, const Measure& given)
+{
+    SolidLayout<Quantity> layout { { given.quantity }, {} };
+    for (const Measure& measure : shape.list) {
+        if (measure.quantity != given.quantity)
+            layout.rows.push_back(measure.quantity);
+    }
+    for (const FixedAngle& angle : shape.angles)
+        layout.rows.push_back(angle.quantity);
+    return layout;
+}
+
+// The variant of a solid's list a run names; none out of it.
+const Measure* givenOf(const Shape& shape, int variant)
+{
+    if (variant < 0 || variant >= static_cast<int>(shape.list.size()))
+        return nullptr;
+    return &shape.list[static_cast<std::size_t>(variant)];
+}
+
+// The captions of the list's quantities as the solid's variants read, the
+// angles' their own.
 SolidCaptions captions(Solid solid, int variant)
 {
-    using namespace polyhedron;
-    SolidCaptions captions;
-    const SolidEntry& entry = solidEntry(solid);
-    const int count = static_cast<int>(entry.variants.size());
-    if (variant < 0 || variant >= count)
-        return captions;
-    captions.inputs[0] = QString::fromUtf16(entry.variants[variant]);
-    int row = 0;
-    for (int i = 0; i < count; ++i) {
-        if (i != variant)
-            captions.rows[row++] = QString::fromUtf16(entry.variants[i]);
-    }
-    for (const QString& angle : shapeOf(solid).angleCaptions)
-        captions.rows[row++] = angle;
-    return captions;
+    const Shape shape = shapeOf(solid);
+    const Measure* given = givenOf(shape, variant);
+    if (!given)
+        return SolidCaptions {};
+    std::array<QString, kQuantities> texts;
+    const std::span<const char16_t* const> listed = solidEntry(solid).variants;
+    for (std::size_t i = 0; i < shape.list.size() && i < listed.size(); ++i)
+        texts[shape.list[i].quantity] = QString::fromUtf16(listed[i]);
+    for (const FixedAngle& angle : shape.angles)
+        texts[angle.quantity] = angle.caption;
+    return layoutCaptions(layoutOf(shape, *given), [&texts](Quantity quantity) { return texts[quantity]; });
 }
 
 } // namespace polyhedron
@@ -108,31 +146,25 @@ SolidCaptions dodecahedronCaptions(int variant, int /*choice*/) { return polyhed
 void solvePolyhedron(SolidContext& c)
 {
     using namespace polyhedron;
-    const SolverInput& in = c.in();
-    const Shape shape = shapeOf(in.solid);
-    const int count = static_cast<int>(shape.quantities.size());
-    SolverResult& result = c.out();
-    if (in.variant < 0 || in.variant >= count)
+    const Shape shape = shapeOf(c.in().solid);
+    const Measure* given = givenOf(shape, c.in().variant);
+    if (!given)
         return;
-    const double x = in.given[0];
-    const Quantity given = shape.quantities[in.variant];
-    const double ratio = x / given.factor;
-    const double edge = given.power == 1 ? ratio : given.power == 2 ? std::sqrt(ratio) : std::pow(ratio, 1.0 / 3);
+    const SolidLayout<Quantity> layout = layoutOf(shape, *given);
+    NamedSolidRun<Quantity> run(c, layout);
+    const double x = run.input(given->quantity);
+    const double ratio = x / given->factor;
+    const double edge = given->power == 1 ? ratio : given->power == 2 ? std::sqrt(ratio) : std::pow(ratio, 1.0 / 3);
 
-    std::vector<double> values;
-    for (const Quantity& quantity : shape.quantities)
-        values.push_back(quantity.factor * std::pow(edge, quantity.power));
+    Values q {};
+    for (const Measure& measure : shape.list)
+        q[measure.quantity] = measure.factor * std::pow(edge, measure.power);
     if (shape.keepsGiven)
-        values[in.variant] = x;
-    if (shape.surfaceTimes > 0 && in.variant != shape.surface)
-        values[shape.surface] = shape.surfaceTimes * values[shape.face];
-
-    int row = 0;
-    for (int i = 0; i < count; ++i) {
-        if (i != in.variant)
-            result.rows[row++] = SolverRow { values[i] };
-    }
-    for (double angle : shape.angles)
-        result.rows[row++] = SolverRow { angle, true };
-    result.volume = values[shape.volume];
+        q[given->quantity] = x;
+    if (shape.surfaceFaces > 0 && given->quantity != Surface)
+        q[Surface] = shape.surfaceFaces * q[Face];
+    for (const FixedAngle& angle : shape.angles)
+        q[angle.quantity] = angle.radians;
+    run.showAll(q, isAngle);
+    c.out().volume = q[Volume];
 }

@@ -4,7 +4,10 @@
 // reads an input, writes a row, rewrites an input or focuses one by the
 // quantity it is, never by its place, and the captions follow from the same
 // layout. Moving a quantity in a layout moves its caption and its value
-// together.
+// together. The lookup of a quantity's row or input is the solver frame's
+// (SolverContext::rowOf, inputOf, focusOn, set; placeOf for a layout's
+// list), which a run names from its layout: the figures and the solids
+// find a quantity one way.
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_catalogue.h"
 
@@ -33,21 +36,11 @@ std::vector<Quantity> followedBy(std::initializer_list<Quantity> lead, const std
     return rows;
 }
 
-// The place of a quantity in a layout's list; none where it is not there.
-template <class Quantity>
-std::optional<int> placeOf(const std::vector<Quantity>& list, Quantity quantity)
-{
-    const auto found = std::find(list.begin(), list.end(), quantity);
-    if (found == list.end())
-        return std::nullopt;
-    return static_cast<int>(found - list.begin());
-}
-
 // The captions of a layout: each quantity's caption as an input and as a
-// row (most quantities read the same in both places).
-template <class Quantity>
-SolidCaptions layoutCaptions(const SolidLayout<Quantity>& layout, QString (*inputCaption)(Quantity),
-    QString (*rowCaption)(Quantity))
+// row (most quantities read the same in both places); a caption is any
+// function of the quantity.
+template <class Quantity, class InputCaption, class RowCaption>
+SolidCaptions layoutCaptions(const SolidLayout<Quantity>& layout, InputCaption inputCaption, RowCaption rowCaption)
 {
     SolidCaptions captions;
     for (std::size_t i = 0; i < layout.inputs.size() && i < captions.inputs.size(); ++i)
@@ -56,14 +49,15 @@ SolidCaptions layoutCaptions(const SolidLayout<Quantity>& layout, QString (*inpu
         captions.rows[i] = rowCaption(layout.rows[i]);
     return captions;
 }
-template <class Quantity>
-SolidCaptions layoutCaptions(const SolidLayout<Quantity>& layout, QString (*caption)(Quantity))
+template <class Quantity, class Caption>
+SolidCaptions layoutCaptions(const SolidLayout<Quantity>& layout, Caption caption)
 {
     return layoutCaptions(layout, caption, caption);
 }
 
 // One run of a solid's solver over a layout: the context with its inputs
-// and rows named.
+// and rows named by the layout's quantities, which the context's own
+// lookups then find.
 template <class Quantity>
 class NamedSolidRun {
 public:
@@ -71,42 +65,38 @@ public:
         : m_context(context)
         , m_layout(layout)
     {
+        m_context.nameInputs(numbersOf(layout.inputs));
+        m_context.nameRows(numbersOf(layout.rows));
     }
 
     SolidContext& context() { return m_context; }
     const SolidLayout<Quantity>& layout() const { return m_layout; }
 
-    bool given(Quantity quantity) const { return placeOf(m_layout.inputs, quantity).has_value(); }
-    bool shown(Quantity quantity) const { return placeOf(m_layout.rows, quantity).has_value(); }
+    bool given(Quantity quantity) const { return m_context.inputOf(quantity).has_value(); }
+    bool shown(Quantity quantity) const { return m_context.rowOf(quantity).has_value(); }
     // The value typed for a given quantity; 0 for one the variant does not give.
     double input(Quantity quantity) const
     {
-        const std::optional<int> place = placeOf(m_layout.inputs, quantity);
+        const std::optional<int> place = m_context.inputOf(quantity);
         return place ? m_context.in().given.at(static_cast<std::size_t>(*place)) : 0;
     }
     // The input that holds the quantity, for the focus of a refusal; -1: none.
-    int focus(Quantity quantity) const { return placeOf(m_layout.inputs, quantity).value_or(-1); }
+    int focus(Quantity quantity) const { return m_context.focusOn(quantity); }
 
     // The row that shows the quantity, where the variant shows it.
-    void set(Quantity quantity, double value) { put(quantity, SolverRow { value, false }); }
-    void setAngle(Quantity quantity, double radians) { put(quantity, SolverRow { radians, true }); }
+    void set(Quantity quantity, double value) { m_context.set(quantity, value); }
+    void setAngle(Quantity quantity, double radians) { m_context.setAngle(quantity, radians); }
     void put(Quantity quantity, const SolverRow& row)
     {
-        if (const std::optional<int> place = placeOf(m_layout.rows, quantity))
-            m_context.out().rows.at(static_cast<std::size_t>(*place)) = row;
+        if (row.angle)
+            setAngle(quantity, row.value);
+        else
+            set(quantity, row.value);
     }
     // Leaves the quantity's row empty.
-    void clear(Quantity quantity)
-    {
-        if (const std::optional<int> place = placeOf(m_layout.rows, quantity))
-            m_context.out().rows.at(static_cast<std::size_t>(*place)).reset();
-    }
+    void clear(Quantity quantity) { m_context.clear(quantity); }
     // Writes a given quantity back into its input.
-    void rewrite(Quantity quantity, double value)
-    {
-        if (const std::optional<int> place = placeOf(m_layout.inputs, quantity))
-            m_context.out().rewrites.at(static_cast<std::size_t>(*place)) = value;
-    }
+    void rewrite(Quantity quantity, double value) { m_context.rewrite(quantity, value); }
     // Every given quantity's typed value into a table of values by quantity.
     template <class Values>
     void readGiven(Values& values) const
@@ -125,6 +115,15 @@ public:
     void refuse(const QString& message, Quantity focused) { m_context.refuse(message, focus(focused)); }
 
 private:
+    static std::vector<int> numbersOf(const std::vector<Quantity>& quantities)
+    {
+        std::vector<int> numbers;
+        numbers.reserve(quantities.size());
+        for (Quantity quantity : quantities)
+            numbers.push_back(static_cast<int>(quantity));
+        return numbers;
+    }
+
     SolidContext& m_context;
     const SolidLayout<Quantity>& m_layout;
 };
@@ -146,3 +145,41 @@ const Variant& variantOrFirst(std::span<const Variant> variants, int variant)
     return variant >= 0 && variant < static_cast<int>(variants.size()) ? variants[static_cast<std::size_t>(variant)]
                                                                       : variants.front();
 }
+
+// A variant of given data whose other values follow from the given ones:
+// its layout and its short derivation, which may read more than the run
+// (`Extra`: which of a ball's two parts the variant is).
+template <class Quantity, class Values, class... Extra>
+struct DerivedVariant {
+    SolidLayout<Quantity> layout;
+    void (*derive)(NamedSolidRun<Quantity>&, Values&, Extra...);
+};
+
+// The opening of a solver over a table of such variants: the run over the
+// variant the input names (the first for a number out of the table), with
+// every value given and derived (values()); derived() is false where the
+// derivation refused, and the solver stops there.
+template <class Quantity, class Values, class... Extra>
+class DerivedRun : public NamedSolidRun<Quantity> {
+public:
+    using Variant = DerivedVariant<Quantity, Values, Extra...>;
+
+    DerivedRun(SolidContext& context, std::span<const Variant> variants, Extra... extra)
+        : DerivedRun(context, variantOrFirst(variants, context.in().variant), extra...)
+    {
+    }
+
+    bool derived() const { return m_derived; }
+    Values& values() { return m_values; }
+
+private:
+    DerivedRun(SolidContext& context, const Variant& variant, Extra... extra)
+        : NamedSolidRun<Quantity>(context, variant.layout)
+        , m_derived(deriveValues(*this, m_values,
+              [&](NamedSolidRun<Quantity>& run, Values& values) { variant.derive(run, values, extra...); }))
+    {
+    }
+
+    Values m_values {};
+    bool m_derived = false;
+};

@@ -1,328 +1,478 @@
 #include "geometry/solids/special_pyramids.h"
+#include "geometry/solids/solid_captions.h"
 
 #include "common/geometry_helpers.h"
+#include "geometry/solids/solid_layout.h"
 #include "geometry/solids/solid_math.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <span>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// clang-format off
-// Per variant: the captions of the three inputs, then of rows 0 to 4.
-using RightTriangleCaptions = std::array<std::array<const char16_t*, 8>, 6>;
-constexpr RightTriangleCaptions kAcuteVertexCaptions = {{
-    {u"Катет AС", u"Катет ВС", u"Высота AD", u"Гипотенуза AB", u"Угол А", u"Угол B", u"Ребро BD", u"Ребро CD"},
-    {u"Катет AС", u"Гипотенуза AB", u"Высота AD", u"Катет BС", u"Угол А", u"Угол B", u"Ребро BD", u"Ребро CD"},
-    {u"Катет AС", u"Угол А", u"Высота AD", u"Катет BС", u"Гипотенуза AB", u"Угол B", u"Ребро BD", u"Ребро CD"},
-    {u"Катет AС", u"Угол B", u"Высота AD", u"Катет BС", u"Гипотенуза AB", u"Угол A", u"Ребро BD", u"Ребро CD"},
-    {u"Гипотенуза AB", u"Угол А", u"Высота AD", u"Катет AС", u"Катет BС", u"Угол B", u"Ребро BD", u"Ребро CD"},
-    {u"Ребро BD", u"Ребро CD", u"Ребро AD (высота пирамиды)", u"Катет AС", u"Катет BС", u"Гипотенуза AB", u"Угол А", u"Угол B"},
-}};
-constexpr RightTriangleCaptions kRightVertexCaptions = {{
-    {u"Катет AС", u"Катет ВС", u"Высота CD", u"Гипотенуза AB", u"Угол А", u"Угол B", u"Ребро AD", u"Ребро BD"},
-    {u"Катет AС", u"Гипотенуза AB", u"Высота CD", u"Катет BС", u"Угол А", u"Угол B", u"Ребро AD", u"Ребро BD"},
-    {u"Катет AС", u"Угол А", u"Высота CD", u"Катет BС", u"Гипотенуза AB", u"Угол B", u"Ребро AD", u"Ребро BD"},
-    {u"Катет AС", u"Угол B", u"Высота CD", u"Катет BС", u"Гипотенуза AB", u"Угол A", u"Ребро AD", u"Ребро BD"},
-    {u"Гипотенуза AB", u"Угол А", u"Высота CD", u"Катет AС", u"Катет BС", u"Угол B", u"Ребро AD", u"Ребро BD"},
-    {u"Ребро AD", u"Ребро BD", u"Ребро CD (высота пирамиды)", u"Катет AС", u"Катет BС", u"Гипотенуза AB", u"Угол А", u"Угол B"},
-}};
-// Rows 5 to 7: the angles with the base of two edges and of the inclined face.
-constexpr std::array<const char16_t*, 3> kAcuteVertexAngles = {
-    u"Угол между бок. ребром BD и  основан.", u"Угол между бок. ребром CD и  основан.",
-    u"Угол между бок. гранью BCD и  основан."};
-constexpr std::array<const char16_t*, 3> kRightVertexAngles = {
-    u"Угол между бок. ребром AD и  основан.", u"Угол между бок. ребром BD и  основан.",
-    u"Угол между бок. гранью ABD и  основан."};
-// Rows 8 to 13.
-constexpr std::array<const char16_t*, 6> kRightTriangleAreas = {
-    u"Площадь основания", u"Площадь боковой грани ABD", u"Площадь боковой грани BCD",
-    u"Площадь боковой грани ACD", u"Площадь полной поверхности", u"Объем"};
+// The pyramids on a right triangle's own names, apart from the other solids'
+// in a merged compile.
+namespace right_triangle_pyramid {
 
-// Solid 39: rows 0 to 9 of the lengths and angles, and of the areas.
-constexpr std::array<const char16_t*, 10> kRectangleLengths = {
-    u"Диагональ основания AC", u"Периметр основания", u"Ребро AE", u"Ребро BE", u"Ребро CE",
-    u"Угол между ребром AE и  основанием", u"Угол между ребром BE и  основанием",
-    u"Угол между ребром CE и  основанием", u"Угол между гранью ABE и  основанием",
-    u"Угол между гранью BCE и  основанием"};
-constexpr std::array<const char16_t*, 10> kRectangleAreas = {
-    u"Площадь основания", u"Площадь грани ABE", u"Площадь грани BCE", u"Площадь грани CDE",
-    u"Площадь грани ADE", u"Площадь боковой поверхности", u"Площадь полной поверхности",
-    u"Площадь сечения AСE", u"Площадь сечения BDE", u"Объем"};
+// The quantities of the two pyramids on the right triangle ABC (right angle
+// at C) with the apex D: the base's legs, hypotenuse and acute angles, the
+// height (the lateral edge that stands upright: AD over the acute-angle
+// vertex A, CD over the right-angle vertex C), the inclined lateral edges,
+// the angles with the base of those edges and of the inclined face, the
+// areas and the volume.
+enum Quantity {
+    LegAc, LegBc, Hypotenuse, AngleA, AngleB, Height, EdgeAd, EdgeBd, EdgeCd,
+    EdgeAdAngle, EdgeBdAngle, EdgeCdAngle, FaceAbdAngle, FaceBcdAngle,
+    BaseArea, FaceAbdArea, FaceBcdArea, FaceAcdArea, Total, Volume,
+    kQuantities
+};
+using Values = std::array<double, kQuantities>;
+
+// The captions both pyramids share; the height's is each pyramid's own.
+QString rowCaption(Quantity quantity)
+{
+    switch (quantity) {
+    case LegAc: return u"Катет AС"_s;
+    case LegBc: return u"Катет BС"_s;
+    case Hypotenuse: return u"Гипотенуза AB"_s;
+    case AngleA: return u"Угол А"_s;
+    case AngleB: return u"Угол B"_s;
+    case EdgeAd: return u"Ребро AD"_s;
+    case EdgeBd: return u"Ребро BD"_s;
+    case EdgeCd: return u"Ребро CD"_s;
+    case EdgeAdAngle: return u"Угол между бок. ребром AD и  основан."_s;
+    case EdgeBdAngle: return u"Угол между бок. ребром BD и  основан."_s;
+    case EdgeCdAngle: return u"Угол между бок. ребром CD и  основан."_s;
+    case FaceAbdAngle: return u"Угол между бок. гранью ABD и  основан."_s;
+    case FaceBcdAngle: return u"Угол между бок. гранью BCD и  основан."_s;
+    case BaseArea: return kBaseAreaCaption;
+    case FaceAbdArea: return u"Площадь боковой грани ABD"_s;
+    case FaceBcdArea: return u"Площадь боковой грани BCD"_s;
+    case FaceAcdArea: return u"Площадь боковой грани ACD"_s;
+    case Total: return kFullAreaCaption;
+    case Volume: return kVolumeCaption;
+    default: return QString();
+    }
+}
+
+// The leg BC reads with Cyrillic letters as an input.
+QString inputCaption(Quantity quantity)
+{
+    return quantity == LegBc ? u"Катет ВС"_s : rowCaption(quantity);
+}
+
+bool isAngle(Quantity quantity)
+{
+    switch (quantity) {
+    case AngleA:
+    case AngleB:
+    case EdgeAdAngle:
+    case EdgeBdAngle:
+    case EdgeCdAngle:
+    case FaceAbdAngle:
+    case FaceBcdAngle:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A caption a variant or a pyramid words its own way, on the input or the
+// row that holds the quantity.
+struct OwnCaption {
+    Quantity quantity;
+    const char16_t* caption;
+};
+
+void wordOwn(SolidCaptions& captions, const SolidLayout<Quantity>& layout, const OwnCaption& own)
+{
+    if (const std::optional<int> place = placeOf(layout.inputs, own.quantity))
+        captions.inputs.at(static_cast<std::size_t>(*place)) = QString::fromUtf16(own.caption);
+    if (const std::optional<int> place = placeOf(layout.rows, own.quantity))
+        captions.rows.at(static_cast<std::size_t>(*place)) = QString::fromUtf16(own.caption);
+}
+
+// The base's sides: the hypotenuse from the legs, the leg BC from the leg
+// AC and the hypotenuse.
+void hypotenuseFromLegs(SolidContext& c, Values& q)
+{
+    q[Hypotenuse] = c.root(q[LegBc] * q[LegBc] + q[LegAc] * q[LegAc]);
+}
+void legFromHypotenuse(SolidContext& c, Values& q)
+{
+    q[LegBc] = c.root(q[Hypotenuse] * q[Hypotenuse] - q[LegAc] * q[LegAc]);
+}
+
+// The acute angles from the three sides.
+void anglesFromSides(SolidContext& c, Values& q)
+{
+    q[AngleA] = angleOpposite(q[LegAc], q[Hypotenuse], q[LegBc], c);
+    q[AngleB] = kQuarterTurn - q[AngleA];
+}
+
+// A given acute angle of the base in radians; false, refused, where it is
+// not below 90°.
+bool acuteAngle(NamedSolidRun<Quantity>& run, Values& q, Quantity angle, const QString& refused)
+{
+    if (q[angle] >= 90) {
+        run.refuse(refused, angle);
+        return false;
+    }
+    q[angle] = q[angle] * kPi / 180;
+    return true;
+}
+
+const QString kAngleARefused = u"угол А должен быть менее 90° !"_s;
+
+// A variant that gives two quantities of the base and the height: the two
+// given, the three quantities of the base it shows first, the base from
+// them and how it words a caption its own way.
+struct BaseVariant {
+    std::array<Quantity, 2> given;
+    std::array<Quantity, 3> shown;
+    void (*derive)(NamedSolidRun<Quantity>&, Values&);
+    std::span<const OwnCaption> own {};
+};
+
+constexpr OwnCaption kLatinAngleA[] = { { AngleA, u"Угол A" } };
+
+// clang-format off
+const BaseVariant kBaseVariants[] = {
+    {{LegAc, LegBc}, {Hypotenuse, AngleA, AngleB}, [](NamedSolidRun<Quantity>& run, Values& q) {
+        hypotenuseFromLegs(run.context(), q);
+        anglesFromSides(run.context(), q);
+    }},
+    {{LegAc, Hypotenuse}, {LegBc, AngleA, AngleB}, [](NamedSolidRun<Quantity>& run, Values& q) {
+        if (q[LegAc] > q[Hypotenuse])
+            return run.refuse(u"катет не может быть больше гипотенузы !"_s, Hypotenuse);
+        legFromHypotenuse(run.context(), q);
+        anglesFromSides(run.context(), q);
+    }},
+    {{LegAc, AngleA}, {LegBc, Hypotenuse, AngleB}, [](NamedSolidRun<Quantity>& run, Values& q) {
+        if (!acuteAngle(run, q, AngleA, kAngleARefused))
+            return;
+        q[LegBc] = q[LegAc] * std::tan(q[AngleA]);
+        hypotenuseFromLegs(run.context(), q);
+        q[AngleB] = kQuarterTurn - q[AngleA];
+    }},
+    {{LegAc, AngleB}, {LegBc, Hypotenuse, AngleA}, [](NamedSolidRun<Quantity>& run, Values& q) {
+        if (!acuteAngle(run, q, AngleB, u"угол B должен быть менее 90° !"_s))
+            return;
+        q[LegBc] = q[LegAc] / std::tan(q[AngleB]);
+        hypotenuseFromLegs(run.context(), q);
+        q[AngleA] = kQuarterTurn - q[AngleB];
+    }, kLatinAngleA},
+    {{Hypotenuse, AngleA}, {LegAc, LegBc, AngleB}, [](NamedSolidRun<Quantity>& run, Values& q) {
+        if (!acuteAngle(run, q, AngleA, kAngleARefused))
+            return;
+        q[LegAc] = q[Hypotenuse] * std::cos(q[AngleA]);
+        legFromHypotenuse(run.context(), q);
+        q[AngleB] = kQuarterTurn - q[AngleA];
+    }},
+};
+// clang-format on
+// The variant after those that give the base gives the lateral edges.
+constexpr int kEdgesGiven = static_cast<int>(std::size(kBaseVariants));
+
+const BaseVariant* baseVariantOf(int variant)
+{
+    return variant >= 0 && variant < kEdgesGiven ? &kBaseVariants[variant] : nullptr;
+}
+
+// Where the edges are given, a length that must be less than another, and
+// the refusal, focusing the shorter one, where it is not.
+struct EdgeCheck {
+    Quantity shorter;
+    Quantity longer;
+    const char16_t* refused;
+};
+
+// Where the apex stands. The height is the upright lateral edge over the
+// foot, a vertex of the base; each inclined edge spans, over the base side
+// from the foot to its vertex, an upright face. The third face, over the far
+// side of the base, is inclined: it makes with the base the angle whose
+// tangent is the height over the distance from the foot to the far side.
+struct Pyramid {
+    // The inclined edges in the order shown, the base side under each, the
+    // upright face over that side and the edge's angle with the base.
+    std::array<Quantity, 2> edges;
+    std::array<Quantity, 2> sides;
+    std::array<Quantity, 2> uprightFaces;
+    std::array<Quantity, 2> edgeAngles;
+    Quantity farSide;
+    Quantity inclinedFace;
+    Quantity inclinedFaceAngle;
+    double (*distanceToFarSide)(SolidContext&, const Values&);
+    // The base's third side from the two under the edges.
+    void (*thirdSide)(SolidContext&, Values&);
+    // The checks of given edges, in their order.
+    std::span<const EdgeCheck> checks;
+    // How the height reads where the base is given and where the edges are.
+    const char16_t* height;
+    const char16_t* heightAsEdge;
+};
+
+// clang-format off
+constexpr EdgeCheck kAcuteVertexChecks[] = {
+    {EdgeCd, EdgeBd, u"ребро CD должно быть менее ребра BD !"},
+    {Height, EdgeBd, u"ребро AD (высота пирамиды) должно быть менее ребра BD !"},
+    {Height, EdgeCd, u"ребро AD (высота пирамиды) должно быть менее ребра СD !"},
+};
+constexpr EdgeCheck kRightVertexChecks[] = {
+    {Height, EdgeAd, u"ребро CD (высота пирамиды) должно быть менее ребра AD !"},
+    {Height, EdgeBd, u"ребро CD (высота пирамиды) должно быть менее ребра BD !"},
+};
+
+// The height AD through the acute-angle vertex A: the leg AC, upright to
+// the far side BC, is the distance to it.
+const Pyramid kAcuteVertex {
+    {EdgeBd, EdgeCd}, {Hypotenuse, LegAc}, {FaceAbdArea, FaceAcdArea}, {EdgeBdAngle, EdgeCdAngle},
+    LegBc, FaceBcdArea, FaceBcdAngle,
+    [](SolidContext&, const Values& q) { return q[LegAc]; },
+    legFromHypotenuse, kAcuteVertexChecks, u"Высота AD", u"Ребро AD (высота пирамиды)",
+};
+
+// The height CD through the right-angle vertex C: the distance to the far
+// side AB is the height of the base on it.
+const Pyramid kRightVertex {
+    {EdgeAd, EdgeBd}, {LegAc, LegBc}, {FaceAcdArea, FaceBcdArea}, {EdgeAdAngle, EdgeBdAngle},
+    Hypotenuse, FaceAbdArea, FaceAbdAngle,
+    [](SolidContext& c, const Values& q) { return c.quotient(q[LegAc] * q[LegBc], q[Hypotenuse]); },
+    hypotenuseFromLegs, kRightVertexChecks, u"Высота CD", u"Ребро CD (высота пирамиды)",
+};
 // clang-format on
 
-constexpr int kEdgesGiven = 5;
-
-SolidCaptions rightTriangleCaptions(const RightTriangleCaptions& table, const std::array<const char16_t*, 3>& angles,
-    int variant)
+// The base from the given edges and the height.
+void baseFromEdges(const Pyramid& p, NamedSolidRun<Quantity>& run, Values& q)
 {
-    SolidCaptions captions;
-    if (variant < 0 || variant >= static_cast<int>(table.size()))
-        return captions;
-    const auto& row = table[variant];
-    for (std::size_t i = 0; i < row.size(); ++i)
-        (i < 3 ? captions.inputs[i] : captions.rows[i - 3]) = QString::fromUtf16(row[i]);
-    setCaptions(captions.rows, 5, angles);
-    setCaptions(captions.rows, 8, kRightTriangleAreas);
+    for (const EdgeCheck& check : p.checks) {
+        if (q[check.longer] <= q[check.shorter])
+            return run.refuse(QString::fromUtf16(check.refused), check.shorter);
+    }
+    SolidContext& c = run.context();
+    const double h = q[Height];
+    for (std::size_t i = 0; i < p.edges.size(); ++i)
+        q[p.sides[i]] = c.root(q[p.edges[i]] * q[p.edges[i]] - h * h);
+    p.thirdSide(c, q);
+    anglesFromSides(c, q);
+}
+
+// The edges from the base and the height.
+void edgesFromBase(const Pyramid& p, SolidContext& c, Values& q)
+{
+    const double h = q[Height];
+    for (std::size_t i = 0; i < p.edges.size(); ++i)
+        q[p.edges[i]] = c.root(q[p.sides[i]] * q[p.sides[i]] + h * h);
+}
+
+const std::vector<Quantity> kAreas = { BaseArea, FaceAbdArea, FaceBcdArea, FaceAcdArea, Total, Volume };
+
+// A variant that gives the base shows the rest of the base and the edges;
+// the one that gives the edges shows the whole base.
+SolidLayout<Quantity> layoutOf(const Pyramid& p, const BaseVariant* base)
+{
+    const std::array<Quantity, 2>& given = base ? base->given : p.edges;
+    SolidLayout<Quantity> layout { { given.begin(), given.end() }, {} };
+    layout.inputs.push_back(Height);
+    if (base)
+        layout.rows = { base->shown[0], base->shown[1], base->shown[2], p.edges[0], p.edges[1] };
+    else
+        layout.rows = { LegAc, LegBc, Hypotenuse, AngleA, AngleB };
+    layout.rows.insert(layout.rows.end(), { p.edgeAngles[0], p.edgeAngles[1], p.inclinedFaceAngle });
+    layout.rows.insert(layout.rows.end(), kAreas.begin(), kAreas.end());
+    return layout;
+}
+
+SolidCaptions captionsOf(const Pyramid& p, int variant)
+{
+    if (variant < 0 || variant > kEdgesGiven)
+        return SolidCaptions {};
+    const BaseVariant* base = baseVariantOf(variant);
+    const SolidLayout<Quantity> layout = layoutOf(p, base);
+    SolidCaptions captions = layoutCaptions(layout, inputCaption, rowCaption);
+    wordOwn(captions, layout, { Height, base ? p.height : p.heightAsEdge });
+    if (base) {
+        for (const OwnCaption& own : base->own)
+            wordOwn(captions, layout, own);
+    }
     return captions;
 }
 
-// The right triangle of the base: legs AC and BC, hypotenuse AB, acute
-// angles A and B (radians).
-struct RightBase {
-    double ac = 0;
-    double bc = 0;
-    double ab = 0;
-    double a = 0;
-    double b = 0;
+void solve(const Pyramid& p, SolidContext& c)
+{
+    const int variant = c.in().variant;
+    if (variant < 0 || variant > kEdgesGiven)
+        return c.fail();
+    const BaseVariant* base = baseVariantOf(variant);
+    const SolidLayout<Quantity> layout = layoutOf(p, base);
+    NamedSolidRun<Quantity> run(c, layout);
+    Values q {};
+    const bool derived = deriveValues(run, q, [&](NamedSolidRun<Quantity>& named, Values& values) {
+        if (!base)
+            return baseFromEdges(p, named, values);
+        base->derive(named, values);
+        if (c.out().message.isEmpty())
+            edgesFromBase(p, c, values);
+    });
+    if (!derived)
+        return;
+    const double h = q[Height];
+    q[BaseArea] = q[LegAc] * q[LegBc] / 2;
+    for (std::size_t i = 0; i < p.edges.size(); ++i) {
+        q[p.uprightFaces[i]] = h * q[p.sides[i]] / 2;
+        q[p.edgeAngles[i]] = std::atan(c.quotient(h, q[p.sides[i]]));
+    }
+    q[p.inclinedFace] = heronArea(q[p.edges[0]], q[p.edges[1]], q[p.farSide], c);
+    q[p.inclinedFaceAngle] = std::atan(c.quotient(h, p.distanceToFarSide(c, q)));
+    q[Total] = q[BaseArea] + q[FaceAbdArea] + q[FaceBcdArea] + q[FaceAcdArea];
+    q[Volume] = h * q[BaseArea] / 3;
+    if (!c.finite({ q[Hypotenuse], q[LegBc], q[LegAc], q[p.edges[0]], q[p.edges[1]], q[BaseArea],
+            q[p.inclinedFace], q[Volume] }))
+        return c.fail();
+    run.showAll(q, isAngle);
+    c.out().volume = q[Volume];
+}
+
+} // namespace right_triangle_pyramid
+
+// The rectangle pyramid's own names.
+namespace rectangle_pyramid {
+
+// The quantities of the pyramid on the rectangle ABCD with the apex E above
+// D: the sides, the height DE, then the lengths and angles (one choice of
+// rows) or the areas and the volume (the other).
+enum Quantity {
+    SideAb, SideBc, Height,
+    DiagonalAc, Perimeter, EdgeAe, EdgeBe, EdgeCe, EdgeAeAngle, EdgeBeAngle, EdgeCeAngle, FaceAbeAngle, FaceBceAngle,
+    BaseArea, FaceAbeArea, FaceBceArea, FaceCdeArea, FaceAdeArea, Lateral, Total, SectionAce, SectionBde, Volume,
+    kQuantities
 };
+using Values = std::array<double, kQuantities>;
 
-// Variants 0 to 4: the base from the first two inputs, or the refusal of
-// the variant's check.
-std::optional<Refusal> baseFromTwoInputs(int variant, double first, double second, RightBase& base, SolidContext& c)
+QString caption(Quantity quantity)
 {
-    const double angle = second * kPi / 180;
-    switch (variant) {
-    case 0:
-        base.ac = first;
-        base.bc = second;
-        base.ab = c.root(base.bc * base.bc + base.ac * base.ac);
-        break;
-    case 1:
-        if (first > second)
-            return refusal(u"катет не может быть больше гипотенузы !"_s, 1);
-        base.ac = first;
-        base.ab = second;
-        base.bc = c.root(base.ab * base.ab - base.ac * base.ac);
-        break;
-    case 2:
-    case 3:
-        if (second >= 90)
-            return refusal(variant == 2 ? u"угол А должен быть менее 90° !"_s
-                                        : u"угол B должен быть менее 90° !"_s,
-                1);
-        base.ac = first;
-        base.bc = variant == 2 ? base.ac * std::tan(angle) : base.ac / std::tan(angle);
-        base.ab = c.root(base.bc * base.bc + base.ac * base.ac);
-        if (variant == 2)
-            base.a = angle;
-        else
-            base.b = angle;
-        break;
-    default:
-        if (second >= 90)
-            return refusal(u"угол А должен быть менее 90° !"_s, 1);
-        base.ab = first;
-        base.a = angle;
-        base.ac = base.ab * std::cos(angle);
-        base.bc = c.root(base.ab * base.ab - base.ac * base.ac);
-        break;
-    }
-    return std::nullopt;
-}
-
-// The acute angles of the base that the variant does not give.
-void completeAngles(int variant, RightBase& base, SolidContext& c)
-{
-    switch (variant) {
-    case 2:
-    case 4:
-        base.b = kQuarterTurn - base.a;
-        break;
-    case 3:
-        base.a = kQuarterTurn - base.b;
-        break;
-    default:
-        base.a = angleOpposite(base.ac, base.ab, base.bc, c);
-        base.b = kQuarterTurn - base.a;
-        break;
+    switch (quantity) {
+    case SideAb: return u"Сторона AВ"_s;
+    case SideBc: return u"Сторона ВС"_s;
+    case Height: return u"Высота DЕ"_s;
+    case DiagonalAc: return u"Диагональ основания AC"_s;
+    case Perimeter: return u"Периметр основания"_s;
+    case EdgeAe: return u"Ребро AE"_s;
+    case EdgeBe: return u"Ребро BE"_s;
+    case EdgeCe: return u"Ребро CE"_s;
+    case EdgeAeAngle: return u"Угол между ребром AE и  основанием"_s;
+    case EdgeBeAngle: return u"Угол между ребром BE и  основанием"_s;
+    case EdgeCeAngle: return u"Угол между ребром CE и  основанием"_s;
+    case FaceAbeAngle: return u"Угол между гранью ABE и  основанием"_s;
+    case FaceBceAngle: return u"Угол между гранью BCE и  основанием"_s;
+    case BaseArea: return kBaseAreaCaption;
+    case FaceAbeArea: return u"Площадь грани ABE"_s;
+    case FaceBceArea: return u"Площадь грани BCE"_s;
+    case FaceCdeArea: return u"Площадь грани CDE"_s;
+    case FaceAdeArea: return u"Площадь грани ADE"_s;
+    case Lateral: return u"Площадь боковой поверхности"_s;
+    case Total: return kFullAreaCaption;
+    case SectionAce: return u"Площадь сечения AСE"_s;
+    case SectionBde: return u"Площадь сечения BDE"_s;
+    default: return kVolumeCaption;
     }
 }
 
-// Rows 0 to 4 of the right-triangle pyramids: the quantities of the base the
-// variant does not give, then the two lateral edges that are not the height
-// (where the edges are given, the angles A and B).
-void writeBaseRows(int variant, const RightBase& base, double edge1, double edge2, SolverResult& result)
+// The angles stand together among the quantities.
+bool isAngle(Quantity quantity)
 {
-    const SolverRow ab { base.ab };
-    const SolverRow bc { base.bc };
-    const SolverRow ac { base.ac };
-    const SolverRow a { base.a, true };
-    const SolverRow b { base.b, true };
-    const std::array<std::array<SolverRow, 3>, 6> first = { {
-        { ab, a, b },
-        { bc, a, b },
-        { bc, ab, b },
-        { bc, ab, a },
-        { ac, bc, b },
-        { ac, bc, ab },
-    } };
-    for (int i = 0; i < 3; ++i)
-        result.rows[i] = first[variant][i];
-    if (variant == kEdgesGiven) {
-        result.rows[3] = a;
-        result.rows[4] = b;
-    } else {
-        result.rows[3] = SolverRow { edge1 };
-        result.rows[4] = SolverRow { edge2 };
-    }
+    return quantity >= EdgeAeAngle && quantity <= FaceBceAngle;
 }
 
-// Rows 5 to 13: three angles with the base, the base, the faces ABD, BCD and
-// ACD, the full surface and the volume, which is also the run's volume.
-void writeAngleAndAreaRows(const std::array<double, 3>& angles, double base, const std::array<double, 3>& faces,
-    double volume, SolverResult& result)
+// The first entry of the extra choice: the lengths and angles; any other,
+// the areas and the volume.
+constexpr int kLengthsChosen = 0;
+
+SolidLayout<Quantity> layoutOf(int choice)
 {
-    for (int i = 0; i < 3; ++i)
-        result.rows[5 + i] = SolverRow { angles[i], true };
-    result.rows[8] = SolverRow { base };
-    for (int i = 0; i < 3; ++i)
-        result.rows[9 + i] = SolverRow { faces[i] };
-    result.rows[12] = SolverRow { base + faces[0] + faces[1] + faces[2] };
-    result.rows[13] = SolverRow { volume };
-    result.volume = volume;
+    SolidLayout<Quantity> layout { { SideAb, SideBc, Height }, {} };
+    if (choice == kLengthsChosen)
+        layout.rows = { DiagonalAc, Perimeter, EdgeAe, EdgeBe, EdgeCe, EdgeAeAngle, EdgeBeAngle, EdgeCeAngle,
+            FaceAbeAngle, FaceBceAngle };
+    else
+        layout.rows = { BaseArea, FaceAbeArea, FaceBceArea, FaceCdeArea, FaceAdeArea, Lateral, Total, SectionAce,
+            SectionBde, Volume };
+    return layout;
 }
+
+} // namespace rectangle_pyramid
 
 } // namespace
 
 SolidCaptions acuteVertexPyramidCaptions(int variant, int /*choice*/)
 {
-    return rightTriangleCaptions(kAcuteVertexCaptions, kAcuteVertexAngles, variant);
+    return right_triangle_pyramid::captionsOf(right_triangle_pyramid::kAcuteVertex, variant);
 }
 
 SolidCaptions rightVertexPyramidCaptions(int variant, int /*choice*/)
 {
-    return rightTriangleCaptions(kRightVertexCaptions, kRightVertexAngles, variant);
+    return right_triangle_pyramid::captionsOf(right_triangle_pyramid::kRightVertex, variant);
 }
 
-// Height AD through the acute-angle vertex A; the inclined face BCD makes
-// with the base the angle of the edge CD.
 void solveAcuteVertexPyramid(SolidContext& c)
 {
-    const SolverInput& in = c.in();
-    const int variant = in.variant;
-    if (variant < 0 || variant > kEdgesGiven)
-        return c.fail();
-    const double ad = in.given[2];
-    RightBase base;
-    double bd = 0;
-    double cd = 0;
-    if (variant == kEdgesGiven) {
-        bd = in.given[0];
-        cd = in.given[1];
-        if (bd <= cd)
-            return c.refuse(u"ребро CD должно быть менее ребра BD !"_s, 1);
-        if (bd <= ad)
-            return c.refuse(u"ребро AD (высота пирамиды) должно быть менее ребра BD !"_s, 2);
-        if (cd <= ad)
-            return c.refuse(u"ребро AD (высота пирамиды) должно быть менее ребра СD !"_s, 2);
-        base.ac = c.root(cd * cd - ad * ad);
-        base.ab = c.root(bd * bd - ad * ad);
-        base.bc = c.root(base.ab * base.ab - base.ac * base.ac);
-    } else {
-        if (std::optional<Refusal> refused = baseFromTwoInputs(variant, in.given[0], in.given[1], base, c))
-            return c.refuse(*refused);
-        bd = c.root(base.ab * base.ab + ad * ad);
-        cd = c.root(base.ac * base.ac + ad * ad);
-    }
-    completeAngles(variant, base, c);
-    const double s = base.ac * base.bc / 2;
-    const std::array<double, 3> faces = { ad * base.ab / 2, heronArea(bd, cd, base.bc, c), ad * base.ac / 2 };
-    const double edgeCd = std::atan(c.quotient(ad, base.ac));
-    const std::array<double, 3> angles = { std::atan(c.quotient(ad, base.ab)), edgeCd, edgeCd };
-    const double volume = ad * s / 3;
-    if (!c.finite({ base.ab, base.bc, base.ac, bd, cd, s, faces[1], volume }))
-        return c.fail();
-    SolverResult& result = c.out();
-    writeBaseRows(variant, base, bd, cd, result);
-    writeAngleAndAreaRows(angles, s, faces, volume, result);
+    right_triangle_pyramid::solve(right_triangle_pyramid::kAcuteVertex, c);
 }
 
-// Height CD through the right-angle vertex C; the inclined face ABD makes
-// with the base its angle at the foot of the height h of the base on AB.
 void solveRightVertexPyramid(SolidContext& c)
 {
-    const SolverInput& in = c.in();
-    const int variant = in.variant;
-    if (variant < 0 || variant > kEdgesGiven)
-        return c.fail();
-    const double cd = in.given[2];
-    RightBase base;
-    double ad = 0;
-    double bd = 0;
-    if (variant == kEdgesGiven) {
-        ad = in.given[0];
-        bd = in.given[1];
-        if (ad <= cd)
-            return c.refuse(u"ребро CD (высота пирамиды) должно быть менее ребра AD !"_s, 2);
-        if (bd <= cd)
-            return c.refuse(u"ребро CD (высота пирамиды) должно быть менее ребра BD !"_s, 2);
-        base.ac = c.root(ad * ad - cd * cd);
-        base.bc = c.root(bd * bd - cd * cd);
-        base.ab = c.root(base.ac * base.ac + base.bc * base.bc);
-    } else {
-        if (std::optional<Refusal> refused = baseFromTwoInputs(variant, in.given[0], in.given[1], base, c))
-            return c.refuse(*refused);
-        ad = c.root(base.ac * base.ac + cd * cd);
-        bd = c.root(base.bc * base.bc + cd * cd);
-    }
-    completeAngles(variant, base, c);
-    const double s = base.ac * base.bc / 2;
-    const std::array<double, 3> faces = { heronArea(ad, bd, base.ab, c), cd * base.bc / 2, cd * base.ac / 2 };
-    const double h = c.quotient(base.ac * base.bc, base.ab);
-    const std::array<double, 3> angles
-        = { std::atan(c.quotient(cd, base.ac)), std::atan(c.quotient(cd, base.bc)), std::atan(c.quotient(cd, h)) };
-    const double volume = cd * s / 3;
-    if (!c.finite({ base.ab, base.bc, base.ac, ad, bd, s, faces[0], volume }))
-        return c.fail();
-    SolverResult& result = c.out();
-    writeBaseRows(variant, base, ad, bd, result);
-    writeAngleAndAreaRows(angles, s, faces, volume, result);
+    right_triangle_pyramid::solve(right_triangle_pyramid::kRightVertex, c);
 }
 
 SolidCaptions rectanglePyramidCaptions(int /*variant*/, int choice)
 {
-    SolidCaptions captions;
-    captions.inputs[0] = u"Сторона AВ"_s;
-    captions.inputs[1] = u"Сторона ВС"_s;
-    captions.inputs[2] = u"Высота DЕ"_s;
-    setCaptions(captions.rows, 0, choice == 0 ? kRectangleLengths : kRectangleAreas);
-    return captions;
+    using namespace rectangle_pyramid;
+    return layoutCaptions(layoutOf(choice), caption);
 }
 
 // The apex E stands above D: the faces CDE and ADE are upright, ABE and BCE
 // meet the base at the angles of the edges AE and CE.
 void solveRectanglePyramid(SolidContext& c)
 {
-    const SolverInput& in = c.in();
-    const double ab = in.given[0];
-    const double bc = in.given[1];
-    const double h = in.given[2];
+    using namespace rectangle_pyramid;
+    const SolidLayout<Quantity> layout = layoutOf(c.in().choice);
+    NamedSolidRun<Quantity> run(c, layout);
+    Values q {};
+    run.readGiven(q);
+    const double ab = q[SideAb];
+    const double bc = q[SideBc];
+    const double h = q[Height];
     const double ac = c.root(ab * ab + bc * bc);
-    const double ae = c.root(h * h + bc * bc);
-    const double be = c.root(h * h + ac * ac);
-    const double ce = c.root(h * h + ab * ab);
-    const double angleAe = std::atan(c.quotient(h, bc));
-    const double angleCe = std::atan(c.quotient(h, ab));
-    const double base = ab * bc;
-    const std::array<double, 4> faces = { ab * ae / 2, bc * ce / 2, ab * h / 2, bc * h / 2 };
-    const double lateral = faces[0] + faces[1] + faces[2] + faces[3];
-    const double section = heronArea(ac, ae, ce, c);
-    const double volume = base * h / 3;
-    if (!c.finite({ ac, ae, be, ce, lateral, section, volume }))
+    q[DiagonalAc] = ac;
+    q[Perimeter] = 2 * ab + 2 * bc;
+    q[EdgeAe] = c.root(h * h + bc * bc);
+    q[EdgeBe] = c.root(h * h + ac * ac);
+    q[EdgeCe] = c.root(h * h + ab * ab);
+    q[EdgeAeAngle] = std::atan(c.quotient(h, bc));
+    q[EdgeCeAngle] = std::atan(c.quotient(h, ab));
+    q[FaceAbeAngle] = q[EdgeAeAngle];
+    q[FaceBceAngle] = q[EdgeCeAngle];
+    q[BaseArea] = ab * bc;
+    q[FaceAbeArea] = ab * q[EdgeAe] / 2;
+    q[FaceBceArea] = bc * q[EdgeCe] / 2;
+    q[FaceCdeArea] = ab * h / 2;
+    q[FaceAdeArea] = bc * h / 2;
+    q[Lateral] = q[FaceAbeArea] + q[FaceBceArea] + q[FaceCdeArea] + q[FaceAdeArea];
+    q[Total] = q[BaseArea] + q[Lateral];
+    q[SectionAce] = heronArea(ac, q[EdgeAe], q[EdgeCe], c);
+    q[SectionBde] = ac * h / 2;
+    q[Volume] = q[BaseArea] * h / 3;
+    if (!c.finite({ ac, q[EdgeAe], q[EdgeBe], q[EdgeCe], q[Lateral], q[SectionAce], q[Volume] }))
         return c.fail();
-
-    SolverResult& result = c.out();
-    result.volume = volume;
-    if (in.choice == 0) {
-        const std::array<SolverRow, 10> rows
-            = { { { ac }, { 2 * ab + 2 * bc }, { ae }, { be }, { ce }, { angleAe, true },
-                { std::atan(c.quotient(h, ac)), true }, { angleCe, true }, { angleAe, true }, { angleCe, true } } };
-        std::copy(rows.begin(), rows.end(), result.rows.begin());
-    } else {
-        const std::array<SolverRow, 10> rows = { { { base }, { faces[0] }, { faces[1] }, { faces[2] }, { faces[3] },
-            { lateral }, { base + lateral }, { section }, { ac * h / 2 }, { volume } } };
-        std::copy(rows.begin(), rows.end(), result.rows.begin());
-    }
+    // Only where it is shown: a base whose diagonal comes out 0 for sides
+    // too small to square fails no run that does not divide by it.
+    if (run.shown(EdgeBeAngle))
+        q[EdgeBeAngle] = std::atan(c.quotient(h, ac));
+    run.showAll(q, isAngle);
+    c.out().volume = q[Volume];
 }

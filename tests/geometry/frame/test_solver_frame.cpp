@@ -1,10 +1,13 @@
 // The settings of the geometry solver frame in which the figures and the
-// solids windows differ, each way, and the checked arithmetic without a run.
+// solids windows differ, each way, the checked arithmetic without a run, and
+// the rows and inputs a run names.
 #include "geometry/frame/solver_frame.h"
 #include "tests/support/test_core.h"
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -156,6 +159,47 @@ private slots:
         failed.refuse(u"нет"_s);
         QCOMPARE(failed.out().message, u"нет"_s);
         QVERIFY(failed.failed());
+    }
+
+    // Rows and inputs by name: a run names them, and each write by a
+    // quantity goes to the first row or input that holds it, and nowhere
+    // for a quantity the run does not name there.
+    void namedRowsAndInputs()
+    {
+        enum Quantity { Side, Height, Area, Slope, Diagonal };
+        constexpr int kUnnamed = -1;
+        const int input = 0;
+        SolverContext<int, SolverOutput<4, 3>> c(input);
+        const std::vector<int> inputs { Side, kUnnamed, Height };
+        const std::vector<int> rows { Area, Slope, Diagonal, Area };
+        c.nameInputs(inputs);
+        c.nameRows(rows);
+
+        QCOMPARE(c.inputOf(Height), std::optional<int>(2));
+        QCOMPARE(c.inputOf(Area), std::optional<int>());
+        QCOMPARE(c.rowOf(Area), std::optional<int>(0));
+        QCOMPARE(c.focusOn(Height), 2);
+        QCOMPARE(c.focusOn(Diagonal), -1);
+        QCOMPARE(placeOf(rows, static_cast<int>(Diagonal)), std::optional<int>(2));
+
+        c.set(Area, 2.5);
+        c.setAngle(Slope, 0.5);
+        c.set(Diagonal, 4);
+        c.set(Height, 9); // shown in no row
+        c.rewrite(Height, 7);
+        c.rewrite(Diagonal, 1); // held in no input
+        c.clear(Diagonal);
+        c.clear(Side); // shown in no row
+        const SolverOutput<4, 3>& out = c.out();
+        QCOMPARE(out.rows[0]->value, 2.5);
+        QVERIFY(!out.rows[0]->angle);
+        QCOMPARE(out.rows[1]->value, 0.5);
+        QVERIFY(out.rows[1]->angle);
+        QVERIFY(!out.rows[2]);
+        QVERIFY(!out.rows[3]);
+        QCOMPARE(out.rewrites[0], std::optional<double>());
+        QCOMPARE(out.rewrites[1], std::optional<double>());
+        QCOMPARE(out.rewrites[2], std::optional<double>(7));
     }
 };
 

@@ -71,6 +71,47 @@ private slots:
         QCOMPARE(out.mass, u"0,01"_s);
     }
 
+    void eachQuantityGivesTheSameSolid_data()
+    {
+        QTest::addColumn<Solid>("solid");
+        QTest::addColumn<int>("variant");
+        for (Solid polyhedron : { Solid::Cube, Solid::Tetrahedron, Solid::Octahedron, Solid::Dodecahedron,
+                 Solid::Icosahedron }) {
+            const int variants = static_cast<int>(solidEntry(polyhedron).variants.size());
+            for (int variant = 1; variant < variants; ++variant)
+                QTest::addRow("%d, variant %d", number(polyhedron), variant) << polyhedron << variant;
+        }
+    }
+
+    // Any quantity of a polyhedron, given as the row of the solid of edge 10
+    // captioned so shows it, gives back that solid: each row shows the
+    // quantity its caption names, the edge 10 among them.
+    void eachQuantityGivesTheSameSolid()
+    {
+        QFETCH(Solid, solid);
+        QFETCH(int, variant);
+        const SolidEntry& entry = solidEntry(solid);
+        const auto byCaption = [&entry](int given, const SolidsOutcome& out) {
+            const SolidCaptions captions = entry.captions(given, 0);
+            QMap<QString, QString> rows;
+            for (std::size_t i = 0; i < captions.rows.size(); ++i) {
+                if (!captions.rows[i].isEmpty())
+                    rows[captions.rows[i]] = out.rows[i];
+            }
+            return rows;
+        };
+        const SolidsOutcome fromEdge = computeSolid(solidInput(solid, 0, { u"10"_s }, u"12"_s));
+        const QString givenCaption = QString::fromUtf16(entry.variants[variant]);
+        const QString given = byCaption(0, fromEdge).value(givenCaption);
+        QVERIFY(!given.isEmpty());
+        QMap<QString, QString> expected = byCaption(0, computeSolid(solidInput(solid, 0, { u"10"_s }, u"6"_s)));
+        expected.remove(givenCaption);
+        expected[QString::fromUtf16(entry.variants[0])] = u"10"_s;
+        QMap<QString, QString> shown = byCaption(variant, computeSolid(solidInput(solid, variant, { given }, u"6"_s)));
+        shown.remove(givenCaption);
+        QCOMPARE(shown, expected);
+    }
+
     void cubeEdgeFromVolume_data()
     {
         QTest::addColumn<QString>("decimals");

@@ -3,6 +3,7 @@
 // height through a vertex (39): worked examples, degenerate bases, refusals
 // and runs that cannot be computed.
 #include "geometry/solids/solids.h"
+#include "geometry/solids/solids_catalogue.h"
 #include "tests/geometry/solids/solid_runs.h"
 #include "tests/support/test_core.h"
 
@@ -82,6 +83,115 @@ private slots:
         QCOMPARE(out.message, QString());
         QCOMPARE(rowsText(out), expected);
         QCOMPARE(out.mass, mass);
+    }
+
+    // Each variant's captions as given, the spellings of their letters kept
+    // (the leg BC as an input and the angle A but in one row read with
+    // Cyrillic letters), and every row captioned.
+    void captions_data()
+    {
+        QTest::addColumn<Solid>("solid");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QStringList>("firstRows");
+        const QString legAc = u"Катет AС"_s;
+        const QString legBc = u"Катет BС"_s;
+        const QString legBcGiven = u"Катет ВС"_s;
+        const QString hypotenuse = u"Гипотенуза AB"_s;
+        const QString angleA = u"Угол А"_s;
+        const QString angleALatin = u"Угол A"_s;
+        const QString angleB = u"Угол B"_s;
+        struct Pyramid {
+            Solid solid;
+            QString height;
+            QString heightAsEdge;
+            // The rows after the base's: the inclined edges, then the angles
+            // with the base.
+            QStringList afterBase;
+        };
+        const Pyramid pyramids[] = {
+            { Solid::AcuteVertexPyramid, u"Высота AD"_s, u"Ребро AD (высота пирамиды)"_s,
+                { u"Ребро BD"_s, u"Ребро CD"_s, u"Угол между бок. ребром BD и  основан."_s,
+                    u"Угол между бок. ребром CD и  основан."_s, u"Угол между бок. гранью BCD и  основан."_s } },
+            { Solid::RightVertexPyramid, u"Высота CD"_s, u"Ребро CD (высота пирамиды)"_s,
+                { u"Ребро AD"_s, u"Ребро BD"_s, u"Угол между бок. ребром AD и  основан."_s,
+                    u"Угол между бок. ребром BD и  основан."_s, u"Угол между бок. гранью ABD и  основан."_s } },
+        };
+        for (const Pyramid& p : pyramids) {
+            const QByteArray s = QByteArray::number(number(p.solid));
+            const QStringList angles = p.afterBase.mid(2);
+            QTest::newRow(s + ", legs") << p.solid << 0 << QStringList { legAc, legBcGiven, p.height }
+                                        << QStringList { hypotenuse, angleA, angleB } + p.afterBase;
+            QTest::newRow(s + ", leg and hypotenuse") << p.solid << 1 << QStringList { legAc, hypotenuse, p.height }
+                                                      << QStringList { legBc, angleA, angleB } + p.afterBase;
+            QTest::newRow(s + ", leg and adjacent angle") << p.solid << 2 << QStringList { legAc, angleA, p.height }
+                                                          << QStringList { legBc, hypotenuse, angleB } + p.afterBase;
+            QTest::newRow(s + ", leg and opposite angle") << p.solid << 3 << QStringList { legAc, angleB, p.height }
+                                                          << QStringList { legBc, hypotenuse, angleALatin } + p.afterBase;
+            QTest::newRow(s + ", hypotenuse and angle") << p.solid << 4 << QStringList { hypotenuse, angleA, p.height }
+                                                        << QStringList { legAc, legBc, angleB } + p.afterBase;
+            QTest::newRow(s + ", edges") << p.solid << 5
+                                         << QStringList { p.afterBase[0], p.afterBase[1], p.heightAsEdge }
+                                         << QStringList { legAc, legBc, hypotenuse, angleA, angleB } + angles;
+        }
+    }
+
+    void captions()
+    {
+        QFETCH(Solid, solid);
+        QFETCH(int, variant);
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, firstRows);
+        const SolidCaptions captions = solidEntry(solid).captions(variant, 0);
+        for (int i = 0; i < kSolidInputs; ++i)
+            QCOMPARE(captions.inputs[i], inputs.value(i));
+        for (int i = 0; i < firstRows.size(); ++i)
+            QCOMPARE(captions.rows[i], firstRows[i]);
+        for (int i = 0; i < kSolidRows; ++i)
+            QVERIFY2(!captions.rows[i].isEmpty(), qPrintable(QString::number(i)));
+    }
+
+    // Every variant that gives the base describes the pyramid of the worked
+    // example (legs 3 and 4, height 12) by other given values, the angles
+    // typed to 12 decimals (tan A = 4/3): the base's rows it shows, then the
+    // same edges, angles, areas and volume.
+    void sameBaseByEveryVariant_data()
+    {
+        QTest::addColumn<Solid>("solid");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("given");
+        QTest::addColumn<QString>("baseRows");
+        const QString angleA = u"53,130102354156"_s;
+        const QString angleB = u"36,869897645844"_s;
+        for (Solid solid : { Solid::AcuteVertexPyramid, Solid::RightVertexPyramid }) {
+            const QByteArray s = QByteArray::number(number(solid));
+            QTest::newRow(s + ", legs") << solid << 0 << QStringList { u"3"_s, u"4"_s, u"12"_s }
+                                        << u"5; 53,13; 36,87"_s;
+            QTest::newRow(s + ", leg and hypotenuse")
+                << solid << 1 << QStringList { u"3"_s, u"5"_s, u"12"_s } << u"4; 53,13; 36,87"_s;
+            QTest::newRow(s + ", leg and adjacent angle")
+                << solid << 2 << QStringList { u"3"_s, angleA, u"12"_s } << u"4; 5; 36,87"_s;
+            QTest::newRow(s + ", leg and opposite angle")
+                << solid << 3 << QStringList { u"3"_s, angleB, u"12"_s } << u"4; 5; 53,13"_s;
+            QTest::newRow(s + ", hypotenuse and angle")
+                << solid << 4 << QStringList { u"5"_s, angleA, u"12"_s } << u"3; 4; 36,87"_s;
+        }
+    }
+
+    void sameBaseByEveryVariant()
+    {
+        QFETCH(Solid, solid);
+        QFETCH(int, variant);
+        QFETCH(QStringList, given);
+        QFETCH(QString, baseRows);
+        // The edges BD and CD over A, or AD and BD over C, then the angles,
+        // areas and volume of the worked examples.
+        const QString rest = solid == Solid::AcuteVertexPyramid
+            ? u"13; 12,369; 67,38; 75,964; 75,964; 6; 30; 24,739; 18; 78,739; 24"_s
+            : u"12,369; 12,649; 75,964; 71,565; 78,69; 6; 30,594; 24; 18; 78,594; 24"_s;
+        const SolidsOutcome out = runSolid(solid, variant, given);
+        QCOMPARE(out.message, QString());
+        QCOMPARE(rowsText(out), baseRows + u"; "_s + rest);
     }
 
     void refusals_data()
