@@ -6,10 +6,18 @@
 // back what it took, so the growth per opening stays near 0 bytes however
 // many openings a session makes. The switch from the main window to the
 // line calculator and back, by their keys, is measured the same way.
+// Run without a list of windows and without QT_SCALE_FACTOR, it measures
+// the main window and the switch again at 200 %, in a run of its own (the
+// scale is read as the application starts): on the offscreen platform's
+// screen of 800×600 the main window is then narrower than its menus, and
+// its menu bar shows the arrow for the rest. An arrow made anew for every
+// opening kept some 250 bytes per opening there, without end: Qt's pixmap
+// cache filled up to its limit with the arrows of some 5000 openings (16 MB
+// of heap) and kept a name for every arrow it had ever held.
 // Exits with 1 when a window keeps more than the level per opening.
 //   window_memory_bench [openings] [warm-up] [window...]
 //   (default 500 openings after 50; every window, then the switch
-//   Форма1<->Форма46)
+//   Форма1<->Форма46; then both at 200 %)
 #include "app/program_windows_ui.h"
 #include "app/single_instance.h"
 #include "common/ui/application_ui.h"
@@ -19,6 +27,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPixmapCache>
+#include <QProcess>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -117,6 +126,21 @@ Growth measure(const QString& name, const std::function<void()>& once, int openi
     return {name, perOpening};
 }
 
+// The main window and the switch measured again at 200 % by this program
+// run anew; whether they stayed level.
+bool levelAtTwiceTheScale(int openings, int warmUp, const QString& switchName)
+{
+    QProcess run;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_SCALE_FACTOR"_s, u"2"_s);
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::ForwardedChannels);
+    run.start(QCoreApplication::applicationFilePath(),
+              {QString::number(openings), QString::number(warmUp), u"Форма1"_s, switchName});
+    run.waitForFinished(-1);
+    return run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -145,8 +169,8 @@ int main(int argc, char** argv)
     });
     answer.start(100);
 
-    std::printf("heap kept per opening after %d openings (%d to warm up), %.0f B or less is level\n", openings,
-                warmUp, kLevelBytes);
+    std::printf("heap kept per opening after %d openings (%d to warm up) at %g×, %.0f B or less is level\n",
+                openings, warmUp, app.devicePixelRatio(), kLevelBytes);
     std::vector<Growth> growths;
     for (const WindowEntry& e : windowEntries()) {
         if (!only.isEmpty() && !only.contains(e.className))
@@ -175,5 +199,9 @@ int main(int argc, char** argv)
         std::printf("largest %s %.0f B per opening\n", qPrintable(growths.front().name), growths.front().bytesPerOpening);
     std::printf("%lld of %zu above %.0f B per opening%s%s\n", growing.size(), growths.size(), kLevelBytes,
                 growing.isEmpty() ? "" : ": ", qPrintable(growing.join(u", "_s)));
-    return growing.isEmpty() ? 0 : 1;
+    std::fflush(stdout);
+    bool level = growing.isEmpty();
+    if (only.isEmpty() && !qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        level = levelAtTwiceTheScale(openings, warmUp, switchName) && level;
+    return level ? 0 : 1;
 }

@@ -23,6 +23,7 @@
 #include <QTranslator>
 #include <array>
 #include <deque>
+#include <optional>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -143,10 +144,10 @@ private:
 };
 
 // The platform's style, except that the menu bar's arrow for the menus that
-// do not fit is read when it is first shown: every window with a menu bar
-// makes one, and reading it at once loads every picture format the system
-// knows; and that controls are drawn with the shared palette of their
-// palette's content.
+// do not fit is one icon for the program, read when it is first shown:
+// every window with a menu bar asks for one, and reading it at once loads
+// every picture format the system knows; and that controls are drawn with
+// the shared palette of their palette's content.
 class ProgramStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -169,8 +170,12 @@ public:
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
     {
-        if (which == SP_ToolBarHorizontalExtensionButton && !option)
-            return QIcon(new PictureOnUse(baseStyle(), which));
+        if (which == SP_ToolBarHorizontalExtensionButton && !option) {
+            // Made once; asked whether it is null, it would read the picture.
+            if (!m_extensionArrow)
+                m_extensionArrow = QIcon(new PictureOnUse(baseStyle(), which));
+            return *m_extensionArrow;
+        }
         return QProxyStyle::standardIcon(which, option, widget);
     }
 
@@ -195,6 +200,12 @@ private:
     }
 
     mutable SharedPalettes m_palettes;
+    // The menu bar's arrow, one icon for every window: Qt names each pixmap
+    // an icon draws in its pixmap cache after the pixmap's identity and keeps
+    // the name after the picture is gone, so an arrow read anew for every
+    // window (the main window's, at 200 % narrower than its menus) left a
+    // name and a picture behind at each opening.
+    mutable std::optional<QIcon> m_extensionArrow;
 };
 
 // Enter on a button that has the keyboard focus (a push button, a tool

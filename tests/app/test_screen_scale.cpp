@@ -1,16 +1,22 @@
 // The windows on screens of high density and on small screens: every
-// picture a window shows is drawn for the screen's pixel ratio, and every
-// window opens within the available screen, title bar included. CTest runs
-// this class at 100 % on the test screen and again at 150 % on a 1366×768
-// screen and at 200 % on a 1920×1080 one (tests/CMakeLists.txt).
+// picture a window shows is drawn for the screen's pixel ratio, the main
+// window opened again and again shows one menu bar arrow, and every window
+// opens within the available screen, title bar included. CTest runs this
+// class at 100 % on the test screen and again at 150 % on a 1366×768 screen
+// and at 200 % on a 1920×1080 one (tests/CMakeLists.txt).
 #include "common/ui/form_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
+#include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
@@ -56,6 +62,16 @@ QStringList softPictures(QWidget* window)
         }
     }
     return soft;
+}
+
+// The main window narrowed as the user drags its border, until its menus
+// do not fit and the menu bar shows its arrow for the rest; the arrow.
+QToolButton* narrowPastItsMenus(QMainWindow* window)
+{
+    QMenuBar* bar = window->menuBar();
+    window->resize(bar->sizeHint().width() / 2, window->height());
+    QCoreApplication::processEvents();
+    return bar->findChild<QToolButton*>(u"qt_menubar_ext_button"_s);
 }
 
 // Runs the window's computation once, where it has a key for it, so that
@@ -106,6 +122,27 @@ private slots:
         soft += softPictures(w);
         soft.removeDuplicates();
         QVERIFY2(soft.isEmpty(), qPrintable(u"at %1×: "_s.arg(w->devicePixelRatioF()) + soft.join(u'\n')));
+    }
+
+    // The main window opened again and again, as all day long, and narrowed
+    // past its menus each time: every opening's menu bar shows the one arrow
+    // icon of the program. Qt names each pixmap an icon draws in its pixmap
+    // cache and keeps the name, so an arrow of its own for every opening
+    // left a name and a picture behind at each.
+    void reopenedMainWindowShowsOneArrow()
+    {
+        QSet<qint64> arrows;
+        for (int opening = 0; opening < 200; ++opening) {
+            auto* w = qobject_cast<QMainWindow*>(testing_support::open(window_readers::kMainWindow));
+            QVERIFY(w);
+            QCoreApplication::processEvents();
+            QToolButton* arrow = narrowPastItsMenus(w);
+            QVERIFY2(arrow && arrow->isVisibleTo(w), "the menu bar shows no arrow");
+            w->repaint();
+            arrows << arrow->icon().cacheKey();
+            testing_support::closeAllWindows();
+        }
+        QCOMPARE(arrows.size(), 1);
     }
 
     // Every window opens within the available screen, its frame and title
