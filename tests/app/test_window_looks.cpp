@@ -299,11 +299,15 @@ QList<QWidget*> shownControls(QWidget* window)
     return shown;
 }
 
-QList<Finding> cutAndCoveredTexts(QWidget* window)
+// The captions that are cut or covered: of every control shown, or only of
+// those in `only` where it is given (other controls may still cover them).
+QList<Finding> cutAndCoveredTexts(QWidget* window, const QSet<const QWidget*>* only = nullptr)
 {
     QList<Finding> found;
     const QList<QWidget*> controls = shownControls(window);
     for (QWidget* c : controls) {
+        if (only && !only->contains(c))
+            continue;
         // An option's or check box's mark shows whole.
         if (const auto* mark = qobject_cast<const QAbstractButton*>(c);
             mark && (qobject_cast<const QCheckBox*>(c) || qobject_cast<const QRadioButton*>(c))) {
@@ -534,6 +538,99 @@ QStringList unexpectedFindings(const QString& window, LooksCheck check, const QS
 
 QList<looks::Finding> textsOf(QWidget* window, const QStringList&) { return looks::cutAndCoveredTexts(window); }
 
+// A caption as it shows: its text and its control's place.
+struct ShownCaption {
+    QString text;
+    QRect place;
+    bool operator==(const ShownCaption&) const = default;
+};
+
+using ShownCaptions = QHash<const QWidget*, ShownCaption>;
+
+// The caption each control shown draws (a label's, an option's or a check
+// box's text), by control.
+ShownCaptions shownCaptions(QWidget* window)
+{
+    ShownCaptions shown;
+    for (QWidget* c : looks::shownControls(window)) {
+        if (const auto* label = qobject_cast<const QLabel*>(c))
+            shown.insert(c, { label->text(), c->geometry() });
+        else if (qobject_cast<const QCheckBox*>(c) || qobject_cast<const QRadioButton*>(c))
+            shown.insert(c, { static_cast<const QAbstractButton*>(c)->text(), c->geometry() });
+    }
+    return shown;
+}
+
+// The captions shown after a step that were hidden before it, read
+// otherwise or stood elsewhere.
+QSet<const QWidget*> changedCaptions(const ShownCaptions& before, const ShownCaptions& after)
+{
+    QSet<const QWidget*> changed;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        const auto was = before.constFind(it.key());
+        if (was == before.cend() || *was != it.value())
+            changed.insert(it.key());
+    }
+    return changed;
+}
+
+// Picks every entry of every list the window shows as it opens, as its user
+// does, calling afterEach with what was picked after each pick: a drop-down
+// list's first entry from its opened list, each next one with the Down key
+// on the closed box (the way a user runs through a list), a list box's
+// entries each with a click. The entries no pick reached (the list hidden or
+// disabled by a pick before, an entry the Down key passes over) are returned.
+QStringList pickEveryEntry(QWidget* w, const std::function<void(const QString& picked)>& afterEach)
+{
+    const auto usable = [w](const QWidget* list) { return list && list->isVisibleTo(w) && list->isEnabledTo(w); };
+    QList<QPointer<QWidget>> lists;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if ((qobject_cast<QComboBox*>(c) || qobject_cast<QListWidget*>(c)) && c->window() == w && usable(c))
+            lists << c;
+    }
+    QStringList unreached;
+    for (const QPointer<QWidget>& list : lists) {
+        if (!usable(list))
+            continue;
+        const QString name = list->objectName();
+        QSet<int> reached;
+        int count = 0;
+        const auto picked = [&](int index, const QString& text) {
+            reached.insert(index);
+            afterEach(u"%1 entry %2 \"%3\""_s.arg(name).arg(index).arg(text));
+        };
+        if (auto* box = qobject_cast<QComboBox*>(list.data())) {
+            count = box->count();
+            if (count > 0) {
+                testing_support::pickEntry(box, 0);
+                if (QTest::currentTestFailed())
+                    return unreached;
+                picked(box->currentIndex(), box->currentText());
+            }
+            for (int step = 1; step < count && usable(list); ++step) {
+                const int from = box->currentIndex();
+                QTest::keyClick(keyTarget(box), Qt::Key_Down);
+                if (!list || box->currentIndex() == from)
+                    break;
+                picked(box->currentIndex(), box->currentText());
+            }
+        } else {
+            auto* rows = static_cast<QListWidget*>(list.data());
+            count = rows->count();
+            for (int row = 0; row < count && usable(list) && row < rows->count(); ++row) {
+                const QString text = rows->item(row)->text();
+                testing_support::clickEntry(rows, row);
+                picked(row, text);
+            }
+        }
+        for (int index = 0; index < count; ++index) {
+            if (!reached.contains(index))
+                unreached << u"%1 entry %2"_s.arg(name).arg(index);
+        }
+    }
+    return unreached;
+}
+
 QList<looks::Finding> rowsOf(QWidget* window, const QStringList&) { return looks::cutRows(window); }
 
 QList<looks::Finding> bordersOf(QWidget* window, const QStringList&) { return looks::textsOnBorders(window); }
@@ -596,6 +693,37 @@ private slots:
                 unexpected << looks::describe(f);
         }
         unexpected.removeDuplicates();
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    }
+
+    // So too with every entry of every list the window shows picked as its
+    // user does: the captions a pick writes, shows or moves show whole and
+    // uncovered.
+    void captionsShowWholeForEveryListEntry_data() { addEveryWindowRows(); }
+
+    void captionsShowWholeForEveryListEntry()
+    {
+        QFETCH(QString, window);
+        QWidget* w = testing_support::open(window);
+        QCoreApplication::processEvents();
+        ShownCaptions shown = shownCaptions(w);
+        QStringList unexpected;
+        const QStringList unreached = pickEveryEntry(w, [&](const QString& picked) {
+            const ShownCaptions now = shownCaptions(w);
+            const QSet<const QWidget*> changed = changedCaptions(shown, now);
+            shown = now;
+            if (changed.isEmpty())
+                return;
+            for (const looks::Finding& f : looks::cutAndCoveredTexts(w, &changed)) {
+                if (!looks::listed(looks::intended(), f))
+                    unexpected << u"%1 after %2: \"%3\""_s.arg(looks::describe(f), picked,
+                        now.value(child<QWidget>(w, f.control)).text);
+            }
+        });
+        testing_support::takeMessages();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(unreached.isEmpty(), qPrintable(u"entries not reached: "_s + unreached.join(u", "_s)));
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
 
