@@ -65,6 +65,14 @@ function(larben_unity_batches target batch_size)
     math(EXPR batch "${count_${group}} / ${batch_size}")
     math(EXPR count_${group} "${count_${group}} + 1")
     set_source_files_properties(${src} PROPERTIES UNITY_GROUP ${group}_${batch})
+    # The batch is compiled in place of its sources: it depends on what
+    # they depend on beyond their includes.
+    get_source_file_property(depends ${src} OBJECT_DEPENDS)
+    if(depends)
+      set_property(SOURCE
+        ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/Unity/unity_${group}_${batch}_cxx.cxx
+        APPEND PROPERTY OBJECT_DEPENDS ${depends})
+    endif()
   endforeach()
 endfunction()
 
@@ -125,12 +133,23 @@ function(larben_subject name)
     target_include_directories(${name}_ui PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name}_ui PUBLIC "$<TARGET_NAME_IF_EXISTS:${name}_core>" Qt6::Widgets Qt6::Svg ${ui_deps})
     larben_automoc_if_needed(${name}_ui ${ui_sources} ${ui_headers})
-    if(NOT ARG_NO_UNITY AND NOT name IN_LIST LARBEN_NO_UNITY)
-      larben_unity_batches(${name}_ui ${LARBEN_UNITY_BATCH} ${ui_sources})
-    endif()
     # A form beside a window file (foo_window.ui for foo_window.cpp, which
     # includes "ui_foo_window.h") is compiled by uic.
     set_target_properties(${name}_ui PROPERTIES AUTOUIC ON)
+    # uic writes "ui_foo_window.h" in a step whose only declared output is
+    # its time stamp, so Ninja decides what the header's includers need
+    # before the header changes, and an edited form would reach the window
+    # only on the build after. The window source depends on its form
+    # itself: the edited form rebuilds it in the same build, after uic.
+    foreach(form IN LISTS forms)
+      string(REGEX REPLACE "\\.ui$" ".cpp" form_source "${form}")
+      if(form_source IN_LIST ui_sources)
+        set_property(SOURCE ${form_source} APPEND PROPERTY OBJECT_DEPENDS ${form})
+      endif()
+    endforeach()
+    if(NOT ARG_NO_UNITY AND NOT name IN_LIST LARBEN_NO_UNITY)
+      larben_unity_batches(${name}_ui ${LARBEN_UNITY_BATCH} ${ui_sources})
+    endif()
     # A file added beside the others must run moc and uic again, but their
     # dependency list only knows the files they read last time: when the
     # files found change, the next build starts them afresh.

@@ -24,12 +24,17 @@
             no input(0, setRow(3, row(2, fromRow(1, in.given[0], a refusal
             focusing input 2, `case 4:` or `variant() == 1` in a solver.
             Scoped to geometry/figures and geometry/solids (SOLVER_FOLDERS);
+  forms     the object that compiles a window source depends on the
+            window's form (foo_window.ui beside foo_window.cpp, or the
+            unity batch that includes it), so an edited form reaches the
+            window in the same build; needs a configured build folder (its
+            build.ninja);
   alone     every source and header compiles on its own (a syntax-only
             pass with the flags its library is built with, no precompiled
             header); needs a built build folder (its compile_commands.json
             and generated form headers).
 
-    python3 tools/check-tree.py [--build DIR] [--jobs N] [--record] [paths|includes|lists|identifiers|solvers|alone ...]
+    python3 tools/check-tree.py [--build DIR] [--jobs N] [--record] [paths|includes|lists|identifiers|solvers|forms|alone ...]
 
 A syntax-only compile costs one to three seconds of processor time a file,
 too much to pay for every file on every run. So `alone` compiles only what it
@@ -480,10 +485,42 @@ def check_alone(files, build, jobs, record=False):
     return findings
 
 
+OBJECT_LINE = re.compile(r'^build ([^:|]+\.o): \S+ (\S+)(.*)$')
+UNITY_INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
+
+
+def check_forms(files, build):
+    """Every window source's object lists its form among its dependencies."""
+    depends_of = {}
+    with open(os.path.join(build, 'build.ninja'), encoding='utf-8') as f:
+        for line in f:
+            m = OBJECT_LINE.match(line)
+            if not m:
+                continue
+            source, rest = m.group(2), m.group(3)
+            compiled = [source]
+            if '/Unity/unity_' in source and os.path.exists(source):
+                with open(source, encoding='utf-8') as unity:
+                    compiled = UNITY_INCLUDE.findall(unity.read())
+            for path in compiled:
+                depends_of[os.path.relpath(path, TOP)] = rest
+    findings = []
+    for form in files:
+        if not form.endswith('.ui'):
+            continue
+        source = form[:-3] + '.cpp'
+        if source not in depends_of:
+            continue  # a form with no window source of its own is read by none
+        if os.path.join(TOP, form) not in depends_of[source].split():
+            findings.append(f'{source}: its object does not depend on {form}: an edited form '
+                            f'would reach the window only on the build after')
+    return findings
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('checks', nargs='*',
-                        default=['paths', 'includes', 'lists', 'identifiers', 'solvers', 'alone'])
+                        default=['paths', 'includes', 'lists', 'identifiers', 'solvers', 'forms', 'alone'])
     parser.add_argument('--build', default=os.path.join(TOP, 'build'))
     parser.add_argument('--jobs', type=int, default=os.cpu_count() or 2)
     parser.add_argument('--record', action='store_true',
@@ -501,6 +538,8 @@ def main():
         findings += check_identifiers(files)
     if 'solvers' in args.checks:
         findings += check_solvers(files)
+    if 'forms' in args.checks:
+        findings += check_forms(files, os.path.abspath(args.build))
     if 'alone' in args.checks:
         findings += check_alone(files, os.path.abspath(args.build), args.jobs, args.record)
     for line in findings:
