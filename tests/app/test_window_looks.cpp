@@ -631,6 +631,30 @@ QStringList pickEveryEntry(QWidget* w, const std::function<void(const QString& p
     return unreached;
 }
 
+// Picks every entry of every list the window shows (pickEveryEntry) and
+// measures the captions each pick writes, shows or moves: what is cut or
+// covered, each with the pick after which it was; the entries no pick
+// reached go to `unreached`.
+QStringList captionsCutByEveryPick(QWidget* w, QStringList& unreached)
+{
+    ShownCaptions shown = shownCaptions(w);
+    QStringList unexpected;
+    unreached += pickEveryEntry(w, [&](const QString& picked) {
+        const ShownCaptions now = shownCaptions(w);
+        const QSet<const QWidget*> changed = changedCaptions(shown, now);
+        shown = now;
+        if (changed.isEmpty())
+            return;
+        for (const looks::Finding& f : looks::cutAndCoveredTexts(w, &changed)) {
+            if (!looks::listed(looks::intended(), f))
+                unexpected << u"%1 after %2: \"%3\""_s.arg(looks::describe(f), picked,
+                    now.value(child<QWidget>(w, f.control)).text);
+        }
+    });
+    testing_support::takeMessages();
+    return unexpected;
+}
+
 QList<looks::Finding> rowsOf(QWidget* window, const QStringList&) { return looks::cutRows(window); }
 
 QList<looks::Finding> bordersOf(QWidget* window, const QStringList&) { return looks::textsOnBorders(window); }
@@ -656,8 +680,8 @@ private slots:
     }
 
     // So too with each solid and each figure chosen (their captions are
-    // written as they are chosen), as each variant is clicked and after
-    // "Считать".
+    // written as they are chosen), as each variant is clicked, as every
+    // entry of the lists it shows is picked, and after "Считать".
     void captionsShowWholeForEverySolidAndFigure_data()
     {
         QTest::addColumn<QString>("window");
@@ -681,13 +705,19 @@ private slots:
             QCoreApplication::processEvents();
             found += looks::cutAndCoveredTexts(w);
         }
+        // The lists the choice shows (a solid's result set, the angle unit)
+        // write captions too.
+        QStringList unreached;
+        QStringList unexpected = captionsCutByEveryPick(w, unreached);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(unreached.isEmpty(), qPrintable(u"entries not reached: "_s + unreached.join(u", "_s)));
         if (QPushButton* key = computeKey(w)) {
             QTest::mouseClick(key, Qt::LeftButton);
             QCoreApplication::processEvents();
             testing_support::takeMessages();
             found += looks::cutAndCoveredTexts(w);
         }
-        QStringList unexpected;
         for (const looks::Finding& f : found) {
             if (!looks::listed(looks::intended(), f))
                 unexpected << looks::describe(f);
@@ -706,21 +736,8 @@ private slots:
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         QCoreApplication::processEvents();
-        ShownCaptions shown = shownCaptions(w);
-        QStringList unexpected;
-        const QStringList unreached = pickEveryEntry(w, [&](const QString& picked) {
-            const ShownCaptions now = shownCaptions(w);
-            const QSet<const QWidget*> changed = changedCaptions(shown, now);
-            shown = now;
-            if (changed.isEmpty())
-                return;
-            for (const looks::Finding& f : looks::cutAndCoveredTexts(w, &changed)) {
-                if (!looks::listed(looks::intended(), f))
-                    unexpected << u"%1 after %2: \"%3\""_s.arg(looks::describe(f), picked,
-                        now.value(child<QWidget>(w, f.control)).text);
-            }
-        });
-        testing_support::takeMessages();
+        QStringList unreached;
+        const QStringList unexpected = captionsCutByEveryPick(w, unreached);
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(unreached.isEmpty(), qPrintable(u"entries not reached: "_s + unreached.join(u", "_s)));
