@@ -580,12 +580,15 @@ QSet<const QWidget*> changedCaptions(const ShownCaptions& before, const ShownCap
 // on the closed box (the way a user runs through a list), a list box's
 // entries each with a click. The entries no pick reached (the list hidden or
 // disabled by a pick before, an entry the Down key passes over) are returned.
-QStringList pickEveryEntry(QWidget* w, const std::function<void(const QString& picked)>& afterEach)
+// The lists in `leftOut` are not picked.
+QStringList pickEveryEntry(QWidget* w, const std::function<void(const QString& picked)>& afterEach,
+    const QSet<const QWidget*>& leftOut = {})
 {
     const auto usable = [w](const QWidget* list) { return list && list->isVisibleTo(w) && list->isEnabledTo(w); };
     QList<QPointer<QWidget>> lists;
     for (QWidget* c : w->findChildren<QWidget*>()) {
-        if ((qobject_cast<QComboBox*>(c) || qobject_cast<QListWidget*>(c)) && c->window() == w && usable(c))
+        if ((qobject_cast<QComboBox*>(c) || qobject_cast<QListWidget*>(c)) && c->window() == w && usable(c)
+            && !leftOut.contains(c))
             lists << c;
     }
     QStringList unreached;
@@ -634,8 +637,8 @@ QStringList pickEveryEntry(QWidget* w, const std::function<void(const QString& p
 // Picks every entry of every list the window shows (pickEveryEntry) and
 // measures the captions each pick writes, shows or moves: what is cut or
 // covered, each with the pick after which it was; the entries no pick
-// reached go to `unreached`.
-QStringList captionsCutByEveryPick(QWidget* w, QStringList& unreached)
+// reached go to `unreached`; the lists in `leftOut` are not picked.
+QStringList captionsCutByEveryPick(QWidget* w, QStringList& unreached, const QSet<const QWidget*>& leftOut = {})
 {
     ShownCaptions shown = shownCaptions(w);
     QStringList unexpected;
@@ -650,9 +653,31 @@ QStringList captionsCutByEveryPick(QWidget* w, QStringList& unreached)
                 unexpected << u"%1 after %2: \"%3\""_s.arg(looks::describe(f), picked,
                     now.value(child<QWidget>(w, f.control)).text);
         }
-    });
+    }, leftOut);
     testing_support::takeMessages();
     return unexpected;
+}
+
+// The entries of every list a window shows, by list.
+QHash<const QWidget*, QStringList> shownListEntries(QWidget* w)
+{
+    QHash<const QWidget*, QStringList> shown;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (c->window() != w || !c->isVisibleTo(w))
+            continue;
+        QStringList entries;
+        if (auto* box = qobject_cast<QComboBox*>(c)) {
+            for (int i = 0; i < box->count(); ++i)
+                entries << box->itemText(i);
+        } else if (auto* rows = qobject_cast<QListWidget*>(c)) {
+            for (int i = 0; i < rows->count(); ++i)
+                entries << rows->item(i)->text();
+        } else {
+            continue;
+        }
+        shown.insert(c, entries);
+    }
+    return shown;
 }
 
 QList<looks::Finding> rowsOf(QWidget* window, const QStringList&) { return looks::cutRows(window); }
@@ -695,6 +720,8 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QStringList, reach);
         QWidget* w = testing_support::open(window);
+        QCoreApplication::processEvents();
+        const QHash<const QWidget*, QStringList> openedWith = shownListEntries(w);
         makeChoice(w, reach);
         QCoreApplication::processEvents();
         QList<looks::Finding> found = looks::cutAndCoveredTexts(w);
@@ -705,10 +732,18 @@ private slots:
             QCoreApplication::processEvents();
             found += looks::cutAndCoveredTexts(w);
         }
-        // The lists the choice shows (a solid's result set, the angle unit)
-        // write captions too.
+        // The lists the choice shows or fills anew (a solid's result set, the
+        // given quantity, a figure's lists) write captions too; the lists it
+        // leaves as the window opened with them (the materials) are picked
+        // by captionsShowWholeForEveryListEntry.
+        QSet<const QWidget*> unchanged;
+        const QHash<const QWidget*, QStringList> chosenWith = shownListEntries(w);
+        for (auto it = chosenWith.cbegin(); it != chosenWith.cend(); ++it) {
+            if (openedWith.contains(it.key()) && openedWith.value(it.key()) == it.value())
+                unchanged.insert(it.key());
+        }
         QStringList unreached;
-        QStringList unexpected = captionsCutByEveryPick(w, unreached);
+        QStringList unexpected = captionsCutByEveryPick(w, unreached, unchanged);
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(unreached.isEmpty(), qPrintable(u"entries not reached: "_s + unreached.join(u", "_s)));
