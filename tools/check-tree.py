@@ -492,7 +492,10 @@ UNITY_INCLUDE = re.compile(r'^#include "([^"]+)"', re.M)
 def check_forms(files, build):
     """Every window source's object lists its form among its dependencies."""
     depends_of = {}
-    with open(os.path.join(build, 'build.ninja'), encoding='utf-8') as f:
+    ninja_file = os.path.join(build, 'build.ninja')
+    if not os.path.exists(ninja_file):
+        return [f'{ninja_file}: missing: the forms check needs a build folder configured with Ninja']
+    with open(ninja_file, encoding='utf-8') as f:
         for line in f:
             m = OBJECT_LINE.match(line)
             if not m:
