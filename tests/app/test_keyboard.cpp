@@ -4,7 +4,6 @@
 // back where it stood after a dialog.
 #include "common/ui/clickable_label_ui.h"
 #include "common/ui/sketch_print_ui.h"
-#include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
 
@@ -34,14 +33,6 @@ using namespace Qt::StringLiterals;
 
 namespace keyboard_test {
 
-QStringList everyWindow()
-{
-    QStringList all;
-    for (const WindowEntry& e : windowEntries())
-        all << e.className;
-    return all;
-}
-
 // Opens a window afresh, active, with the keyboard where it opens.
 QWidget* openAfresh(const QString& window)
 {
@@ -54,6 +45,7 @@ QWidget* openAfresh(const QString& window)
     return w;
 }
 
+using window_readers::addEveryWindowRows;
 using window_readers::editOf;
 using window_readers::keyTarget;
 
@@ -319,13 +311,6 @@ using namespace keyboard_test;
 
 class KeyboardTest : public QObject {
     Q_OBJECT
-
-    static void addEveryWindowRows()
-    {
-        QTest::addColumn<QString>("window");
-        for (const QString& window : everyWindow())
-            QTest::newRow(qPrintable(window)) << window;
-    }
 
 private slots:
     void init()

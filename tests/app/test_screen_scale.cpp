@@ -5,7 +5,6 @@
 // class at 100 % on the test screen and again at 150 % on a 1366×768 screen
 // and at 200 % on a 1920×1080 one (tests/CMakeLists.txt).
 #include "common/ui/form_ui.h"
-#include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
 
@@ -93,13 +92,6 @@ void computeOnce(QWidget* window)
 class ScreenScaleTest : public QObject {
     Q_OBJECT
 
-    static void addEveryWindowRows()
-    {
-        QTest::addColumn<QString>("window");
-        for (const WindowEntry& e : windowEntries())
-            QTest::newRow(qPrintable(e.className)) << e.className;
-    }
-
 private slots:
     void cleanup()
     {
@@ -110,7 +102,7 @@ private slots:
     // Every picture of every window, its icons and background tiles
     // included, holds the pixels of the screen's ratio, as it opens and
     // after a computation.
-    void picturesAreDrawnForThePixelRatio_data() { addEveryWindowRows(); }
+    void picturesAreDrawnForThePixelRatio_data() { window_readers::addEveryWindowRows(); }
     void picturesAreDrawnForThePixelRatio()
     {
         QFETCH(QString, window);
@@ -149,7 +141,7 @@ private slots:
     // bar included: a window the program places lies within it, and one it
     // leaves to the window manager to place fits in it (the offscreen
     // platform has no window manager to place it).
-    void windowsOpenWithinTheScreen_data() { addEveryWindowRows(); }
+    void windowsOpenWithinTheScreen_data() { window_readers::addEveryWindowRows(); }
     void windowsOpenWithinTheScreen()
     {
         QFETCH(QString, window);

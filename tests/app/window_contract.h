@@ -346,15 +346,6 @@ inline QStringList messagesComputingWithDefaults(
     return messages;
 }
 
-// Every window of the registry: the calculation windows and the others.
-inline QStringList everyWindow()
-{
-    QStringList all;
-    for (const Contract& c : contracts())
-        all << c.window;
-    return all + kOtherWindows;
-}
-
 // The key that runs the computation, where the window has one.
 inline QPushButton* computeKey(const QWidget* window)
 {
@@ -387,13 +378,8 @@ inline void addWindowRows()
         QTest::newRow(qPrintable(c.window)) << c.window;
 }
 
-// Every window of the registry.
-inline void addEveryWindowRows()
-{
-    QTest::addColumn<QString>("window");
-    for (const QString& window : everyWindow())
-        QTest::newRow(qPrintable(window)) << window;
-}
+// Every window of the registry: the calculation windows and the others.
+using window_readers::addEveryWindowRows;
 
 // The choices that show a solid or a figure, by window: the path of each
 // leaf of the solids' menu (the names of the menus on the way and of the

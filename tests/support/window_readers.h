@@ -141,6 +141,23 @@ inline QLineEdit* editOf(QWidget* field)
     return qobject_cast<QLineEdit*>(field);
 }
 
+// Every window of the registry, by its registry key.
+inline QStringList everyWindow()
+{
+    QStringList all;
+    for (const WindowEntry& e : windowEntries())
+        all << e.className;
+    return all;
+}
+
+// A data column "window" with a row for every window of the registry.
+inline void addEveryWindowRows()
+{
+    QTest::addColumn<QString>("window");
+    for (const QString& window : everyWindow())
+        QTest::newRow(qPrintable(window)) << window;
+}
+
 inline const QString kMainWindow = u"Форма1"_s;
 // The given names of the main window's controls that every window reaches:
 // the test fixture's stand-in main window carries them too.
