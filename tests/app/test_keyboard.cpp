@@ -144,15 +144,7 @@ QStringList programState(const QPointer<QWidget>& w)
 // The lines of the second look that differ from the first.
 QStringList changes(const QStringList& before, const QStringList& after)
 {
-    QStringList changed;
-    for (const QString& line : after) {
-        if (!before.contains(line))
-            changed << line;
-    }
-    for (const QString& line : before) {
-        if (!after.contains(line))
-            changed << u"was: "_s + line;
-    }
+    QStringList changed = window_readers::changedLines(before, after);
     changed.sort();
     return changed;
 }

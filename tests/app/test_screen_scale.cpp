@@ -77,12 +77,8 @@ QToolButton* narrowPastItsMenus(QMainWindow* window)
 // the pictures a result shows are there too.
 void computeOnce(QWidget* window)
 {
-    for (QPushButton* key : window->findChildren<QPushButton*>()) {
-        if (key->text() == u"Считать"_s && key->isVisibleTo(window) && key->isEnabled()) {
-            QTest::mouseClick(key, Qt::LeftButton);
-            break;
-        }
-    }
+    if (QPushButton* key = window_readers::computeKey(window))
+        QTest::mouseClick(key, Qt::LeftButton);
     QCoreApplication::processEvents();
     testing_support::takeMessages();
 }

@@ -346,30 +346,8 @@ inline QStringList messagesComputingWithDefaults(
     return messages;
 }
 
-// The key that runs the computation, where the window has one.
-inline QPushButton* computeKey(const QWidget* window)
-{
-    for (QPushButton* key : window->findChildren<QPushButton*>()) {
-        if (key->text() == u"Считать"_s && key->isVisibleTo(window) && key->isEnabled())
-            return key;
-    }
-    return nullptr;
-}
-
-// The lines of the second snapshot that differ from the first.
-inline QStringList changedLines(const QStringList& before, const QStringList& after)
-{
-    QStringList changed;
-    for (const QString& line : after) {
-        if (!before.contains(line))
-            changed << line;
-    }
-    for (const QString& line : before) {
-        if (!after.contains(line))
-            changed << u"was: "_s + line;
-    }
-    return changed;
-}
+using window_readers::changedLines;
+using window_readers::computeKey;
 
 inline void addWindowRows()
 {

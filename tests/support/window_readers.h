@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace window_readers {
 
@@ -139,6 +140,32 @@ inline QLineEdit* editOf(QWidget* field)
     if (auto* combo = qobject_cast<QComboBox*>(field))
         return combo->lineEdit();
     return qobject_cast<QLineEdit*>(field);
+}
+
+// The key that runs the computation, where the window has one.
+inline QPushButton* computeKey(const QWidget* window)
+{
+    for (QPushButton* key : window->findChildren<QPushButton*>()) {
+        if (key->text() == u"Считать"_s && key->isVisibleTo(window) && key->isEnabled())
+            return key;
+    }
+    return nullptr;
+}
+
+// The lines of the second look at a window that differ from the first, those
+// gone marked "was: ".
+inline QStringList changedLines(const QStringList& before, const QStringList& after)
+{
+    QStringList changed;
+    for (const QString& line : after) {
+        if (!before.contains(line))
+            changed << line;
+    }
+    for (const QString& line : before) {
+        if (!after.contains(line))
+            changed << u"was: "_s + line;
+    }
+    return changed;
 }
 
 // Every window of the registry, by its registry key.
