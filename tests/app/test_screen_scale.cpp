@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QToolButton>
@@ -73,16 +72,6 @@ QToolButton* narrowPastItsMenus(QMainWindow* window)
     return bar->findChild<QToolButton*>(u"qt_menubar_ext_button"_s);
 }
 
-// Runs the window's computation once, where it has a key for it, so that
-// the pictures a result shows are there too.
-void computeOnce(QWidget* window)
-{
-    if (QPushButton* key = window_readers::computeKey(window))
-        QTest::mouseClick(key, Qt::LeftButton);
-    QCoreApplication::processEvents();
-    testing_support::takeMessages();
-}
-
 } // namespace
 
 class ScreenScaleTest : public QObject {
@@ -106,7 +95,8 @@ private slots:
         QVERIFY(w);
         QCoreApplication::processEvents();
         QStringList soft = softPictures(w);
-        computeOnce(w);
+        // The pictures a result shows, too.
+        window_readers::computeOnce(w);
         soft += softPictures(w);
         soft.removeDuplicates();
         QVERIFY2(soft.isEmpty(), qPrintable(u"at %1×: "_s.arg(w->devicePixelRatioF()) + soft.join(u'\n')));

@@ -152,6 +152,19 @@ inline QPushButton* computeKey(const QWidget* window)
     return nullptr;
 }
 
+// Presses the window's compute key where it has one and lets the window
+// take it in, the messages it shows dropped; false where it has none.
+inline bool computeOnce(QWidget* window)
+{
+    QPushButton* key = computeKey(window);
+    if (!key)
+        return false;
+    QTest::mouseClick(key, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    testing_support::takeMessages();
+    return true;
+}
+
 // The lines of the second look at a window that differ from the first, those
 // gone marked "was: ".
 inline QStringList changedLines(const QStringList& before, const QStringList& after)
