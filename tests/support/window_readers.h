@@ -2,6 +2,7 @@
 // What a window test reads of a window and does to its lists: captions,
 // visibility, the window opened as the menu opens it and shown on screen, an
 // entry picked from an opened list and Backspace in a list's text.
+#include "common/number_text.h"
 #include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
@@ -140,6 +141,13 @@ inline QLineEdit* editOf(QWidget* field)
     if (auto* combo = qobject_cast<QComboBox*>(field))
         return combo->lineEdit();
     return qobject_cast<QLineEdit*>(field);
+}
+
+// A number text written with the comma as the locale of the day writes it:
+// "0,5" under the Russian format, "0.5" under a point locale.
+inline QString localeNumber(const QString& commaText)
+{
+    return QString(commaText).replace(u',', decimalSeparator());
 }
 
 // The key that runs the computation, where the window has one.
