@@ -272,7 +272,7 @@ void fillEmptyBoxes(QWidget* w)
 // are done, and that control: the main window's keys hand it to the
 // register switch.
 const QMap<QString, QString> kFocusAfterKeys = {
-    { u"Форма1"_s, u"X_Y"_s },
+    { window_readers::kMainWindow, u"X_Y"_s },
 };
 
 // Closes the dialogs the program opens, each as soon as it holds the
@@ -436,7 +436,7 @@ private slots:
         QHash<int, QString> names;
         for (const int i : worked)
             names.insert(i, nameOf(all[i]));
-        const bool enterIsTheWindows = window == u"Форма1"_s;
+        const bool enterIsTheWindows = window == window_readers::kMainWindow;
         for (const int i : worked) {
             const QString& name = names[i];
             const QStringList byClick
