@@ -202,21 +202,11 @@ FigureOutcome runFigure(const FigureRun& run)
     }
     const ShownOutput<kResultRows, kInputRows> shown
         = showOutput(output, decimalsFromText(run.decimals), figureShowRules(run.unit));
-    // The inputs put in order before a refusal or the rows; a failed run,
-    // also one that fails the final check, leaves every input as typed.
-    const auto takeRewrites = [&shown, &outcome] {
-        for (int i = 0; i < kInputRows; ++i) {
-            if (const auto& text = shown.rewrites[static_cast<std::size_t>(i)])
-                outcome.inputsWritten.emplace_back(i, *text);
-        }
-    };
     using Status = ShownOutput<kResultRows, kInputRows>::Status;
     if (shown.status == Status::Failed)
         return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
-    if (shown.status == Status::Refused) {
-        takeRewrites();
+    if (shown.status == Status::Refused)
         return endShort(outcome, FigureOutcome::Status::Refused, shown.refusal.message, shown.refusal.focus);
-    }
 
     std::array<double, kResultRows> tested {};
     for (std::size_t i = 0; i < kResultRows; ++i) {
@@ -236,7 +226,13 @@ FigureOutcome runFigure(const FigureRun& run)
                 return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
         }
     }
-    takeRewrites();
+    // The inputs put in order, only where the run computes: a refused or
+    // failed run, also one that fails the final check, leaves every input as
+    // typed.
+    for (int i = 0; i < kInputRows; ++i) {
+        if (const auto& text = shown.rewrites[static_cast<std::size_t>(i)])
+            outcome.inputsWritten.emplace_back(i, *text);
+    }
     outcome.status = FigureOutcome::Status::Done;
     return outcome;
 }
