@@ -33,11 +33,7 @@ void click(QWidget* control)
 
 QStringList listRows(QWidget* w)
 {
-    QListWidget* list = prism_controls::baseResults(w);
-    QStringList rows;
-    for (int i = 0; i < list->count(); ++i)
-        rows << list->item(i)->text();
-    return rows;
+    return testing_support::entries(prism_controls::baseResults(w));
 }
 
 QStringList shownResults(QWidget* w)

@@ -665,17 +665,10 @@ QHash<const QWidget*, QStringList> shownListEntries(QWidget* w)
     for (QWidget* c : w->findChildren<QWidget*>()) {
         if (c->window() != w || !c->isVisibleTo(w))
             continue;
-        QStringList entries;
-        if (auto* box = qobject_cast<QComboBox*>(c)) {
-            for (int i = 0; i < box->count(); ++i)
-                entries << box->itemText(i);
-        } else if (auto* rows = qobject_cast<QListWidget*>(c)) {
-            for (int i = 0; i < rows->count(); ++i)
-                entries << rows->item(i)->text();
-        } else {
-            continue;
-        }
-        shown.insert(c, entries);
+        if (auto* box = qobject_cast<QComboBox*>(c))
+            shown.insert(c, testing_support::entries(box));
+        else if (auto* rows = qobject_cast<QListWidget*>(c))
+            shown.insert(c, testing_support::entries(rows));
     }
     return shown;
 }

@@ -191,6 +191,14 @@ QStringList entries(const QComboBox* box)
     return all;
 }
 
+QStringList entries(const QListWidget* list)
+{
+    QStringList all;
+    for (int i = 0; i < list->count(); ++i)
+        all << list->item(i)->text();
+    return all;
+}
+
 void pasteText(QLineEdit* field, const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);

@@ -96,8 +96,9 @@ void turnWheel(QWidget* widget, int notches);
 // text key by key.
 void retype(QWidget* field, const QString& text);
 
-// The entries of a drop-down list in their order.
+// The entries of a drop-down list or a list box in their order.
 QStringList entries(const QComboBox* box);
+QStringList entries(const QListWidget* list);
 
 } // namespace testing_support
 

@@ -2,6 +2,7 @@
 // opened popups, the joint pictures clicked, the thickness typed.
 #include "fasteners/length/fastener_length.h"
 #include "fasteners/length/bolt_length_readers.h"
+#include "tests/support/window_readers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -125,6 +126,27 @@ private slots:
             QCOMPARE(nutStandard(w)->currentText(), count == 13 ? u"2524-70"_s : u"5915-70"_s);
             QVERIFY(!nutHeight(w)->text().isEmpty());
         }
+    }
+
+    // The thread's text shortened with Backspace to no entry: no bolt is
+    // computed for it, neither at once nor when the thickness is typed
+    // again, until a thread is picked.
+    void threadShortenedToNoEntryComputesNothing()
+    {
+        QWidget* w = open(kWindow);
+        pickEntry(threadList(w), u"М12"_s);
+        typeKeys(clampedThickness(w), u"30"_s);
+        QCOMPARE(designation(w)->text(), u"Болт М12 х 50 ГОСТ 7798-70"_s);
+        window_readers::backspace(threadList(w));
+        QCOMPARE(threadList(w)->currentText(), u"М1"_s);
+        QCOMPARE(designation(w)->text(), QString());
+        QCOMPARE(engagementDepth(w)->text(), QString());
+        QTest::keyClick(clampedThickness(w), Qt::Key_Backspace);
+        typeKeys(clampedThickness(w), u"0"_s);
+        QCOMPARE(clampedThickness(w)->text(), u"30"_s);
+        QCOMPARE(designation(w)->text(), QString());
+        pickEntry(threadList(w), u"М12"_s);
+        QCOMPARE(designation(w)->text(), u"Болт М12 х 50 ГОСТ 7798-70"_s);
     }
 
     // A thickness that reads as no number leaves no result of the one

@@ -120,6 +120,26 @@ private slots:
         QCOMPARE(washerThickness(w)->text(), u"1,4"_s);
     }
 
+    // The thread's text shortened with Backspace to no entry: no screw is
+    // computed for it, neither at once nor when the thickness is typed
+    // again, until a thread is picked.
+    void threadShortenedToNoEntryComputesNothing()
+    {
+        QWidget* w = open(kWindow);
+        typeKeys(clampedThickness(w), u"10"_s);
+        QCOMPARE(designation(w)->text(), u"Винт M3 х 16 ГОСТ 11738-84"_s);
+        window_readers::backspace(threadList(w));
+        QCOMPARE(threadList(w)->currentText(), u"M"_s);
+        QCOMPARE(designation(w)->text(), QString());
+        QCOMPARE(engagementDepth(w)->text(), QString());
+        QTest::keyClick(clampedThickness(w), Qt::Key_Backspace);
+        typeKeys(clampedThickness(w), u"0"_s);
+        QCOMPARE(clampedThickness(w)->text(), u"10"_s);
+        QCOMPARE(designation(w)->text(), QString());
+        pickEntry(threadList(w), u"M3"_s);
+        QCOMPARE(designation(w)->text(), u"Винт M3 х 16 ГОСТ 11738-84"_s);
+    }
+
     void unreadableThicknessEmptiesTheResult()
     {
         QWidget* w = open(kWindow);

@@ -1,6 +1,7 @@
 // The stud length window as its user drives it: the joint pictures clicked,
 // lists picked from their opened popups, the thickness typed.
 #include "fasteners/length/stud_length_readers.h"
+#include "tests/support/window_readers.h"
 
 using namespace Qt::StringLiterals;
 
@@ -92,6 +93,22 @@ private slots:
         typeThickness(QString());
         QVERIFY(designation(w)->text().isEmpty());
         QCOMPARE(largestThickness(w)->text(), u"учтите, что  Аmax = "_s + largestA);
+    }
+
+    // The thread's text shortened with Backspace to no entry: no stud is
+    // computed for it, neither at once nor when the thickness is typed
+    // again, until a thread is picked.
+    void threadShortenedToNoEntryComputesNothing()
+    {
+        typeThickness(u"20"_s);
+        QCOMPARE(designation(w)->text(), u"Шпилька M6 х 30 ГОСТ 22032-76"_s);
+        window_readers::backspace(threadList(w));
+        QCOMPARE(threadList(w)->currentText(), u"M"_s);
+        QCOMPARE(designation(w)->text(), QString());
+        typeThickness(u"20"_s);
+        QCOMPARE(designation(w)->text(), QString());
+        testing_support::pickEntry(threadList(w), u"M6"_s);
+        QCOMPARE(designation(w)->text(), u"Шпилька M6 х 30 ГОСТ 22032-76"_s);
     }
 
     void throughJointPictureShowsTheLowerSide()

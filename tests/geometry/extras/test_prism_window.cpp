@@ -151,10 +151,7 @@ private slots:
         QVERIFY(list->y() + list->height() <= tw(4320));
         QVERIFY(list->y() + list->height() > tw(4320) - row);
         QCOMPARE(list->viewport()->height() % row, 0);
-        QStringList rows;
-        for (int i = 0; i < list->count(); ++i)
-            rows << list->item(i)->text();
-        QCOMPARE(rows, (QStringList { "Периметр ''P''  = 40", "Площадь ''S''  = 100", "Диагональ ''d''  = 14,142" }));
+        QCOMPARE(testing_support::entries(list), (QStringList { "Периметр ''P''  = 40", "Площадь ''S''  = 100", "Диагональ ''d''  = 14,142" }));
         QCOMPARE(materialList(w)->currentText(), u"Сталь конструкционная"_s);
         QCOMPARE(decimalsList(w)->currentText(), u"3"_s);
         QVERIFY(massFromHeightOption(w)->isChecked());

@@ -17,15 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace pipe_test {
 
-// The entries of a list box in their order.
-inline QStringList itemTexts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
 // A size's walls hold count entries from first to last.
 inline void verifyWallRun(const QStringList& walls, int count, const QString& first, const QString& last)
 {

@@ -420,7 +420,7 @@ private slots:
         QCOMPARE(result(w)->text(), u"3,5"_s);
         QCOMPARE(designation(w)->text(), u"Труба ГКРНМ 30x20 НД М1 ГОСТ 617-90"_s);
         selectItem(diameterList(w), u"280"_s);
-        QCOMPARE(itemTexts(wallList(w)), (QStringList{"10,0", "20,0", "30,0"}));
+        QCOMPARE(testing_support::entries(wallList(w)), (QStringList{"10,0", "20,0", "30,0"}));
         selectItem(wallList(w), u"30,0"_s);
         QCOMPARE(result(w)->text(), u"210"_s);
         QCOMPARE(designation(w)->text(), u"Труба ГКРНМ 280x220 НД М1 ГОСТ 617-90"_s);

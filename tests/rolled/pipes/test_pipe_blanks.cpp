@@ -261,10 +261,10 @@ private slots:
         QCOMPARE(grades->count(), 7);
         QCOMPARE(grades->currentText(), u"10"_s);
         auto* diameters = diameterList(w);
-        QCOMPARE(itemTexts(diameters), blankDiameterItems(BlankKind::HotDeformed));
+        QCOMPARE(testing_support::entries(diameters), blankDiameterItems(BlankKind::HotDeformed));
         QCOMPARE(selectedText(diameters), u"42"_s);
         auto* walls = wallList(w);
-        QCOMPARE(itemTexts(walls), (QStringList { "3,0", "3,5", "4,0", "4,5", "5,0", "5,5", "6,0" }));
+        QCOMPARE(testing_support::entries(walls), (QStringList { "3,0", "3,5", "4,0", "4,5", "5,0", "5,5", "6,0" }));
         QCOMPARE(selectedText(walls), u"3,0"_s);
         QCOMPARE(lengthOrMass(w)->text(), u"1000"_s);
         QCOMPARE(pieceCount(w)->text(), u"1"_s);
@@ -291,7 +291,7 @@ private slots:
         QCOMPARE(grades->currentText(), u"10"_s);
         QCOMPARE(diameters->count(), 35);
         QCOMPARE(selectedText(diameters), u"30"_s);
-        QCOMPARE(itemTexts(walls), (QStringList { "5,0", "5,5", "6,0", "6,5", "7,0", "7,5", "8,0" }));
+        QCOMPARE(testing_support::entries(walls), (QStringList { "5,0", "5,5", "6,0", "6,5", "7,0", "7,5", "8,0" }));
         QCOMPARE(selectedText(walls), u"5,0"_s);
         QCOMPARE(designation(w)->text(), u"Труба 30 x 5 - 10 ГОСТ 23270-89"_s);
         // 0,02466 · 5 · 25 = 3,0825

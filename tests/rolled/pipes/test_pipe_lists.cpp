@@ -23,7 +23,6 @@ Q_DECLARE_METATYPE(pipe_lists_test::SizeList)
 
 namespace pipe_lists_test {
 
-using pipe_test::itemTexts;
 using pipe_test::localized;
 
 namespace {
@@ -87,7 +86,7 @@ class PipeListsTest : public QObject {
             testing_support::chooseEntryByKeys(list, list->row(found.front()));
 
         Seen seen;
-        seen.walls = itemTexts(controls.walls(w));
+        seen.walls = testing_support::entries(controls.walls(w));
         seen.result = controls.result(w)->text();
         seen.designation = controls.designation(w)->text();
         return seen;

@@ -471,7 +471,7 @@ private slots:
         QCOMPARE(grades->count(), 14);
         QCOMPARE(grades->currentText(), u"12Х18Н10Т"_s);
         QCOMPARE(selectedText(diameterList(w)), u"8"_s);
-        QCOMPARE(itemTexts(wallList(w)), (QStringList{"0,8", "1,0", "1,2"}));
+        QCOMPARE(testing_support::entries(wallList(w)), (QStringList{"0,8", "1,0", "1,2"}));
         QCOMPARE(pieceCount(w)->text(), u"3"_s);
         QCOMPARE(designation(w)->text(), u"Труба 8x0,8-12Х18Н10Т ГОСТ 11068-81"_s);
         testing_support::clickOption(thinWalled10498(w));
@@ -489,7 +489,7 @@ private slots:
         QCOMPARE(walls->count(), 9);
         const QString before = result(w)->text();
         selectItem(steelGrade(w), u"04X17T"_s);
-        QCOMPARE(itemTexts(walls), (QStringList{"1,8", "2,0"}));
+        QCOMPARE(testing_support::entries(walls), (QStringList{"1,8", "2,0"}));
         QCOMPARE(selectedText(walls), u"1,8"_s);
         QCOMPARE(designation(w)->text(), u"Труба 83x1,8-04X17T ГОСТ 11068-81"_s);
         // 81,2 * pi * 1,8 mm2 per mm of length: 3,650 kg at 7,95 g/cm3, 3,545 kg at 7,72.

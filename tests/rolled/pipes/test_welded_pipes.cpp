@@ -386,10 +386,10 @@ private slots:
         QVERIFY(gost10704(w)->isChecked());
         QVERIFY(massFromLength(w)->isChecked());
         auto* diameters = diameterList(w);
-        QCOMPARE(itemTexts(diameters), weldedDiameterItems(WeldedStandard::Gost10704));
+        QCOMPARE(testing_support::entries(diameters), weldedDiameterItems(WeldedStandard::Gost10704));
         QCOMPARE(selectedText(diameters), u"10"_s);
         auto* walls = wallList(w);
-        QCOMPARE(itemTexts(walls), (QStringList { "1", "1,2" }));
+        QCOMPARE(testing_support::entries(walls), (QStringList { "1", "1,2" }));
         QCOMPARE(selectedText(walls), u"1"_s);
         QCOMPARE(lengthOrMass(w)->text(), u"1000"_s);
         QCOMPARE(pieceCount(w)->text(), u"1"_s);
@@ -427,7 +427,7 @@ private slots:
         QVERIFY(massFromLength(w)->isChecked());
         QCOMPARE(diameterList(w)->count(), diameters);
         QCOMPARE(diameterList(w)->currentRow(), 0);
-        QCOMPARE(itemTexts(wallList(w)), walls);
+        QCOMPARE(testing_support::entries(wallList(w)), walls);
         QCOMPARE(wallList(w)->currentRow(), 0);
         QCOMPARE(designation(w)->text(), named);
         const WeldedPipesOutcome expected = computeWeldedPipes(
@@ -454,7 +454,7 @@ private slots:
         QCOMPARE(result(w)->text(), expected.result);
 
         selectItem(diameterList(w), "95");
-        QCOMPARE(itemTexts(walls), (QStringList { "2", "2,5", "3,2", "3,5", "5" }));
+        QCOMPARE(testing_support::entries(walls), (QStringList { "2", "2,5", "3,2", "3,5", "5" }));
         QCOMPARE(selectedText(walls), u"2"_s);
         QCOMPARE(designation(w)->text(), u"Труба 95 x 2 ГОСТ 10704-91"_s);
         // 0,02466 · 2 · 93 = 4,58676
@@ -525,7 +525,7 @@ private slots:
     {
         const LocaleScope point(QLocale::c());
         QWidget* w = openWeldedPipes();
-        QCOMPARE(itemTexts(wallList(w)), (QStringList { "1", "1,2" }));
+        QCOMPARE(testing_support::entries(wallList(w)), (QStringList { "1", "1,2" }));
         QCOMPARE(result(w)->text(), u"0.22"_s);
         for (WeldedStandard standard :
             { WeldedStandard::Gost10706, WeldedStandard::Gost10707, WeldedStandard::Gost8696, WeldedStandard::Gost10704 }) {
