@@ -192,7 +192,7 @@ bool CutCylinderWindow::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
                 && m_ui->topmostSwitch->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-                // The switch's click (clickedSwitch) follows.
+                // The switch's click (clicked) follows.
                 showSwitchColour(QApplication::palette().color(QPalette::Base).rgb());
             }
             break;

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -62,10 +63,6 @@ constexpr SolverLine kSolvers[] = {
     { Figure::TwoCirclesSubtracted, { solveByVariant, 5, FinalCheck::Positive, 5 } },
 };
 
-} // namespace
-
-namespace {
-
 // The chosen variant of a run's figure; none for a figure not built or a
 // variant it does not have.
 const FigureVariant* chosenVariant(int figure, int variant)
@@ -78,6 +75,26 @@ const FigureVariant* chosenVariant(int figure, int variant)
     return &variants[static_cast<std::size_t>(variant)];
 }
 
+// The quantities a variant's result rows show, in order (kNoQuantity where a
+// row names none).
+std::vector<int> rowQuantities(const FigureVariant& variant)
+{
+    std::vector<int> rows(kResultRows);
+    for (std::size_t i = 0; i < kResultRows; ++i)
+        rows[i] = variant.results[i].quantity;
+    return rows;
+}
+
+// The quantities a variant's inputs hold, in order (kNoQuantity where an
+// input is not used or names none).
+std::vector<int> inputQuantities(const FigureVariant& variant)
+{
+    std::vector<int> inputs(kInputRows);
+    for (std::size_t i = 0; i < kInputRows; ++i)
+        inputs[i] = variant.inputs[i].caption ? variant.inputs[i].quantity : kNoQuantity;
+    return inputs;
+}
+
 } // namespace
 
 FigureContext::FigureContext(const FigureRun& run)
@@ -85,14 +102,8 @@ FigureContext::FigureContext(const FigureRun& run)
     , m_inputs(run.inputs)
 {
     if (const FigureVariant* chosen = chosenVariant(run.figure, run.variant)) {
-        std::array<int, kResultRows> rows {};
-        for (std::size_t i = 0; i < kResultRows; ++i)
-            rows[i] = chosen->results[i].quantity;
-        std::array<int, kInputRows> inputs {};
-        for (std::size_t i = 0; i < kInputRows; ++i)
-            inputs[i] = chosen->inputs[i].caption ? chosen->inputs[i].quantity : kNoQuantity;
-        nameRows(rows);
-        nameInputs(inputs);
+        nameRows(rowQuantities(*chosen));
+        nameInputs(inputQuantities(*chosen));
     }
 }
 
@@ -191,21 +202,11 @@ FigureOutcome runFigure(const FigureRun& run)
     }
     const ShownOutput<kResultRows, kInputRows> shown
         = showOutput(output, decimalsFromText(run.decimals), figureShowRules(run.unit));
-    // The inputs put in order before a refusal or the rows; a failed run,
-    // also one that fails the final check, leaves every input as typed.
-    const auto takeRewrites = [&shown, &outcome] {
-        for (int i = 0; i < kInputRows; ++i) {
-            if (const auto& text = shown.rewrites[static_cast<std::size_t>(i)])
-                outcome.inputsWritten.emplace_back(i, *text);
-        }
-    };
     using Status = ShownOutput<kResultRows, kInputRows>::Status;
     if (shown.status == Status::Failed)
         return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
-    if (shown.status == Status::Refused) {
-        takeRewrites();
+    if (shown.status == Status::Refused)
         return endShort(outcome, FigureOutcome::Status::Refused, shown.refusal.message, shown.refusal.focus);
-    }
 
     std::array<double, kResultRows> tested {};
     for (std::size_t i = 0; i < kResultRows; ++i) {
@@ -225,7 +226,13 @@ FigureOutcome runFigure(const FigureRun& run)
                 return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
         }
     }
-    takeRewrites();
+    // The inputs put in order, only where the run computes: a refused or
+    // failed run, also one that fails the final check, leaves every input as
+    // typed.
+    for (int i = 0; i < kInputRows; ++i) {
+        if (const auto& text = shown.rewrites[static_cast<std::size_t>(i)])
+            outcome.inputsWritten.emplace_back(i, *text);
+    }
     outcome.status = FigureOutcome::Status::Done;
     return outcome;
 }
@@ -233,22 +240,20 @@ FigureOutcome runFigure(const FigureRun& run)
 std::optional<BaseHandOff> baseHandOff(int figure, int variant, const RowValues& values,
                                        const std::array<QString, kInputRows>& inputs)
 {
-    if (!figureBuilt(figure))
+    const FigureVariant* chosen = chosenVariant(figure, variant);
+    if (!chosen)
         return std::nullopt;
-    const FigureEntry& entry = figureEntry(figure);
-    if (variant < 0 || variant >= static_cast<int>(entry.variants.size()))
-        return std::nullopt;
-    const FigureVariant& chosen = entry.variants[static_cast<std::size_t>(variant)];
+    // The quantity's row, else its input, found as a run finds them.
+    const std::vector<int> rows = rowQuantities(*chosen);
+    const std::vector<int> held = inputQuantities(*chosen);
     const auto text = [&](HandOffSource source) -> QString {
-        for (std::size_t i = 0; i < kResultRows; ++i) {
-            if (chosen.results[i].quantity == source.quantity)
-                return values.at(i) ? formatNumber(*values.at(i)) : QString();
+        if (const std::optional<int> row = placeOf(rows, source.quantity)) {
+            const auto& value = values.at(static_cast<std::size_t>(*row));
+            return value ? formatNumber(*value) : QString();
         }
-        for (std::size_t i = 0; i < kInputRows; ++i) {
-            if (chosen.inputs[i].caption && chosen.inputs[i].quantity == source.quantity)
-                return inputs.at(i);
-        }
+        if (const std::optional<int> input = placeOf(held, source.quantity); input && source.quantity != kNoQuantity)
+            return inputs.at(static_cast<std::size_t>(*input));
         return QString();
     };
-    return BaseHandOff { text(chosen.perimeter), text(chosen.area) };
+    return BaseHandOff { text(chosen->perimeter), text(chosen->area) };
 }

@@ -53,7 +53,7 @@ struct FigureOutcome {
     int lastRow = -1; // rows 0..lastRow are the solver's: written, or emptied
     std::array<QString, kResultRows> rows;
     RowValues values; // unrounded values written in this run
-    std::vector<std::pair<int, QString>> inputsWritten; // inputs rewritten, in order; none when failed
+    std::vector<std::pair<int, QString>> inputsWritten; // inputs rewritten, in order; none unless Done
     QString message;     // the message to show; empty: none
     int focusInput = -1; // the input that takes the focus after the message
 };

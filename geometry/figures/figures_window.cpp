@@ -502,13 +502,10 @@ bool PlaneFiguresWindow::eventFilter(QObject* watched, QEvent* event)
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const int from = m_pressedFrom;
         m_pressedFrom = -1;
-        // A press released outside the arrow changes nothing.
-        if (!arrow->rect().contains(mouse->position().toPoint())) {
-            showArrow(arrow, from);
-            return true;
-        }
         showArrow(arrow, from);
-        turnPage(arrow);
+        // A press released outside the arrow changes nothing.
+        if (arrow->rect().contains(mouse->position().toPoint()))
+            turnPage(arrow);
         return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -4,7 +4,6 @@
 #include "common/geometry_helpers.h"
 #include "geometry/solids/solid_layout.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>

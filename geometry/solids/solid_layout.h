@@ -12,7 +12,6 @@
 #include "geometry/solids/solids_catalogue.h"
 
 #include <QString>
-#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
