@@ -29,6 +29,7 @@
 #include "common/ui/application_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "common/ui/messages_ui.h"
+#include "common/ui/topmost_ui.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -101,13 +102,11 @@ bool pickEntry(QWidget* window, const QString& name, const QString& text)
     return false;
 }
 
-// Runs the steps given after the picture's file on the open window; false
-// (and a note) when a step names no such control.
 // Presses Tab in the active window until the named control has the focus.
 bool tabTo(QWidget* window, const QString& name)
 {
     for (int i = 0; i < 400; ++i) {
-        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : window->focusWidget();
+        QWidget* focus = focusedControl(window);
         if (!focus)
             return false;
         if (focus->objectName() == name)
@@ -122,6 +121,8 @@ bool tabTo(QWidget* window, const QString& name)
 
 QString g_tabTo;
 
+// Runs the steps given after the picture's file on the open window; false
+// (and a note) when a step names no such control.
 bool runSteps(QWidget*& window, int argc, char** argv)
 {
     for (int i = 3; i < argc; ++i) {

@@ -314,15 +314,15 @@ protected:
         default:
             break;
         }
-        if (isEditingMenuKey(key))
-            return false;
         const QString text = key->text();
         if (text.isEmpty())
             return false;
         const QString allowed = watched->property(kAllowedKeys).toString();
         for (QChar c : text) {
+            // A key the set refuses still passes where it is one of the
+            // editing menu's: asked only then, not at every typed digit.
             if (screenedKey(c.unicode(), allowed) == 0)
-                return true;
+                return !isEditingMenuKey(key);
         }
         return false;
     }

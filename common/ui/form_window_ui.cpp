@@ -270,12 +270,10 @@ bool shareMoreThanAPixel(int start, int end, int itsStart, int itsEnd)
 // screen's logical DPI: the edges land where tw() puts them. A label, option
 // or check box that reached one pixel into a box or list beside it in the
 // form reaches one pixel into it scaled too, not the one and a half pixels,
-// rounded to two, that would cover the end of its caption.
-void scaleToScreen(QWidget* window)
+// rounded to two, that would cover the end of its caption. scale:
+// formScale(), other than 1.
+void scaleToScreen(QWidget* window, double scale)
 {
-    const double scale = formScale();
-    if (std::abs(scale - 1.0) < 1e-9)
-        return;
     QList<QWidget*> all = window->findChildren<QWidget*>();
     all.prepend(window);
     QHash<const QWidget*, QRect> designed;
@@ -409,12 +407,16 @@ void fitScaledCaption(QLabel* label)
 void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox)
 {
     setWindowFrame(window, iconResource, minimiseBox);
-    scaleToScreen(window);
+    // At 96 DPI the form stands as it was laid out.
+    const double scale = formScale();
+    const bool scaled = std::abs(scale - 1.0) >= 1e-9;
+    if (scaled)
+        scaleToScreen(window, scale);
     for (QWidget* control : window->findChildren<QWidget*>()) {
         preferProgramFace(control);
         applyPointSize(control);
     }
-    if (std::abs(formScale() - 1.0) >= 1e-9) {
+    if (scaled) {
         for (QLabel* label : window->findChildren<QLabel*>())
             fitScaledCaption(label);
     }

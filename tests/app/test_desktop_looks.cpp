@@ -6,8 +6,8 @@
 // from the drawn pixels: each text is drawn once as it is and once blanked,
 // and the pixels that differ are the text's.
 #include "common/ui/application_ui.h"
-#include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
+#include "tests/support/window_readers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -234,13 +234,6 @@ QStringList faintTexts(const QList<Text>& texts)
 class DesktopLooksTest : public QObject {
     Q_OBJECT
 
-    static void addEveryWindowRows()
-    {
-        QTest::addColumn<QString>("window");
-        for (const WindowEntry& e : windowEntries())
-            QTest::newRow(qPrintable(e.className)) << e.className;
-    }
-
 private slots:
     void cleanup()
     {
@@ -266,7 +259,7 @@ private slots:
     // what is drawn behind it: 4.5:1 in a box, 3:1 for a caption; before
     // and after the desktop gives its dark scheme again while the window is
     // open.
-    void everyTextStandsOut_data() { addEveryWindowRows(); }
+    void everyTextStandsOut_data() { window_readers::addEveryWindowRows(); }
     void everyTextStandsOut()
     {
         QFETCH(QString, window);

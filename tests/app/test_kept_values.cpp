@@ -2,7 +2,6 @@
 // the other locale: kept under the comma, reopened under the point (and the
 // other way), a kept number reads with the separator of the day, the
 // window computes from it as it did, and no message shows.
-#include "common/number_text.h"
 #include "common/settings_file.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/window_registry_ui.h"
@@ -25,16 +24,8 @@ namespace kept_values_test {
 
 using namespace prism_controls;
 
-// A text of comma number text in the locale of the day.
-QString inLocale(const QString& commaText)
-{
-    return QString(commaText).replace(u',', decimalSeparator());
-}
-
-void click(QWidget* control)
-{
-    QTest::mouseClick(control, Qt::LeftButton);
-}
+using window_readers::click;
+using window_readers::localeNumber;
 
 // Empties the text with End and Backspace, then types the new one.
 void retypeWhole(QWidget* field, const QString& current, const QString& text)
@@ -60,8 +51,8 @@ QStringList keepPrism(bool byMass)
     QWidget* w = openOnSquare();
     if (byMass)
         click(heightFromMassOption(w));
-    retypeWhole(givenValue(w), givenValue(w)->text(), inLocale(u"2,5"_s));
-    retypeWhole(materialList(w), materialList(w)->currentText(), inLocale(u"7,85"_s));
+    retypeWhole(givenValue(w), givenValue(w)->text(), localeNumber(u"2,5"_s));
+    retypeWhole(materialList(w), materialList(w)->currentText(), localeNumber(u"7,85"_s));
     click(keepValues(w));
     const QStringList shown = prismShown(w);
     click(exitButton(w));

@@ -4,7 +4,6 @@
 // back where it stood after a dialog.
 #include "common/ui/clickable_label_ui.h"
 #include "common/ui/sketch_print_ui.h"
-#include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
 
@@ -34,14 +33,6 @@ using namespace Qt::StringLiterals;
 
 namespace keyboard_test {
 
-QStringList everyWindow()
-{
-    QStringList all;
-    for (const WindowEntry& e : windowEntries())
-        all << e.className;
-    return all;
-}
-
 // Opens a window afresh, active, with the keyboard where it opens.
 QWidget* openAfresh(const QString& window)
 {
@@ -54,6 +45,7 @@ QWidget* openAfresh(const QString& window)
     return w;
 }
 
+using window_readers::addEveryWindowRows;
 using window_readers::editOf;
 using window_readers::keyTarget;
 
@@ -152,15 +144,7 @@ QStringList programState(const QPointer<QWidget>& w)
 // The lines of the second look that differ from the first.
 QStringList changes(const QStringList& before, const QStringList& after)
 {
-    QStringList changed;
-    for (const QString& line : after) {
-        if (!before.contains(line))
-            changed << line;
-    }
-    for (const QString& line : before) {
-        if (!after.contains(line))
-            changed << u"was: "_s + line;
-    }
+    QStringList changed = window_readers::changedLines(before, after);
     changed.sort();
     return changed;
 }
@@ -288,7 +272,7 @@ void fillEmptyBoxes(QWidget* w)
 // are done, and that control: the main window's keys hand it to the
 // register switch.
 const QMap<QString, QString> kFocusAfterKeys = {
-    { u"Форма1"_s, u"X_Y"_s },
+    { window_readers::kMainWindow, u"X_Y"_s },
 };
 
 // Closes the dialogs the program opens, each as soon as it holds the
@@ -319,13 +303,6 @@ using namespace keyboard_test;
 
 class KeyboardTest : public QObject {
     Q_OBJECT
-
-    static void addEveryWindowRows()
-    {
-        QTest::addColumn<QString>("window");
-        for (const QString& window : everyWindow())
-            QTest::newRow(qPrintable(window)) << window;
-    }
 
 private slots:
     void init()
@@ -459,7 +436,7 @@ private slots:
         QHash<int, QString> names;
         for (const int i : worked)
             names.insert(i, nameOf(all[i]));
-        const bool enterIsTheWindows = window == u"Форма1"_s;
+        const bool enterIsTheWindows = window == window_readers::kMainWindow;
         for (const int i : worked) {
             const QString& name = names[i];
             const QStringList byClick

@@ -5,7 +5,6 @@
 // class at 100 % on the test screen and again at 150 % on a 1366×768 screen
 // and at 200 % on a 1920×1080 one (tests/CMakeLists.txt).
 #include "common/ui/form_ui.h"
-#include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
 
@@ -13,7 +12,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QScreen>
 #include <QSet>
 #include <QToolButton>
@@ -74,31 +72,10 @@ QToolButton* narrowPastItsMenus(QMainWindow* window)
     return bar->findChild<QToolButton*>(u"qt_menubar_ext_button"_s);
 }
 
-// Runs the window's computation once, where it has a key for it, so that
-// the pictures a result shows are there too.
-void computeOnce(QWidget* window)
-{
-    for (QPushButton* key : window->findChildren<QPushButton*>()) {
-        if (key->text() == u"Считать"_s && key->isVisibleTo(window) && key->isEnabled()) {
-            QTest::mouseClick(key, Qt::LeftButton);
-            break;
-        }
-    }
-    QCoreApplication::processEvents();
-    testing_support::takeMessages();
-}
-
 } // namespace
 
 class ScreenScaleTest : public QObject {
     Q_OBJECT
-
-    static void addEveryWindowRows()
-    {
-        QTest::addColumn<QString>("window");
-        for (const WindowEntry& e : windowEntries())
-            QTest::newRow(qPrintable(e.className)) << e.className;
-    }
 
 private slots:
     void cleanup()
@@ -110,7 +87,7 @@ private slots:
     // Every picture of every window, its icons and background tiles
     // included, holds the pixels of the screen's ratio, as it opens and
     // after a computation.
-    void picturesAreDrawnForThePixelRatio_data() { addEveryWindowRows(); }
+    void picturesAreDrawnForThePixelRatio_data() { window_readers::addEveryWindowRows(); }
     void picturesAreDrawnForThePixelRatio()
     {
         QFETCH(QString, window);
@@ -118,7 +95,8 @@ private slots:
         QVERIFY(w);
         QCoreApplication::processEvents();
         QStringList soft = softPictures(w);
-        computeOnce(w);
+        // The pictures a result shows, too.
+        window_readers::computeOnce(w);
         soft += softPictures(w);
         soft.removeDuplicates();
         QVERIFY2(soft.isEmpty(), qPrintable(u"at %1×: "_s.arg(w->devicePixelRatioF()) + soft.join(u'\n')));
@@ -149,7 +127,7 @@ private slots:
     // bar included: a window the program places lies within it, and one it
     // leaves to the window manager to place fits in it (the offscreen
     // platform has no window manager to place it).
-    void windowsOpenWithinTheScreen_data() { addEveryWindowRows(); }
+    void windowsOpenWithinTheScreen_data() { window_readers::addEveryWindowRows(); }
     void windowsOpenWithinTheScreen()
     {
         QFETCH(QString, window);

@@ -100,11 +100,7 @@ void workTheWindow(QWidget* w)
     testing_support::takeMessages();
 }
 
-// A number text of the locale: "0,5" under the Russian format.
-QString localeNumber(const QString& commaText)
-{
-    return QString(commaText).replace(u',', decimalSeparator());
-}
+using window_readers::localeNumber;
 
 // The windows that give Enter a meaning of their own wherever the keyboard
 // is, with that meaning: Enter on one of their push buttons does not press

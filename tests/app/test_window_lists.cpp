@@ -328,14 +328,10 @@ public:
         QStringList clicks = feeds ? feeds->clicks : QStringList();
         if (!reach.isEmpty())
             (w->findChild<QMenu*>(reach.front()) ? menu : clicks) = reach;
-        if (!menu.isEmpty()) {
-            w->activateWindow();
-            if (!QTest::qWaitForWindowActive(w))
-                qWarning("the window is not active");
-            testing_support::chooseFromMenu(w, menu);
+        for (const QStringList& choice : { menu, clicks }) {
+            if (!choice.isEmpty())
+                makeChoice(w, choice);
         }
-        for (const QString& name : clicks)
-            QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton);
         if (feeds) {
             for (const auto& [name, text] : feeds->typed)
                 testing_support::retype(keyTarget(child<QWidget>(w, name)), text);
@@ -660,10 +656,7 @@ const QMap<QString, std::function<QWidget*(QWidget*)>>& listBoxFills()
         // A solid of four variants chosen.
         { solids_controls::kWindow,
             [](QWidget* w) {
-                w->activateWindow();
-                if (!QTest::qWaitForWindowActive(w))
-                    qWarning("the window is not active");
-                testing_support::chooseFromMenu(w, solids_controls::menu::kTruncatedCone);
+                makeChoice(w, solids_controls::menu::kTruncatedCone);
                 return w;
             } },
         // The base of a square handed on by the plane figures.

@@ -10,22 +10,6 @@ using namespace window_contract;
 
 namespace {
 
-// The locale's number format for one check, the tests' own again after it.
-class LocaleForCheck {
-public:
-    explicit LocaleForCheck(const QLocale& locale)
-        : m_before(QLocale())
-    {
-        QLocale::setDefault(locale);
-    }
-    ~LocaleForCheck() { QLocale::setDefault(m_before); }
-    LocaleForCheck(const LocaleForCheck&) = delete;
-    LocaleForCheck& operator=(const LocaleForCheck&) = delete;
-
-private:
-    QLocale m_before;
-};
-
 const QLocale kPointLocale { QLocale::English, QLocale::UnitedStates };
 
 // The text boxes of a window whose text is a number written with a comma:
@@ -71,7 +55,7 @@ private slots:
         const QStringList underComma = messagesComputingWithDefaults(window);
         QStringList underPoint;
         {
-            const LocaleForCheck point(kPointLocale);
+            const testing_support::LocaleScope point(kPointLocale);
             underPoint = messagesComputingWithDefaults(window);
         }
         QCOMPARE(underPoint, underComma);
@@ -81,7 +65,7 @@ private slots:
     // a text box that keeps a comma.
     void noDefaultKeepsACommaUnderAPointLocale()
     {
-        const LocaleForCheck point(kPointLocale);
+        const testing_support::LocaleScope point(kPointLocale);
         QStringList failures;
         for (const WindowEntry& e : windowEntries()) {
             const QStringList found = commaNumbersIn(testing_support::open(e.className));

@@ -9,6 +9,7 @@ using namespace Qt::StringLiterals;
 namespace window_looks_test {
 
 using namespace window_contract;
+using window_readers::computeOnce;
 
 // What the user sees of every window's texts: captions whole in their
 // controls, no control over another's text, list boxes of whole rows, result
@@ -473,14 +474,9 @@ QList<Finding> textsOnBorders(QWidget* window)
     return found;
 }
 
-QList<Finding> findingsOf(QWidget* window, const QStringList& results)
+bool listed(const Finding& f)
 {
-    return cutAndCoveredTexts(window) + cutRows(window) + resultsFromTheirEnd(window, results) + textsOnBorders(window);
-}
-
-bool listed(const QList<Intended>& table, const Finding& f)
-{
-    return std::any_of(table.begin(), table.end(), [&](const Intended& e) {
+    return std::any_of(intended().begin(), intended().end(), [&](const Intended& e) {
         return e.window == f.window && e.control == f.control && e.kind == f.kind;
     });
 }
@@ -488,6 +484,17 @@ bool listed(const QList<Intended>& table, const Finding& f)
 QString describe(const Finding& f)
 {
     return u"%1 %2: %3 %4"_s.arg(f.window, f.control, f.kind, f.detail);
+}
+
+// The findings the form does not mean, described.
+QStringList unintended(const QList<Finding>& found)
+{
+    QStringList described;
+    for (const Finding& f : found) {
+        if (!listed(f))
+            described << describe(f);
+    }
+    return described;
 }
 
 } // namespace looks
@@ -498,15 +505,13 @@ namespace {
 // no longer finds in the window.
 void tellEntriesNoLongerFound(const QString& window, const QStringList& kinds, const QList<looks::Finding>& found)
 {
-    for (const QList<looks::Intended>* table : { &looks::intended() }) {
-        for (const looks::Intended& e : *table) {
-            const bool seen = std::any_of(found.begin(), found.end(), [&](const looks::Finding& f) {
-                return f.window == e.window && f.control == e.control && f.kind == e.kind;
-            });
-            if (e.window == window && kinds.contains(e.kind) && !seen)
-                qInfo("looks list entry no longer found: %s %s %s", qPrintable(e.window), qPrintable(e.control),
-                    qPrintable(e.kind));
-        }
+    for (const looks::Intended& e : looks::intended()) {
+        const bool seen = std::any_of(found.begin(), found.end(), [&](const looks::Finding& f) {
+            return f.window == e.window && f.control == e.control && f.kind == e.kind;
+        });
+        if (e.window == window && kinds.contains(e.kind) && !seen)
+            qInfo("looks list entry no longer found: %s %s %s", qPrintable(e.window), qPrintable(e.control),
+                qPrintable(e.kind));
     }
 }
 
@@ -520,17 +525,9 @@ QStringList unexpectedFindings(const QString& window, LooksCheck check, const QS
     QWidget* w = testing_support::open(window);
     QCoreApplication::processEvents();
     QList<looks::Finding> found = check(w, resultsOf(w));
-    if (QPushButton* key = computeKey(w)) {
-        QTest::mouseClick(key, Qt::LeftButton);
-        QCoreApplication::processEvents();
-        testing_support::takeMessages();
+    if (computeOnce(w))
         found += check(w, resultsOf(w));
-    }
-    QStringList unexpected;
-    for (const looks::Finding& f : found) {
-        if (!looks::listed(looks::intended(), f))
-            unexpected << looks::describe(f);
-    }
+    QStringList unexpected = looks::unintended(found);
     unexpected.removeDuplicates();
     tellEntriesNoLongerFound(window, kinds, found);
     return unexpected;
@@ -649,7 +646,7 @@ QStringList captionsCutByEveryPick(QWidget* w, QStringList& unreached, const QSe
         if (changed.isEmpty())
             return;
         for (const looks::Finding& f : looks::cutAndCoveredTexts(w, &changed)) {
-            if (!looks::listed(looks::intended(), f))
+            if (!looks::listed(f))
                 unexpected << u"%1 after %2: \"%3\""_s.arg(looks::describe(f), picked,
                     now.value(child<QWidget>(w, f.control)).text);
         }
@@ -740,16 +737,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY2(unreached.isEmpty(), qPrintable(u"entries not reached: "_s + unreached.join(u", "_s)));
-        if (QPushButton* key = computeKey(w)) {
-            QTest::mouseClick(key, Qt::LeftButton);
-            QCoreApplication::processEvents();
-            testing_support::takeMessages();
+        if (computeOnce(w))
             found += looks::cutAndCoveredTexts(w);
-        }
-        for (const looks::Finding& f : found) {
-            if (!looks::listed(looks::intended(), f))
-                unexpected << looks::describe(f);
-        }
+        unexpected += looks::unintended(found);
         unexpected.removeDuplicates();
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
@@ -795,10 +785,7 @@ private slots:
         messagesComputingWithDefaults(window, [&](QWidget* w) {
             QCoreApplication::processEvents();
             ++looked;
-            for (const looks::Finding& f : looks::cutRows(w)) {
-                if (!looks::listed(looks::intended(), f))
-                    unexpected << looks::describe(f);
-            }
+            unexpected += looks::unintended(looks::cutRows(w));
         });
         QVERIFY(looked > 0);
         unexpected.removeDuplicates();

@@ -346,39 +346,8 @@ inline QStringList messagesComputingWithDefaults(
     return messages;
 }
 
-// Every window of the registry: the calculation windows and the others.
-inline QStringList everyWindow()
-{
-    QStringList all;
-    for (const Contract& c : contracts())
-        all << c.window;
-    return all + kOtherWindows;
-}
-
-// The key that runs the computation, where the window has one.
-inline QPushButton* computeKey(const QWidget* window)
-{
-    for (QPushButton* key : window->findChildren<QPushButton*>()) {
-        if (key->text() == u"Считать"_s && key->isVisibleTo(window) && key->isEnabled())
-            return key;
-    }
-    return nullptr;
-}
-
-// The lines of the second snapshot that differ from the first.
-inline QStringList changedLines(const QStringList& before, const QStringList& after)
-{
-    QStringList changed;
-    for (const QString& line : after) {
-        if (!before.contains(line))
-            changed << line;
-    }
-    for (const QString& line : before) {
-        if (!after.contains(line))
-            changed << u"was: "_s + line;
-    }
-    return changed;
-}
+using window_readers::changedLines;
+using window_readers::computeKey;
 
 inline void addWindowRows()
 {
@@ -387,13 +356,8 @@ inline void addWindowRows()
         QTest::newRow(qPrintable(c.window)) << c.window;
 }
 
-// Every window of the registry.
-inline void addEveryWindowRows()
-{
-    QTest::addColumn<QString>("window");
-    for (const QString& window : everyWindow())
-        QTest::newRow(qPrintable(window)) << window;
-}
+// Every window of the registry: the calculation windows and the others.
+using window_readers::addEveryWindowRows;
 
 // The choices that show a solid or a figure, by window: the path of each
 // leaf of the solids' menu (the names of the menus on the way and of the

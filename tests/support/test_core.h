@@ -6,6 +6,7 @@
 // this half and link only their folder's core library; window tests include
 // tests/support/test_support.h.
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <QTest>
 
@@ -22,6 +23,18 @@ QString settingsFolder();
 // The temporary folder that XDG_RUNTIME_DIR names during the tests (the
 // single-copy lock lives there).
 QString runtimeFolder();
+
+// Switches the default locale for one check and puts the previous one back.
+class LocaleScope {
+public:
+    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~LocaleScope() { QLocale::setDefault(m_previous); }
+    LocaleScope(const LocaleScope&) = delete;
+    LocaleScope& operator=(const LocaleScope&) = delete;
+
+private:
+    QLocale m_previous;
+};
 
 } // namespace testing_support
 

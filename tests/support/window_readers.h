@@ -2,6 +2,7 @@
 // What a window test reads of a window and does to its lists: captions,
 // visibility, the window opened as the menu opens it and shown on screen, an
 // entry picked from an opened list and Backspace in a list's text.
+#include "common/number_text.h"
 #include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace window_readers {
 
@@ -139,6 +141,69 @@ inline QLineEdit* editOf(QWidget* field)
     if (auto* combo = qobject_cast<QComboBox*>(field))
         return combo->lineEdit();
     return qobject_cast<QLineEdit*>(field);
+}
+
+// A number text written with the comma as the locale of the day writes it:
+// "0,5" under the Russian format, "0.5" under a point locale.
+inline QString localeNumber(const QString& commaText)
+{
+    return QString(commaText).replace(u',', decimalSeparator());
+}
+
+// The key that runs the computation, where the window has one.
+inline QPushButton* computeKey(const QWidget* window)
+{
+    for (QPushButton* key : window->findChildren<QPushButton*>()) {
+        if (key->text() == u"Считать"_s && key->isVisibleTo(window) && key->isEnabled())
+            return key;
+    }
+    return nullptr;
+}
+
+// Presses the window's compute key where it has one and lets the window
+// take it in, the messages it shows dropped; false where it has none.
+inline bool computeOnce(QWidget* window)
+{
+    QPushButton* key = computeKey(window);
+    if (!key)
+        return false;
+    QTest::mouseClick(key, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    testing_support::takeMessages();
+    return true;
+}
+
+// The lines of the second look at a window that differ from the first, those
+// gone marked "was: ".
+inline QStringList changedLines(const QStringList& before, const QStringList& after)
+{
+    QStringList changed;
+    for (const QString& line : after) {
+        if (!before.contains(line))
+            changed << line;
+    }
+    for (const QString& line : before) {
+        if (!after.contains(line))
+            changed << u"was: "_s + line;
+    }
+    return changed;
+}
+
+// Every window of the registry, by its registry key.
+inline QStringList everyWindow()
+{
+    QStringList all;
+    for (const WindowEntry& e : windowEntries())
+        all << e.className;
+    return all;
+}
+
+// A data column "window" with a row for every window of the registry.
+inline void addEveryWindowRows()
+{
+    QTest::addColumn<QString>("window");
+    for (const QString& window : everyWindow())
+        QTest::newRow(qPrintable(window)) << window;
 }
 
 inline const QString kMainWindow = u"Форма1"_s;

@@ -9,7 +9,6 @@
 
 #include <QComboBox>
 #include <QListWidget>
-#include <QLocale>
 #include <QStringList>
 #include <QTest>
 
@@ -48,16 +47,6 @@ inline void selectItem(QComboBox* box, const QString& text) { testing_support::p
 // (one function for the pipe and the section tests, which share a program).
 using section_test::localized;
 
-// Switches the default locale for one test and puts the previous one back.
-class LocaleScope {
-public:
-    explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_previous); }
-    LocaleScope(const LocaleScope&) = delete;
-    LocaleScope& operator=(const LocaleScope&) = delete;
-
-private:
-    QLocale m_previous;
-};
+using testing_support::LocaleScope;
 
 } // namespace pipe_test
