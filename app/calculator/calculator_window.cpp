@@ -426,10 +426,10 @@ void CalculatorWindow::closeEvent(QCloseEvent* event)
 
 void CalculatorWindow::receiveX(const QString& text)
 {
-    auto* x = m_ui->registerX;
-    fillSilently(x, [&] { x->setText(text); });
-    // The angle text beside X belonged to the value this one replaces.
-    m_ui->angleTextX->hide();
+    run([&text](Calculator& c) {
+        c.receiveX(text);
+        return Outcome {};
+    });
 }
 
 void CalculatorWindow::receiveAngle(const AngleForX& angle)

@@ -8,6 +8,7 @@
 #include "tests/support/window_readers.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -455,6 +456,24 @@ private slots:
             }
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    // A window opens with the keyboard focus on an input, a list, an option
+    // or a key, where it stood before pictures took the focus from Tab:
+    // never on a picture or the pin, which the first Enter or Space would
+    // work.
+    void windowOpensWithTheFocusOnAControl_data() { addEveryWindowRows(); }
+    void windowOpensWithTheFocusOnAControl()
+    {
+        QFETCH(QString, window);
+        QWidget* w = openAfresh(window);
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w->focusWidget();
+        QVERIFY2(focus, "nothing has the focus");
+        QVERIFY2(focus->window() == w, qPrintable(nameOf(focus)));
+        const bool control = !qobject_cast<ClickableLabel*>(focus)
+            && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus)
+                || qobject_cast<QAbstractItemView*>(focus) || qobject_cast<QAbstractButton*>(focus));
+        QVERIFY2(control, qPrintable(u"the window opens with the focus on "_s + nameOf(focus)));
     }
 
     // After a dialog (a message, the print dialog, cancelled), the keyboard

@@ -26,7 +26,8 @@ const QMap<QString, QString> kAngleResultRows = {
 const QStringList kOtherWindowsWithResults = { line_calculator_controls::kWindow };
 
 // A number typed over a result, and what register X receives of it: the
-// number it reads as the program writes it.
+// number it reads as the program writes it, in the exponent form from 1E+15
+// and below 1E-04.
 const QList<std::pair<QString, QString>> kTypedOverResults = {
     { u"+5"_s, u"5"_s },
     { u"1e5"_s, u"100000"_s },
@@ -35,6 +36,11 @@ const QList<std::pair<QString, QString>> kTypedOverResults = {
     { u"-0"_s, u"0"_s },
     { u"+0,25"_s, u"0,25"_s },
     { u"-2,5e-1"_s, u"-0,25"_s },
+    { u"1e20"_s, u"1E+20"_s },
+    { u"1e300"_s, u"1E+300"_s },
+    { u"100000000000000000000"_s, u"1E+20"_s },
+    { u"1e-300"_s, u"1E-300"_s },
+    { u"0,00001"_s, u"1E-05"_s },
 };
 
 // Keys tried on every text box besides those it declares.
@@ -465,9 +471,9 @@ private slots:
                 QTest::keyClick(keyTarget(result), Qt::Key_Home);
                 QTest::keyClick(keyTarget(result), Qt::Key_End, Qt::ShiftModifier);
                 testing_support::typeKeys(keyTarget(result), localeNumber(typed));
-                // A box whose keys refuse a character of it never holds it.
+                // A box whose keys refuse a character of it takes it pasted.
                 if (result->text() != localeNumber(typed))
-                    continue;
+                    testing_support::pasteText(result, localeNumber(typed));
                 x->setText(u"7"_s);
                 QTest::mouseDClick(result, Qt::LeftButton);
                 QVERIFY2(x->text() == localeNumber(sent),

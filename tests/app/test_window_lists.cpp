@@ -376,9 +376,16 @@ public:
         }
         return texts;
     }
+    // True where the list's text names an entry: it reads as one, or as one
+    // but for the blanks at its ends, which do not show.
     bool textIsEntry() const
     {
-        return m_box->findText(m_box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+        const QString text = m_box->currentText();
+        const QStringList all = testing_support::entries(m_box);
+        return all.contains(text)
+            || (!text.trimmed().isEmpty() && std::any_of(all.begin(), all.end(), [&text](const QString& entry) {
+                   return entry.trimmed() == text.trimmed();
+               }));
     }
 
     // The window computed again from its entry: the entry chosen again
@@ -399,6 +406,8 @@ public:
             pickOthers();
         pressComputeKey();
     }
+    // The window's compute key pressed, where it computes on one.
+    void compute() { pressComputeKey(); }
     // Backspace at the end of the list's text until it reads as no entry;
     // false where an empty text is an entry.
     bool cutToNoEntry()
@@ -669,9 +678,6 @@ const QMap<QString, std::function<QWidget*(QWidget*)>>& listBoxFills()
     return fills;
 }
 
-// The list boxes whose selection is no choice, with the reason: the help
-// topics, where emptying the selection (Ctrl+click) shows the general text.
-const QStringList kListBoxesNoChoice = { help_controls::kWindow + u'/' + help_controls::given_names::topicList };
 
 } // namespace
 
@@ -719,6 +725,126 @@ private slots:
         const QStringList shownAfter
             = trial->changeEveryOtherInput([fields](const ListTrial& t) { return t.shown(fields); });
         QVERIFY2(shownAfter.isEmpty(), qPrintable(shownAfter.join(u'\n')));
+    }
+
+    // An unreadable input gets its message first; only then does a list cut
+    // to no entry stop the run, silently: each input of the window that,
+    // pasted «abc» with the list's entry chosen, is told of, is told of the
+    // same with the list's text cut to no entry.
+    void unreadableInputIsToldAlsoUnderACutList_data() { addEditableListRows(); }
+
+    void unreadableInputIsToldAlsoUnderACutList()
+    {
+        const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
+        if (!trial)
+            return;
+        QWidget* w = trial->window();
+        // The boxes a user types into: text boxes whose keys are screened
+        // for input and the typed texts of the other editable lists.
+        QStringList inputs;
+        for (const QLineEdit* edit : w->findChildren<QLineEdit*>()) {
+            const auto* list = qobject_cast<const QComboBox*>(edit->parentWidget());
+            const QVariant allowed = edit->property("allowedKeys");
+            if (list == trial->box() || !edit->isVisibleTo(w) || !edit->isEnabledTo(w) || edit->isReadOnly())
+                continue;
+            if (list ? list->isEditable() && !list->objectName().isEmpty()
+                     : allowed.isValid() && !allowed.toString().isEmpty() && !edit->objectName().isEmpty())
+                inputs << (list ? list->objectName() : edit->objectName());
+        }
+        if (inputs.isEmpty())
+            QSKIP("the window has no input besides its lists");
+        const auto told = [&](const QString& name) {
+            auto* field = child<QWidget>(w, name);
+            QLineEdit* edit = editOf(field);
+            const QString before = edit->text();
+            testing_support::pasteText(edit, u"abc"_s);
+            trial->compute();
+            const QStringList messages = testing_support::takeMessageTexts();
+            testing_support::pasteText(edit, before);
+            testing_support::takeMessages();
+            return messages;
+        };
+        QStringList failures;
+        int tried = 0;
+        for (const QString& name : inputs) {
+            trial->computeAgain();
+            const QStringList withEntry = told(name);
+            if (withEntry.isEmpty())
+                continue;
+            if (!trial->cutToNoEntry())
+                QSKIP(kEmptyTextIsEntry);
+            testing_support::takeMessages();
+            ++tried;
+            if (const QStringList withCut = told(name); withCut != withEntry)
+                failures << u"%1: «%2» where the entry gave «%3»"_s.arg(
+                    name, withCut.join(u" | "_s), withEntry.join(u" | "_s));
+        }
+        if (tried == 0)
+            QSKIP("no input of the window is told of «abc»");
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    // A list's text reads as its entry but for the blanks at its ends, which
+    // do not show: an entry that starts or ends with blanks, chosen, and its
+    // end blanks deleted (End, Backspace) or its first ones (Home, Delete),
+    // keeps what the window computed from it, without a message, also when
+    // the window computes again.
+    void listTextReadsAsItsEntryButForEndBlanks_data() { addEditableListRowsWithChoices(); }
+
+    void listTextReadsAsItsEntryButForEndBlanks()
+    {
+        const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
+        if (!trial)
+            return;
+        if (trial->feedsNothing())
+            QSKIP("the list feeds no result: its choice is only shown");
+        QComboBox* box = trial->box();
+        const QStringList all = testing_support::entries(box);
+        const auto blankAtAnEnd = [](const QString& entry) {
+            return !entry.trimmed().isEmpty() && entry.trimmed() != entry;
+        };
+        // The entry the window computes from, or the first with blanks.
+        int entry = trial->entry();
+        if (!blankAtAnEnd(all.value(entry)))
+            entry = int(std::find_if(all.begin(), all.end(), blankAtAnEnd) - all.begin());
+        if (entry >= all.size())
+            QSKIP("no entry of the list starts or ends with a blank");
+        const QString text = all[entry];
+        const QStringList fields = trial->fields();
+        QStringList failures;
+        for (const bool atTheEnd : { true, false }) {
+            qsizetype first = 0;
+            while (text[first].isSpace())
+                ++first;
+            qsizetype last = text.size();
+            while (text[last - 1].isSpace())
+                --last;
+            const qsizetype blanks = atTheEnd ? text.size() - last : first;
+            if (blanks == 0)
+                continue;
+            trial->choose(entry);
+            const QStringList computed = trial->shown(fields);
+            if (computed.isEmpty()) {
+                failures << u"nothing computed from «%1»"_s.arg(text);
+                continue;
+            }
+            box->setFocus();
+            QWidget* target = keyTarget(box);
+            QTest::keyClick(target, atTheEnd ? Qt::Key_End : Qt::Key_Home);
+            for (qsizetype i = 0; i < blanks; ++i)
+                QTest::keyClick(target, atTheEnd ? Qt::Key_Backspace : Qt::Key_Delete);
+            const QString where = atTheEnd ? u"its end blanks deleted"_s : u"its first blanks deleted"_s;
+            if (box->currentText() != (atTheEnd ? text.left(last) : text.mid(first)))
+                failures << where + u": the text reads «%1»"_s.arg(box->currentText());
+            if (const QStringList shown = trial->shown(fields); shown != computed)
+                failures << where + u": "_s + shown.join(u", "_s);
+            trial->compute();
+            if (const QStringList shown = trial->shown(fields); shown != computed)
+                failures << where + u", computed again: "_s + shown.join(u", "_s);
+            if (const QStringList messages = testing_support::takeMessageTexts(); !messages.isEmpty())
+                failures << where + u": "_s + messages.join(u" | "_s);
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(u"«%1»: "_s.arg(text) + failures.join(u'\n')));
     }
 
     // Enter on a list's text that is no entry changes nothing: the list
@@ -838,8 +964,7 @@ private slots:
         QStringList failures;
         int tried = 0;
         for (const QPointer<QListWidget> list : w->findChildren<QListWidget*>()) {
-            if (!list || !list->isVisibleTo(w) || !list->isEnabledTo(w)
-                || kListBoxesNoChoice.contains(window + u'/' + list->objectName()))
+            if (!list || !list->isVisibleTo(w) || !list->isEnabledTo(w))
                 continue;
             if (list->count() == 0) {
                 failures << list->objectName()
