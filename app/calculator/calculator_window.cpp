@@ -579,8 +579,11 @@ void CalculatorWindow::connectCalculator()
         [this, rounding] {
             const QString typed = rounding->lineEdit()->text();
             if (const int entry = entryOf(rounding, typed); entry >= 0) {
+                // The entry, its text kept as typed («2» for « 2»).
                 const QSignalBlocker quiet(rounding);
                 rounding->setCurrentIndex(entry);
+                if (rounding->currentText() != typed)
+                    rounding->setEditText(typed);
             }
             m_ui->activeRegister->setFocus();
         });

@@ -8,7 +8,6 @@
 #include "tests/support/window_readers.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
@@ -458,8 +457,8 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
 
-    // A window opens with the keyboard focus on an input, a list, an option
-    // or a key, where it stood before pictures took the focus from Tab:
+    // A window opens with the keyboard focus on an input (a text box or
+    // area), a list, an option or a key, where it stood before pictures took the focus from Tab:
     // never on a picture or the pin, which the first Enter or Space would
     // work.
     void windowOpensWithTheFocusOnAControl_data() { addEveryWindowRows(); }
@@ -468,11 +467,22 @@ private slots:
         QFETCH(QString, window);
         QWidget* w = openAfresh(window);
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w->focusWidget();
-        QVERIFY2(focus, "nothing has the focus");
+        if (!focus) {
+            // A reference sheet with nothing to type or press.
+            const QList<QWidget*> all = w->findChildren<QWidget*>();
+            QVERIFY2(std::none_of(all.begin(), all.end(),
+                         [w](const QWidget* c) {
+                             return (c->focusPolicy() & Qt::TabFocus) && reachable(c, w)
+                                 && !qobject_cast<const ClickableLabel*>(c);
+                         }),
+                "nothing has the focus");
+            QSKIP("no control of the window takes the focus");
+        }
         QVERIFY2(focus->window() == w, qPrintable(nameOf(focus)));
+        // A list box or a text area (the help's text) is a scroll area.
         const bool control = !qobject_cast<ClickableLabel*>(focus)
             && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus)
-                || qobject_cast<QAbstractItemView*>(focus) || qobject_cast<QAbstractButton*>(focus));
+                || qobject_cast<QAbstractScrollArea*>(focus) || qobject_cast<QAbstractButton*>(focus));
         QVERIFY2(control, qPrintable(u"the window opens with the focus on "_s + nameOf(focus)));
     }
 
