@@ -406,8 +406,13 @@ public:
             pickOthers();
         pressComputeKey();
     }
-    // The window's compute key pressed, where it computes on one.
-    void compute() { pressComputeKey(); }
+    // The window's compute key pressed, where it computes on one; the
+    // messages it shows are left to the caller.
+    void compute()
+    {
+        if (m_feeds && !m_feeds->computeKey.isEmpty())
+            QTest::mouseClick(child<QPushButton>(m_window, m_feeds->computeKey), Qt::LeftButton);
+    }
     // Backspace at the end of the list's text until it reads as no entry;
     // false where an empty text is an entry.
     bool cutToNoEntry()
@@ -767,6 +772,9 @@ private slots:
         QStringList failures;
         int tried = 0;
         for (const QString& name : inputs) {
+            // An input before it left the list without its entry.
+            if (trial->box()->count() <= trial->entry())
+                break;
             trial->computeAgain();
             const QStringList withEntry = told(name);
             if (withEntry.isEmpty())
