@@ -585,7 +585,9 @@ private slots:
             return shown;
         };
         const QStringList plain = run({});
-        QCOMPARE(run({ u"2"_s, u"powerX"_s, u"3"_s }), plain);
+        const QStringList afterAnExponent = run({ u"2"_s, u"powerX"_s, u"3"_s });
+        QVERIFY2(afterAnExponent == plain,
+            qPrintable(afterAnExponent.join(u" | "_s) + u"\n  where without the exponent: "_s + plain.join(u" | "_s)));
     }
 
     // A taper angle double-clicked into X brings its text beside X; a value
