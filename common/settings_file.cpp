@@ -179,7 +179,9 @@ void SettingsFile::writeTaggedText(qint64 position, const QString& value)
 
 void SettingsFile::writeKeptValue(qint64 position, const QString& value)
 {
-    writeTagged(position, value, parseNumber(value) ? QString() : QString(kAsTypedMark));
+    // Only a text the reading would turn into a number carries the mark.
+    const bool asTyped = !parseNumber(value) && numberTextInLocale(value) != value;
+    writeTagged(position, value, asTyped ? QString(kAsTypedMark) : QString());
 }
 
 std::optional<qint16> SettingsFile::readTaggedInt16(qint64 position)

@@ -54,7 +54,8 @@ public:
     // Values longer than the record's slot are cut to fit it.
     static void writeTaggedText(qint64 position, const QString& value);
     // A value a window keeps, as typed: a text that reads as no number in the
-    // locale of the day is marked to come back as it stands. The mark is one
+    // locale of the day, but would with the other separator, is marked to
+    // come back as it stands. The mark is one
     // byte after the value that the record's length counts and its prefix
     // does not, so every reader of the tagged text reads the value alone;
     // such a value is cut one character shorter than writeTaggedText cuts.

@@ -743,16 +743,26 @@ private slots:
         const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
         if (!trial)
             return;
+        // A list of numbers takes a typed one: its text is an input, which a
+        // cut leaves another number.
+        static const QRegularExpression number(u"^\\s*[0-9]+([.,][0-9]+)?\\s*$"_s);
+        const auto ofNumbers = [](const QComboBox* list) {
+            const QStringList all = testing_support::entries(list);
+            return !all.isEmpty()
+                && std::all_of(all.begin(), all.end(), [](const QString& e) { return number.match(e).hasMatch(); });
+        };
+        if (ofNumbers(trial->box()))
+            QSKIP("the list takes a typed number: its text is an input");
         QWidget* w = trial->window();
         // The boxes a user types into: text boxes whose keys are screened
-        // for input and the typed texts of the other editable lists.
+        // for input and the typed texts of the lists of numbers.
         QStringList inputs;
         for (const QLineEdit* edit : w->findChildren<QLineEdit*>()) {
             const auto* list = qobject_cast<const QComboBox*>(edit->parentWidget());
             const QVariant allowed = edit->property("allowedKeys");
             if (list == trial->box() || !edit->isVisibleTo(w) || !edit->isEnabledTo(w) || edit->isReadOnly())
                 continue;
-            if (list ? list->isEditable() && !list->objectName().isEmpty()
+            if (list ? list->isEditable() && !list->objectName().isEmpty() && ofNumbers(list)
                      : allowed.isValid() && !allowed.toString().isEmpty() && !edit->objectName().isEmpty())
                 inputs << (list ? list->objectName() : edit->objectName());
         }
@@ -763,7 +773,11 @@ private slots:
             QLineEdit* edit = editOf(field);
             const QString before = edit->text();
             testing_support::pasteText(edit, u"abc"_s);
-            trial->compute();
+            // Every compute key the window shows.
+            for (const QPointer<QAbstractButton> key : w->findChildren<QAbstractButton*>()) {
+                if (key && key->isVisibleTo(w) && key->isEnabledTo(w) && kComputeKeys.contains(key->text().remove(u'&')))
+                    QTest::mouseClick(key, Qt::LeftButton);
+            }
             const QStringList messages = testing_support::takeMessageTexts();
             testing_support::pasteText(edit, before);
             testing_support::takeMessages();

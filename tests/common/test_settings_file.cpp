@@ -119,7 +119,7 @@ private slots:
         QTest::newRow("a word kept") << false << comma << u"Сталь"_s << point << u"Сталь"_s;
         QTest::newRow("an empty value kept") << false << comma << QString() << point << QString();
         QTest::newRow("refused, cut one shorter to keep its mark")
-            << false << comma << QString(30, u'x') << comma << QString(23, u'x');
+            << false << comma << u"1."_s + QString(28, u'5') << comma << (u"1."_s + QString(28, u'5')).left(23);
         QTest::newRow("a record written before, under the comma")
             << true << comma << u"1.500"_s << comma << u"1,500"_s;
         QTest::newRow("a record written before, under the point")

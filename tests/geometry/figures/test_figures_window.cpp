@@ -188,14 +188,14 @@ private slots:
         QLineEdit* registerX = window_readers::registerX();
         QCOMPARE(registerX->text(), u"14,142"_s);
 
-        // A small value goes on as a plain decimal, in the row and in X
-        // (0,00003² = 9·10⁻¹⁰).
+        // A small value stays a plain decimal in the row and goes to X as
+        // the program writes numbers (0,00003² = 9·10⁻¹⁰).
         pickEntry(decimalsList(w), u"12"_s);
         retype(input(w, 0), u"0,00003"_s);
         pressCompute(w);
         QTest::mouseDClick(result(w, 2), Qt::LeftButton);
         QCOMPARE(result(w, 2)->text(), u"0,0000000009"_s);
-        QCOMPARE(registerX->text(), u"0,0000000009"_s);
+        QCOMPARE(registerX->text(), u"9E-10"_s);
     }
 
     void rectangleComputesAndRefuses()
