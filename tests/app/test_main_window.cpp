@@ -567,7 +567,7 @@ private slots:
                 QTest::mouseDClick(line_calculator_controls::result(line), Qt::LeftButton);
             }
         };
-        // X after the value arrived and after "=" and then a digit.
+        // X after the value arrived, X and Y after "=", and X after a digit.
         const auto run = [&](const QStringList& before) {
             CalculatorWindow* main = openMain();
             for (const QString& step : before)
@@ -577,9 +577,9 @@ private slots:
             const QStringList seen { registerX(main)->text(),
                 exponentX(main)->isVisibleTo(main) ? u"exponent shown"_s : u"no exponent"_s };
             QTest::mouseClick(key(main, u"="), Qt::LeftButton);
-            const QString afterEquals = registerX(main)->text();
+            const QStringList afterEquals { registerX(main)->text(), registerY(main)->text() };
             QTest::mouseClick(key(main, u"5"), Qt::LeftButton);
-            const QStringList shown = seen + QStringList { afterEquals, registerX(main)->text() };
+            const QStringList shown = seen + afterEquals + QStringList { registerX(main)->text() };
             testing_support::takeMessages();
             testing_support::closeAllWindows();
             return shown;
