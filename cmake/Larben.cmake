@@ -44,8 +44,9 @@ endfunction()
 # size allows, in path order, evenly (nine files make batches of five and
 # four, not of eight and one). A test program's files are dealt together
 # (each test file keeps its names in a namespace of its own); a library's
-# BY_TOPIC, topic sub-folder by topic sub-folder, whose engines share short
-# file-local names (kStandards) with the other topics'. The files of one batch
+# BY_TOPIC, topic sub-folder by topic sub-folder, since its engines share
+# short file-local names (kStandards) with the other topics' (and so the
+# tests of the folders in LARBEN_TEST_BATCH_BY_TOPIC, tests/CMakeLists.txt). The files of one batch
 # share one unit, so their file-local names (anonymous namespaces, static
 # functions) must differ. NAME names the batches (a target's sources dealt in
 # more than one call keep apart). A library whose folder is called with
