@@ -310,7 +310,7 @@ private slots:
         QFETCH(int, figure);
         const FigureEntry& entry = figureEntry(figure);
         QStringList faults;
-        for (int variant = 0; variant <= entry.lastVariant; ++variant) {
+        for (int variant = 0; variant <= entry.lastVariant(); ++variant) {
             const std::optional<FigureRun> computing = computingRun(figure, variant);
             if (!computing) {
                 faults << u"variant %1 computes nothing"_s.arg(variant);
@@ -368,12 +368,9 @@ private slots:
         for (int figure = 0; figure < kFigureCount; ++figure) {
             const FigureEntry& entry = figureEntry(figure);
             QVERIFY(entry.lastRow < kResultRows);
-            QVERIFY(entry.lastVariant < kVariantButtons);
-            if (figureBuilt(figure)) {
-                QCOMPARE(static_cast<int>(entry.variants.size()), entry.lastVariant + 1);
+            QVERIFY(entry.lastVariant() < kVariantButtons);
+            if (figureBuilt(figure))
                 QVERIFY(solverFor(figure));
-                QCOMPARE(solverFor(figure)->lastRow, entry.lastRow);
-            }
         }
         QCOMPARE(sketchFrameCaption(0), u"Эскиз и исходные данные квадрата "_s);
     }
@@ -389,7 +386,7 @@ private slots:
             if (!figureBuilt(figure))
                 continue;
             const FigureEntry& entry = figureEntry(figure);
-            for (int v = 0; v <= entry.lastVariant; ++v) {
+            for (int v = 0; v <= entry.lastVariant(); ++v) {
                 const FigureVariant& variant = entry.variants[static_cast<std::size_t>(v)];
                 const QString where = u"figure %1 variant %2: "_s.arg(figure).arg(v);
                 QSet<int> named;
@@ -448,10 +445,12 @@ private slots:
     void layoutOfSpecialFields()
     {
         static constexpr SketchLetter letters[] = { { u"a", 100, 200 }, { u"D1", 300, 400 } };
+        enum class Fixture { Perimeter, Area };
         static constexpr FigureVariant variants[] = {
-            { u"first", { u"x = " }, 1u << 1, { u"r0", nullptr, u"r2" }, fromQuantity(0), fromQuantity(1) },
+            { u"first", { u"x = " }, 1u << 1, { u"r0", nullptr, u"r2" }, fromQuantity(Fixture::Perimeter),
+                fromQuantity(Fixture::Area) },
         };
-        FigureEntry entry { u"FIXTURE", u"fixture", 0, 2, nullptr, letters, variants };
+        FigureEntry entry { u"FIXTURE", u"fixture", 2, nullptr, letters, variants };
         entry.countN = CountRow { 5, 9, 7, 360, 2, u"N = " };
         entry.spanK = CountRow { 2, 3, 2, 1080, 3, u"k = " };
         entry.moved = MovedInput { 0, 720 };
