@@ -129,6 +129,9 @@ public:
     {
         m_inputQuantities.assign(quantities.begin(), quantities.end());
     }
+    // The quantities the rows show and the inputs hold, in order (-1: none).
+    const std::vector<int>& rowNames() const { return m_rowQuantities; }
+    const std::vector<int>& inputNames() const { return m_inputQuantities; }
     template <QuantityName Quantity>
     std::optional<int> rowOf(Quantity quantity) const
     {
