@@ -120,7 +120,7 @@ QString FigureContext::text(int i) const
     return rewritten ? numberText(*rewritten, kFigureInputStyle) : in().inputs.at(static_cast<std::size_t>(i));
 }
 
-double FigureContext::number(int i)
+double FigureContext::numberIn(int i)
 {
     const std::optional<double> value = parseNonNegative(text(i));
     if (!value) {

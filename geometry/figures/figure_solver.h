@@ -81,7 +81,7 @@ public:
     double given(Quantity quantity)
     {
         const std::optional<int> input = heldInput(quantity);
-        return input ? number(*input) : kNoNumber;
+        return input ? numberIn(*input) : kNoNumber;
     }
     // The text of that input as it stands, rewritten ones included.
     template <QuantityName Quantity>
@@ -117,7 +117,7 @@ private:
     static constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
     // The number in input i, or a failed run; its text as it stands: the
     // number written back into it in this run, else as typed.
-    double number(int i);
+    double numberIn(int i);
     QString text(int i) const;
 };
 
