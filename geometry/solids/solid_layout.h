@@ -145,22 +145,20 @@ bool deriveValues(NamedSolidRun<Quantity>& run, Values& values, Derive derive)
 // The opening of a solver that builds its run by hand: the number of the
 // variant the run names, one of `count`; none for a number out of them, and
 // the run fails, or stops with `outOfRange`, the solid's own refusal for it.
-inline std::optional<int> chosenVariant(SolidContext& context, int count,
-                                        const std::optional<Refusal>& outOfRange = std::nullopt)
+inline std::optional<int> chosenVariant(SolidContext& context, int count, Refusal (*outOfRange)() = nullptr)
 {
     const int variant = context.in().variant;
     if (variant >= 0 && variant < count)
         return variant;
     if (outOfRange)
-        context.refuse(*outOfRange);
+        context.refuse(outOfRange());
     else
         context.fail();
     return std::nullopt;
 }
 // The same for a table of variants: the variant itself.
 template <class Variant, std::size_t Count>
-const Variant* chosenVariant(SolidContext& context, const Variant (&variants)[Count],
-                             const std::optional<Refusal>& outOfRange = std::nullopt)
+const Variant* chosenVariant(SolidContext& context, const Variant (&variants)[Count], Refusal (*outOfRange)() = nullptr)
 {
     const std::optional<int> variant = chosenVariant(context, static_cast<int>(Count), outOfRange);
     return variant ? &variants[*variant] : nullptr;
