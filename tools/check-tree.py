@@ -341,7 +341,6 @@ BY_POSITION_LEFT = {
     'fasteners/rivets/rivets_solid.cpp', 'fasteners/rivets/rivets_solid_table.cpp',
     'fasteners/rivets/rivets_tubular_table.cpp',
     'fasteners/screws/screws.cpp', 'fasteners/screws/screws_standards.cpp',
-    'fasteners/screws/wood_screws.cpp', 'fasteners/screws/wood_screws_table.cpp',
 }
 
 
