@@ -27,6 +27,16 @@ void fillForStandard(NutsChoice& c)
     refillDiameters(c);
 }
 
+// Slotted nuts after an execution or a pitch: the castle nut's diameters,
+// or the slotted nut's standard with execution "1".
+void refillSlotted(NutsChoice& c)
+{
+    if (executionAt(c) == NutExecution::Second)
+        refillDiameters(c);
+    else
+        fillForStandard(c);
+}
+
 // The sketch and the name follow from the choices; a standard outside the
 // list keeps the name shown.
 NutsChoice settled(NutsChoice c)
@@ -89,10 +99,7 @@ NutsChoice chooseNutExecution(const NutsChoice& before, int execution)
     c.execution = execution;
     switch (c.group) {
     case NutGroup::Slotted:
-        if (executionAt(c) == NutExecution::Second)
-            refillDiameters(c);
-        else
-            fillForStandard(c);
+        refillSlotted(c);
         break;
     case NutGroup::Cap:
     case NutGroup::Wing:
@@ -119,10 +126,7 @@ NutsChoice chooseNutPitch(const NutsChoice& before, int pitch)
         fillForStandard(c);
         break;
     case NutGroup::Slotted:
-        if (executionAt(c) == NutExecution::Second)
-            refillDiameters(c);
-        else
-            fillForStandard(c);
+        refillSlotted(c);
         break;
     case NutGroup::Cap:
     case NutGroup::RoundFaceSlot:

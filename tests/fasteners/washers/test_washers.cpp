@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -164,6 +165,40 @@ private slots:
         QFETCH(QString, code);
         QCOMPARE(washerDensity(grade), density);
         QCOMPARE(washerMaterialCode(grade), code);
+    }
+
+    // The window's one turn of a list's position into its entry: each
+    // picture is its own standard, each entry of the execution, class and
+    // type lists the entry it names, in the lists' order; a place outside
+    // the pictures and a text that is no entry are none.
+    void listsTurnedIntoEntries()
+    {
+        std::set<WasherStandard> standards;
+        for (int place = 0; place < kWasherStandards; ++place) {
+            const std::optional<WasherStandard> standard = washerStandardAt(place);
+            QVERIFY(standard);
+            standards.insert(*standard);
+        }
+        QCOMPARE(int(standards.size()), kWasherStandards);
+        QCOMPARE(washerStandardAt(-1), std::nullopt);
+        QCOMPARE(washerStandardAt(kWasherStandards), std::nullopt);
+        QCOMPARE(washerStandardCaption(*washerStandardAt(7)), u"11872-89"_s);
+
+        const WashersChoice opening = washersOpening();
+        QCOMPARE(washerExecutionNamed(opening.executions.value(0)), WasherExecution::First);
+        QCOMPARE(washerExecutionNamed(opening.executions.value(1)), WasherExecution::Second);
+        QCOMPARE(washerClassNamed(opening.classes.value(0)), WasherClass::A);
+        QCOMPARE(washerClassNamed(opening.classes.value(1)), WasherClass::C);
+        const WasherType types[]
+            = { WasherType::Light, WasherType::Normal, WasherType::Heavy, WasherType::ExtraHeavy };
+        QCOMPARE(opening.types.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(washerTypeNamed(opening.types[i]), types[i]);
+        for (const QString& none : { QString(), u"3"_s, u"В"_s, u"Нормальны"_s }) {
+            QCOMPARE(washerExecutionNamed(none), std::nullopt);
+            QCOMPARE(washerClassNamed(none), std::nullopt);
+            QCOMPARE(washerTypeNamed(none), std::nullopt);
+        }
     }
 
     // Every grade the standards' lists offer: a density within its family's
