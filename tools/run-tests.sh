@@ -89,7 +89,8 @@ phase build cmake --build build-asan -j "$jobs"
 # The tree's own checks (tools/check-tree.py): paths named in comments exist,
 # no include crosses subjects, every list and option is wired once through
 # onChoice, onPick, a ListChain or onChosen, no identifier holds a Cyrillic
-# letter, no geometry solver reads an input or writes a row by number, every
+# letter, no geometry solver reads an input or writes a row by number and no
+# fastener chooses a table by a list's position, every
 # window source is rebuilt when its form changes, and every source and header
 # compiles on its own (only those not seen to compile since they last
 # changed, see tools/compiled-alone.txt).
