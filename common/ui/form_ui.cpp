@@ -175,13 +175,9 @@ ScreenScroll::ScreenScroll(QWidget* window)
 {
     setObjectName(kScreenScrollName);
     m_designed = window->size();
+    // The controls move within the window, in their order: Tab goes through
+    // them as before. A control hidden on the way gives the focus back.
     QWidget* const focus = window->focusWidget();
-    // The order in which Tab goes through the controls, kept as it was.
-    QList<QWidget*> tabOrder;
-    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
-        if (w->focusPolicy() & Qt::TabFocus)
-            tabOrder << w;
-    }
     m_area = new QScrollArea;
     m_area->setFrameShape(QFrame::NoFrame);
     m_area->setFocusPolicy(Qt::NoFocus);
@@ -219,8 +215,6 @@ ScreenScroll::ScreenScroll(QWidget* window)
             m_area->show();
         window->installEventFilter(this);
     }
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
     // A control the keyboard reaches is scrolled into view.
@@ -405,17 +399,13 @@ void fixOuterSizeTw(QWidget* window, int width, int height)
         width = int(std::lround(toTwips(designedInside(window).width() + frameSize(windowFrame(window)).width())));
         outer = Qt::Vertical;
     }
-    if (ScreenScroll* scroll = screenScroll(window)) {
-        // The content takes the size; the window keeps what the screen
-        // leaves it.
-        setDesignedInside(window, insideSizeTw(window, width, height));
-        if (!reportedFrame(window))
-            frameWatcher(window)->keepOuter(outer);
-        fitWithin(window, windowFrame(window));
-        return;
+    // A window that scrolls gives the size to its content and keeps what
+    // the screen leaves it.
+    const bool scrolls = screenScroll(window) != nullptr;
+    if (!scrolls) {
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    window->setMinimumSize(0, 0);
-    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resizeOuter(window, width, height, outer);
     if (!screenScroll(window))
         window->setFixedSize(window->size());

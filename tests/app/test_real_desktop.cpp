@@ -267,6 +267,20 @@ void activateAsUser(const QWidget* w)
     askWindowManager(w, "_NET_ACTIVE_WINDOW", { 2, XCB_CURRENT_TIME, 0, 0, 0 });
 }
 
+// Whether a place on the X server, in its pixels, is the window's place
+// as the program has it, in logical pixels (one for one at 100 %; within
+// the rounding of scaled places otherwise).
+bool sameOnX(const QRect& onX, const QWidget* w, const QRect& logical)
+{
+    const qreal ratio = w->devicePixelRatioF();
+    // A frame's border of a pixel or two of the X server is a fraction of a
+    // logical pixel, rounded either way on each side.
+    const int slack = ratio == 1.0 ? 0 : int(std::ceil(2 * ratio));
+    const QRect scaled = QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toRect();
+    return std::abs(onX.left() - scaled.left()) <= slack && std::abs(onX.top() - scaled.top()) <= slack
+        && std::abs(onX.width() - scaled.width()) <= slack && std::abs(onX.height() - scaled.height()) <= slack;
+}
+
 // The window's frame has come to rest (the window manager framed it and the
 // window took its size for that frame) and the program knows where it is:
 // what a user sees before reaching for the window.
@@ -277,7 +291,7 @@ void activateAsUser(const QWidget* w)
         [w, &last] {
             QTest::qWait(kSettle / 4);
             const QRect now = framePlace(w);
-            const bool still = now == last && now == w->frameGeometry();
+            const bool still = now == last && sameOnX(now, w, w->frameGeometry());
             last = now;
             return still;
         },

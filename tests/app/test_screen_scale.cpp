@@ -7,6 +7,7 @@
 // and at 200 % on a 1920×1080 one (tests/CMakeLists.txt).
 #include "common/ui/form_ui.h"
 #include "common/ui/screen_scroll_ui.h"
+#include "common/ui/window_registry_ui.h"
 #include "tests/app/window_contract.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
@@ -15,10 +16,13 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSet>
 #include <QToolButton>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -78,28 +82,48 @@ QToolButton* narrowPastItsMenus(QMainWindow* window)
 
 
 // The part of a control that the controls holding it leave shown, in the
-// coordinates of root.
+// coordinates of root: a main window's central widget takes the window's
+// size, and what it cuts the window cuts.
 QRect shownPart(const QWidget* control, const QWidget* root)
 {
+    const auto* main = qobject_cast<const QMainWindow*>(root);
     QRect part(control->mapTo(root, QPoint(0, 0)), control->size());
-    for (const QWidget* holder = control->parentWidget(); holder && holder != root; holder = holder->parentWidget())
-        part &= QRect(holder->mapTo(root, QPoint(0, 0)), holder->size());
+    for (const QWidget* holder = control->parentWidget(); holder && holder != root; holder = holder->parentWidget()) {
+        if (!main || holder != main->centralWidget())
+            part &= QRect(holder->mapTo(root, QPoint(0, 0)), holder->size());
+    }
     return part;
+}
+
+// A window's inside size as it is made, before the program fits it to a
+// screen.
+QSize madeSize(const QString& window)
+{
+    for (const WindowEntry& entry : windowEntries()) {
+        if (entry.className == window) {
+            const std::unique_ptr<QWidget> made(entry.create());
+            return made->size();
+        }
+    }
+    return QSize();
 }
 
 // The shown controls of a window that lie, whole or in part, outside what
 // the window shows: outside the window where it does not scroll, outside
-// the scroll area's view once it is scrolled to them where it does. A
+// the scroll area's view once it is scrolled to them where it does. What
+// the form itself puts beyond the window's edges (a caption's box a pixel
+// or two past them) is left out: made, the window's inside size as made. A
 // control larger than the view is reached through the controls it holds.
-QStringList controlsOutOfReach(QWidget* window)
+QStringList controlsOutOfReach(QWidget* window, const QSize& made)
 {
     QScrollArea* scroll = screenScrollArea(window);
     QWidget* content = scroll ? scroll->widget() : window;
+    const QRect designed = scroll ? content->rect() : QRect(QPoint(0, 0), made);
     QStringList out;
     for (QWidget* control : content->findChildren<QWidget*>()) {
         if (control->isWindow() || !control->isVisibleTo(window))
             continue;
-        const QRect part = shownPart(control, content);
+        const QRect part = shownPart(control, content) & designed;
         if (part.isEmpty())
             continue;
         QRect seen = window->rect();
@@ -210,8 +234,9 @@ private slots:
 
     // Every control a window shows lies within it or, where the screen
     // cannot hold the window whole and its content scrolls, comes into
-    // view as the content is scrolled to it: as the window opens and after
-    // a computation, and with every solid and every figure.
+    // view as the content is scrolled to it: as the window opens, after a
+    // computation and after a click on each of its options, and with every
+    // solid and every figure.
     void everyControlIsWithinReach_data()
     {
         QTest::addColumn<QString>("window");
@@ -225,13 +250,24 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, reach);
+        const QSize made = madeSize(window);
         QWidget* w = testing_support::open(window);
         QVERIFY(w);
         QCoreApplication::processEvents();
         if (!reach.isEmpty())
             window_contract::makeChoice(w, reach);
         window_readers::computeOnce(w);
-        const QStringList out = controlsOutOfReach(w);
+        QStringList out = controlsOutOfReach(w, made);
+        // What each option shows (an example written out in words).
+        for (QRadioButton* option : w->findChildren<QRadioButton*>()) {
+            if (!option->isVisibleTo(w) || option->isChecked())
+                continue;
+            QTest::mouseClick(option, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            testing_support::takeMessages();
+            out += controlsOutOfReach(w, made);
+        }
+        out.removeDuplicates();
         QVERIFY2(out.isEmpty(),
             qPrintable(u"window %1×%2 at %3×: "_s.arg(w->width()).arg(w->height()).arg(w->devicePixelRatioF())
                 + out.join(u'\n')));
