@@ -349,6 +349,25 @@ QWidget* pin(QWidget* w)
     return calculator_controls::topmostPin(w);
 }
 
+// The nuts, on top from their opening, dragged over the middle of the
+// window as the user drags them; then the user reaches for the window: it
+// is active, the nuts stay above it. False where the window manager does
+// not answer so.
+[[nodiscard]] bool coverWithTheNuts(QWidget* owner)
+{
+    QWidget* nuts = openWindow(nuts_controls::kWindow);
+    if (!becomesActive(nuts) || !isTopmost(nuts) || !QTest::qWaitFor([nuts] { return wmFollowsOnTop(nuts); }, kWmAnswer)
+        || !settles(nuts))
+        return false;
+    const QRect ownerPlace = framePlace(owner);
+    const QRect before = framePlace(nuts);
+    moveAsUser(nuts, ownerPlace.center() - QPoint(before.width() / 2, before.height() / 2));
+    if (!QTest::qWaitFor([&] { return framePlace(nuts).contains(ownerPlace.center()); }, kWmAnswer) || !settles(nuts))
+        return false;
+    activateAsUser(owner);
+    return becomesActive(owner) && isTopmostOnScreen(nuts);
+}
+
 // The screen's available area in the X server's pixels.
 QRect availableOnX(const QWidget* w)
 {
@@ -645,23 +664,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(wmFollowsOnTop(owner), kWmAnswer);
         QVERIFY(settles(owner));
 
-        // The nuts, on top from their opening, dragged over the middle of
-        // the window.
-        QWidget* nuts = openWindow(nuts_controls::kWindow);
-        QVERIFY(becomesActive(nuts));
-        QVERIFY(isTopmost(nuts));
-        QTRY_VERIFY_WITH_TIMEOUT(wmFollowsOnTop(nuts), kWmAnswer);
-        QVERIFY(settles(nuts));
-        const QRect ownerPlace = framePlace(owner);
-        const QRect before = framePlace(nuts);
-        moveAsUser(nuts, ownerPlace.center() - QPoint(before.width() / 2, before.height() / 2));
-        QTRY_VERIFY_WITH_TIMEOUT(framePlace(nuts).contains(ownerPlace.center()), kWmAnswer);
-        QVERIFY(settles(nuts));
-        // The user reaches for the window's key: the window is active, the
-        // nuts stay above it.
-        activateAsUser(owner);
-        QVERIFY(becomesActive(owner));
-        QVERIFY(isTopmostOnScreen(nuts));
+        QVERIFY(coverWithTheNuts(owner));
 
         // The dialog's loop runs the checks, then the dialog is closed.
         bool shown = false;
@@ -857,19 +860,8 @@ private slots:
         QCOMPARE(isTopmost(owner), onTop);
         QTRY_VERIFY_WITH_TIMEOUT(wmFollowsOnTop(owner), kWmAnswer);
         QVERIFY(settles(owner));
-        if (!onTop) {
-            QWidget* nuts = openWindow(nuts_controls::kWindow);
-            QVERIFY(becomesActive(nuts));
-            QTRY_VERIFY_WITH_TIMEOUT(wmFollowsOnTop(nuts), kWmAnswer);
-            QVERIFY(settles(nuts));
-            const QRect ownerPlace = framePlace(owner);
-            const QRect before = framePlace(nuts);
-            moveAsUser(nuts, ownerPlace.center() - QPoint(before.width() / 2, before.height() / 2));
-            QTRY_VERIFY_WITH_TIMEOUT(framePlace(nuts).contains(ownerPlace.center()), kWmAnswer);
-            QVERIFY(settles(nuts));
-            activateAsUser(owner);
-            QVERIFY(becomesActive(owner));
-        }
+        if (!onTop)
+            QVERIFY(coverWithTheNuts(owner));
         QPushButton* key = nullptr;
         for (QPushButton* button : owner->findChildren<QPushButton*>()) {
             if (button->text().remove(u'&') == u"Печатать"_s && button->isVisible())
