@@ -674,6 +674,59 @@ QList<looks::Finding> rowsOf(QWidget* window, const QStringList&) { return looks
 
 QList<looks::Finding> bordersOf(QWidget* window, const QStringList&) { return looks::textsOnBorders(window); }
 
+// Every label that shows a picture shows one of its contents' size, so a
+// sketch and the dimension labels over it grow together where only the font
+// grows; a picture a pixel or two off its box (a frame's rounding) counts as
+// of its size. The pictures meant smaller than their boxes are listed, each
+// with why.
+namespace pictures {
+
+constexpr int kSlack = 2;
+
+struct MeantSmaller {
+    QString window;
+    QString control;
+    QString reason;
+};
+
+const QList<MeantSmaller>& meantSmaller()
+{
+    static const QList<MeantSmaller> table = {};
+    return table;
+}
+
+bool isMeantSmaller(const QString& window, const QString& control)
+{
+    return std::any_of(meantSmaller().cbegin(), meantSmaller().cend(),
+        [&](const MeantSmaller& m) { return m.window == window && m.control == control; });
+}
+
+// The shown labels whose picture is not of their contents' size, each with
+// both sizes and what had been done when it was found.
+QStringList notOfTheirBoxes(QWidget* w, const QString& window, const QString& after)
+{
+    QStringList found;
+    for (QLabel* label : w->findChildren<QLabel*>()) {
+        if (label->window() != w || !label->isVisibleTo(w) || label->pixmap().isNull() || label->hasScaledContents())
+            continue;
+        const QSize shown = label->pixmap().deviceIndependentSize().toSize();
+        const QSize box = label->contentsRect().size();
+        if (std::abs(shown.width() - box.width()) <= kSlack && std::abs(shown.height() - box.height()) <= kSlack)
+            continue;
+        const QString name = looks::namedControl(label)->objectName();
+        if (!isMeantSmaller(window, name))
+            found << u"%1 %2: picture %3x%4 in a box of %5x%6 (%7)"_s.arg(window, name)
+                         .arg(shown.width())
+                         .arg(shown.height())
+                         .arg(box.width())
+                         .arg(box.height())
+                         .arg(after);
+    }
+    return found;
+}
+
+} // namespace pictures
+
 } // namespace
 
 class WindowLooksTest : public QObject {
@@ -851,6 +904,56 @@ private slots:
         QFETCH(QString, window);
         const QStringList unexpected = unexpectedFindings(window, bordersOf, { u"at border"_s });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    }
+
+    // Every picture a label shows is of the label's size: as the window
+    // opens, after each entry of its lists is picked and after "Считать".
+    void picturesFillTheirBoxes_data() { addEveryWindowRows(); }
+
+    void picturesFillTheirBoxes()
+    {
+        QFETCH(QString, window);
+        QWidget* w = testing_support::open(window);
+        QCoreApplication::processEvents();
+        QStringList found = pictures::notOfTheirBoxes(w, window, u"opened"_s);
+        pickEveryEntry(w, [&](const QString& picked) {
+            QCoreApplication::processEvents();
+            found += pictures::notOfTheirBoxes(w, window, picked);
+        });
+        testing_support::takeMessages();
+        if (QTest::currentTestFailed())
+            return;
+        if (computeOnce(w))
+            found += pictures::notOfTheirBoxes(w, window, u"computed"_s);
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // So too with each solid and each figure chosen, and each of its
+    // variants clicked: their pictures show only after the choice.
+    void picturesFillTheirBoxesForEverySolidAndFigure_data() { captionsShowWholeForEverySolidAndFigure_data(); }
+
+    void picturesFillTheirBoxesForEverySolidAndFigure()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, reach);
+        QWidget* w = testing_support::open(window);
+        QCoreApplication::processEvents();
+        makeChoice(w, reach);
+        QCoreApplication::processEvents();
+        QStringList found = pictures::notOfTheirBoxes(w, window, reach.join(u'/'));
+        for (QRadioButton* variant : w->findChildren<QRadioButton*>()) {
+            if (!variant->isVisibleTo(w) || variant->isChecked())
+                continue;
+            QTest::mouseClick(variant, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            found += pictures::notOfTheirBoxes(w, window, variant->objectName());
+        }
+        if (computeOnce(w))
+            found += pictures::notOfTheirBoxes(w, window, u"computed"_s);
+        testing_support::takeMessages();
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
 
