@@ -718,6 +718,10 @@ const QList<MeantSmaller>& meantSmaller()
             "right at 96 DPI, with the dimension texts placed on it"_s },
         { u"Figury"_s, u"Стрелка3"_s, u"the page arrow stands at the top of its box, 11 pixels shorter at 96 "
             "DPI, beside the result rows it turns"_s },
+        { u"Primer_o"_s, u"Изображение1"_s, u"an example is drawn with a pixel of white inside its frame at 96 "
+            "DPI, a few pixels where the box grows"_s },
+        { u"Tela"_s, u"Рисунок1"_s, u"a solid's picture is drawn at its box's outer size, its edge under the "
+            "frame"_s },
         { u"raschet_bolt"_s, u"Изображение3"_s, u"a joint's picture stays inside the frame the chosen joint "
             "takes, so it keeps its place as the choice moves"_s },
         { u"raschet_bolt"_s, u"Изображение4"_s, u"as Изображение3, the other joint"_s },
