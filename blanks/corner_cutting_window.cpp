@@ -14,8 +14,7 @@ CornerCuttingWindow::CornerCuttingWindow()
 {
     setUpForm(*m_ui, this, u":/blanks/corner_cutting_icon.svg"_s);
     m_ui->sketch->setPixmap(picture(u":/blanks/corner_cutting_sketch.svg"_s, m_ui->sketch->size()));
-    m_ui->keypadButton->setIcon(QIcon(sharedPicture(u":/blanks/keypad.svg"_s, QSize(24, 24))));
-    m_ui->keypadButton->setIconSize(QSize(24, 24));
+    setKeyPicture(m_ui->keypadButton, u":/blanks/keypad.svg"_s, twSize(360, 360));
     connect(m_ui->squareSide, &QLineEdit::textChanged, this, &CornerCuttingWindow::compute);
     connect(m_ui->keypadButton, &QPushButton::clicked, this, [] { openWindow(u"Форма1"_s); });
     m_ui->squareSide->clear();

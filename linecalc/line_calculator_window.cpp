@@ -18,7 +18,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QEventLoopLocker>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QWindow>
@@ -40,7 +39,7 @@ LineCalculatorWindow::LineCalculatorWindow()
     : m_ui(std::make_unique<Ui::LineCalculatorWindow>())
 {
     setUpForm(*m_ui, this, QString());
-    setWindowIcon(QIcon(sharedPicture(u":/linecalc/window_icon.svg"_s, QSize(32, 32))));
+    setWindowPicture(this, u":/linecalc/window_icon.svg"_s);
     // A thin title bar with a close box only; where no notification area
     // exists hiding minimises, so the window needs its minimise box then.
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;

@@ -17,7 +17,7 @@ PictureKey::PictureKey(QWidget* parent)
 
 void PictureKey::setPicture(const QString& resource)
 {
-    m_picture = ::picture(resource, QSize(20, 20));
+    m_picture = ::picture(resource, twSize(300, 300));
     setLook(m_look);
 }
 
@@ -25,7 +25,7 @@ void PictureKey::setLook(Look look)
 {
     m_look = look;
     // Drawn for the screen's pixel ratio, as the picture is.
-    const QSize faceSize = size().isEmpty() ? QSize(24, 24) : size();
+    const QSize faceSize = size().isEmpty() ? twSize(360, 360) : size();
     const qreal ratio = m_picture.devicePixelRatio();
     QPixmap face(faceSize * ratio);
     face.setDevicePixelRatio(ratio);

@@ -12,19 +12,14 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-const QSize kTileSize(32, 32);
-
-} // namespace
-
 void finishThreadCard(QWidget* card, bool centred)
 {
     const QString tile = u":/common/pale_tile.svg"_s;
-    setTiledBackground(card, tile, kTileSize);
+    const QSize tileSize = twSize(480, 480);
+    setTiledBackground(card, tile, tileSize);
     if (auto* holder = control<QLabel>(card, u"Picture1"_s)) {
-        holder->setPixmap(sharedPicture(tile, kTileSize));
-        holder->resize(kTileSize);
+        holder->setPixmap(sharedPicture(tile, tileSize));
+        holder->resize(tileSize);
     }
     if (centred)
         centerOnScreen(card);

@@ -26,7 +26,7 @@ ToleranceSymbolsWindow::ToleranceSymbolsWindow()
                                   symbol->size()));
     }
     const QString tile = u":/tolerances/symbols_tile.svg"_s;
-    const QSize tileSize(27, 24);
+    const QSize tileSize = twSize(405, 360);
     m_ui->backgroundTile->setPixmap(sharedPicture(tile, tileSize));
     setTiledBackground(this, tile, tileSize);
     // The pointer moving over the window, a frame or a symbol is followed;

@@ -29,6 +29,12 @@
             window turns a list's position into once: no `case 7:` and no
             comparison of a list position with a number (`standard == 7`,
             `execution > 0`; a range check against 0 is no choice) there;
+  pictures  no product code gives a picture a size in pixels written out:
+            no QSize of number literals (QSize(24, 24), a constant
+            `QSize kSize(208, 156)` or `QSize kSize{ 46, 38 }`), and no icon
+            size set past setKeyPicture (common/ui/form_ui.h). A picture is
+            drawn at its box's size or at a size in twips (twSize), so that
+            where only the font grows it grows with its box;
   forms     the object that compiles a window source depends on the
             window's form (foo_window.ui beside foo_window.cpp, or the
             unity batch that includes it), so an edited form reaches the
@@ -39,7 +45,7 @@
             header); needs a built build folder (its compile_commands.json
             and generated form headers).
 
-    python3 tools/check-tree.py [--build DIR] [--jobs N] [--record] [paths|includes|lists|identifiers|solvers|forms|alone ...]
+    python3 tools/check-tree.py [--build DIR] [--jobs N] [--record] [paths|includes|lists|identifiers|solvers|pictures|forms|alone ...]
 
 A syntax-only compile costs one to three seconds of processor time a file,
 too much to pay for every file on every run. So `alone` compiles only what it
@@ -386,6 +392,32 @@ def check_solvers(files):
     return findings
 
 
+# A size of pixels written out: a QSize built of number literals, in a call
+# or a declaration, with parentheses or braces.
+PIXEL_SIZE = re.compile(r'\bQSizeF?\s*(?:\w+\s*)?[({]\s*-?\d[\d.]*\s*,\s*-?\d[\d.]*\s*[)}]')
+# An icon's size set by hand, past setKeyPicture.
+ICON_SIZE = re.compile(r'\bsetIconSize\s*\(')
+# The helper that sets icon sizes (setKeyPicture).
+PICTURE_HELPERS = 'common/ui/form_ui.cpp'
+
+
+def check_pictures(files):
+    findings = []
+    for path in files:
+        if not path.endswith(SOURCE_ENDINGS) or path.split('/')[0] in ('tests', 'bench', 'fuzz', 'tools'):
+            continue
+        with open(os.path.join(TOP, path), encoding='utf-8') as f:
+            text = code_only(f.read())
+        patterns = [(PIXEL_SIZE, 'a picture size in pixels written out (a box\'s size or twSize)')]
+        if path != PICTURE_HELPERS:
+            patterns.append((ICON_SIZE, 'an icon size set past setKeyPicture'))
+        for pattern, what in patterns:
+            for m in pattern.finditer(text):
+                line = text.count('\n', 0, m.start()) + 1
+                findings.append(f'{path}:{line}: {what}: {m.group(0)}')
+    return findings
+
+
 RECORD = os.path.join(TOP, 'tools', 'compiled-alone.txt')
 # Flags that change neither what a file declares nor whether it compiles:
 # the sanitizers' code generation.
@@ -572,7 +604,8 @@ def check_forms(files, build):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('checks', nargs='*',
-                        default=['paths', 'includes', 'lists', 'identifiers', 'solvers', 'forms', 'alone'])
+                        default=['paths', 'includes', 'lists', 'identifiers', 'solvers', 'pictures', 'forms',
+                                 'alone'])
     parser.add_argument('--build', default=os.path.join(TOP, 'build'))
     parser.add_argument('--jobs', type=int, default=os.cpu_count() or 2)
     parser.add_argument('--record', action='store_true',
@@ -590,6 +623,8 @@ def main():
         findings += check_identifiers(files)
     if 'solvers' in args.checks:
         findings += check_solvers(files)
+    if 'pictures' in args.checks:
+        findings += check_pictures(files)
     if 'forms' in args.checks:
         findings += check_forms(files, os.path.abspath(args.build))
     if 'alone' in args.checks:

@@ -90,12 +90,13 @@ phase build cmake --build build-asan -j "$jobs"
 # no include crosses subjects, every list and option is wired once through
 # onChoice, onPick, a ListChain or onChosen, no identifier holds a Cyrillic
 # letter, no geometry solver reads an input or writes a row by number and no
-# fastener chooses a table by a list's position, every
-# window source is rebuilt when its form changes, and every source and header
+# fastener chooses a table by a list's position, no picture is given a size
+# of pixels written out, every window source is rebuilt when its form
+# changes, and every source and header
 # compiles on its own (only those not seen to compile since they last
 # changed, see tools/compiled-alone.txt).
 tree_status=0
-phase tree python3 tools/check-tree.py --build build-asan --jobs "$jobs" paths includes lists identifiers solvers forms alone \
+phase tree python3 tools/check-tree.py --build build-asan --jobs "$jobs" paths includes lists identifiers solvers pictures forms alone \
   || tree_status=$?
 
 tests_status=0

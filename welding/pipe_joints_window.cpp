@@ -31,9 +31,9 @@ PipeJointsWindow::PipeJointsWindow(QWidget* parent)
     installKeyFilter(m_ui->weldCount, kDigitKeys);
     for (QLineEdit* field : { m_ui->legResult, m_ui->electrodeMass, m_ui->wireMass, m_ui->innerLeg })
         installKeyFilter(field, QString());
-    m_ui->sketchU5->setPixmap(picture(u":/welding/pipe_u5.svg"_s, QSize(260, 135)));
-    m_ui->sketchU7->setPixmap(picture(u":/welding/pipe_u7.svg"_s, QSize(260, 135)));
-    m_ui->sketchU8->setPixmap(picture(u":/welding/pipe_u8.svg"_s, QSize(260, 135)));
+    drawSketch(m_ui->sketchU5, u":/welding/pipe_u5.svg"_s);
+    drawSketch(m_ui->sketchU7, u":/welding/pipe_u7.svg"_s);
+    drawSketch(m_ui->sketchU8, u":/welding/pipe_u8.svg"_s);
     connectControls();
     load();
 }

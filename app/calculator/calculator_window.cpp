@@ -319,9 +319,10 @@ QPushButton* makeKey(QWidget* parent, const KeypadKey& k)
     // Tab reaches the key; a click leaves the focus to the key's own step.
     key->setFocusPolicy(Qt::TabFocus);
     if (k.picture) {
-        const QSize area = key->size() - QSize(4, 4);
-        key->setIcon(QIcon(sharedPicture(u":/app/%1.svg"_s.arg(QLatin1String(k.picture)), area)));
-        key->setIconSize(area);
+        // The key's face inside two pixels of its frame at 96 DPI.
+        constexpr int kFrameTwips = 2 * 15;
+        setKeyPicture(key, u":/app/%1.svg"_s.arg(QLatin1String(k.picture)),
+            twSize(p.width - 2 * kFrameTwips, p.height - 2 * kFrameTwips));
     }
     key->setVisible(k.shown == Shown::Always || k.shown == Shown::WithX);
     return key;
@@ -390,7 +391,7 @@ void CalculatorWindow::createControls()
         ui.rounding->setCurrentIndex(ui.rounding->count() - 1);
     });
 
-    ui.memory2->dragPicture = picture(u":/app/memory_drag.svg"_s, QSize(32, 32));
+    ui.memory2->dragPicture = picture(u":/app/memory_drag.svg"_s, twSize(480, 480));
     ui.memoryDragPicture->setPixmap(ui.memory2->dragPicture);
 
     ui.activeRegister->setFocus();
@@ -399,7 +400,7 @@ void CalculatorWindow::createControls()
 void CalculatorWindow::load()
 {
     m_ui->topmostPin->start(false);
-    setTiledBackground(m_ui->surface, u":/app/background_tile.svg"_s, QSize(28, 28));
+    setTiledBackground(m_ui->surface, u":/app/background_tile.svg"_s, twSize(420, 420));
 
     const double width = openingWidthTw(this, SettingsFile::readDouble(SettingsPos::MainWidth), kWidth);
     m_widthTwips = width;

@@ -53,6 +53,23 @@ QFont fittingFont(QFont font, const QRect& area, int flags, const QString& text)
     };
     if (font.pointSizeF() <= kSmallest || fits(font))
         return font;
+    if (flags & Qt::TextWordWrap) {
+        // A wrapped text takes whole lines: one line too many asks a size
+        // a line smaller in proportion, yet a little smaller already puts
+        // the words back on the lines there are. The largest size of the
+        // steps below the designed one that fits, found by halving the
+        // steps between the smallest size and the designed one.
+        int fitting = 0; // the smallest size, taken where none fits
+        int tooLarge = int(std::ceil((font.pointSizeF() - kSmallest) / kStep));
+        while (tooLarge - fitting > 1) {
+            const int middle = (fitting + tooLarge) / 2;
+            QFont tried = font;
+            tried.setPointSizeF(kSmallest + middle * kStep);
+            (fits(tried) ? fitting : tooLarge) = middle;
+        }
+        font.setPointSizeF(kSmallest + fitting * kStep);
+        return font;
+    }
     // Every size asks the font system for a new face, so start near the size
     // that fits (text grows about in proportion to the size) instead of
     // walking down from the designed one, then step down to where it fits.

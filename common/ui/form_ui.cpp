@@ -3,7 +3,9 @@
 
 #include "common/input_helpers.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QIcon>
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
@@ -63,6 +65,11 @@ double toTwips(int pixels)
 double formScale()
 {
     return kTwipsPerInch / kUsualDpi / twipsPerPixel();
+}
+
+QSize twSize(int widthTwips, int heightTwips)
+{
+    return QSize(tw(widthTwips), tw(heightTwips));
 }
 
 void placeTw(QWidget* w, int left, int top, int width, int height)
@@ -553,6 +560,13 @@ void setTiledBackground(QWidget* window, const QString& tileResource, QSize tile
 
 namespace {
 
+// A picture's own size, laid out at 96 DPI, at the screen's logical DPI.
+QSize scaledToScreen(const QSize& own)
+{
+    const double scale = formScale();
+    return QSize(int(std::lround(own.width() * scale)), int(std::lround(own.height() * scale)));
+}
+
 // The drawing read once, drawn at the size asked for or at its own size,
 // in pixels of the screen.
 QPixmap drawnSvg(const QString& resource, std::optional<QSize> size)
@@ -560,7 +574,7 @@ QPixmap drawnSvg(const QString& resource, std::optional<QSize> size)
     QSvgRenderer renderer(resource);
     if (!renderer.isValid())
         return QPixmap();
-    const QSize logical = size.value_or(renderer.defaultSize());
+    const QSize logical = size.value_or(scaledToScreen(renderer.defaultSize()));
     const qreal ratio = picturePixelRatio();
     QPixmap pix(logical * ratio);
     pix.setDevicePixelRatio(ratio);
@@ -596,7 +610,8 @@ QPixmap picture(const QString& resource)
 {
     if (resource.endsWith(u".svg"_s))
         return drawnSvg(resource, std::nullopt);
-    return QPixmap(resource);
+    const QPixmap own(resource);
+    return own.isNull() ? own : picture(resource, scaledToScreen(own.size()));
 }
 
 namespace {
@@ -636,4 +651,17 @@ QFont sansFont(double pointSize, bool bold)
 void drawSketch(QLabel* box, const QString& resource)
 {
     box->setPixmap(picture(resource, box->contentsRect().size()));
+}
+
+void setKeyPicture(QAbstractButton* key, const QString& resource, QSize size)
+{
+    key->setIcon(QIcon(sharedPicture(resource, size)));
+    key->setIconSize(size);
+}
+
+void setWindowPicture(QWidget* window, const QString& resource)
+{
+    // Window managers draw title bar and task bar icons from 32 pixels.
+    constexpr int kWindowIconPixels = 32;
+    window->setWindowIcon(QIcon(sharedPicture(resource, QSize(kWindowIconPixels, kWindowIconPixels))));
 }

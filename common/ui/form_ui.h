@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 
+class QAbstractButton;
 class QLabel;
 
 // Twips to pixels at the screen's logical DPI: 15 twips make one pixel at
@@ -16,6 +17,9 @@ double toTwips(int pixels);
 // The screen's pixels for one pixel of a form, which is laid out at 96 DPI
 // (1.5 at 144 DPI); setUpForm places the form's controls with it.
 double formScale();
+// A size given in twips, in pixels (tw() of each side): the size of a
+// picture or icon that is not its box's.
+QSize twSize(int widthTwips, int heightTwips);
 // Places a control at left, top, width, height given in twips.
 void placeTw(QWidget* w, int left, int top, int width, int height);
 // Window sizes. A window's width and height in twips are its outer size,
@@ -93,9 +97,14 @@ void setTiledBackground(QWidget* window, const QString& tileResource, QSize tile
 // picture is drawn for the screen's pixel ratio (picturePixelRatio): at
 // 200 % it holds twice the pixels each way and shows at the given size, as
 // sharp as the captions beside it; its deviceIndependentSize() is the size
-// it shows at.
+// it shows at. The size is a box's (contentsRect().size(), or drawSketch) or
+// one in twips (twSize), never pixels written out: where only the font grows
+// (a logical DPI above 96) the boxes grow, and a picture of pixels would
+// stay at its 96-DPI size in them, away from the labels placed over it
+// (tools/check-tree.py, `pictures`, refuses a size of number literals).
 QPixmap picture(const QString& resource, QSize size);
-// The same at the picture's own size.
+// The same at the picture's own size, which is laid out at 96 DPI: at the
+// screen's logical DPI it grows as the forms do (formScale).
 QPixmap picture(const QString& resource);
 // The pixel ratio pictures are drawn for: the screens' highest, 1 at 100 %.
 qreal picturePixelRatio();
@@ -109,6 +118,13 @@ QPixmap sharedPicture(const QString& resource, QSize size);
 
 // Draws a built-in sketch at the size of its picture box, inside its frame.
 void drawSketch(QLabel* box, const QString& resource);
+// Gives a key (a push or tool button) a built-in picture as its icon, drawn
+// once for the program (sharedPicture) at the icon size given (a size in
+// twips, twSize, or the key's own less its frame) and shown at that size.
+void setKeyPicture(QAbstractButton* key, const QString& resource, QSize size);
+// The window's icon in its title bar: a built-in picture at the size the
+// window manager's icons are drawn from, whatever the form's scale.
+void setWindowPicture(QWidget* window, const QString& resource);
 
 // The windows' font: Liberation Sans, which has the widths of the face the
 // windows were laid out with (tools/install-deps.sh installs it), or the

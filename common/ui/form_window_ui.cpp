@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QDynamicPropertyChangeEvent>
 #include <QHash>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -99,7 +98,7 @@ void setWindowFrame(QWidget* window, const QString& iconResource, bool minimiseB
         flags |= Qt::WindowMinimizeButtonHint;
     window->setWindowFlags(flags);
     if (!iconResource.isEmpty())
-        window->setWindowIcon(QIcon(sharedPicture(iconResource, QSize(32, 32))));
+        setWindowPicture(window, iconResource);
 }
 
 FormWindowFont::FormWindowFont(QWidget* window)

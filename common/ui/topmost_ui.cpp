@@ -94,7 +94,7 @@ bool TopmostPin::state() const
 void TopmostPin::showBitmap(int bitmap)
 {
     m_bitmap = bitmap;
-    setPixmap(::picture(u":/common/pin_%1.svg"_s.arg(bitmap), QSize(24, 24)));
+    setPixmap(::picture(u":/common/pin_%1.svg"_s.arg(bitmap), twSize(360, 360)));
 }
 
 void TopmostPin::click()

@@ -29,9 +29,9 @@ void BoltLengthWindow::fillLists()
     m_ui->intoPartSketch->setPixmap(picture(u":/fasteners/bolt_joint1.svg"_s, sketch));
     m_ui->withNutSketch->setPixmap(picture(u":/fasteners/bolt_joint2.svg"_s, sketch));
     m_ui->intoPartChoice->setPixmap(
-        picture(u":/fasteners/bolt_joint1_small.svg"_s, m_ui->intoPartChoice->size() - QSize(4, 4)));
+        picture(u":/fasteners/bolt_joint1_small.svg"_s, twSize(675, 975)));
     m_ui->withNutChoice->setPixmap(
-        picture(u":/fasteners/bolt_joint2_small.svg"_s, m_ui->withNutChoice->size() - QSize(4, 4)));
+        picture(u":/fasteners/bolt_joint2_small.svg"_s, twSize(675, 975)));
 
     // The lists are looked up by their exact text: no completion.
     for (QComboBox* list : { m_ui->boltStandard, m_ui->headWasherStandard, m_ui->materialGroup, m_ui->nutWasherStandard, m_ui->nutStandard, m_ui->threadList }) {

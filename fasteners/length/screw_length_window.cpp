@@ -57,7 +57,9 @@ void ScrewLengthWindow::fillLists()
         caption->setText(screws[i].caption);
         caption->setToolTip(screws[i].tooltip);
         small->setToolTip(screws[i].tooltip);
-        small->setPixmap(picture(u":/fasteners/screw%1_small.svg"_s.arg(i), small->size() - QSize(2, 2)));
+        // Inside the one-pixel frame the chosen screw takes.
+        small->setPixmap(
+            picture(u":/fasteners/screw%1_small.svg"_s.arg(i), small->size().shrunkBy(QMargins(1, 1, 1, 1))));
     }
     for (QComboBox* list : { m_ui->washerStandard, m_ui->materialGroup, m_ui->threadList }) {
         list->setCompleter(nullptr);

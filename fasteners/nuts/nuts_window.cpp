@@ -66,7 +66,7 @@ void NutsWindow::fillLists()
     showEntries(m_ui->materialList, nutMaterials(), 0);
     for (int group = 0; group < kNutGroups; ++group)
         groupPictures()[std::size_t(group)]->setPixmap(
-            picture(u":/fasteners/nut_group%1.svg"_s.arg(group), QSize(54, 34)));
+            picture(u":/fasteners/nut_group%1.svg"_s.arg(group), twSize(810, 510)));
 
     // Only Backspace edits the lists of choices and the results; the count
     // takes digits, the material box a density.

@@ -15,7 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The sketch as drawn, in pixels.
-constexpr QSize kSketchSize(361, 93);
 
 } // namespace
 
@@ -23,7 +22,7 @@ CotterPinsWindow::CotterPinsWindow()
     : m_ui(std::make_unique<Ui::CotterPinsWindow>())
 {
     setUpForm(*m_ui, this, u":/fasteners/cotter_pin_icon.svg"_s);
-    m_ui->sketch->setPixmap(picture(u":/fasteners/cotter_pin_sketch.svg"_s, kSketchSize));
+    m_ui->sketch->setPixmap(picture(u":/fasteners/cotter_pin_sketch.svg"_s, twSize(5415, 1395)));
     const QList<QComboBox*> lists = { m_ui->materialCode, m_ui->coatingCode, m_ui->coatingThickness, m_ui->diameter, m_ui->length };
     // The lists are looked up by their exact text, and only Backspace edits
     // them; the results take no typing either.

@@ -17,8 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QSize kDrawingSize(320, 152);
-constexpr QSize kThumbnailSize(64, 32);
 
 } // namespace
 
@@ -30,7 +28,7 @@ PinsWindow::PinsWindow()
         m_ui->standardPicture_3, m_ui->standardPicture_4, m_ui->standardPicture_5 };
     for (int i = 0; i < kPinStandards; ++i) {
         thumbnails[i]->setPixmap(
-            picture(u":/fasteners/pin_small_%1.svg"_s.arg(pinStandard(i).number), kThumbnailSize));
+            picture(u":/fasteners/pin_small_%1.svg"_s.arg(pinStandard(i).number), twSize(960, 480)));
     }
     for (QComboBox* list : { m_ui->execution, m_ui->coating })
         list->setCompleter(nullptr);
@@ -174,7 +172,7 @@ void PinsWindow::showDrawing(int drawing)
 {
     QPixmap& shown = m_drawings[std::size_t(drawing)];
     if (shown.isNull())
-        shown = picture(u":/fasteners/pin_%1.svg"_s.arg(pinDrawingName(drawing)), kDrawingSize);
+        shown = picture(u":/fasteners/pin_%1.svg"_s.arg(pinDrawingName(drawing)), twSize(4800, 2280));
     m_ui->drawing->setPixmap(shown);
 }
 

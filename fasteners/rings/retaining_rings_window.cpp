@@ -17,17 +17,19 @@ namespace {
 // The drawings: the four plan views, the two sections and the two grooves.
 struct Drawing {
     const char* resource;
-    QSize size;
+    // In twips.
+    int width;
+    int height;
 };
 const Drawing kDrawings[] = {
-    { ":/fasteners/ring_shaft_plan.svg", { 185, 190 } },
-    { ":/fasteners/ring_lugs_plan.svg", { 185, 190 } },
-    { ":/fasteners/ring_hole_plan.svg", { 185, 190 } },
-    { ":/fasteners/ring_hole_steps.svg", { 185, 190 } },
-    { ":/fasteners/ring_section_1.svg", { 64, 190 } },
-    { ":/fasteners/ring_section_2.svg", { 64, 190 } },
-    { ":/fasteners/ring_groove_shaft.svg", { 100, 190 } },
-    { ":/fasteners/ring_groove_hole.svg", { 100, 190 } },
+    { ":/fasteners/ring_shaft_plan.svg", 2775, 2850 },
+    { ":/fasteners/ring_lugs_plan.svg", 2775, 2850 },
+    { ":/fasteners/ring_hole_plan.svg", 2775, 2850 },
+    { ":/fasteners/ring_hole_steps.svg", 2775, 2850 },
+    { ":/fasteners/ring_section_1.svg", 960, 2850 },
+    { ":/fasteners/ring_section_2.svg", 960, 2850 },
+    { ":/fasteners/ring_groove_shaft.svg", 1500, 2850 },
+    { ":/fasteners/ring_groove_hole.svg", 1500, 2850 },
 };
 constexpr int kFirstSection = 4;
 constexpr int kFirstGroove = 6;
@@ -138,7 +140,7 @@ void RetainingRingsWindow::showDrawing(QLabel* image, int drawing)
 {
     QPixmap& pixmap = m_pictures[std::size_t(drawing)];
     if (pixmap.isNull())
-        pixmap = picture(QString::fromLatin1(kDrawings[drawing].resource), kDrawings[drawing].size);
+        pixmap = picture(QString::fromLatin1(kDrawings[drawing].resource), twSize(kDrawings[drawing].width, kDrawings[drawing].height));
     image->setPixmap(pixmap);
 }
 

@@ -16,7 +16,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QSize kThumbnailSize(34, 18);
 
 }
 
@@ -24,7 +23,7 @@ void RivetWindow::connectRivetWindow(const RivetWindowControls& controls)
 {
     m_controls = controls;
     for (const RivetHeadControls& head : controls.heads) {
-        head.picture->setPixmap(picture(head.pictureResource, kThumbnailSize));
+        head.picture->setPixmap(picture(head.pictureResource, twSize(510, 270)));
         head.picture->setAlignment(Qt::AlignCenter);
         QRadioButton* option = head.option;
         const auto select = [option] { option->setChecked(true); };

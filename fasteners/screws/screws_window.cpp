@@ -91,7 +91,7 @@ void ScrewsWindow::makeThumbnails()
         thumbnail->setFrameShadow(QFrame::Plain);
         thumbnail->setAlignment(Qt::AlignCenter);
         thumbnail->setPixmap(
-            picture(u":/fasteners/screw_standard%1_small.svg"_s.arg(type), size - QSize(2, 2)));
+            picture(u":/fasteners/screw_standard%1_small.svg"_s.arg(type), thumbnail->contentsRect().size()));
         thumbnail->setToolTip(standard.tooltip);
         connect(thumbnail, &ClickableLabel::clicked, this, [this, type] { chooseStandard(type); });
     }

@@ -27,7 +27,7 @@ CircumscribedDiameterWindow::CircumscribedDiameterWindow()
     : m_ui(std::make_unique<Ui::CircumscribedDiameterWindow>())
 {
     setUpForm(*m_ui, this, u":/geometry_extras/diameter_icon.svg"_s, false);
-    m_ui->sectionStrip->setPictures(u"И1"_s, kSectionPictures, 44, 4);
+    m_ui->sectionStrip->setPictures(u"И1"_s, kSectionPictures, 660, 60);
     for (QLineEdit* field : { m_ui->sideSize, m_ui->secondSideSize, m_ui->cornerSize }) {
         installKeyFilter(field, kNumberKeys);
         connect(field, &QLineEdit::textChanged, this, &CircumscribedDiameterWindow::compute);

@@ -24,17 +24,14 @@ namespace {
 const QRgb kSwitchRest = qRgb(255, 192, 192);
 const QRgb kSwitchPressed = qRgb(255, 0, 0);
 
-// The sketches fill their boxes inside the border.
-constexpr QSize kSketchSize(199, 195);
-
 } // namespace
 
 CutCylinderWindow::CutCylinderWindow()
     : m_ui(std::make_unique<Ui::CutCylinderWindow>())
 {
     setUpForm(*m_ui, this, u":/geometry_extras/cut_cylinder_icon.svg"_s);
-    m_ui->cylinderSketch->setPixmap(picture(u":/geometry_extras/cut_cylinder.svg"_s, kSketchSize));
-    m_ui->pipeSketch->setPixmap(picture(u":/geometry_extras/cut_pipe.svg"_s, kSketchSize));
+    drawSketch(m_ui->cylinderSketch, u":/geometry_extras/cut_cylinder.svg"_s);
+    drawSketch(m_ui->pipeSketch, u":/geometry_extras/cut_pipe.svg"_s);
     // Looked up by the exact name: no completion while typing.
     m_ui->materialList->setCompleter(nullptr);
     m_ui->decimalsList->setCompleter(nullptr);

@@ -34,11 +34,9 @@ PartMassWindow::PartMassWindow()
     : m_ui(std::make_unique<Ui::PartMassWindow>())
 {
     setUpForm(*m_ui, this, u":/geometry_extras/part_mass_icon.svg"_s);
-    m_ui->elementStrip->setPictures(u"И1"_s, kElementPictures, 38, 4);
-    m_ui->turnedPartButton->setIcon(sharedPicture(u":/geometry_extras/stepped_shaft.svg"_s, QSize(40, 40)));
-    m_ui->turnedPartButton->setIconSize(QSize(40, 40));
-    m_ui->clearTotalButton->setIcon(sharedPicture(u":/geometry_extras/clear_total.svg"_s, QSize(22, 22)));
-    m_ui->clearTotalButton->setIconSize(QSize(22, 22));
+    m_ui->elementStrip->setPictures(u"И1"_s, kElementPictures, 570, 60);
+    setKeyPicture(m_ui->turnedPartButton, u":/geometry_extras/stepped_shaft.svg"_s, twSize(600, 600));
+    setKeyPicture(m_ui->clearTotalButton, u":/geometry_extras/clear_total.svg"_s, twSize(330, 330));
     // Looked up by the exact name: no completion while typing.
     m_ui->materialList->setCompleter(nullptr);
     fillSilently(m_ui->materialList, [this] { m_ui->materialList->addItems(materialNames()); });

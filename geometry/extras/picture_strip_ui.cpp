@@ -31,15 +31,16 @@ QPixmap PictureStrip::greyed(const QPixmap& drawing)
     return grey;
 }
 
-void PictureStrip::setPictures(const QString& name, const QStringList& resources, int cell, int gap)
+void PictureStrip::setPictures(const QString& name, const QStringList& resources, int cellTwips, int gapTwips)
 {
-    const int left = frameWidth() + gap / 2;
+    const int cell = tw(cellTwips);
+    const int left = frameWidth() + tw(gapTwips) / 2;
     const int top = (height() - cell) / 2;
     for (int i = 0; i < resources.size(); ++i) {
         auto* box = new ClickableLabel(this);
         box->setObjectName(u"%1(%2)"_s.arg(name).arg(i));
-        box->setGeometry(left + i * (cell + gap), top, cell, cell);
-        const QPixmap drawing = picture(resources[i], QSize(cell, cell));
+        box->setGeometry(left + tw(i * (cellTwips + gapTwips)), top, cell, cell);
+        const QPixmap drawing = picture(resources[i], box->contentsRect().size());
         m_chosenLooks.push_back(drawing);
         m_greyLooks.push_back(greyed(drawing));
         box->setPixmap(m_greyLooks.back());

@@ -17,9 +17,10 @@ class PictureStrip : public QFrame {
 public:
     explicit PictureStrip(QWidget* parent = nullptr);
 
-    // One picture box per resource, `cell` pixels square, side by side from
-    // the left with `gap` pixels between them.
-    void setPictures(const QString& name, const QStringList& resources, int cell, int gap);
+    // One picture box per resource, `cellTwips` square, side by side from
+    // the left with `gapTwips` between them (sizes in twips: the strip's
+    // pictures grow with the form).
+    void setPictures(const QString& name, const QStringList& resources, int cellTwips, int gapTwips);
     // Gives picture `index` the chosen look and all others the grey one.
     void showChosen(int index);
     int chosen() const { return m_chosen; }

@@ -174,7 +174,7 @@ void PrismWindow::showBody(bool prism)
     m_prism = prism;
     const QString body = prism ? u"призмы"_s : u"пирамиды"_s;
     setWindowTitle(prism ? u"Призма прямая"_s : u"Пирамида"_s);
-    setWindowIcon(QIcon(sharedPicture(prism ? kPrismIcon : kPyramidIcon, QSize(32, 32))));
+    setWindowPicture(this, prism ? kPrismIcon : kPyramidIcon);
     m_ui->massFromHeightOption->setText(u"массу по высоте "_s + body);
     m_ui->heightFromMassOption->setText(u"высоту %1 по массе"_s.arg(body));
     m_ui->baseCaption->setText(u"Основание "_s + body);

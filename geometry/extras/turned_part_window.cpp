@@ -60,10 +60,8 @@ TurnedPartWindow::TurnedPartWindow()
     : m_ui(std::make_unique<Ui::TurnedPartWindow>())
 {
     setUpForm(*m_ui, this, u":/geometry_extras/turned_part_icon.svg"_s);
-    m_ui->addRowButton->setIcon(sharedPicture(u":/geometry_extras/add_row.svg"_s, QSize(22, 22)));
-    m_ui->addRowButton->setIconSize(QSize(22, 22));
-    m_ui->removeRowButton->setIcon(sharedPicture(u":/geometry_extras/remove_row.svg"_s, QSize(22, 22)));
-    m_ui->removeRowButton->setIconSize(QSize(22, 22));
+    setKeyPicture(m_ui->addRowButton, u":/geometry_extras/add_row.svg"_s, twSize(330, 330));
+    setKeyPicture(m_ui->removeRowButton, u":/geometry_extras/remove_row.svg"_s, twSize(330, 330));
     m_ui->materialList->setCompleter(nullptr);
     for (int i = 0; i < kTurnedRows; ++i)
         m_rows[i] = makeRow(i);

@@ -41,7 +41,7 @@ QString thumbnailResource(int figure)
 
 QPixmap arrowPicture(int state)
 {
-    return picture(u":/geometry_figures/arrow_%1.svg"_s.arg(state), QSize(24, 86));
+    return picture(u":/geometry_figures/arrow_%1.svg"_s.arg(state), twSize(360, 1290));
 }
 
 // The caption of a result row's first page top: rows 8 to 15 stand below
@@ -100,8 +100,7 @@ void PlaneFiguresWindow::buildThumbnails()
             const int figure = figureAtCell(column, row);
             auto* thumb = makeControl<QToolButton>(m_ui->figureGrid, u"И_0(%1)"_s.arg(figure));
             placeTw(thumb, kThumbLefts[column], kThumbTops[row], kThumbSize, kThumbSize);
-            thumb->setIcon(QIcon(sharedPicture(thumbnailResource(figure), QSize(36, 36))));
-            thumb->setIconSize(QSize(36, 36));
+            setKeyPicture(thumb, thumbnailResource(figure), twSize(540, 540));
             thumb->setAutoRaise(true);
             thumb->setCheckable(true);
             thumb->setAutoFillBackground(true);

@@ -47,7 +47,7 @@ void StainlessPipesWindow::connectControls()
 
 void StainlessPipesWindow::load()
 {
-    setTiledBackground(this, u":/common/pale_tile.svg"_s, QSize(32, 32));
+    setTiledBackground(this, u":/common/pale_tile.svg"_s, twSize(480, 480));
     centerOnScreen(this);
 
     fillSilently(m_ui->massFromLength, [this] { m_ui->massFromLength->setChecked(true); });

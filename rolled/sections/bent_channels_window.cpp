@@ -18,7 +18,7 @@ BentChannelsWindow::BentChannelsWindow()
     : m_ui(std::make_unique<Ui::BentChannelsWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/bentchannel_icon.svg"_s);
-    const QSize sketchPixels(175, 250);
+    const QSize sketchPixels = twSize(2625, 3750);
     m_ui->unequalFlangeSketch->setPixmap(picture(u":/rolled/bentchannel_unequal.svg"_s, sketchPixels));
     m_ui->equalFlangeSketch->setPixmap(picture(u":/rolled/bentchannel_equal.svg"_s, sketchPixels));
     fitCaptionGroup({ m_ui->rimmedSteel, m_ui->killedSteel });

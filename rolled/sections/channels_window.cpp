@@ -19,7 +19,7 @@ ChannelsWindow::ChannelsWindow()
     : m_ui(std::make_unique<Ui::ChannelsWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/channel_icon.svg"_s);
-    const QSize sketchPixels(244, 260);
+    const QSize sketchPixels = twSize(3660, 3900);
     m_ui->slopedSketch->setPixmap(picture(u":/rolled/channel_sloped.svg"_s, sketchPixels));
     m_ui->parallelSketch->setPixmap(picture(u":/rolled/channel_parallel.svg"_s, sketchPixels));
     fitCaptionGroup({ m_ui->slopedSeries, m_ui->parallelSeries, m_ui->economicalSeries, m_ui->lightSeries, m_ui->specialSeries });

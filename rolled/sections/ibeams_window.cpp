@@ -19,7 +19,7 @@ IBeamsWindow::IBeamsWindow()
     : m_ui(std::make_unique<Ui::IBeamsWindow>())
 {
     setUpForm(*m_ui, this, u":/rolled/ibeam_icon.svg"_s);
-    m_ui->sketch->setPixmap(picture(u":/rolled/ibeam_section.svg"_s, QSize(194, 180)));
+    m_ui->sketch->setPixmap(picture(u":/rolled/ibeam_section.svg"_s, twSize(2910, 2700)));
     // The pin shows on the face colour of the keys.
     setBackgroundColour(m_ui->topmostPin, palette().color(QPalette::Button).rgb());
     installKeyFilter(m_ui->lengthOrMass, kNumberKeys);

@@ -78,7 +78,7 @@ void DesignationExamplesWindow::fillLists()
     });
     const auto examples = designationExamples();
     for (std::size_t i = 0; i < examples.size() && i < pictures().size(); ++i)
-        pictures()[i]->setPixmap(picture(QString::fromUtf16(examples[i].picture), QSize(280, 40)));
+        pictures()[i]->setPixmap(picture(QString::fromUtf16(examples[i].picture), twSize(4200, 600)));
 }
 
 void DesignationExamplesWindow::connectControls()

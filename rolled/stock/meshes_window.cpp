@@ -12,8 +12,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QSize kSketchSize(208, 156);
-const QSize kThumbnailSize(46, 38);
 // The frame around the chosen thumbnail stands this far outside it.
 constexpr int kFrameMargin = 2;
 
@@ -49,7 +47,7 @@ void MeshesWindow::fillLists()
     // The frame marks a thumbnail; the click goes to the thumbnail beneath.
     m_ui->thumbnailFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
     for (int i = 0; i < kMeshStandards; ++i)
-        thumbnails()[std::size_t(i)]->setPixmap(picture(sketchResource(thumbnailSketch(i)), kThumbnailSize));
+        thumbnails()[std::size_t(i)]->setPixmap(picture(sketchResource(thumbnailSketch(i)), twSize(690, 570)));
     for (QComboBox* list : { m_ui->firstList, m_ui->secondList })
         list->setCompleter(nullptr);
     refillCombo(m_ui->standardList, meshStandards(), -1);
@@ -141,7 +139,7 @@ void MeshesWindow::showSketch(int sketch)
         return;
     QPixmap& pixmap = m_sketches[std::size_t(sketch)];
     if (pixmap.isNull())
-        pixmap = picture(sketchResource(sketch), kSketchSize);
+        pixmap = picture(sketchResource(sketch), twSize(3120, 2340));
     m_ui->sketch->setPixmap(pixmap);
 }
 

@@ -674,6 +674,111 @@ QList<looks::Finding> rowsOf(QWidget* window, const QStringList&) { return looks
 
 QList<looks::Finding> bordersOf(QWidget* window, const QStringList&) { return looks::textsOnBorders(window); }
 
+// Every label that shows a picture shows one of its contents' size, so a
+// sketch and the dimension labels over it grow together where only the font
+// grows; a picture a pixel or two off its box (a frame's rounding) counts as
+// of its size. The pictures meant a few pixels smaller or larger than their
+// boxes are listed, each with why; they stay within an eighth of their box's
+// size each way, so that they too grow with it (a picture left at its 96-DPI
+// size is a fifth smaller than its box at 120 DPI).
+namespace pictures {
+
+constexpr int kSlack = 2;
+constexpr double kListedPart = 0.125;
+
+struct MeantSmaller {
+    QString window;
+    QString control;
+    QString reason;
+};
+
+const QList<MeantSmaller>& meantSmaller()
+{
+    // A control ending in "(" stands for every picture of its row.
+    static const QList<MeantSmaller> table = {
+        { u"Dwutawr_1"_s, u"Рисунок1"_s, u"the section is drawn at the box's top left, 5 pixels short of its "
+            "right and bottom at 96 DPI, and the dimension texts are placed on it there"_s },
+        { u"Форма16"_s, u"Рисунок1"_s, u"the channel's sketch runs 11 pixels past its box's right at 96 DPI, "
+            "cut there, with the dimension texts placed on it"_s },
+        { u"Форма16"_s, u"Рисунок2"_s, u"as Рисунок1, the other kind of channel"_s },
+        { u"Форма25"_s, u"Рисунок2"_s, u"the bent channel is drawn 5 pixels shorter than its frame, centred, "
+            "with the dimension texts placed on it"_s },
+        { u"Форма25"_s, u"Рисунок4"_s, u"as Рисунок2, the other kind of bent channel"_s },
+        { u"Shplinty"_s, u"Рисунок1"_s, u"the cotter pin is drawn 14 pixels short of its frame's right at 96 "
+            "DPI, with the dimension texts placed on it"_s },
+        { u"Gayki"_s, u"Рисунок2"_s, u"the nut's sketch is drawn a little inside its frame, the dimension "
+            "texts placed on it"_s },
+        { u"Gayki"_s, u"И1("_s, u"a nut group's picture keeps its size as the chosen group's frame thickens "
+            "to a sunken panel, so the row does not jump"_s },
+        { u"Shaiby"_s, u"Рисунок1"_s, u"the washer's sketch is drawn a little inside its frame, the dimension "
+            "texts placed on it"_s },
+        { u"Shaiby"_s, u"И1("_s, u"a standard's picture keeps its size as the chosen one's frame thickens, "
+            "so the row does not jump"_s },
+        { u"ФормаШурупы"_s, u"Рисунок1"_s, u"the wood screw's sketch is drawn 14 pixels short of its frame's "
+            "right at 96 DPI, with the dimension texts placed on it"_s },
+        { u"Figury"_s, u"Стрелка3"_s, u"the page arrow stands at the top of its box, 11 pixels shorter at 96 "
+            "DPI, beside the result rows it turns"_s },
+        { u"Primer_o"_s, u"Изображение1"_s, u"an example is drawn with a pixel of white inside its frame at 96 "
+            "DPI, a few pixels where the box grows"_s },
+        { u"Tela"_s, u"Рисунок1"_s, u"a solid's picture is drawn at its box's outer size, its edge under the "
+            "frame"_s },
+        { u"raschet_bolt"_s, u"Изображение3"_s, u"a joint's picture stays inside the frame the chosen joint "
+            "takes, so it keeps its place as the choice moves"_s },
+        { u"raschet_bolt"_s, u"Изображение4"_s, u"as Изображение3, the other joint"_s },
+    };
+    return table;
+}
+
+bool isMeantSmaller(const QString& window, const QString& control)
+{
+    return std::any_of(meantSmaller().cbegin(), meantSmaller().cend(), [&](const MeantSmaller& m) {
+        return m.window == window && (m.control.endsWith(u'(') ? control.startsWith(m.control) : m.control == control);
+    });
+}
+
+// The shown labels whose picture is not of their contents' size, each with
+// both sizes and what had been done when it was found.
+QStringList notOfTheirBoxes(QWidget* w, const QString& window, const QString& after)
+{
+    QStringList found;
+    for (QLabel* label : w->findChildren<QLabel*>()) {
+        if (label->window() != w || !label->isVisibleTo(w) || label->pixmap().isNull() || label->hasScaledContents())
+            continue;
+        const QSize shown = label->pixmap().deviceIndependentSize().toSize();
+        const QSize box = label->contentsRect().size();
+        const QString name = looks::namedControl(label)->objectName();
+        const bool listed = isMeantSmaller(window, name);
+        const auto near = [listed](int picture, int side) {
+            return std::abs(picture - side) <= (listed ? std::max(kSlack, int(side * kListedPart)) : kSlack);
+        };
+        if (!near(shown.width(), box.width()) || !near(shown.height(), box.height()))
+            found << u"%1 %2: picture %3x%4 in a box of %5x%6 (%7)"_s.arg(window, name)
+                         .arg(shown.width())
+                         .arg(shown.height())
+                         .arg(box.width())
+                         .arg(box.height())
+                         .arg(after);
+    }
+    return found;
+}
+
+// Each finding once, with the first step after which it was.
+QStringList firstOfEach(const QStringList& found)
+{
+    QStringList first;
+    QSet<QString> seen;
+    for (const QString& f : found) {
+        const QString what = f.section(u" ("_s, 0, 0);
+        if (!seen.contains(what)) {
+            seen.insert(what);
+            first << f;
+        }
+    }
+    return first;
+}
+
+} // namespace pictures
+
 } // namespace
 
 class WindowLooksTest : public QObject {
@@ -851,6 +956,56 @@ private slots:
         QFETCH(QString, window);
         const QStringList unexpected = unexpectedFindings(window, bordersOf, { u"at border"_s });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
+    }
+
+    // Every picture a label shows is of the label's size: as the window
+    // opens, after each entry of its lists is picked and after "Считать".
+    void picturesFillTheirBoxes_data() { addEveryWindowRows(); }
+
+    void picturesFillTheirBoxes()
+    {
+        QFETCH(QString, window);
+        QWidget* w = testing_support::open(window);
+        QCoreApplication::processEvents();
+        QStringList found = pictures::notOfTheirBoxes(w, window, u"opened"_s);
+        pickEveryEntry(w, [&](const QString& picked) {
+            QCoreApplication::processEvents();
+            found += pictures::notOfTheirBoxes(w, window, picked);
+        });
+        testing_support::takeMessages();
+        if (QTest::currentTestFailed())
+            return;
+        if (computeOnce(w))
+            found += pictures::notOfTheirBoxes(w, window, u"computed"_s);
+        found = pictures::firstOfEach(found);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // So too with each solid and each figure chosen, and each of its
+    // variants clicked: their pictures show only after the choice.
+    void picturesFillTheirBoxesForEverySolidAndFigure_data() { captionsShowWholeForEverySolidAndFigure_data(); }
+
+    void picturesFillTheirBoxesForEverySolidAndFigure()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, reach);
+        QWidget* w = testing_support::open(window);
+        QCoreApplication::processEvents();
+        makeChoice(w, reach);
+        QCoreApplication::processEvents();
+        QStringList found = pictures::notOfTheirBoxes(w, window, reach.join(u'/'));
+        for (QRadioButton* variant : w->findChildren<QRadioButton*>()) {
+            if (!variant->isVisibleTo(w) || variant->isChecked())
+                continue;
+            QTest::mouseClick(variant, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            found += pictures::notOfTheirBoxes(w, window, variant->objectName());
+        }
+        if (computeOnce(w))
+            found += pictures::notOfTheirBoxes(w, window, u"computed"_s);
+        testing_support::takeMessages();
+        found = pictures::firstOfEach(found);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 };
 
