@@ -377,7 +377,7 @@ private slots:
             boxes << input(w, static_cast<int>(i))->text();
         QCOMPARE(boxes, shown);
         if (focus >= 0)
-            QCOMPARE(QApplication::focusWidget(), input(w, focus));
+            QCOMPARE(w->focusWidget(), input(w, focus));
         QCOMPARE(result(w, 0)->text(), QString());
     }
 

@@ -140,7 +140,7 @@ private slots:
         // The radii put in order before the limit that speaks of them.
         QTest::newRow("truncated cone of a short generatrix, radii typed larger first")
             << menu::kTruncatedCone << 1 << QString() << QStringList { u"5"_s, u"2"_s, u"3"_s }
-            << u"при заданных радиусах образующая\n\rдолжна быть более 3"_s << 2
+            << u"при заданных радиусах образующая\nдолжна быть более 3"_s << 2
             << QStringList { u"2"_s, u"5"_s, u"3"_s };
         QTest::newRow("truncated cone with a negative upper radius")
             << menu::kTruncatedCone << 3 << QString() << QStringList { u"1"_s, u"4"_s, u"45"_s }
