@@ -338,9 +338,10 @@ private slots:
     // solver refuses at a limit (one box much smaller or larger, two boxes
     // swapped, the boxes in reverse order): its message, no row, and the
     // boxes as the solver put them in order before the limit, so that the
-    // message and the focus speak of what the boxes show. The boxes so
-    // shown are the solver's own order: run on them, it refuses alike and
-    // has nothing left to put in order.
+    // message and the focus speak of what the boxes show: every input the
+    // solver wrote back before the limit. The boxes so shown are the
+    // solver's own order: run on them, it refuses alike and has nothing left
+    // to put in order.
     void refusalShowsTheInputsItSpeaksOf_data() { addEveryBuiltFigure(); }
     void refusalShowsTheInputsItSpeaksOf()
     {
@@ -375,6 +376,18 @@ private slots:
                 if (outcome.status != FigureOutcome::Status::Refused)
                     continue;
                 ++refused;
+                // What the solver itself put in order before the limit.
+                FigureContext solved(run);
+                solverFor(figure)->solve(solved);
+                QStringList ordered;
+                for (int i = 0; i < kInputRows; ++i) {
+                    if (const std::optional<double> value = solved.out().rewrites[static_cast<std::size_t>(i)])
+                        ordered << u"%1=%2"_s.arg(i).arg(numberText(*value, kFigureInputStyle));
+                }
+                if (writtenInputs(outcome) != ordered)
+                    faults << u"variant %1, refused run %2: the boxes show %3 where the solver put %4"_s.arg(variant)
+                                  .arg(QStringList(run.inputs.begin(), run.inputs.end()).join(u' '),
+                                      writtenInputs(outcome).join(u' '), ordered.join(u' '));
                 FigureRun shown = run;
                 for (const auto& [input, text] : outcome.inputsWritten)
                     at(shown, input) = text;
