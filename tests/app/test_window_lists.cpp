@@ -538,7 +538,7 @@ void addEditableListRowsWithChoices()
 {
     addEditableListRows();
     QMap<QString, QStringList> shownFirst;
-    for (const QString& window : { solids_controls::kWindow, figures_driver::kFiguresWindow }) {
+    for (const QString& window : { solids_controls::kWindow, figures_controls::kWindow }) {
         shownFirst.insert(window, editableLists(ListTrial::openWindow(window, {})));
         testing_support::closeAllWindows();
     }

@@ -365,7 +365,7 @@ using window_readers::addEveryWindowRows;
 inline QList<std::pair<QString, QStringList>> solidAndFigureChoices()
 {
     QList<std::pair<QString, QStringList>> choices;
-    for (const QString& window : { solids_controls::kWindow, figures_driver::kFiguresWindow }) {
+    for (const QString& window : { solids_controls::kWindow, figures_controls::kWindow }) {
         QWidget* w = testing_support::open(window);
         if (auto* bar = w->findChild<QMenuBar*>()) {
             std::function<void(QMenu*, const QStringList&)> walk = [&](QMenu* menu, const QStringList& path) {
