@@ -60,6 +60,10 @@ TopmostPin::TopmostPin(QWidget* parent)
     : ClickableLabel(parent)
 {
     connect(this, &ClickableLabel::clicked, this, [this] { click(); });
+    // Pressed, the pin shows its pressed picture; released, its picture at
+    // rest, before a click switches it.
+    connect(this, &ClickableLabel::pressed, this, [this] { showBitmap(state() ? 108 : 109); });
+    connect(this, &ClickableLabel::pressEnded, this, [this] { showBitmap(state() ? 106 : 107); });
     setMouseTracking(true);
     resize(tw(380), tw(380));
     setAlignment(Qt::AlignCenter);
@@ -104,25 +108,6 @@ void TopmostPin::click()
     setTopmost(window(), on);
     m_state->setChecked(on);
     showBitmap(on ? 106 : 107);
-}
-
-void TopmostPin::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_pressed = true;
-    showBitmap(state() ? 108 : 109);
-}
-
-void TopmostPin::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton || !m_pressed)
-        return;
-    m_pressed = false;
-    if (rect().contains(event->position().toPoint()))
-        emit clicked();
-    else
-        showBitmap(state() ? 106 : 107);
 }
 
 void TopmostPin::mouseMoveEvent(QMouseEvent* event)

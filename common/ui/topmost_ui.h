@@ -47,8 +47,6 @@ public:
     static QString toolTipFor(bool state);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
 
@@ -58,6 +56,5 @@ private:
 
     QCheckBox* m_state = nullptr;
     int m_bitmap = 107;
-    bool m_pressed = false;
 };
 

@@ -102,6 +102,7 @@ SolidsOutcome computeSolid(const SolidsInput& in)
     using Shown = ShownOutput<kSolidRows, kSolidInputs>;
     const Shown shown = showOutput(result, decimals, solidShowRules(in.angleUnit));
     out.rewrites = shown.rewrites;
+    out.inputsShown = shown.status != Shown::Status::Failed;
     if (shown.status == Shown::Status::Refused) {
         out.message = shown.refusal.message;
         out.focus = shown.refusal.focus;

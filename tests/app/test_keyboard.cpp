@@ -1,7 +1,8 @@
 // The keyboard in every window of the registry, as its user meets it: the
 // editing keys of the text boxes that screen what is typed, every control
-// that acts on a click reached and worked from the keyboard, and the focus
-// back where it stood after a dialog.
+// that acts on a click reached and worked from the keyboard, a double click
+// on a clickable label acting once, and the focus back where it stood after
+// a dialog.
 #include "common/ui/clickable_label_ui.h"
 #include "common/ui/sketch_print_ui.h"
 #include "tests/support/test_support.h"
@@ -484,6 +485,52 @@ private slots:
             && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus)
                 || qobject_cast<QAbstractScrollArea*>(focus) || qobject_cast<QAbstractButton*>(focus));
         QVERIFY2(control, qPrintable(u"the window opens with the focus on "_s + nameOf(focus)));
+    }
+
+    // A double click on a picture or caption that acts on its release (a
+    // clickable label: the pin, the keys, pictures that choose, a switch)
+    // acts once, as a click does, and leaves the label as a click leaves
+    // it: every one of every window, in a window just opened, with the
+    // events the system sends (press, release, press, double click,
+    // release).
+    void aDoubleClickActsOnce_data() { addEveryWindowRows(); }
+    void aDoubleClickActsOnce()
+    {
+        QFETCH(QString, window);
+        QList<int> labels;
+        {
+            QWidget* w = openAfresh(window);
+            const QList<QWidget*> all = w->findChildren<QWidget*>();
+            for (qsizetype i = 0; i < all.size(); ++i) {
+                if (qobject_cast<ClickableLabel*>(all[i]) && reachable(all[i], w))
+                    labels << int(i);
+            }
+        }
+        if (labels.isEmpty())
+            QSKIP("no clickable label is shown in the window");
+        QStringList failures;
+        for (const int i : labels) {
+            QImage looks[2];
+            QString name;
+            const auto work = [&](bool twice, QImage& look) {
+                return effectOf(window, i, [&](QWidget* c) {
+                    name = nameOf(c);
+                    if (twice)
+                        window_readers::doubleClick(c);
+                    else
+                        window_readers::click(c);
+                    look = c->grab().toImage();
+                });
+            };
+            const QStringList byClick = work(false, looks[0]);
+            const QStringList byDoubleClick = work(true, looks[1]);
+            if (byDoubleClick != byClick)
+                failures << u"%1: a double click did\n    %2\n  where a click did\n    %3"_s.arg(name,
+                    byDoubleClick.join(u"\n    "_s), byClick.join(u"\n    "_s));
+            else if (looks[0] != looks[1])
+                failures << name + u": a double click left it looking otherwise than a click"_s;
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
 
     // After a dialog (a message, the print dialog, cancelled), the keyboard

@@ -158,6 +158,8 @@ const QList<ListFeeds>& listFeeds()
         { .window = figures_controls::kWindow,
             .fed = figures::result,
             .computeKey = figures::computeButton,
+            // The angle unit feeds the angles only, and the rectangle shows none.
+            .lists = { { figures::angleUnitList, QStringList() } },
             .typed = { { figures::input_0, u"20"_s }, { figures::input_1, u"10"_s } },
             // A thumbnail the window makes, which its form does not hold.
             .clicks = names({ u"И_0(2)" }) },
