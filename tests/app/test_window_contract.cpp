@@ -482,7 +482,7 @@ private slots:
     // Enter on a button that has the keyboard focus presses it once, as
     // Space does: the main Enter key and the keypad's, on every button a
     // user can focus (push buttons and tool buttons, not options or check
-    // boxes) of every window, each in a window just opened. Where the window
+    // boxes) of every window, each in a window as it opened. Where the window
     // gives Enter a meaning of its own, the button is not pressed.
     void enterPressesTheFocusedButton_data() { addEveryWindowRows(); }
 
@@ -496,13 +496,29 @@ private slots:
         if (count == 0)
             QSKIP("the window has no button");
         const int presses = kEnterOfTheirOwn.contains(window) ? 0 : 1;
+        testing_support::FreshWindow fresh(
+            [&window] {
+                testing_support::closeAllWindows();
+                testing_support::takeMessages();
+                QWidget* w = testing_support::open(window);
+                if (!QTest::qWaitForWindowActive(w))
+                    qWarning("%s is not active", qPrintable(window));
+                return w;
+            },
+            [](const QPointer<QWidget>& w) {
+                QStringList seen = snapshot(w) << u"active %1"_s.arg(w->isActiveWindow());
+                for (const QWidget* other : QApplication::topLevelWidgets()) {
+                    if (other != w && other->isVisible())
+                        seen << u"window shown: "_s + other->objectName();
+                }
+                return seen << testing_support::takeMessageTexts();
+            });
         QStringList failures;
         for (qsizetype i = 0; i < count; ++i) {
             for (const auto& [enter, modifier] : { std::pair { Qt::Key_Return, Qt::NoModifier },
                      std::pair { Qt::Key_Enter, Qt::KeypadModifier } }) {
-                testing_support::closeAllWindows();
-                QWidget* w = testing_support::open(window);
-                QVERIFY(QTest::qWaitForWindowActive(w));
+                QWidget* w = fresh.take();
+                QVERIFY(w->isActiveWindow());
                 QAbstractButton* key = tabbedKeys(w).value(i);
                 QVERIFY2(key, qPrintable(u"key %1 of %2 is not shown again"_s.arg(i).arg(count)));
                 const QString name = key->objectName() + (enter == Qt::Key_Enter ? u" (keypad Enter)"_s : QString());

@@ -330,7 +330,7 @@ public:
             (w->findChild<QMenu*>(reach.front()) ? menu : clicks) = reach;
         for (const QStringList& choice : { menu, clicks }) {
             if (!choice.isEmpty())
-                makeChoice(w, choice);
+                window_states::reach(w, choice);
         }
         if (feeds) {
             for (const auto& [name, text] : feeds->typed)
@@ -515,40 +515,42 @@ private:
 
 const char* const kEmptyTextIsEntry = "an empty text is an entry of this list: Backspace leaves no text that is none";
 
-// One row per window of the registry and editable list it shows.
+// One row per window of the registry and editable list it shows as it
+// opens, then one per list that only a state beyond the opening shows (a
+// solid or a figure chosen, a standard picked, a row added), for each state
+// that shows it. Read from the windows once for the program.
 void addEditableListRows()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("list");
     QTest::addColumn<QStringList>("reach");
-    for (const Contract& c : contracts()) {
-        QWidget* w = testing_support::open(c.window);
-        for (const QString& list : editableLists(w))
-            QTest::newRow(qPrintable(c.window + u'/' + list)) << c.window << list << QStringList();
-        testing_support::closeAllWindows();
-    }
-    testing_support::takeMessages();
-}
-
-// The rows above, and one per list that only a solid or a figure shows, for
-// each solid and figure that shows it.
-void addEditableListRowsWithChoices()
-{
-    addEditableListRows();
-    QMap<QString, QStringList> shownFirst;
-    for (const QString& window : { solids_controls::kWindow, figures_driver::kFiguresWindow }) {
-        shownFirst.insert(window, editableLists(ListTrial::openWindow(window, {})));
-        testing_support::closeAllWindows();
-    }
-    for (const auto& [window, reach] : solidAndFigureChoices()) {
-        QWidget* chosen = ListTrial::openWindow(window, reach);
-        for (const QString& list : editableLists(chosen)) {
-            if (!shownFirst.value(window).contains(list))
-                QTest::newRow(qPrintable(window + u'/' + reach.join(u'/') + u'/' + list)) << window << list << reach;
+    using Row = std::tuple<QString, QString, QStringList>;
+    static const QList<Row> rows = [] {
+        QList<Row> all;
+        for (const Contract& c : contracts()) {
+            QWidget* w = testing_support::open(c.window);
+            for (const QString& list : editableLists(w))
+                all.append({ c.window + u'/' + list, list, QStringList() });
+            testing_support::closeAllWindows();
         }
-        testing_support::closeAllWindows();
-    }
-    testing_support::takeMessages();
+        QMap<QString, QStringList> shownFirst;
+        for (const window_states::State& state : window_states::statesBeyondOpening()) {
+            if (!shownFirst.contains(state.window)) {
+                shownFirst.insert(state.window, editableLists(ListTrial::openWindow(state.window, {})));
+                testing_support::closeAllWindows();
+            }
+            QWidget* reached = ListTrial::openWindow(state.window, state.reach);
+            for (const QString& list : editableLists(reached)) {
+                if (!shownFirst.value(state.window).contains(list))
+                    all.append({ state.name() + u'/' + list, list, state.reach });
+            }
+            testing_support::closeAllWindows();
+        }
+        testing_support::takeMessages();
+        return all;
+    }();
+    for (const auto& [name, list, reach] : rows)
+        QTest::newRow(qPrintable(name)) << name.section(u'/', 0, 0) << list << reach;
 }
 
 // What the window's captions and descriptions show, by name: its labels,
@@ -656,7 +658,7 @@ const QMap<QString, std::function<QWidget*(QWidget*)>>& listBoxFills()
         // A solid of four variants chosen.
         { solids_controls::kWindow,
             [](QWidget* w) {
-                makeChoice(w, solids_controls::menu::kTruncatedCone);
+                window_states::reach(w, solids_controls::menu::kTruncatedCone);
                 return w;
             } },
         // The base of a square handed on by the plane figures.
@@ -758,7 +760,7 @@ private slots:
     // the beginning the entries share (a field's name before the meaning)
     // stays when its text is cut to no entry, and the entry chosen again
     // shows them again.
-    void listTextOfNoEntryEmptiesItsCaptions_data() { addEditableListRowsWithChoices(); }
+    void listTextOfNoEntryEmptiesItsCaptions_data() { addEditableListRows(); }
 
     void listTextOfNoEntryEmptiesItsCaptions()
     {
