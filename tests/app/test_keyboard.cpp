@@ -363,7 +363,8 @@ QStringList clicksAreAlsoKeysIn(QPointer<QWidget>& w, const window_states::State
             tried.worked << name;
             testing_support::FreshWindow fresh = freshWindow(state);
             failures += keysDoWhatAClickDoes(
-                fresh, where + name, [name](QWidget* in) { return in->findChild<QWidget*>(name); }, false);
+                fresh, where + name, [name](QWidget* in) { return in->findChild<QWidget*>(name); },
+                state.window == window_readers::kMainWindow);
         }
     }
     return failures;
@@ -637,12 +638,13 @@ private slots:
                 key->setFocus(Qt::TabFocusReason);
                 closer.takeClosed();
                 QTest::keyClick(key, Qt::Key_Space);
-                // The dialog opened and was closed within the key's press; the
-                // window takes the keyboard back as the desktop's answer comes.
+                // A dialog opens and is closed within the key's press (or as
+                // the events it posted are taken); the window then takes the
+                // keyboard back as the desktop's answer comes.
                 QCoreApplication::processEvents();
-                (void)QTest::qWaitFor([&] { return !w || QApplication::activeWindow() == w; }, 60);
                 if (closer.takeClosed() == 0 || !w || !w->isVisible())
                     continue;
+                (void)QTest::qWaitFor([&] { return !w || QApplication::activeWindow() == w; }, 60);
                 ++tried;
                 QWidget* expected
                     = kFocusAfterKeys.contains(window) ? w->findChild<QWidget*>(kFocusAfterKeys.value(window)) : key;

@@ -210,10 +210,17 @@ const QList<ListFeeds>& listFeeds()
         { .window = pins_controls::kWindow,
             .lists
             = { Rule { .list = pins::coating, .fields = QStringList { pins::designation }, .emptyIsChoice = true } } },
+        // With a nut, the nut list feeds the nut, the nut's washer list the
+        // washer.
         { .window = bolt_length_controls::kWindow,
             .fed = QStringList { bolt_length::engagementDepth, bolt_length::headWasherThickness,
                 bolt_length::nutWasherThickness, bolt_length::nutHeight, bolt_length::largestThickness,
                 bolt_length::designation },
+            .lists = { { bolt_length::nutStandard,
+                           QStringList { bolt_length::nutHeight, bolt_length::largestThickness, bolt_length::designation } },
+                { bolt_length::nutWasherStandard,
+                    QStringList {
+                        bolt_length::nutWasherThickness, bolt_length::largestThickness, bolt_length::designation } } },
             .typed = { { bolt_length::clampedThickness, u"20"_s } } },
         { .window = screw_length_controls::kWindow,
             .fed = QStringList { screw_length::washerThickness, screw_length::engagementDepth,
@@ -223,12 +230,19 @@ const QList<ListFeeds>& listFeeds()
             .fed = QStringList { stud_length::upperNutHeight, stud_length::upperWasherThickness,
                 stud_length::lowerWasherThickness, stud_length::lowerNutHeight, stud_length::pitchAllowance,
                 stud_length::largestThickness, stud_length::designation },
-            // The nut list feeds the nut, the washer list the washer.
+            // The nut lists feed the nut, the washer lists the washer (the
+            // lower ones those of a stud through the parts).
             .lists = { { stud_length::upperNutStandard,
                            QStringList {
                                stud_length::upperNutHeight, stud_length::largestThickness, stud_length::designation } },
                 { stud_length::upperWasherStandard,
                     QStringList { stud_length::upperWasherThickness, stud_length::largestThickness,
+                        stud_length::designation } },
+                { stud_length::lowerNutStandard,
+                    QStringList {
+                        stud_length::lowerNutHeight, stud_length::largestThickness, stud_length::designation } },
+                { stud_length::lowerWasherStandard,
+                    QStringList { stud_length::lowerWasherThickness, stud_length::largestThickness,
                         stud_length::designation } } },
             .typed = { { stud_length::clampedThickness, u"20"_s } } },
         // The length feeds neither the shank nor the screw-in end.
@@ -336,7 +350,28 @@ public:
             for (const auto& [name, text] : feeds->typed)
                 testing_support::retype(keyTarget(child<QWidget>(w, name)), text);
         }
+        // A state beyond the opening shows inputs of its own (a solid's, a
+        // figure's): each it leaves empty takes a number, each next one a
+        // larger one.
+        if (!reach.isEmpty())
+            typeNumbers(w, true, 1);
         return w;
+    }
+
+    // Types into the number boxes the window shows, each empty one (every
+    // one where not `emptyOnly`) in turn, 10 and on by `step`.
+    static void typeNumbers(QWidget* w, bool emptyOnly, int step)
+    {
+        int number = step > 0 ? 10 : 10 - step * 10;
+        for (QLineEdit* edit : w->findChildren<QLineEdit*>()) {
+            const QString allowed = edit->property("allowedKeys").toString();
+            if (edit->isVisibleTo(w) && edit->isEnabledTo(w) && !edit->isReadOnly()
+                && (edit->text().isEmpty() || !emptyOnly) && allowed.contains(u'0') && allowed.contains(u'9')
+                && !qobject_cast<QComboBox*>(edit->parentWidget())) {
+                testing_support::retype(keyTarget(edit), QString::number(number));
+                number += 3 * step;
+            }
+        }
     }
 
     ListTrial(const QString& window, const QString& list, const QStringList& reach = {})
@@ -350,6 +385,13 @@ public:
         pickOthers();
         m_entry = std::max(m_box->currentIndex(), 0);
         computeAgain();
+        // A solid or figure whose inputs must fall (an upper base below the
+        // lower one, a layer within its ball) computes from them each
+        // smaller than the one before.
+        if (!reach.isEmpty() && shown(fields()).isEmpty()) {
+            typeNumbers(m_window, false, -1);
+            computeAgain();
+        }
     }
 
     QString name() const { return m_name; }

@@ -65,7 +65,6 @@
 #include "tests/geometry/extras/prism_controls.h"
 #include "tests/geometry/figures/figures_driver.h"
 #include "tests/geometry/solids/solids_controls.h"
-#include "tests/support/fresh_window.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
 #include "threads/buttress_thread_readers.h"

@@ -16,6 +16,8 @@
 #include "geometry/extras/turned_part_readers.h"
 #include "geometry/figures/figure_table.h"
 #include "geometry/solids/solids_readers.h"
+#include "rolled/stock/balls_readers.h"
+#include "tests/app/calculator/calculator_controls.h"
 #include "tests/geometry/figures/figures_driver.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
@@ -146,7 +148,30 @@ inline const QList<State>& solidAndFigureChoices()
 // each row the steps of one state.
 inline const QList<State>& revealingPicks()
 {
+    using calculator_controls::keyName;
     static const QList<State> picks = {
+        // The main window: the keys of register Y with Y switched to, the
+        // exponent of X being typed.
+        { calculator_controls::kWindow, { keyName(u"switchRegister") } },
+        { calculator_controls::kWindow, { keyName(u"powerX") } },
+        // The count of balls from their mass: the mass box.
+        { balls_controls::kWindow, { balls_controls::given_names::countFromMass } },
+        // A bolt or stud with a nut: the nut's and its washer's lists.
+        { bolt_length_controls::kWindow, { bolt_length_controls::given_names::withNutChoice } },
+        { stud_length_controls::kWindow, { stud_length_controls::given_names::throughChoice } },
+        // A screw with its own washer: the washer's list.
+        { screw_length_controls::kWindow, { screw_length_controls::given_names::screwPicture_0 } },
+        // A screw of two executions from 8 mm: the execution's, pitch's
+        // and thread length's lists.
+        { screws_controls::kWindow,
+            { screws_controls::given_names::standardList + u"=17473-80"_s,
+                screws_controls::given_names::diameterList + u"=8"_s } },
+        { screws_controls::kWindow,
+            { screws_controls::given_names::standardList + u"=17474-80"_s,
+                screws_controls::given_names::diameterList + u"=10"_s } },
+        // The washers whose standards have a kind: its list.
+        { washers_controls::kWindow, { washers_controls::given_names::standardPicture_3 } },
+        { washers_controls::kWindow, { washers_controls::given_names::standardPicture_7 } },
         // A row added to the turned part.
         { turned_part_controls::kWindow, { turned_part_controls::given_names::addRowButton } },
     };
