@@ -312,6 +312,15 @@ QStringList fedFields(const QString& name, const QWidget* window, const QString&
     return fields;
 }
 
+// The inputs of the solids whose limits the numbers typed into a state's
+// boxes do not meet, by the path to the solid: a worked example's (the
+// sprocket's valley below its tips for the fewest teeth, the ball layer's
+// chord within its ball and a low layer).
+const QList<std::pair<QStringList, QStringList>> kStateInputs = {
+    { solids_controls::menu::kSprocket, { u"10"_s, u"4"_s, u"5"_s, u"10"_s } },
+    { solids_controls::menu::kBallLayer, { u"5"_s, u"8"_s, u"1"_s } },
+};
+
 // One editable list of a window tried as its user tries it: the window
 // opened and brought to compute as its row of listFeeds() says, from the
 // entry the list shows chosen again by the user (its first where it shows
@@ -352,10 +361,33 @@ public:
         }
         // A state beyond the opening shows inputs of its own (a solid's, a
         // figure's): each it leaves empty takes a number, each next one a
-        // larger one.
-        if (!reach.isEmpty())
-            typeNumbers(w, true, 1);
+        // larger one; a solid with limits of its own takes its inputs from
+        // kStateInputs.
+        if (!reach.isEmpty()) {
+            const auto own = std::find_if(kStateInputs.begin(), kStateInputs.end(),
+                [&](const auto& given) { return given.first == reach; });
+            if (own == kStateInputs.end()) {
+                typeNumbers(w, true, 1);
+            } else {
+                qsizetype next = 0;
+                for (QLineEdit* edit : numberBoxes(w))
+                    testing_support::retype(keyTarget(edit), own->second.value(next++));
+            }
+        }
         return w;
+    }
+
+    // The number boxes the window shows, in its order.
+    static QList<QLineEdit*> numberBoxes(QWidget* w)
+    {
+        QList<QLineEdit*> boxes;
+        for (QLineEdit* edit : w->findChildren<QLineEdit*>()) {
+            const QString allowed = edit->property("allowedKeys").toString();
+            if (edit->isVisibleTo(w) && edit->isEnabledTo(w) && !edit->isReadOnly() && allowed.contains(u'0')
+                && allowed.contains(u'9') && !qobject_cast<QComboBox*>(edit->parentWidget()))
+                boxes << edit;
+        }
+        return boxes;
     }
 
     // Types into the number boxes the window shows, each empty one (every
@@ -363,11 +395,8 @@ public:
     static void typeNumbers(QWidget* w, bool emptyOnly, int step)
     {
         int number = step > 0 ? 10 : 10 - step * 10;
-        for (QLineEdit* edit : w->findChildren<QLineEdit*>()) {
-            const QString allowed = edit->property("allowedKeys").toString();
-            if (edit->isVisibleTo(w) && edit->isEnabledTo(w) && !edit->isReadOnly()
-                && (edit->text().isEmpty() || !emptyOnly) && allowed.contains(u'0') && allowed.contains(u'9')
-                && !qobject_cast<QComboBox*>(edit->parentWidget())) {
+        for (QLineEdit* edit : numberBoxes(w)) {
+            if (edit->text().isEmpty() || !emptyOnly) {
                 testing_support::retype(keyTarget(edit), QString::number(number));
                 number += 3 * step;
             }
