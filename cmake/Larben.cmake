@@ -37,42 +37,70 @@ function(larben_automoc_if_needed target)
   set_target_properties(${target} PROPERTIES AUTOMOC OFF)
 endfunction()
 
-# Merged compiles (unity build) of a target's sources, in batches by topic
-# sub-folder of at most batch_size files (LARBEN_UNITY_BATCH for the
-# libraries): each batch reads the Qt headers once. The files of one batch
+# Merged compiles (unity build) of a target's sources, in batches of about
+# batch_size files (LARBEN_UNITY_BATCH for the libraries): each batch reads
+# the Qt headers and the precompiled header once, and a unit costs seconds
+# before its first line, so the files are dealt into as few batches as the
+# size allows, in path order, evenly (nine files make batches of five and
+# four, not of eight and one). A test program's files are dealt together
+# (each test file keeps its names in a namespace of its own); a library's
+# BY_TOPIC, topic sub-folder by topic sub-folder, since its engines share
+# short file-local names (kStandards) with the other topics' (and so the
+# tests of the folders in LARBEN_TEST_BATCH_BY_TOPIC, tests/CMakeLists.txt). The files of one batch
 # share one unit, so their file-local names (anonymous namespaces, static
-# functions) must differ. A library whose folder is called with NO_UNITY, or
-# named in LARBEN_NO_UNITY, compiles its files one by one.
-option(LARBEN_UNITY "Compile the libraries' sources in merged batches" ON)
+# functions) must differ. NAME names the batches (a target's sources dealt in
+# more than one call keep apart). A library whose folder is called with
+# NO_UNITY, or named in LARBEN_NO_UNITY, compiles its files one by one.
+option(LARBEN_UNITY "Compile the sources in merged batches" ON)
 set(LARBEN_UNITY_BATCH 8 CACHE STRING "Library sources compiled together in one unit")
 # Folders compiled file by file because their file-local names clash; none.
 set(LARBEN_NO_UNITY "")
 function(larben_unity_batches target batch_size)
-  if(NOT LARBEN_UNITY)
+  cmake_parse_arguments(ARG "BY_TOPIC" "NAME" "" ${ARGN})
+  set(sources ${ARG_UNPARSED_ARGUMENTS})
+  if(NOT LARBEN_UNITY OR NOT sources)
     return()
   endif()
+  if(NOT ARG_NAME)
+    set(ARG_NAME all)
+  endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
-  foreach(src IN LISTS ARGN)
-    file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${src})
-    get_filename_component(topic "${rel}" DIRECTORY)
-    if(NOT topic)
-      set(topic "_")
+  list(SORT sources)
+  set(topics "")
+  foreach(src IN LISTS sources)
+    set(topic ${ARG_NAME})
+    if(ARG_BY_TOPIC)
+      file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${src})
+      get_filename_component(topic "${rel}" DIRECTORY)
+      if(NOT topic)
+        set(topic "_")
+      endif()
     endif()
-    string(MAKE_C_IDENTIFIER "${target}_${topic}" group)
-    if(NOT DEFINED count_${group})
-      set(count_${group} 0)
+    string(MAKE_C_IDENTIFIER "${target}_${topic}" topic)
+    if(NOT topic IN_LIST topics)
+      list(APPEND topics ${topic})
+      set(files_${topic} "")
     endif()
-    math(EXPR batch "${count_${group}} / ${batch_size}")
-    math(EXPR count_${group} "${count_${group}} + 1")
-    set_source_files_properties(${src} PROPERTIES UNITY_GROUP ${group}_${batch})
-    # The batch is compiled in place of its sources: it depends on what
-    # they depend on beyond their includes.
-    get_source_file_property(depends ${src} OBJECT_DEPENDS)
-    if(depends)
-      set_property(SOURCE
-        ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/Unity/unity_${group}_${batch}_cxx.cxx
-        APPEND PROPERTY OBJECT_DEPENDS ${depends})
-    endif()
+    list(APPEND files_${topic} ${src})
+  endforeach()
+  foreach(topic IN LISTS topics)
+    list(LENGTH files_${topic} count)
+    math(EXPR batches "(${count} + ${batch_size} - 1) / ${batch_size}")
+    set(index 0)
+    foreach(src IN LISTS files_${topic})
+      math(EXPR batch "${index} * ${batches} / ${count}")
+      math(EXPR index "${index} + 1")
+      set(group ${topic}_${batch})
+      set_source_files_properties(${src} PROPERTIES UNITY_GROUP ${group})
+      # The batch is compiled in place of its sources: it depends on what
+      # they depend on beyond their includes.
+      get_source_file_property(depends ${src} OBJECT_DEPENDS)
+      if(depends)
+        set_property(SOURCE
+          ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/Unity/unity_${group}_cxx.cxx
+          APPEND PROPERTY OBJECT_DEPENDS ${depends})
+      endif()
+    endforeach()
   endforeach()
 endfunction()
 
@@ -124,7 +152,7 @@ function(larben_subject name)
     target_link_libraries(${name}_core PUBLIC Qt6::Core ${core_deps})
     larben_automoc_if_needed(${name}_core ${core_sources} ${core_headers})
     if(NOT ARG_NO_UNITY AND NOT name IN_LIST LARBEN_NO_UNITY)
-      larben_unity_batches(${name}_core ${LARBEN_UNITY_BATCH} ${core_sources})
+      larben_unity_batches(${name}_core ${LARBEN_UNITY_BATCH} BY_TOPIC ${core_sources})
     endif()
   endif()
 
@@ -148,7 +176,7 @@ function(larben_subject name)
       endif()
     endforeach()
     if(NOT ARG_NO_UNITY AND NOT name IN_LIST LARBEN_NO_UNITY)
-      larben_unity_batches(${name}_ui ${LARBEN_UNITY_BATCH} ${ui_sources})
+      larben_unity_batches(${name}_ui ${LARBEN_UNITY_BATCH} BY_TOPIC ${ui_sources})
     endif()
     # A file added beside the others must run moc and uic again, but their
     # dependency list only knows the files they read last time: when the

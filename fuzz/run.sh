@@ -60,6 +60,12 @@ flags=(-std=c++20 -O1 -g -fPIC -fno-omit-frame-pointer -fsanitize=fuzzer,address
 if [ "${LARBEN_WERROR:-OFF}" = ON ]; then
     flags+=(-Werror)
 fi
+# ccache in front of the compiler where it is installed (CCACHE_DISABLE=1
+# compiles afresh).
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+    launcher=(ccache)
+fi
 objects=()
 for src in "${sources[@]}"; do
     rel="${src#"$root"/}"
@@ -68,7 +74,7 @@ done
 for i in "${!sources[@]}"; do
     printf '%s\0%s\0' "${sources[$i]}" "${objects[$i]}"
 done | xargs -0 -n 2 -P "$(nproc)" bash -c 'n=$#; args=("$@")
-    "$0" "${args[@]:0:n-2}" -c "${args[n-2]}" -o "${args[n-1]}"' "$cxx" "${flags[@]}" -I"$root" "${qt_cflags[@]}"
+    "$0" "${args[@]:0:n-2}" -c "${args[n-2]}" -o "${args[n-1]}"' "${launcher[@]}" "$cxx" "${flags[@]}" -I"$root" "${qt_cflags[@]}"
 "$cxx" "${flags[@]}" "${objects[@]}" "${qt_libs[@]}" -o "$build/linecalc_fuzz"
 
 echo "fuzz: running for ${seconds} s"

@@ -72,13 +72,10 @@ QStringList buttressPitches(const QString& diameter)
 ButtressOutcome computeButtress(const ButtressInput& input)
 {
     ButtressOutcome out;
-    out.radiusShown = input.side == ThreadSide::Bolt;
-    const std::optional<double> d = threadListValue(input.diameter);
-    const std::optional<double> p = threadListValue(input.pitch);
-    if (!d || !p)
+    const std::optional<ProfileSize> size = openProfile(out, input);
+    if (!size)
         return out;
-    const double D = *d;
-    const double P = *p;
+    const auto [D, P] = *size;
     out.pitch = input.pitch;
     // The minor diameter follows from the height as shown.
     const double height = roundTo((input.side == ThreadSide::Bolt ? 0.59 : 0.5) * P, 3);

@@ -112,13 +112,10 @@ QStringList instrumentMetricPitches(const QString& diameter)
 InstrumentMetricOutcome computeInstrumentMetric(const InstrumentMetricInput& input)
 {
     InstrumentMetricOutcome out;
-    out.radiusShown = input.side == ThreadSide::Bolt;
-    const std::optional<double> d = threadListValue(input.diameter);
-    const std::optional<double> p = threadListValue(input.pitch);
-    if (!d || !p)
+    const std::optional<ProfileSize> size = openProfile(out, input);
+    if (!size)
         return out;
-    const double D = *d;
-    const double P = *p;
+    const auto [D, P] = *size;
     // The minor diameter goes on as its own text; the height is taken from
     // the major and that unrounded minor diameter.
     const double minor = *asShownNumber(D - (input.side == ThreadSide::Nut ? 1.082531755 : 1.226869322) * P);

@@ -14,6 +14,25 @@ enum class ThreadSide { Bolt, Nut };
 // A size or pitch text of the cards' lists, read whatever the locale.
 std::optional<double> threadListValue(const QString& text);
 
+// The size of a card with a radius row shown for the bolt only: its
+// diameter and pitch read from their list texts. A card's computation opens
+// with it: the radius row shown or hidden by the side, and no size (every
+// caption empty) where a text is no number.
+struct ProfileSize {
+    double diameter;
+    double pitch;
+};
+template <class Outcome, class Input>
+std::optional<ProfileSize> openProfile(Outcome& out, const Input& input)
+{
+    out.radiusShown = input.side == ThreadSide::Bolt;
+    const std::optional<double> d = threadListValue(input.diameter);
+    const std::optional<double> p = threadListValue(input.pitch);
+    if (!d || !p)
+        return std::nullopt;
+    return ProfileSize { *d, *p };
+}
+
 // The diameter sign before a number text: "ф80".
 QString diameterCaption(const QString& number);
 

@@ -23,7 +23,12 @@
             functions, never cases numbered in the order of their captions:
             no input(0, setRow(3, row(2, fromRow(1, in.given[0], a refusal
             focusing input 2, `case 4:` or `variant() == 1` in a solver.
-            Scoped to geometry/figures and geometry/solids (SOLVER_FOLDERS);
+            Scoped to geometry/figures and geometry/solids (SOLVER_FOLDERS).
+            The fasteners (FASTENER_FOLDERS) choose their tables by the
+            enums of their lists (WasherStandard, NutGroup, …), which a
+            window turns a list's position into once: no `case 7:` and no
+            comparison of a list position with a number (`standard == 7`,
+            `execution > 0`; a range check against 0 is no choice) there;
   forms     the object that compiles a window source depends on the
             window's form (foo_window.ui beside foo_window.cpp, or the
             unity batch that includes it), so an edited form reaches the
@@ -317,8 +322,52 @@ NUMBERED_ALLOWED = {
 }
 
 
-def check_solvers(files):
+# The fasteners choose a standard, group, execution or type by its enum,
+# never by the position of its list's entry.
+FASTENER_FOLDERS = ('fasteners/',)
+BY_POSITION = [
+    (re.compile(r'\bcase\s+\d+\s*:'), 'a list position numbered in a case'),
+    (re.compile(r'\b(?:standard|group|execution|accuracy|type|head|kind|variant|pitch|grade|material|form|series)'
+                r'(?:\(\))?\s*(?:(?:==|!=)\s*-?\d|(?:<=|>=|<|>)\s*[1-9])'), 'a list position compared with a number'),
+]
+# Fastener files still choosing by position, to be moved to their lists'
+# enums as the washers and the nuts were; a file leaves this list when it
+# holds none, and no file joins it.
+BY_POSITION_LEFT = {
+    'fasteners/pins/pins_table.cpp', 'fasteners/pins/pins_table.h',
+    'fasteners/rings/retaining_rings.cpp', 'fasteners/rings/retaining_rings_window.cpp',
+    'fasteners/rivets/rivets_semi_tubular.cpp', 'fasteners/rivets/rivets_semi_tubular_table.cpp',
+    'fasteners/rivets/rivets_solid.cpp', 'fasteners/rivets/rivets_solid_table.cpp',
+    'fasteners/rivets/rivets_tubular_table.cpp',
+    'fasteners/screws/screws.cpp', 'fasteners/screws/screws_standards.cpp',
+}
+
+
+def check_fasteners(files):
     findings = []
+    for path in files:
+        if not path.startswith(FASTENER_FOLDERS) or not path.endswith(SOURCE_ENDINGS):
+            continue
+        with open(os.path.join(TOP, path), encoding='utf-8') as f:
+            text = code_only(f.read())
+        found = []
+        for pattern, what in BY_POSITION:
+            for m in pattern.finditer(text):
+                line = text.count('\n', 0, m.start()) + 1
+                found.append(f'{path}:{line}: {what}: {m.group(0).strip()[:60]}')
+        if path in BY_POSITION_LEFT:
+            if not found:
+                findings.append(f'{path}: chooses by enum now: take it off BY_POSITION_LEFT')
+            continue
+        findings += found
+    for path in sorted(BY_POSITION_LEFT):
+        if path not in files:
+            findings.append(f'{path}: no such file: take it off BY_POSITION_LEFT')
+    return findings
+
+
+def check_solvers(files):
+    findings = check_fasteners(files)
     for path in files:
         if not path.startswith(SOLVER_FOLDERS) or not path.endswith(SOURCE_ENDINGS):
             continue

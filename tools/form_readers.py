@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the control readers of a window's tests from the window's form.
 
+    python3 tools/form_readers.py --top <tree> --out <out> <form.ui> ...
     python3 tools/form_readers.py <folder>/<topic>/<subject>_window.ui <out.h>
 
 The form holds each control's C++ name (the widget's `name`) and its given name
@@ -20,8 +21,12 @@ The form holds each control's C++ name (the widget's `name`) and its given name
     array the given names of its members in order (`given_names::thumbnail`),
     for the tables of tests that name controls without reaching them.
 
-The build runs it for every form (tests/CMakeLists.txt) into its own folder
-`readers/`, and a test includes "<folder>/<topic>/<subject>_readers.h".
+The build runs it once for every form (tests/CMakeLists.txt), the first way:
+<tree>/<folder>/<topic>/<subject>_window.ui gives
+<out>/<folder>/<topic>/<subject>_readers.h (<out> the build's `readers/`), and a
+test includes "<folder>/<topic>/<subject>_readers.h". A header is written only
+when its text changes, so the tests that read an unchanged form's readers are
+not compiled again.
 """
 import os
 import re
@@ -154,12 +159,30 @@ def readers(form):
             f'\n}} // namespace given_names\n\n}} // namespace {namespace}\n')
 
 
+def write_if_changed(path, text):
+    data = text.encode('utf-8')
+    try:
+        with open(path, 'rb') as f:
+            if f.read() == data:
+                return
+    except FileNotFoundError:
+        pass
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'wb') as f:
+        f.write(data)
+
+
 def main():
-    form, out = sys.argv[1], sys.argv[2]
-    text = readers(form)
-    os.makedirs(os.path.dirname(out), exist_ok=True)
-    with open(out, 'w', encoding='utf-8') as f:
-        f.write(text)
+    args = sys.argv[1:]
+    if args[:1] == ['--top'] and args[2:3] == ['--out']:
+        top, out_dir, forms = args[1], args[3], args[4:]
+        for form in forms:
+            rel = os.path.relpath(form, top)
+            write_if_changed(os.path.join(out_dir, rel[:-len('_window.ui')] + '_readers.h'), readers(form))
+    elif len(args) == 2:
+        write_if_changed(args[1], readers(args[0]))
+    else:
+        sys.exit(__doc__)
 
 
 if __name__ == '__main__':

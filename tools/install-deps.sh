@@ -6,8 +6,9 @@ set -euo pipefail
 # lld: faster links; libfontconfig-dev: the start reads the font configuration ahead;
 # qt6-translations-l10n: Qt's own texts (print dialog, context menus) in Russian;
 # xvfb, openbox, libxcb1-dev: the tests on a private X desktop with a window manager;
-# locales: the tests run with the C library's Russian locale, as the program does on a Russian desktop.
-packages=(cmake python3 ninja-build g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
+# locales: the tests run with the C library's Russian locale, as the program does on a Russian desktop;
+# ccache: a build repeated on one machine takes its units from the cache.
+packages=(cmake python3 ninja-build ccache g++ qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
           libbenchmark-dev libmuparser-dev clang libclang-rt-14-dev lld libfontconfig-dev fonts-dejavu-core
           fonts-liberation2 qt6-translations-l10n xvfb openbox libxcb1-dev locales)
 missing=()

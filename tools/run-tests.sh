@@ -37,7 +37,41 @@ phase() {
     'BEGIN { printf "  %-10s %7.1f s wall %8.1f s processor", n, e - s, c1 - c0 }')")
   return $status
 }
+# What the build compiled (build-asan/.ninja_log: the steps this build ran,
+# each with its wall time) and what the tests took (CTest's lines): the
+# number of compiled units and the ten longest of each, so that a change
+# that doubles either shows in its own output.
+ninja_log=build-asan/.ninja_log
+log_start=0
+build_costs() {
+  [ -f "$ninja_log" ] || return 0
+  local size
+  size=$(stat -c %s "$ninja_log")
+  # A log Ninja compacted is read whole.
+  [ "$size" -ge "$log_start" ] || log_start=0
+  tail -c +"$((log_start + 1))" "$ninja_log" | awk -F '\t' '
+    !/^#/ && $4 ~ /\.(o|gch)$/ { ms[$4] = $2 - $1 }
+    END {
+      n = 0; total = 0
+      for (u in ms) { n++; total += ms[u] }
+      printf "compiled units: %d (%.1f s of compiling, summed)\n", n, total / 1000
+      print "ten longest units (wall seconds):"
+      fflush()
+      sort = "sort -rn | head -n 10"
+      for (u in ms) printf "%10.1f  %s\n", ms[u] / 1000, u | sort
+      close(sort)
+    }'
+}
+test_costs() {
+  [ -s "$log" ] || return 0
+  echo "ten longest tests (wall seconds):"
+  sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/p' "$log" \
+    | sort -rn | head -n 10 | awk '{ printf "%10.1f  %s\n", $1, $2 }'
+}
+log=$(mktemp)
 print_report() {
+  build_costs || true
+  test_costs || true
   echo "phase times (wall, and processor time summed over cores):"
   printf '%s\n' "${report[@]}"
 }
@@ -49,12 +83,14 @@ trap print_report EXIT
 export LARBEN_WERROR=ON
 phase configure cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
   -DLARBEN_SANITIZE=ON -DLARBEN_BENCH=ON -DBUILD_TESTING=ON -DLARBEN_WERROR=ON
+[ -f "$ninja_log" ] && log_start=$(stat -c %s "$ninja_log")
 phase build cmake --build build-asan -j "$jobs"
 
 # The tree's own checks (tools/check-tree.py): paths named in comments exist,
 # no include crosses subjects, every list and option is wired once through
 # onChoice, onPick, a ListChain or onChosen, no identifier holds a Cyrillic
-# letter, no geometry solver reads an input or writes a row by number, every
+# letter, no geometry solver reads an input or writes a row by number and no
+# fastener chooses a table by a list's position, every
 # window source is rebuilt when its form changes, and every source and header
 # compiles on its own (only those not seen to compile since they last
 # changed, see tools/compiled-alone.txt).
@@ -62,7 +98,6 @@ tree_status=0
 phase tree python3 tools/check-tree.py --build build-asan --jobs "$jobs" paths includes lists identifiers solvers forms alone \
   || tree_status=$?
 
-log=$(mktemp)
 tests_status=0
 # intercept_tls_get_addr=0: in some test processes LeakSanitizer's own record
 # of the dynamic thread storage of libraries loaded at run time holds a stale

@@ -30,22 +30,24 @@ struct KindRow {
     const char16_t* letter; // in the designation of 4028-63 and 4034-63
     double factor; // of the mass (fluted nails are lighter)
     bool fluted; // section A-A with its size and radii
-    int table; // mass table of 4034-63
+    NailMassTable table; // mass table of 4034-63
     Scaled height; // head height; zero factor: the standard's
+    bool headTwiceShank = false; // the head diameter twice the shank's, before any table
 };
 
 constexpr KindRow k4028Kinds[] = {
-    { u"с плоской головкой", u"П", 1, false, 0, {} },
-    { u"круглые", u"К", 1, false, 0, {} },
-    { u"трефовые", u"Т", 0.85, true, 0, {} },
-    { u"трефовые с перемычками", u"ТП", 0.88, true, 0, {} },
+    { u"с плоской головкой", u"П", 1, false, NailMassTable::Main, {}, true },
+    { u"круглые", u"К", 1, false, NailMassTable::Main, {} },
+    { u"трефовые", u"Т", 0.85, true, NailMassTable::Main, {} },
+    { u"трефовые с перемычками", u"ТП", 0.88, true, NailMassTable::Main, {} },
 };
 constexpr KindRow k4034Kinds[] = {
-    { u"с плоской головкой", u"П", 1, false, 0, { 25, 100 } },
-    { u"с конической головкой", u"К", 1, false, 1, { 60, 100 } },
+    { u"с плоской головкой", u"П", 1, false, NailMassTable::Main, { 25, 100 } },
+    { u"с конической головкой", u"К", 1, false, NailMassTable::Conical, { 60, 100 } },
 };
 
 struct StandardRow {
+    NailStandard standard;
     const char16_t* name;
     const char16_t* title;
     std::span<const KindRow> kinds;
@@ -57,21 +59,26 @@ struct StandardRow {
 };
 
 constexpr StandardRow kStandards[] = {
-    { u"4028-63", u"Гвозди строительные. Конструкция и размеры", k4028Kinds, {}, { 6, 10 }, 0, 0, u"Гвозди" },
-    { u"4029-63", u"Гвозди толевые круглые. Конструкция и размеры", {}, { { 25, 10 } }, { 25, 100 }, 0, 0, u"Гвозди" },
-    { u"4030-63", u"Гвозди кровельные. Конструкция и размеры", {}, { {}, 8 }, { 6, 10 }, 0, 40, u"Гвозди" },
-    { u"4032-63", u"Гвозди отделочные круглые. Конструкция и размеры", {}, { { 18, 10 } }, { 60, 100 }, 0, 0,
+    { NailStandard::G4028, u"4028-63", u"Гвозди строительные. Конструкция и размеры", k4028Kinds, {}, { 6, 10 }, 0, 0,
         u"Гвозди" },
-    { u"4033-63", u"Гвозди обойные круглые. Конструкция и размеры", {}, { { 25, 10 } }, { 40, 100 }, 0, 0, u"Гвозди" },
-    { u"4034-63", u"Гвозди тарные круглые. Конструкция и размеры", k4034Kinds, {}, {}, 0, 0, u"Гвозди" },
-    { u"4035-63", u"Гвозди формовочные круглые. Конструкция и размеры", {}, {}, { 60, 100 }, 0, 0, u"Гвозди" },
-    { u"6750-75", u"Гвозди медные для судостроения. Технические условия", {}, { {}, 0, false }, { 60, 100 }, 0, 0,
-        u"Гвоздь медный" },
-    { u"9870-61", u"Гвозди проволочные оцинкованные для асбестоцементной кровли. Технические условия", {}, { {}, 12 },
-        {}, 1.8, 0, u"Гвозди" },
+    { NailStandard::G4029, u"4029-63", u"Гвозди толевые круглые. Конструкция и размеры", {}, { { 25, 10 } },
+        { 25, 100 }, 0, 0, u"Гвозди" },
+    { NailStandard::G4030, u"4030-63", u"Гвозди кровельные. Конструкция и размеры", {}, { {}, 8 }, { 6, 10 }, 0, 40,
+        u"Гвозди" },
+    { NailStandard::G4032, u"4032-63", u"Гвозди отделочные круглые. Конструкция и размеры", {}, { { 18, 10 } },
+        { 60, 100 }, 0, 0, u"Гвозди" },
+    { NailStandard::G4033, u"4033-63", u"Гвозди обойные круглые. Конструкция и размеры", {}, { { 25, 10 } },
+        { 40, 100 }, 0, 0, u"Гвозди" },
+    { NailStandard::G4034, u"4034-63", u"Гвозди тарные круглые. Конструкция и размеры", k4034Kinds, {}, {}, 0, 0,
+        u"Гвозди" },
+    { NailStandard::G4035, u"4035-63", u"Гвозди формовочные круглые. Конструкция и размеры", {}, {}, { 60, 100 }, 0, 0,
+        u"Гвозди" },
+    { NailStandard::G6750, u"6750-75", u"Гвозди медные для судостроения. Технические условия", {}, { {}, 0, false },
+        { 60, 100 }, 0, 0, u"Гвоздь медный" },
+    { NailStandard::G9870, u"9870-61",
+        u"Гвозди проволочные оцинкованные для асбестоцементной кровли. Технические условия", {}, { {}, 12 }, {}, 1.8, 0,
+        u"Гвозди" },
 };
-
-constexpr int kStandard4028 = 0;
 
 int standardIndex(const QString& standard)
 {
@@ -138,7 +145,7 @@ std::optional<NailDiameters> nailDiameters(const QString& standard, int kind)
 {
     const int index = standardIndex(standard);
     for (const NailDiameterRow& row : nailDiameterRows()) {
-        if (row.standard != index || (row.kind >= 0 && row.kind != kind))
+        if (index < 0 || row.standard != kStandards[index].standard || (row.kind >= 0 && row.kind != kind))
             continue;
         NailDiameters out { row.sketch, {} };
         for (const char16_t* d : row.diameters)
@@ -154,8 +161,10 @@ QStringList nailLengths(const QString& standard, const QString& diameter)
     const int index = standardIndex(standard);
     // 4034-63 lists the lengths of its flat nails, and those of the conical
     // ones for a diameter only they have.
-    for (const int table : { 0, 1 }) {
-        for (const NailMassRow& row : nailMasses(index, table)) {
+    if (index < 0)
+        return lengths;
+    for (const NailMassTable table : { NailMassTable::Main, NailMassTable::Conical }) {
+        for (const NailMassRow& row : nailMasses(kStandards[index].standard, table)) {
             if (diameter == QStringView(row.diameter))
                 lengths << QString::number(row.length);
         }
@@ -205,9 +214,9 @@ NailsOutcome computeNails(const NailsInput& input)
     // Labels of the drawing and the designation, from the texts on screen;
     // a size whose labels cannot be written in plain decimals has none.
     std::optional<double> head;
-    if (index == kStandard4028 && input.kind == 0)
+    if (kind && kind->headTwiceShank)
         head = 2 * *d;
-    else if (const std::optional<double> fromTable = sizeOf(nailHeads(index), input.diameter))
+    else if (const std::optional<double> fromTable = sizeOf(nailHeads(standard.standard), input.diameter))
         head = fromTable;
     else if (standard.head.scaled.factor > 0)
         head = scaled(standard.head.scaled, *d);
@@ -243,7 +252,7 @@ NailsOutcome computeNails(const NailsInput& input)
 
     // The mass: only for a size of the table.
     const std::optional<double> mass1000
-        = massOf(nailMasses(index, kind ? kind->table : 0), input.diameter, input.length);
+        = massOf(nailMasses(standard.standard, kind ? kind->table : NailMassTable::Main), input.diameter, input.length);
     if (!mass1000) {
         out.failure = NailsFailure::NoSize;
         return out;

@@ -86,52 +86,73 @@ constexpr const char16_t* kD6750[] = { u"1,2", u"1,6", u"2", u"2,5", u"3", u"3,5
 constexpr const char16_t* kD9870[] = { u"4", u"4,5" };
 
 constexpr NailDiameterRow kDiameterRows[] = {
-    { 0, 0, NailSketch::Flat, kFlat4028 },
-    { 0, 1, NailSketch::Conical, kRound4028 },
-    { 0, 2, NailSketch::Fluted, kFluted4028 },
-    { 0, 3, NailSketch::FlutedBridged, kFluted4028 },
-    { 1, -1, NailSketch::Flat, kD4029 },
-    { 2, -1, NailSketch::Conical, kD4030 },
-    { 3, -1, NailSketch::Round, kD4032 },
-    { 4, -1, NailSketch::RoundLarge, kD4033 },
-    { 5, 0, NailSketch::Flat, kFlat4034 },
-    { 5, 1, NailSketch::Conical, kConical4034 },
-    { 6, -1, NailSketch::FlatBlunt, kD4035 },
-    { 7, -1, NailSketch::Conical, kD6750 },
-    { 8, -1, NailSketch::Flat, kD9870 },
+    { NailStandard::G4028, 0, NailSketch::Flat, kFlat4028 },
+    { NailStandard::G4028, 1, NailSketch::Conical, kRound4028 },
+    { NailStandard::G4028, 2, NailSketch::Fluted, kFluted4028 },
+    { NailStandard::G4028, 3, NailSketch::FlutedBridged, kFluted4028 },
+    { NailStandard::G4029, -1, NailSketch::Flat, kD4029 },
+    { NailStandard::G4030, -1, NailSketch::Conical, kD4030 },
+    { NailStandard::G4032, -1, NailSketch::Round, kD4032 },
+    { NailStandard::G4033, -1, NailSketch::RoundLarge, kD4033 },
+    { NailStandard::G4034, 0, NailSketch::Flat, kFlat4034 },
+    { NailStandard::G4034, 1, NailSketch::Conical, kConical4034 },
+    { NailStandard::G4035, -1, NailSketch::FlatBlunt, kD4035 },
+    { NailStandard::G6750, -1, NailSketch::Conical, kD6750 },
+    { NailStandard::G9870, -1, NailSketch::Flat, kD9870 },
 };
 
 // clang-format on
 
 } // namespace
 
-std::span<const NailMassRow> nailMasses(int standard, int table)
+std::span<const NailMassRow> nailMasses(NailStandard standard, NailMassTable table)
 {
-    static constexpr std::span<const NailMassRow> kTables[]
-        = { k4028Masses, k4029, k4030, k4032, k4033, k4034Flat, k4035, k6750, k9870 };
-    if (standard == 5 && table == 1)
-        return k4034Conical;
-    if (standard < 0 || standard >= int(std::size(kTables)) || table != 0)
-        return {};
-    return kTables[standard];
+    if (table == NailMassTable::Conical)
+        return standard == NailStandard::G4034 ? std::span<const NailMassRow>(k4034Conical)
+                                               : std::span<const NailMassRow>();
+    switch (standard) {
+    case NailStandard::G4028:
+        return k4028Masses;
+    case NailStandard::G4029:
+        return k4029;
+    case NailStandard::G4030:
+        return k4030;
+    case NailStandard::G4032:
+        return k4032;
+    case NailStandard::G4033:
+        return k4033;
+    case NailStandard::G4034:
+        return k4034Flat;
+    case NailStandard::G4035:
+        return k4035;
+    case NailStandard::G6750:
+        return k6750;
+    case NailStandard::G9870:
+        break;
+    }
+    return k9870;
 }
 
-std::span<const NailSizeRow> nailHeads(int standard)
+std::span<const NailSizeRow> nailHeads(NailStandard standard)
 {
     switch (standard) {
-    case 0:
+    case NailStandard::G4028:
         return k4028Heads;
-    case 3:
+    case NailStandard::G4032:
         return k4032Heads;
-    case 5:
+    case NailStandard::G4034:
         return k4034Heads;
-    case 6:
+    case NailStandard::G4035:
         return k4035Heads;
-    case 7:
+    case NailStandard::G6750:
         return k6750Heads;
-    default:
-        return {};
+    case NailStandard::G4029:
+    case NailStandard::G4030:
+    case NailStandard::G4033:
+    case NailStandard::G9870:
+        break;
     }
+    return {};
 }
 
 std::span<const NailSizeRow> nailSections() { return kSections; }

@@ -15,10 +15,15 @@ struct NailSizeRow {
     double size; // mm
 };
 
-// Tables of a standard by its index in the standards' list (0 "4028-63" …
-// 8 "9870-61"); `table` 1 is the second table of 4034-63 (conical head).
-std::span<const NailMassRow> nailMasses(int standard, int table = 0);
-std::span<const NailSizeRow> nailHeads(int standard);
+// The standards, in the order of their list.
+enum class NailStandard { G4028, G4029, G4030, G4032, G4033, G4034, G4035, G6750, G9870 };
+// The mass tables of a standard: its own, and the second one of 4034-63
+// (conical head).
+enum class NailMassTable { Main, Conical };
+
+// Tables of a standard; none where the standard has no such table.
+std::span<const NailMassRow> nailMasses(NailStandard standard, NailMassTable table = NailMassTable::Main);
+std::span<const NailSizeRow> nailHeads(NailStandard standard);
 // The size of the fluted section of 4028-63.
 std::span<const NailSizeRow> nailSections();
 
@@ -29,7 +34,7 @@ enum class NailSketch { Flat, FlatBlunt, Round, RoundLarge, Fluted, FlutedBridge
 inline constexpr int kNailSketches = 7;
 
 struct NailDiameterRow {
-    int standard;
+    NailStandard standard;
     int kind; // -1: any kind
     NailSketch sketch;
     std::span<const char16_t* const> diameters;

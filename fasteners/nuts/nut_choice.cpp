@@ -2,13 +2,16 @@
 
 namespace {
 
-bool hasStandards(int group) { return group == 0 || group == 1; }
+bool hasStandards(NutGroup group) { return group == NutGroup::Hex || group == NutGroup::Slotted; }
+
+// The execution at the list's position; none where the list shows none.
+std::optional<NutExecution> executionAt(const NutsChoice& c) { return nutExecutionNamed(c.executions.value(c.execution)); }
 
 // The diameter list of the state's group, standard, pitch and execution,
 // from its first item.
 void refillDiameters(NutsChoice& c)
 {
-    c.diameters = nutDiameters(c.group, c.standard, nutListPitch(c.pitch), c.execution);
+    c.diameters = nutDiameters(c.group, c.standard, nutListPitch(c.pitch), executionAt(c));
     c.diameter = c.diameters.isEmpty() ? -1 : 0;
 }
 
@@ -24,11 +27,21 @@ void fillForStandard(NutsChoice& c)
     refillDiameters(c);
 }
 
+// Slotted nuts after an execution or a pitch: the castle nut's diameters,
+// or the slotted nut's standard with execution "1".
+void refillSlotted(NutsChoice& c)
+{
+    if (executionAt(c) == NutExecution::Second)
+        refillDiameters(c);
+    else
+        fillForStandard(c);
+}
+
 // The sketch and the name follow from the choices; a standard outside the
 // list keeps the name shown.
 NutsChoice settled(NutsChoice c)
 {
-    c.sketch = nutSketch(c.group, c.standard, c.execution);
+    c.sketch = nutSketch(c.group, c.standard, executionAt(c));
     c.title = nutTitle(c.group, c.standard).value_or(c.title);
     return c;
 }
@@ -40,20 +53,19 @@ NutsChoice nutsOpening()
     NutsChoice c;
     c.pitch = 0;
     c.pitchShown = true;
-    return chooseNutGroup(c, 0);
+    return chooseNutGroup(c, NutGroup::Hex);
 }
 
-NutsChoice chooseNutGroup(const NutsChoice& before, int group)
+NutsChoice chooseNutGroup(const NutsChoice& before, NutGroup group)
 {
-    if (group < 0 || group >= kNutGroups)
-        return before;
     NutsChoice c = before;
     c.group = group;
     c.standards = nutStandards(group);
     c.standard = nutDefaultStandard(group);
     c.standardShown = hasStandards(group);
-    c.pitchShown = group != 2 && group != 4 && group != 5;
-    if (group == 3 || group == 6)
+    c.pitchShown = group != NutGroup::Collar && group != NutGroup::RoundHoles && group != NutGroup::RoundSlotted;
+    // Cap nuts and round nuts with a face slot start from the coarse pitch.
+    if (group == NutGroup::Cap || group == NutGroup::RoundFaceSlot)
         c.pitch = 0;
     if (hasStandards(group)) {
         fillForStandard(c);
@@ -86,17 +98,18 @@ NutsChoice chooseNutExecution(const NutsChoice& before, int execution)
     NutsChoice c = before;
     c.execution = execution;
     switch (c.group) {
-    case 1:
-        if (execution == 1)
-            refillDiameters(c);
-        else
-            fillForStandard(c);
+    case NutGroup::Slotted:
+        refillSlotted(c);
         break;
-    case 3:
-    case 7:
+    case NutGroup::Cap:
+    case NutGroup::Wing:
         refillDiameters(c);
         break;
-    default:
+    case NutGroup::Hex:
+    case NutGroup::Collar:
+    case NutGroup::RoundHoles:
+    case NutGroup::RoundSlotted:
+    case NutGroup::RoundFaceSlot:
         break; // the diameters stay
     }
     return settled(c);
@@ -109,21 +122,20 @@ NutsChoice chooseNutPitch(const NutsChoice& before, int pitch)
     NutsChoice c = before;
     c.pitch = pitch;
     switch (c.group) {
-    case 0:
+    case NutGroup::Hex:
         fillForStandard(c);
         break;
-    case 1:
-        if (c.execution == 1)
-            refillDiameters(c);
-        else
-            fillForStandard(c);
+    case NutGroup::Slotted:
+        refillSlotted(c);
         break;
-    case 3:
-    case 6:
-    case 7:
+    case NutGroup::Cap:
+    case NutGroup::RoundFaceSlot:
+    case NutGroup::Wing:
         refillDiameters(c);
         break;
-    default:
+    case NutGroup::Collar:
+    case NutGroup::RoundHoles:
+    case NutGroup::RoundSlotted:
         break; // no pitch list in this group
     }
     return settled(c);

@@ -10,7 +10,7 @@
 #include <QStringList>
 
 struct NutsChoice {
-    int group = 0; // the highlighted picture and caption
+    NutGroup group = NutGroup::Hex; // the highlighted picture and caption
     QStringList standards;
     int standard = -1;
     bool standardShown = false; // the standard list and its caption
@@ -25,18 +25,19 @@ struct NutsChoice {
     QString title; // the standard's full name
 };
 
-// The window as it opens: group 0, "5915-70", execution "1" of three,
+// The window as it opens: the hexagon nuts, "5915-70", execution "1" of three,
 // "крупный", the first diameter.
 NutsChoice nutsOpening();
 
-// A click on the picture or the caption of a group. Groups 3 and 6 set the
-// pitch to "крупный"; the others keep it.
-NutsChoice chooseNutGroup(const NutsChoice& before, int group);
-// A standard picked in groups 0 and 1: execution "1", the standard's
-// diameter list from its first item.
+// A click on the picture or the caption of a group. Cap nuts and round nuts
+// with a face slot set the pitch to "крупный"; the others keep it.
+NutsChoice chooseNutGroup(const NutsChoice& before, NutGroup group);
+// A standard picked of the hexagon or slotted nuts: execution "1", the
+// standard's diameter list from its first item.
 NutsChoice chooseNutStandard(const NutsChoice& before, int standard);
-// An execution picked: its sketch; groups 1, 3 and 7 refill the diameters.
+// An execution picked: its sketch; slotted, cap and wing nuts refill the
+// diameters.
 NutsChoice chooseNutExecution(const NutsChoice& before, int execution);
-// A pitch picked: the diameters refilled from their first item; in group 0
-// a standard with executions goes back to execution "1".
+// A pitch picked: the diameters refilled from their first item; a hexagon
+// nut standard with executions goes back to execution "1".
 NutsChoice chooseNutPitch(const NutsChoice& before, int pitch);

@@ -117,9 +117,10 @@ constexpr CapPitchRow kCapPitches[] = {
     { u"24", 2 },
 };
 // Left of the cap nut's label 6 over the sketch, twips: the hexagon height
-// of execution 1 above the hexagon, the end face radius of execution 2 on
-// the shelf of its leader above the end face.
-constexpr int kCapLabel6Left[] = { -170, 1125 };
+// of the dome (execution 1) above the hexagon, the end face radius of the
+// flat end (execution 2) on the shelf of its leader above the end face.
+constexpr int kDomeLabel6Left = -170;
+constexpr int kFlatLabel6Left = 1125;
 
 // Wing nuts, 3032-76, one row for both executions, mm.
 struct WingRow {
@@ -153,9 +154,6 @@ constexpr WingRow kWingRows[] = {
 };
 // clang-format on
 
-// The execution of groups 3 and 7 as its list index; -1 for a text that is
-// none of the list's.
-int executionOf(const NutsInput& input) { return nutExecutions(input.group, -1).items.indexOf(input.execution); }
 
 } // namespace
 
@@ -182,12 +180,10 @@ void computeCollarNut(const NutsInput& input, NutsOutcome& out)
 
 void computeCapNut(const NutsInput& input, NutsOutcome& out)
 {
-    out.failure = NutsFailure::NoExecution;
-    const int execution = executionOf(input);
-    if (execution < 0)
+    const std::optional<NutExecution> execution = nutExecutionOf(input, out);
+    if (!execution)
         return;
-    out.failure = NutsFailure::NoSize;
-    const bool dome = execution == 0;
+    const bool dome = execution == NutExecution::First;
     const CapDomeRow* domeRow = findKeyed(kCapDomeRows, &CapDomeRow::key, input.size);
     const CapFlatRow* flatRow = findKeyed(kCapFlatRows, &CapFlatRow::key, input.size);
     const std::optional<double> d = nutSizeDiameter(input.size);
@@ -196,11 +192,9 @@ void computeCapNut(const NutsInput& input, NutsOutcome& out)
 
     const CapPitchRow* pitchRow = findKeyed(kCapPitches, &CapPitchRow::key, input.size);
     const std::optional<double> P = pitchRow ? std::optional(pitchRow->P) : std::nullopt;
-    const std::optional<NutPitch> pitch = nutComputePitch(input.pitch);
-    if (!pitch) {
-        out.failure = NutsFailure::NoPitch;
+    const std::optional<NutPitch> pitch = nutPitchOf(input, out);
+    if (!pitch)
         return;
-    }
     const QString thread = nutThreadCaption(kCyrillicEm, *d, P, *pitch);
     const double S = dome ? domeRow->S : flatRow->S;
     const double e = dome ? domeRow->e : flatRow->e;
@@ -223,7 +217,7 @@ void computeCapNut(const NutsInput& input, NutsOutcome& out)
         out.labels[6] = u"R"_s + formatNumber(flatRow->R);
     }
     if (out.places[6])
-        out.places[6]->setX(kCapLabel6Left[execution]);
+        out.places[6]->setX(dome ? kDomeLabel6Left : kFlatLabel6Left);
     out.designation = u"Гайка "_s + (dome ? QString() : input.execution) + thread + u" ГОСТ 11860-85"_s;
 
     writeNutMass(out, input, (dome ? domeRow->mass1000 : flatRow->mass1000) - finePitchMassCorrection(*d, P, *pitch) * l);
@@ -231,21 +225,18 @@ void computeCapNut(const NutsInput& input, NutsOutcome& out)
 
 void computeWingNut(const NutsInput& input, NutsOutcome& out)
 {
-    out.failure = NutsFailure::NoExecution;
-    const int execution = executionOf(input);
-    if (execution < 0)
+    const std::optional<NutExecution> execution = nutExecutionOf(input, out);
+    if (!execution)
         return;
-    out.failure = NutsFailure::NoSize;
+    const bool second = execution == NutExecution::Second;
     const WingRow* row = findKeyed(kWingRows, &WingRow::key, input.size);
     const std::optional<double> d = nutSizeDiameter(input.size);
-    if (!row || !d || (execution > 0 && !row->d3))
+    if (!row || !d || (second && !row->d3))
         return;
 
-    const std::optional<NutPitch> pitch = nutComputePitch(input.pitch);
-    if (!pitch) {
-        out.failure = NutsFailure::NoPitch;
+    const std::optional<NutPitch> pitch = nutPitchOf(input, out);
+    if (!pitch)
         return;
-    }
     const QString thread = nutThreadCaption(kCyrillicEm, *d, row->P, *pitch);
     out.labels[0] = formatNumber(row->L);
     out.labels[1] = nutDiameterCaption(row->d1);
@@ -258,9 +249,9 @@ void computeWingNut(const NutsInput& input, NutsOutcome& out)
     out.labels[8] = formatNumber(row->h);
     out.labels[9] = nutDiameterCaption(row->d2);
     showNutLabels(out, { 0, 1, 3, 4, 5, 6, 7, 8, 9 });
-    if (execution > 0)
+    if (second)
         showNutLabels(out, { 2 });
-    out.designation = (execution > 0 ? u"Гайка 2."_s : u"Гайка "_s) + thread + u" ГОСТ 3032-76"_s;
+    out.designation = (second ? u"Гайка 2."_s : u"Гайка "_s) + thread + u" ГОСТ 3032-76"_s;
 
     writeNutMass(out, input, row->mass1000 - finePitchMassCorrection(*d, row->P, *pitch) * row->h);
 }

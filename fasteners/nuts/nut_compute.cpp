@@ -10,15 +10,19 @@ namespace {
 using NutGroupProcedure = void (*)(const NutsInput&, NutsOutcome&);
 
 // The procedure of each group.
-constexpr NutGroupProcedure kProcedures[kNutGroups] = {
-    computeHexNut, // hexagon nuts
-    computeSlottedNut, // slotted and castle nuts
-    computeCollarNut, // collar nuts
-    computeCapNut, // cap nuts
-    computeRoundNutWithFaceHoles, // round nuts with holes in the face
-    computeSlottedRoundNut, // slotted round nuts
-    computeRoundNutWithFaceSlot, // round nuts with a slot in the face
-    computeWingNut, // wing nuts
+struct GroupProcedure {
+    NutGroup group;
+    NutGroupProcedure procedure;
+};
+constexpr GroupProcedure kProcedures[] = {
+    { NutGroup::Hex, computeHexNut },
+    { NutGroup::Slotted, computeSlottedNut },
+    { NutGroup::Collar, computeCollarNut },
+    { NutGroup::Cap, computeCapNut },
+    { NutGroup::RoundHoles, computeRoundNutWithFaceHoles },
+    { NutGroup::RoundSlotted, computeSlottedRoundNut },
+    { NutGroup::RoundFaceSlot, computeRoundNutWithFaceSlot },
+    { NutGroup::Wing, computeWingNut },
 };
 
 } // namespace
@@ -26,10 +30,10 @@ constexpr NutGroupProcedure kProcedures[kNutGroups] = {
 NutsOutcome computeNuts(const NutsInput& input)
 {
     NutsOutcome out;
-    if (input.group < 0 || input.group >= kNutGroups)
-        return out;
     out.places = nutLabelPlaces(input.group);
-    if (const NutGroupProcedure procedure = kProcedures[input.group])
-        procedure(input, out);
+    for (const GroupProcedure& row : kProcedures) {
+        if (row.group == input.group)
+            row.procedure(input, out);
+    }
     return out;
 }

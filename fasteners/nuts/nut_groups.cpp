@@ -3,7 +3,6 @@
 #include "common/keyed_rows.h"
 #include "fasteners/nuts/nut_hex_table.h"
 
-#include <iterator>
 #include <optional>
 #include <span>
 
@@ -11,21 +10,27 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The full name of each group's one standard, for groups 2 to 7 (groups 0
-// and 1 name the standard chosen from their list); the comment gives the
-// caption under the group's picture.
-constexpr const char16_t* kGroupTitles[kNutGroups] = {
-    nullptr, // 13 ГОСТов: hexagon nuts
-    nullptr, // 6 ГОСТов: slotted and castle nuts
-    u"Гайки шестигранные с буртиком", // 8918-69
-    u"Гайки колпачковые класса точности А", // 11860-85
-    u"Гайки круглые с отверстиями на торце ''под ключ'' класса точности А", // 6393-73
-    u"Гайки круглые шлицевые класса точности А", // 11871-88
-    u"Гайки круглые со шлицом на торце класса точности В", // 10657-80
-    u"Гайки-барашки", // 3032-76
+// The full name of each group's one standard (the hexagon and slotted nuts
+// name the standard chosen from their list), by group in picture order.
+struct GroupRow {
+    NutGroup group;
+    const char16_t* title;
+    int sketch; // of execution "1"; execution "2" shows the next one where it has its own
+};
+constexpr GroupRow kGroups[kNutGroups] = {
+    { NutGroup::Hex, nullptr, 0 },
+    { NutGroup::Slotted, nullptr, 4 },
+    { NutGroup::Collar, u"Гайки шестигранные с буртиком", 6 },
+    { NutGroup::Cap, u"Гайки колпачковые класса точности А", 7 },
+    { NutGroup::RoundHoles, u"Гайки круглые с отверстиями на торце ''под ключ'' класса точности А", 9 },
+    { NutGroup::RoundSlotted, u"Гайки круглые шлицевые класса точности А", 10 },
+    { NutGroup::RoundFaceSlot, u"Гайки круглые со шлицом на торце класса точности В", 11 },
+    { NutGroup::Wing, u"Гайки-барашки", 12 },
 };
 
-// Slotted and castle nuts (group 1) in list order: the full name, whether
+const GroupRow& groupRow(NutGroup group) { return kGroups[std::size_t(group)]; }
+
+// Slotted and castle nuts in list order: the full name, whether
 // the standard has the castle execution "2" shown in its list, and its
 // sizes below 8 with the coarse pitch.
 struct SlottedStandardRow {
@@ -59,175 +64,23 @@ constexpr HexExecutionRow kHexExecutions[] = {
     { u"15526-70", { 0, 1, 3 } },
 };
 
-// Diameter lists.
-constexpr const char16_t* kSlottedBase[] = {
-    u"8",
-    u"10",
-    u"12",
-    u"(14)",
-    u"16",
-    u"(18)",
-    u"20",
-    u"(22)",
-    u"24",
-    u"(27)",
-    u"30",
-    u"(33)",
-    u"36",
-    u"(39)",
-    u"42",
-    u"48",
-};
-constexpr const char16_t* kSlottedSmall[] = {
-    u"4",
-    u"5",
-    u"6",
-};
-constexpr const char16_t* kCollar[] = {
-    u"6",
-    u"8",
-    u"10",
-    u"12",
-    u"16",
-    u"20",
-    u"24",
-    u"30",
-    u"36",
-    u"42",
-    u"48",
-};
+// Diameter lists, space-separated.
+constexpr const char16_t* kSlottedBase = u"8 10 12 (14) 16 (18) 20 (22) 24 (27) 30 (33) 36 (39) 42 48";
+constexpr const char16_t* kSlottedSmall = u"4 5 6";
+constexpr const char16_t* kCollar = u"6 8 10 12 16 20 24 30 36 42 48";
 // Cap nuts and wing nuts: "3" with the coarse pitch except execution 2,
 // "4" to "6" with the coarse pitch, then the common sizes.
-constexpr const char16_t* kCapSmall[] = {
-    u"4",
-    u"5",
-    u"6",
-};
-constexpr const char16_t* kCapCommon[] = {
-    u"8",
-    u"10",
-    u"12",
-    u"(14)",
-    u"16",
-    u"(18)",
-    u"20",
-    u"(22)",
-    u"24",
-};
-constexpr const char16_t* kFaceSlotSmall[] = {
-    u"1",
-    u"1,2",
-    u"(1,4)",
-    u"1,6",
-    u"2",
-    u"2,5",
-    u"3",
-    u"(3,5)",
-    u"4",
-    u"5",
-    u"6",
-};
-constexpr const char16_t* kFaceSlotCommon[] = {
-    u"8",
-    u"10",
-    u"12",
-    u"(14)",
-    u"16",
-    u"(18)",
-    u"20",
-};
-constexpr const char16_t* kRoundHoles[] = {
-    u"8",
-    u"10",
-    u"12",
-    u"14",
-    u"16",
-    u"18",
-    u"20",
-    u"22",
-    u"24",
-    u"27",
-    u"30",
-    u"33",
-    u"36",
-    u"39",
-    u"42",
-    u"45",
-    u"48",
-    u"52",
-    u"56",
-    u"60",
-    u"64",
-    u"68",
-    u"72",
-    u"76",
-    u"80",
-    u"85",
-    u"90",
-    u"95",
-    u"100",
-};
-constexpr const char16_t* kRoundSlotted[] = {
-    u"6",
-    u"8",
-    u"10",
-    u"12",
-    u"14",
-    u"16",
-    u"18",
-    u"20",
-    u"22",
-    u"24",
-    u"27",
-    u"30",
-    u"33",
-    u"36",
-    u"39",
-    u"42",
-    u"45",
-    u"48",
-    u"(50)",
-    u"52",
-    u"56",
-    u"(58)",
-    u"60",
-    u"(62)",
-    u"64",
-    u"68",
-    u"(70)",
-    u"72",
-    u"76",
-    u"80",
-    u"85",
-    u"90",
-    u"95",
-    u"100",
-    u"105",
-    u"110",
-    u"115",
-    u"120",
-    u"125",
-    u"130",
-    u"(135)",
-    u"140",
-    u"(145)",
-    u"150",
-    u"160",
-    u"170",
-    u"180",
-    u"190",
-    u"200",
-};
-
-constexpr const char16_t* kTwoExecutions[] = {
-    u"1",
-    u"2",
-};
-constexpr const char16_t* kThreeExecutions[] = {
-    u"1",
-    u"2",
-    u"3",
-};
+constexpr const char16_t* kCapSmall = u"4 5 6";
+constexpr const char16_t* kCapCommon = u"8 10 12 (14) 16 (18) 20 (22) 24";
+constexpr const char16_t* kFaceSlotSmall = u"1 1,2 (1,4) 1,6 2 2,5 3 (3,5) 4 5 6";
+constexpr const char16_t* kFaceSlotCommon = u"8 10 12 (14) 16 (18) 20";
+constexpr const char16_t* kRoundHoles
+    = u"8 10 12 14 16 18 20 22 24 27 30 33 36 39 42 45 48 52 56 60 64 68 72 76 80 85 90 95 100";
+constexpr const char16_t* kRoundSlotted
+    = u"6 8 10 12 14 16 18 20 22 24 27 30 33 36 39 42 45 48 (50) 52 56 (58) 60 (62) 64 68 (70) 72 76 80 85 90 95 "
+      u"100 105 110 115 120 125 130 (135) 140 (145) 150 160 170 180 190 200";
+constexpr const char16_t* kTwoExecutions = u"1 2";
+constexpr const char16_t* kThreeExecutions = u"1 2 3";
 
 // Places of the dimension labels by group, twips; kKeep where the label
 // keeps its place.
@@ -245,15 +98,7 @@ constexpr QPoint kPlaces[kNutGroups][kNutLabels] = {
 };
 // clang-format on
 
-QStringList listOf(std::span<const char16_t* const> items)
-{
-    QStringList list;
-    for (const char16_t* item : items)
-        list << QString::fromUtf16(item);
-    return list;
-}
-
-bool inGroups(int group) { return group >= 0 && group < kNutGroups; }
+QStringList listOf(const char16_t* items) { return QString::fromUtf16(items).split(u' '); }
 
 const SlottedStandardRow* slottedAt(int standard)
 {
@@ -275,24 +120,25 @@ QStringList hexDiameters(int standard, NutPitch pitch)
     return pitch == NutPitch::Fine ? keys.mid(keys.indexOf(u"8"_s)) : keys;
 }
 
-QStringList slottedDiameters(int standard, NutPitch pitch, int execution)
+QStringList slottedDiameters(int standard, NutPitch pitch, std::optional<NutExecution> execution)
 {
     const QStringList base = listOf(kSlottedBase);
-    if (execution == 1)
+    if (execution == NutExecution::Second)
         return base.mid(base.indexOf(u"12"_s)); // castle nuts, any standard and pitch
     const SlottedStandardRow* row = slottedAt(standard);
     if (!row)
         return QStringList();
     if (pitch == NutPitch::Fine)
         return base;
-    return listOf(std::span(kSlottedSmall).last(row->smallSizes)) + base;
+    const QStringList small = listOf(kSlottedSmall);
+    return small.mid(small.size() - row->smallSizes) + base;
 }
 
-QStringList capDiameters(NutPitch pitch, int execution, bool withSize22)
+QStringList capDiameters(NutPitch pitch, std::optional<NutExecution> execution, bool withSize22)
 {
     QStringList list;
     if (pitch == NutPitch::Coarse) {
-        if (execution != 1)
+        if (execution != NutExecution::Second)
             list << u"3"_s;
         list << listOf(kCapSmall);
     }
@@ -304,122 +150,118 @@ QStringList capDiameters(NutPitch pitch, int execution, bool withSize22)
 
 } // namespace
 
-QStringList nutStandards(int group)
+std::optional<NutGroup> nutGroupAt(int picture)
+{
+    if (picture < 0 || picture >= kNutGroups)
+        return std::nullopt;
+    return kGroups[picture].group;
+}
+
+std::optional<NutExecution> nutExecutionNamed(const QString& entry)
+{
+    const qsizetype position = listOf(kThreeExecutions).indexOf(entry);
+    return position < 0 ? std::nullopt : std::optional(NutExecution(position));
+}
+
+QStringList nutStandards(NutGroup group)
 {
     QStringList list;
-    if (group == 0) {
+    if (group == NutGroup::Hex) {
         for (const HexNutStandard& standard : hexNutStandards())
             list << QString::fromUtf16(standard.text);
-    } else if (group == 1) {
+    } else if (group == NutGroup::Slotted) {
         list = keysOf(kSlotted, &SlottedStandardRow::text);
     }
     return list;
 }
 
-int nutDefaultStandard(int group)
+int nutDefaultStandard(NutGroup group)
 {
-    if (group == 0)
+    if (group == NutGroup::Hex)
         return hexNutStandardIndex(u"5915-70"_s);
-    return group == 1 ? 0 : -1;
+    return group == NutGroup::Slotted ? 0 : -1;
 }
 
-std::optional<QString> nutTitle(int group, int standard)
+std::optional<QString> nutTitle(NutGroup group, int standard)
 {
-    if (group == 0) {
+    if (group == NutGroup::Hex) {
         const std::span<const HexNutStandard> standards = hexNutStandards();
         if (standard < 0 || standard >= int(standards.size()))
             return std::nullopt;
         return QString::fromUtf16(standards[standard].title);
     }
-    if (group == 1) {
+    if (group == NutGroup::Slotted) {
         const SlottedStandardRow* row = slottedAt(standard);
         return row ? std::optional<QString>(QString::fromUtf16(row->title)) : std::nullopt;
     }
-    if (!inGroups(group))
-        return std::nullopt;
-    return QString::fromUtf16(kGroupTitles[group]);
+    return QString::fromUtf16(groupRow(group).title);
 }
 
-NutExecutionList nutExecutions(int group, int standard)
+NutExecutionList nutExecutions(NutGroup group, int standard)
 {
     switch (group) {
-    case 0:
+    case NutGroup::Hex:
         if (const HexExecutionRow* row = hexExecutionsOf(standard))
             return { row->sketches[2] ? listOf(kThreeExecutions) : listOf(kTwoExecutions), true };
         return {};
-    case 1: {
+    case NutGroup::Slotted: {
         const SlottedStandardRow* row = slottedAt(standard);
         return { listOf(kTwoExecutions), row && row->executions };
     }
-    case 3:
-    case 5:
-    case 7:
+    case NutGroup::Cap:
+    case NutGroup::RoundSlotted:
+    case NutGroup::Wing:
         return { listOf(kTwoExecutions), true };
-    default:
-        return {};
+    case NutGroup::Collar:
+    case NutGroup::RoundHoles:
+    case NutGroup::RoundFaceSlot:
+        break;
     }
+    return {};
 }
 
-QStringList nutDiameters(int group, int standard, NutPitch pitch, int execution)
+QStringList nutDiameters(NutGroup group, int standard, NutPitch pitch, std::optional<NutExecution> execution)
 {
     switch (group) {
-    case 0:
+    case NutGroup::Hex:
         return hexDiameters(standard, pitch);
-    case 1:
+    case NutGroup::Slotted:
         return slottedDiameters(standard, pitch, execution);
-    case 2:
+    case NutGroup::Collar:
         return listOf(kCollar);
-    case 3:
+    case NutGroup::Cap:
         return capDiameters(pitch, execution, true);
-    case 4:
+    case NutGroup::RoundHoles:
         return listOf(kRoundHoles);
-    case 5:
+    case NutGroup::RoundSlotted:
         return listOf(kRoundSlotted);
-    case 6:
+    case NutGroup::RoundFaceSlot:
         return pitch == NutPitch::Coarse ? listOf(kFaceSlotSmall) + listOf(kFaceSlotCommon) : listOf(kFaceSlotCommon);
-    case 7:
-        return capDiameters(pitch, execution, false);
-    default:
-        return QStringList();
+    case NutGroup::Wing:
+        break;
     }
+    return capDiameters(pitch, execution, false);
 }
 
-int nutSketch(int group, int standard, int execution)
+int nutSketch(NutGroup group, int standard, std::optional<NutExecution> execution)
 {
-    switch (group) {
-    case 0:
-        if (const HexExecutionRow* row = hexExecutionsOf(standard)) {
-            if (execution >= 0 && execution < 3 && row->sketches[execution])
-                return *row->sketches[execution];
-        }
-        return 0;
-    case 1:
-        return execution == 1 ? 5 : 4;
-    case 2:
-        return 6;
-    case 3:
-        return execution == 1 ? 8 : 7;
-    case 4:
-        return 9;
-    case 5:
-        return 10;
-    case 6:
-        return 11;
-    case 7:
-        return execution == 1 ? 13 : 12;
-    default:
+    if (group == NutGroup::Hex) {
+        const HexExecutionRow* row = hexExecutionsOf(standard);
+        if (row && execution && row->sketches[std::size_t(*execution)])
+            return *row->sketches[std::size_t(*execution)];
         return 0;
     }
+    // Slotted, cap and wing nuts show a sketch of their own for execution "2".
+    const bool ownSecond = group == NutGroup::Slotted || group == NutGroup::Cap || group == NutGroup::Wing;
+    return groupRow(group).sketch + (ownSecond && execution == NutExecution::Second ? 1 : 0);
 }
 
-NutLabelPlaces nutLabelPlaces(int group)
+NutLabelPlaces nutLabelPlaces(NutGroup group)
 {
     NutLabelPlaces places;
-    if (!inGroups(group))
-        return places;
     for (int i = 0; i < kNutLabels; ++i) {
-        if (kPlaces[group][i] != kKeep)
-            places[i] = kPlaces[group][i];
+        if (kPlaces[std::size_t(group)][i] != kKeep)
+            places[i] = kPlaces[std::size_t(group)][i];
     }
     return places;
 }

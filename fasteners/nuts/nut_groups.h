@@ -2,8 +2,9 @@
 // The eight nut groups of the nuts window and what each offers: the standard
 // lists of groups 0 and 1, the full names, the execution, pitch, diameter and
 // material lists, which of the fourteen sketches is shown and where the ten
-// dimension labels stand over it. Standards, executions and pitches are
-// given by their list index, as the lists hold them.
+// dimension labels stand over it. A group and an execution are named by
+// their enums; a standard and a pitch by their list position, as the lists
+// hold them.
 #include "fasteners/nuts/nut_types.h"
 
 #include <QPoint>
@@ -12,16 +13,23 @@
 #include <array>
 #include <optional>
 
-// The standard list of group 0 (the thirteen hexagon-nut standards) and of
-// group 1 (the six slotted and castle nut standards); empty for the others.
-QStringList nutStandards(int group);
-// The index the group choice selects: "5915-70" in group 0, "2528-73" in
-// group 1; -1 for groups without a standard list.
-int nutDefaultStandard(int group);
+// The group of a picture (0 to 7, as the pictures stand); none outside them.
+std::optional<NutGroup> nutGroupAt(int picture);
+// The execution an entry of an execution list names ("1", "2", "3"); none
+// for any other text.
+std::optional<NutExecution> nutExecutionNamed(const QString& entry);
 
-// The full name of the group's standard; none for groups 0 and 1 with an
-// index outside their list (the name shown stays).
-std::optional<QString> nutTitle(int group, int standard);
+// The standard list of the hexagon nuts (thirteen standards) and of the
+// slotted and castle nuts (six); empty for the others.
+QStringList nutStandards(NutGroup group);
+// The position the group choice selects: "5915-70" of the hexagon nuts,
+// "2528-73" of the slotted nuts; -1 (no entry) for groups without a
+// standard list.
+int nutDefaultStandard(NutGroup group);
+
+// The full name of the group's standard; none for the hexagon and slotted
+// nuts with a position outside their list (the name shown stays).
+std::optional<QString> nutTitle(NutGroup group, int standard);
 
 // The execution list of a group and standard and whether it is shown. Items
 // are empty where the list is hidden and keeps the items it had.
@@ -29,18 +37,17 @@ struct NutExecutionList {
     QStringList items;
     bool shown = false;
 };
-NutExecutionList nutExecutions(int group, int standard);
+NutExecutionList nutExecutions(NutGroup group, int standard);
 
-// The diameter list of a group, standard, pitch and execution (index 1 of
-// an execution list is execution "2").
-QStringList nutDiameters(int group, int standard, NutPitch pitch, int execution);
+// The diameter list of a group, standard, pitch and execution.
+QStringList nutDiameters(NutGroup group, int standard, NutPitch pitch, std::optional<NutExecution> execution);
 
 // The sketch (0..13) shown for a group, standard and execution.
-int nutSketch(int group, int standard, int execution);
+int nutSketch(NutGroup group, int standard, std::optional<NutExecution> execution);
 
 // Places of the dimension labels over the group's sketch, left and top in
 // twips inside the sketch box; none where a label keeps its place.
-NutLabelPlaces nutLabelPlaces(int group);
+NutLabelPlaces nutLabelPlaces(NutGroup group);
 
 // The pitch list ("крупный", "мелкий") and the material list ("сталь",
 // "латунь", "алюминий"), in list order.

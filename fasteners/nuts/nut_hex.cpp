@@ -42,22 +42,21 @@ void computeHexNut(const NutsInput& input, NutsOutcome& out)
 
     const HexNutStandard& standard = hexNutStandards()[index];
     const QStringView text(standard.text);
-    const std::optional<NutPitch> pitch = nutComputePitch(input.pitch);
-    if (!pitch) {
-        out.failure = NutsFailure::NoPitch;
+    const std::optional<NutPitch> pitch = nutPitchOf(input, out);
+    if (!pitch)
         return;
-    }
-    // -1 where the standard has no executions; a text that is none of the
+    // None where the standard has no executions; a text that is none of the
     // standard's executions leaves nothing computed.
-    const NutExecutionList executions = nutExecutions(0, index);
-    const int execution = executions.items.indexOf(input.execution);
-    if (executions.shown && execution < 0) {
+    const NutExecutionList executions = nutExecutions(NutGroup::Hex, index);
+    const std::optional<NutExecution> execution
+        = executions.items.contains(input.execution) ? nutExecutionNamed(input.execution) : std::nullopt;
+    if (executions.shown && !execution) {
         out.failure = NutsFailure::NoExecution;
         return;
     }
     const auto designate = [&](const QString& thread) {
         out.designation
-            = u"Гайка "_s + (execution > 0 ? input.execution : QString()) + thread + u" ГОСТ "_s + input.standard;
+            = u"Гайка "_s + (execution > NutExecution::First ? input.execution : QString()) + thread + u" ГОСТ "_s + input.standard;
     };
 
     const std::optional<HexNutFields> f = hexNutFields(index, input.size);
@@ -68,9 +67,9 @@ void computeHexNut(const NutsInput& input, NutsOutcome& out)
         // Below size 8 the bearing face is the same in every table.
         if (size->dw) {
             out.labels[6] = nutDiameterCaption(*size->dw);
-            if ((text == u"15523-70" || text == u"15524-70") && execution == 1)
+            if ((text == u"15523-70" || text == u"15524-70") && execution == NutExecution::Second)
                 showNutLabels(out, { 6 });
-            if (text == u"5915-70" && execution == 2) {
+            if (text == u"5915-70" && execution == NutExecution::Third) {
                 out.labels[8] = out.labels[6];
                 showNutLabels(out, { 8 });
             }
@@ -91,12 +90,12 @@ void computeHexNut(const NutsInput& input, NutsOutcome& out)
         out.labels[7] = formatNumber(*f->cMin) + u" - "_s + formatNumber(*f->cMax);
     showNutLabels(out, { 0, 1, 2, 3, 4, 5 });
 
-    if (text == u"5915-70" && execution == 2) {
+    if (text == u"5915-70" && execution == NutExecution::Third) {
         out.labels[8] = nutDiameterCaption(f->dw);
         showNutLabels(out, { 7, 8 });
-    } else if ((text == u"15523-70" || text == u"15524-70") && execution == 1) {
+    } else if ((text == u"15523-70" || text == u"15524-70") && execution == NutExecution::Second) {
         showNutLabels(out, { 6 });
-    } else if (text == u"15526-70" && execution == 2) {
+    } else if (text == u"15526-70" && execution == NutExecution::Third) {
         // The bearing face 0.8 S to one decimal; label 0 turns into the
         // height rounded half up, divided by ten, as a maximum.
         out.labels[8] = nutDiameterCaption(roundTo(f->S * 8, 0) / 10);

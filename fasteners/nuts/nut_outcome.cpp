@@ -4,15 +4,38 @@
 #include "common/input_helpers.h"
 #include "common/number_text.h"
 #include "common/result_text.h"
+#include "fasteners/nuts/nut_groups.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // Groups whose mass keeps three decimals; the others round by magnitude.
-constexpr int kLastThreeDecimalGroup = 2;
+bool keepsThreeDecimals(NutGroup group)
+{
+    return group == NutGroup::Hex || group == NutGroup::Slotted || group == NutGroup::Collar;
+}
 
 } // namespace
+
+std::optional<NutExecution> nutExecutionOf(const NutsInput& input, NutsOutcome& out)
+{
+    out.failure = NutsFailure::NoExecution;
+    const std::optional<NutExecution> execution = nutExecutions(input.group, -1).items.contains(input.execution)
+        ? nutExecutionNamed(input.execution)
+        : std::nullopt;
+    if (execution)
+        out.failure = NutsFailure::NoSize;
+    return execution;
+}
+
+std::optional<NutPitch> nutPitchOf(const NutsInput& input, NutsOutcome& out)
+{
+    const std::optional<NutPitch> pitch = nutComputePitch(input.pitch);
+    if (!pitch)
+        out.failure = NutsFailure::NoPitch;
+    return pitch;
+}
 
 void writeNutMass(NutsOutcome& out, const NutsInput& input, double mass1000)
 {
@@ -27,7 +50,7 @@ void writeNutMass(NutsOutcome& out, const NutsInput& input, double mass1000)
         return;
     const double mass = mass1000 / 1000 * *count / kSteelDensity * *density;
     const std::optional<QString> text
-        = input.group <= kLastThreeDecimalGroup ? roundedResultText(mass, 3) : significantText(mass);
+        = keepsThreeDecimals(input.group) ? roundedResultText(mass, 3) : significantText(mass);
     out.failure = text ? NutsFailure::None : NutsFailure::MassNotShown;
     out.mass = text.value_or(QString());
 }

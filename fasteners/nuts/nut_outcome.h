@@ -20,5 +20,12 @@ QString nutDiameterCaption(double value);
 QString nutThreadCaption(QChar letter, double d, std::optional<double> P, NutPitch pitch);
 // The letter of a metric thread in the captions: the Cyrillic "М".
 inline constexpr QChar kCyrillicEm = u'М';
+// The opening of the procedures that read the execution or the pitch list:
+// the entry the list's text names; none for a text that is no entry, with
+// the failure NoExecution or NoPitch written. The execution of a group
+// whose list is always shown (cap, slotted round and wing nuts) writes the
+// failure NoSize for the size looked up next.
+std::optional<NutExecution> nutExecutionOf(const NutsInput& input, NutsOutcome& out);
+std::optional<NutPitch> nutPitchOf(const NutsInput& input, NutsOutcome& out);
 // Makes the given dimension labels visible.
 void showNutLabels(NutsOutcome& out, std::initializer_list<int> labels);

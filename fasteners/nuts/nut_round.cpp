@@ -176,18 +176,16 @@ void computeRoundNutWithFaceHoles(const NutsInput& input, NutsOutcome& out)
 
 void computeSlottedRoundNut(const NutsInput& input, NutsOutcome& out)
 {
-    out.failure = NutsFailure::NoExecution;
-    const int execution = nutExecutions(5, -1).items.indexOf(input.execution);
-    if (execution < 0)
+    const std::optional<NutExecution> execution = nutExecutionOf(input, out);
+    if (!execution)
         return;
-    out.failure = NutsFailure::NoSize;
-    const QStringList keys = nutDiameters(5, -1, NutPitch::Fine, execution);
+    const QStringList keys = nutDiameters(NutGroup::RoundSlotted, -1, NutPitch::Fine, execution);
     const std::optional<double> d = nutSizeDiameter(input.size);
     const std::optional<double> P = bandValue(kSlottedPitch, keys, input.size);
     if (!d || !P)
         return;
 
-    const bool lower = execution > 0;
+    const bool lower = execution == NutExecution::Second;
     const QString thread = nutThreadCaption(u'M', *d, *P, NutPitch::Fine);
     out.labels[0] = formatNumber(*bandValue(kSlotDepth, keys, input.size));
     out.labels[3] = thread;
@@ -219,11 +217,9 @@ void computeRoundNutWithFaceSlot(const NutsInput& input, NutsOutcome& out)
     const std::optional<double> d = nutSizeDiameter(input.size);
     if (!row || !d)
         return;
-    const std::optional<NutPitch> pitch = nutComputePitch(input.pitch);
-    if (!pitch) {
-        out.failure = NutsFailure::NoPitch;
+    const std::optional<NutPitch> pitch = nutPitchOf(input, out);
+    if (!pitch)
         return;
-    }
     const QString thread = nutThreadCaption(kCyrillicEm, *d, row->P, *pitch);
     out.labels[0] = formatNumber(row->H);
     out.labels[1] = nutDiameterCaption(row->D);

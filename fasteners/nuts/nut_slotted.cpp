@@ -158,20 +158,20 @@ std::optional<SlottedFields> slottedFields(Slotted standard, bool castle, const 
 void computeSlottedNut(const NutsInput& input, NutsOutcome& out)
 {
     out.failure = NutsFailure::NoStandard;
-    const int index = nutStandards(1).indexOf(input.standard);
+    const int index = int(nutStandards(NutGroup::Slotted).indexOf(input.standard));
     if (index < 0)
         return;
     const auto standard = Slotted(index);
-    const NutExecutionList executions = nutExecutions(1, index);
+    const NutExecutionList executions = nutExecutions(NutGroup::Slotted, index);
     // The castle nut where the standard has one and "2" is chosen; a chosen
     // text that is no execution picks no table.
     bool castle = false;
     if (executions.shown) {
         out.failure = NutsFailure::NoExecution;
-        const int execution = executions.items.indexOf(input.execution);
-        if (execution < 0)
+        const std::optional<NutExecution> execution = nutExecutionOf(input, out);
+        if (!execution)
             return;
-        castle = execution > 0;
+        castle = execution == NutExecution::Second;
     }
     out.failure = NutsFailure::NoSize;
     const std::optional<double> d = nutSizeDiameter(input.size);
@@ -181,11 +181,9 @@ void computeSlottedNut(const NutsInput& input, NutsOutcome& out)
     if (!d || !f)
         return;
 
-    const std::optional<NutPitch> pitch = nutComputePitch(input.pitch);
-    if (!pitch) {
-        out.failure = NutsFailure::NoPitch;
+    const std::optional<NutPitch> pitch = nutPitchOf(input, out);
+    if (!pitch)
         return;
-    }
     const QString thread = nutThreadCaption(u'M', *d, f->P, *pitch);
     out.labels[0] = nutDiameterCaption(f->D) + (castle ? QString() : u"min"_s);
     out.labels[1] = nutDiameterCaption(f->daMin) + u"-"_s + nutDiameterCaption(f->daMax);

@@ -12,6 +12,20 @@
 inline constexpr int kNutGroups = 8;
 inline constexpr int kNutLabels = 10; // the dimension labels over the sketch
 
+// The groups, in the order of their pictures.
+enum class NutGroup {
+    Hex, // 13 hexagon-nut standards
+    Slotted, // 6 slotted and castle nut standards
+    Collar, // 8918-69
+    Cap, // 11860-85
+    RoundHoles, // 6393-73, holes in the face
+    RoundSlotted, // 11871-88
+    RoundFaceSlot, // 10657-80, a slot in the face
+    Wing, // 3032-76
+};
+// The execution list: "1", "2" and, for some hexagon nuts, "3".
+enum class NutExecution { First, Second, Third };
+
 enum class NutPitch {
     Coarse, // "крупный", list index 0
     Fine, // "мелкий", and a pitch list with nothing chosen
@@ -22,8 +36,8 @@ enum class NutPitch {
 using NutLabelPlaces = std::array<std::optional<QPoint>, kNutLabels>;
 
 struct NutsInput {
-    int group = 0;
-    QString standard; // groups 0 and 1
+    NutGroup group = NutGroup::Hex;
+    QString standard; // hexagon and slotted nuts
     QString execution;
     QString pitch; // "крупный" coarse, "мелкий" fine
     QString size; // the key of the row
@@ -34,7 +48,7 @@ struct NutsInput {
 // The window shows no message for any of these.
 enum class NutsFailure {
     None,
-    NotComputed, // a group number outside the eight: every result empty
+    NotComputed, // nothing computed yet
     NoStandard, // a standard text that is none of the list's: every result empty
     NoSize, // a size text that is no key of the standard's table: every result empty
     NoExecution, // an execution text that is none of the list's, where the

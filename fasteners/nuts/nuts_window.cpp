@@ -81,12 +81,13 @@ void NutsWindow::fillLists()
 
 void NutsWindow::connectControls()
 {
-    for (int group = 0; group < kNutGroups; ++group) {
+    for (int place = 0; place < kNutGroups; ++place) {
+        const NutGroup group = *nutGroupAt(place);
         const auto choose = [this, group] { settle(chooseNutGroup(m_choice, group)); };
         connect(
-            static_cast<ClickableLabel*>(groupPictures()[std::size_t(group)]), &ClickableLabel::clicked, this, choose);
+            static_cast<ClickableLabel*>(groupPictures()[std::size_t(place)]), &ClickableLabel::clicked, this, choose);
         connect(
-            static_cast<ClickableLabel*>(groupCaptions()[std::size_t(group)]), &ClickableLabel::clicked, this, choose);
+            static_cast<ClickableLabel*>(groupCaptions()[std::size_t(place)]), &ClickableLabel::clicked, this, choose);
     }
     // A list text edited to no entry leaves nothing computed for another
     // choice on screen; the material box takes a typed density as well.
@@ -132,7 +133,7 @@ void NutsWindow::showChoice()
     const NutsChoice& choice = m_choice;
     const auto pictureRow = groupPictures();
     const auto captionRow = groupCaptions();
-    markChosenPicture({ pictureRow.begin(), pictureRow.end() }, { captionRow.begin(), captionRow.end() }, choice.group,
+    markChosenPicture({ pictureRow.begin(), pictureRow.end() }, { captionRow.begin(), captionRow.end() }, int(choice.group),
         QFrame::Raised);
     showEntries(m_ui->standardList, choice.standards, choice.standard);
     m_ui->standardList->setVisible(choice.standardShown);

@@ -24,7 +24,7 @@ bool hexagonHead(WoodScrewStandard standard) { return standard == WoodScrewStand
 
 const WoodScrewRow* rowOf(WoodScrewStandard standard, const QString& diameter)
 {
-    for (const WoodScrewRow& row : woodScrewRows(static_cast<int>(standard))) {
+    for (const WoodScrewRow& row : woodScrewRows(standard)) {
         if (diameter == QStringView(row.diameter))
             return &row;
     }
@@ -53,7 +53,7 @@ QString woodScrewStandardName(WoodScrewStandard standard)
 QStringList woodScrewDiameters(WoodScrewStandard standard)
 {
     QStringList diameters;
-    for (const WoodScrewRow& row : woodScrewRows(static_cast<int>(standard)))
+    for (const WoodScrewRow& row : woodScrewRows(standard))
         diameters << QString::fromUtf16(row.diameter);
     return diameters;
 }
@@ -158,12 +158,12 @@ WoodScrewsOutcome computeWoodScrews(const WoodScrewsInput& input)
         out.failure = WoodScrewsFailure::BadQuantity;
         return out;
     }
-    const qsizetype material = woodScrewMaterials().indexOf(input.material);
-    if (material < 0) {
+    if (!woodScrewMaterials().contains(input.material)) {
         out.failure = WoodScrewsFailure::BadMaterial;
         return out;
     }
-    const double factor = material == 0 ? 1 : kBrassFactor;
+    // Steel, the list's first material, as the table; brass by its factor.
+    const double factor = input.material == woodScrewMaterials().first() ? 1 : kBrassFactor;
     // The mass of 1000 steel screws goes on as its shown text gives it back.
     const double m1000 = row->m1 + (*length - row->lmin) * (row->m2 - row->m1) / (row->lmax - row->lmin);
     const std::optional<double> m = asShownNumber(m1000);

@@ -59,20 +59,19 @@ constexpr int kLongSeries[] = { 20, 25, 30, 35, 40, 45, 50, 60, 70, 80, 90, 100,
 
 } // namespace
 
-std::span<const WoodScrewRow> woodScrewRows(int standard)
+std::span<const WoodScrewRow> woodScrewRows(WoodScrewStandard standard)
 {
     switch (standard) {
-    case 0:
+    case WoodScrewStandard::Gost1144:
         return k1144;
-    case 1:
+    case WoodScrewStandard::Gost1145:
         return k1145;
-    case 2:
+    case WoodScrewStandard::Gost1146:
         return k1146;
-    case 3:
-        return k11473;
-    default:
-        return {};
+    case WoodScrewStandard::Gost11473:
+        break;
     }
+    return k11473;
 }
 
 std::span<const int> woodScrewLengthSeries(bool hexagonHead)

@@ -17,7 +17,7 @@ struct WoodScrewRow {
 
 // Rows of a standard by its index (0: 1144-80, 1: 1145-80, 2: 1146-80,
 // 3: 11473-75), in the order of its diameter list.
-std::span<const WoodScrewRow> woodScrewRows(int standard);
+std::span<const WoodScrewRow> woodScrewRows(WoodScrewStandard standard);
 
 // The length series: the short one of the three slotted standards and the
 // long one of the hexagon-head standard, in mm.

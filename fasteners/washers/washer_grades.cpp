@@ -56,11 +56,11 @@ const WasherGrade* findGrade(const QString& name)
 
 } // namespace
 
-QStringList washerGradeList(int standard)
+QStringList washerGradeList(WasherStandard standard)
 {
-    if (standard == 3)
+    if (standard == WasherStandard::Spring)
         return { u"65Г"_s, u"70"_s, u"3Х13"_s, u"БрКМц3-1"_s };
-    if (standard == 6)
+    if (standard == WasherStandard::QuickRelease)
         return { u"65Г"_s, u"БрКМц3-1"_s };
     QStringList names;
     for (int i = 0; i < kCommonGrades; ++i)

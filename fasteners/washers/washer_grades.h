@@ -1,6 +1,8 @@
 #pragma once
 // The material grades of the washers: density and the material code of the
 // designation, and which grades a standard's list offers.
+#include "fasteners/washers/washer_types.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,4 +12,4 @@ double washerDensity(const QString& grade);
 QString washerMaterialCode(const QString& grade);
 
 // The grade list of a standard.
-QStringList washerGradeList(int standard);
+QStringList washerGradeList(WasherStandard standard);

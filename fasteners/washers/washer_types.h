@@ -12,15 +12,39 @@
 inline constexpr int kWasherStandards = 12; // each with its picture and caption
 inline constexpr int kWasherLabels = 8; // the dimension labels over the sketch
 
+// The standards, in the order of their pictures.
+enum class WasherStandard {
+    Plain, // 11371-78
+    Reduced, // 10450-78
+    Enlarged, // 6958-78
+    Spring, // 6402-70
+    Pin, // 9649-78
+    Tapered, // 10906-78
+    QuickRelease, // 11648-75
+    MultiTab, // 11872-89
+    Tab, // 13463-77
+    TabReduced, // 13464-77
+    Nose, // 13465-77
+    NoseReduced, // 13466-77
+};
+// The execution list: "1", "2".
+enum class WasherExecution { First, Second };
+// The accuracy class list: "A", "C".
+enum class WasherClass { A, C };
+// The type list of the spring washers (all four) and of the multi-tab
+// washers (light and normal).
+enum class WasherType { Light, Normal, Heavy, ExtraHeavy };
+
 struct WashersInput {
-    int standard = 0;
+    WasherStandard standard = WasherStandard::Plain;
     QString size; // the key of the row
-    int execution = 0; // index and text
+    // Each list's entry and its text; none where the text is no entry.
+    std::optional<WasherExecution> execution = WasherExecution::First;
     QString executionText;
     bool executionShown = true; // a hidden execution list counts as "1"
-    int accuracy = 0; // accuracy class: index and text
+    std::optional<WasherClass> accuracy = WasherClass::A; // accuracy class
     QString accuracyText;
-    int type = 1; // index and text
+    std::optional<WasherType> type = WasherType::Normal;
     QString typeText;
     QString grade;
     QString count;

@@ -13,17 +13,28 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
 // The caption above a standard's picture and the description shown under the
 // sketch.
-QString washerStandardCaption(int standard);
-QString washerStandardDescription(int standard);
+QString washerStandardCaption(WasherStandard standard);
+QString washerStandardDescription(WasherStandard standard);
+
+// The window's lists turned into their entries, once for each list: the
+// standard of a picture (0 to 11, as the pictures stand), and the entry an
+// execution, class or type list holds; none for a picture or entry outside
+// them.
+std::optional<WasherStandard> washerStandardAt(int picture);
+std::optional<WasherExecution> washerExecutionNamed(const QString& entry);
+std::optional<WasherClass> washerClassNamed(const QString& entry);
+std::optional<WasherType> washerTypeNamed(const QString& entry);
 
 // The lists of the window and what they show.
+// The lists hold their entries and show the one at each position.
 struct WashersChoice {
-    int standard = 0;
+    WasherStandard standard = WasherStandard::Plain;
     QStringList sizes;
     int size = 0;
     QString sizeCaption;
@@ -45,7 +56,7 @@ struct WashersChoice {
 // class "A", grade "08".
 WashersChoice washersOpening();
 // A click on a standard's picture or caption.
-WashersChoice chooseWasherStandard(const WashersChoice& before, int standard);
+WashersChoice chooseWasherStandard(const WashersChoice& before, WasherStandard standard);
 // An execution picked: plain washers rebuild the class list ("C" only for
 // execution "1") and with it the sizes.
 WashersChoice chooseWasherExecution(const WashersChoice& before, int execution);
@@ -58,7 +69,8 @@ WashersChoice chooseWasherType(const WashersChoice& before, int type);
 WashersChoice chooseWasherSize(const WashersChoice& before, int size);
 
 // The size list of a standard for the execution, class and type chosen.
-QStringList washerSizes(int standard, int execution, int accuracy, const QString& accuracyText, int type);
+QStringList washerSizes(WasherStandard standard, std::optional<WasherExecution> execution,
+    std::optional<WasherClass> accuracy, std::optional<WasherType> type);
 
 // The window's computation: the standard's procedure.
 WashersOutcome computeWashers(const WashersInput& input);

@@ -4,6 +4,7 @@
 // grade's density.
 #include "common/input_helpers.h"
 #include "common/number_text.h"
+#include "fasteners/washers/washers.h"
 #include "fasteners/washers/washers_procedures.h"
 
 #include <array>
@@ -63,11 +64,9 @@ void showCaptions(WashersOutcome& out, const std::array<QString, N>& captions, c
 template <class Row>
 void finishTabOrNose(WashersOutcome& out, const WashersInput& input, const Row& row)
 {
-    static const char16_t* const kStandards[]
-        = { u" ГОСТ 13463-77", u" ГОСТ 13464-77", u" ГОСТ 13465-77", u" ГОСТ 13466-77" };
-    const QString execution = input.execution != 0 ? u"2."_s : QString();
-    out.designation = u"Шайба "_s + execution + sizeText(input.size) + u'.' + washerCode(input)
-        + QString::fromUtf16(kStandards[input.standard - 8]);
+    const QString execution = input.execution != WasherExecution::First ? u"2."_s : QString();
+    out.designation = u"Шайба "_s + execution + sizeText(input.size) + u'.' + washerCode(input) + u" ГОСТ "_s
+        + washerStandardCaption(input.standard);
     finishLockMass(out, input, row.mass1000);
 }
 
@@ -81,12 +80,12 @@ void computeMultiTabWasher(WashersOutcome& out, const WashersInput& input)
         return;
     }
     const MultiTabWasherRow& r = *row;
-    const bool light = input.type == 0;
+    const bool light = input.type == WasherType::Light;
     if (light && !(r.lightRoot && r.lightTab && r.lightMass1000)) {
         out.failure = WashersFailure::NoChoice;
         return;
     }
-    const bool second = input.execution != 0;
+    const bool second = input.execution != WasherExecution::First;
     // Thickness, the two depths of the bent part, hole, root diameter and
     // tab width of the series, outer diameter, size across the hole.
     const auto& places = kMultiTabPlaces[second ? 1 : 0];
@@ -105,8 +104,8 @@ void computeMultiTabWasher(WashersOutcome& out, const WashersInput& input)
 
 void computeTabOrNoseWasher(WashersOutcome& out, const WashersInput& input)
 {
-    const bool nose = input.standard >= 10;
-    const bool full = input.standard == 8 || input.standard == 10;
+    const bool nose = input.standard == WasherStandard::Nose || input.standard == WasherStandard::NoseReduced;
+    const bool full = input.standard == WasherStandard::Tab || input.standard == WasherStandard::Nose;
     if (nose) {
         const NoseWasherRow* row = findWasherRow(full ? noseWasherRows() : reducedNoseWasherRows(), input.size);
         if (!row) {

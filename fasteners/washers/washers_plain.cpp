@@ -18,9 +18,9 @@ struct Ring {
 
 // The ring of the row for class A (accuracy 0) or C; none where the class
 // lacks the size.
-std::optional<Ring> ringOf(const PlainWasherRow& row, int accuracy)
+std::optional<Ring> ringOf(const PlainWasherRow& row, std::optional<WasherClass> accuracy)
 {
-    const std::optional<double> inner = accuracy != 0 ? row.innerC : row.innerA;
+    const std::optional<double> inner = accuracy != WasherClass::A ? row.innerC : row.innerA;
     if (!inner)
         return std::nullopt;
     return Ring { row.outer, *inner, row.thickness };
@@ -55,7 +55,7 @@ void computePlainWasher(WashersOutcome& out, const WashersInput& input)
         out.failure = WashersFailure::NoChoice;
         return;
     }
-    const bool chamfered = input.execution != 0;
+    const bool chamfered = input.execution != WasherExecution::First;
     showRingLabels(out, *ring);
     if (chamfered)
         showWasherLabel(out, 3, 2280, 240, chamferCaption(ring->thickness));
@@ -85,7 +85,7 @@ void computePlainWasher(WashersOutcome& out, const WashersInput& input)
 
 void computeReducedOrEnlargedWasher(WashersOutcome& out, const WashersInput& input)
 {
-    const bool reduced = input.standard == 1;
+    const bool reduced = input.standard == WasherStandard::Reduced;
     const PlainWasherRow* row = findWasherRow(reduced ? reducedWasherRows() : enlargedWasherRows(), input.size);
     const std::optional<Ring> ring = row ? ringOf(*row, input.accuracy) : std::nullopt;
     if (!ring) {

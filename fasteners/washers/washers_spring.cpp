@@ -15,40 +15,28 @@ namespace {
 struct Section {
     double width, thickness;
 };
-std::optional<Section> sectionOf(const SpringWasherRow& row, int type)
+std::optional<Section> sectionOf(const SpringWasherRow& row, WasherType type)
 {
     const auto square = [](const std::optional<double>& side) {
         return side ? std::optional(Section { *side, *side }) : std::nullopt;
     };
     switch (type) {
-    case 0:
+    case WasherType::Light:
         return Section { row.lightWidth, row.lightThickness };
-    case 1:
+    case WasherType::Normal:
         return Section { row.normal, row.normal };
-    case 2:
+    case WasherType::Heavy:
         return square(row.heavy);
-    default:
-        return square(row.extraHeavy);
+    case WasherType::ExtraHeavy:
+        break;
     }
+    return square(row.extraHeavy);
 }
 
 constexpr double kTwist = 1.0076;
 
-QString typeCode(int type)
-{
-    switch (type) {
-    case 0:
-        return u"Л "_s;
-    case 1:
-        return u" "_s;
-    case 2:
-        return u"Т "_s;
-    case 3:
-        return u"ОТ "_s;
-    default:
-        return QString();
-    }
-}
+// The type's code in the designation, by type.
+constexpr const char16_t* kTypeCodes[] = { u"Л ", u" ", u"Т ", u"ОТ " };
 
 } // namespace
 
@@ -56,9 +44,9 @@ void computeSpringWasher(WashersOutcome& out, const WashersInput& input)
 {
     const SpringWasherRow* row = findWasherRow(springWasherRows(), input.size);
     const std::optional<Section> section
-        = row && input.type >= 0 && input.type <= 3 ? sectionOf(*row, input.type) : std::nullopt;
+        = row && input.type ? sectionOf(*row, *input.type) : std::nullopt;
     // A hidden execution list counts as execution "1".
-    const bool second = input.executionShown && input.execution != 0;
+    const bool second = input.executionShown && input.execution != WasherExecution::First;
     if (!section || (second && !row->k)) {
         out.failure = WashersFailure::NoChoice;
         return;
@@ -77,7 +65,7 @@ void computeSpringWasher(WashersOutcome& out, const WashersInput& input)
 
     // The grade itself, not its code, follows the type.
     out.designation = u"Шайба "_s + (second ? u"2 "_s : QString()) + input.size
-        + typeCode(input.type) + input.grade + u" ГОСТ 6402-70"_s;
+        + QString::fromUtf16(kTypeCodes[std::size_t(*input.type)]) + input.grade + u" ГОСТ 6402-70"_s;
 
     const std::optional<double> count = washerCount(out, input);
     if (!count)

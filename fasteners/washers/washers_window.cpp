@@ -28,6 +28,9 @@ constexpr int kPrintHeight = 4050;
 constexpr int kSketchWidth = 4125;
 constexpr int kSketchHeight = 3000;
 
+// The entry at the list's position (none: no entry).
+QString entryAt(const QComboBox* list) { return list->itemText(list->currentIndex()); }
+
 } // namespace
 
 WashersWindow::WashersWindow()
@@ -65,10 +68,10 @@ void WashersWindow::fillLists()
 {
     for (QComboBox* list : { m_ui->sizeList, m_ui->executionList, m_ui->accuracyList, m_ui->gradeList, m_ui->typeList })
         list->setCompleter(nullptr);
-    for (int standard = 0; standard < kWasherStandards; ++standard) {
-        standardPictures()[std::size_t(standard)]->setPixmap(
-            picture(u":/fasteners/washer%1.svg"_s.arg(standard), QSize(tw(840), tw(690))));
-        standardCaptions()[std::size_t(standard)]->setText(washerStandardCaption(standard));
+    for (int place = 0; place < kWasherStandards; ++place) {
+        standardPictures()[std::size_t(place)]->setPixmap(
+            picture(u":/fasteners/washer%1.svg"_s.arg(place), QSize(tw(840), tw(690))));
+        standardCaptions()[std::size_t(place)]->setText(washerStandardCaption(*washerStandardAt(place)));
     }
     // Only Backspace edits the lists of choices and the results; the count
     // takes digits. The type list takes what is typed.
@@ -81,11 +84,12 @@ void WashersWindow::fillLists()
 
 void WashersWindow::connectControls()
 {
-    for (int standard = 0; standard < kWasherStandards; ++standard) {
+    for (int place = 0; place < kWasherStandards; ++place) {
+        const WasherStandard standard = *washerStandardAt(place);
         const auto choose = [this, standard] { settle(chooseWasherStandard(m_choice, standard)); };
-        connect(static_cast<ClickableLabel*>(standardPictures()[std::size_t(standard)]), &ClickableLabel::clicked, this,
+        connect(static_cast<ClickableLabel*>(standardPictures()[std::size_t(place)]), &ClickableLabel::clicked, this,
             choose);
-        connect(static_cast<ClickableLabel*>(standardCaptions()[std::size_t(standard)]), &ClickableLabel::clicked, this,
+        connect(static_cast<ClickableLabel*>(standardCaptions()[std::size_t(place)]), &ClickableLabel::clicked, this,
             choose);
     }
     // A list text edited to no entry leaves nothing computed for another
@@ -131,7 +135,7 @@ void WashersWindow::showChoice()
     const auto pictureRow = standardPictures();
     const auto captionRow = standardCaptions();
     markChosenPicture({ pictureRow.begin(), pictureRow.end() }, { captionRow.begin(), captionRow.end() },
-        choice.standard, QFrame::Sunken);
+        int(choice.standard), QFrame::Sunken);
     m_ui->standardDescription->setText(washerStandardDescription(choice.standard));
     m_ui->sizeLabel->setText(choice.sizeCaption);
     m_ui->sizeList->resize(tw(choice.sizeWidth), m_ui->sizeList->height());
@@ -153,12 +157,13 @@ void WashersWindow::compute()
     WashersInput input;
     input.standard = m_choice.standard;
     input.size = m_ui->sizeList->currentText();
-    input.execution = m_ui->executionList->currentIndex();
+    // Each list's position turned into its entry, once.
+    input.execution = washerExecutionNamed(entryAt(m_ui->executionList));
     input.executionText = m_ui->executionList->currentText();
     input.executionShown = m_ui->executionList->isVisibleTo(this);
-    input.accuracy = m_ui->accuracyList->currentIndex();
+    input.accuracy = washerClassNamed(entryAt(m_ui->accuracyList));
     input.accuracyText = m_ui->accuracyList->currentText();
-    input.type = m_ui->typeList->currentIndex();
+    input.type = washerTypeNamed(entryAt(m_ui->typeList));
     input.typeText = m_ui->typeList->currentText();
     input.grade = m_ui->gradeList->currentText();
     input.count = m_ui->count->text();

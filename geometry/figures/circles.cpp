@@ -626,7 +626,7 @@ void solveOval(FigureContext& c)
 void solveRingSector(FigureContext& c)
 {
     using namespace circles::annular;
-    if (c.inputOf(Angle) && c.given(Angle) > 180)
+    if (c.holds(Angle) && c.given(Angle) > 180)
         return c.refuse(u"угол не должен превышать 180!"_s, c.focusOn(Angle));
     solveByVariant(c);
 }

@@ -502,7 +502,7 @@ constexpr FigureVariant kVariants[] = {
 void solveConcaveDeltoid(FigureContext& c)
 {
     using namespace deltoid;
-    if (c.inputOf(SideA) && c.inputOf(SideB))
+    if (c.holds(SideA) && c.holds(SideB))
         c.putInOrder(SideA, SideB, InputOrder::SmallerFirst);
     solveByVariant(c);
 }

@@ -12,55 +12,55 @@ namespace {
 
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
-// The figures built, one line each in any order: the figure, its solver, the
-// rows it owns and its final check.
+// The figures built, one line each in any order: the figure, its solver and
+// its final check.
 struct SolverLine {
     Figure figure;
     SolverSpec spec;
 };
 constexpr SolverLine kSolvers[] = {
-    { Figure::Square, { solveByVariant, 2, FinalCheck::None, -1 } },
-    { Figure::Rectangle, { solveByVariant, 2, FinalCheck::None, -1 } },
-    { Figure::RoundedRectangle, { solveByVariant, 1, FinalCheck::None, -1 } },
-    { Figure::HollowRoundedRectangle, { solveByVariant, 4, FinalCheck::Positive, 4 } },
-    { Figure::Parallelogram, { solveByVariant, 6, FinalCheck::Positive, 6 } },
-    { Figure::Rhombus, { solveByVariant, 5, FinalCheck::Positive, 5 } },
-    { Figure::Circle, { solveByVariant, 2, FinalCheck::NotNegative, 2 } },
-    { Figure::Ring, { solveByVariant, 4, FinalCheck::NotNegative, 4 } },
-    { Figure::Ellipse, { solveEllipse, 6, FinalCheck::NotNegative, 6 } },
-    { Figure::Oval, { solveOval, 2, FinalCheck::NotNegative, 2 } },
-    { Figure::Sector, { solveByVariant, 3, FinalCheck::NotNegative, 3 } },
-    { Figure::RingSector, { solveRingSector, 4, FinalCheck::NotNegative, 4 } },
-    { Figure::Segment, { solveByVariant, 5, FinalCheck::NotNegative, 5 } },
-    { Figure::RegularPolygon, { solveRegularPolygon, 7, FinalCheck::None, -1 } },
-    { Figure::SixPointedStar, { solveSixPointedStar, 4, FinalCheck::Positive, 4 } },
-    { Figure::RegularStar, { solveRegularStar, 7, FinalCheck::Positive, 7 } },
-    { Figure::FivePointedStar, { solveFivePointedStar, 4, FinalCheck::Positive, 4 } },
-    { Figure::SawStar, { solveSawStar, 5, FinalCheck::Positive, 3 } },
-    { Figure::Pentagon, { solveTabledRegularPolygon, 4, FinalCheck::None, -1 } },
-    { Figure::Hexagon, { solveTabledRegularPolygon, 5, FinalCheck::None, -1 } },
-    { Figure::Octagon, { solveTabledRegularPolygon, 6, FinalCheck::None, -1 } },
-    { Figure::Wave, { solveWave, 3, FinalCheck::Positive, 3 } },
-    { Figure::MultipleWave, { solveMultipleWave, 4, FinalCheck::Positive, 4 } },
-    { Figure::IBeam, { solveIBeam, 1, FinalCheck::None, -1 } },
-    { Figure::Channel, { solveChannel, 1, FinalCheck::None, -1 } },
-    { Figure::BentChannel, { solveBentChannel, 1, FinalCheck::None, -1 } },
-    { Figure::EqualAngle, { solveEqualAngle, 1, FinalCheck::None, -1 } },
-    { Figure::UnequalAngle, { solveUnequalAngle, 1, FinalCheck::None, -1 } },
-    { Figure::BentEqualAngle, { solveBentEqualAngle, 1, FinalCheck::None, -1 } },
-    { Figure::BentUnequalAngle, { solveBentUnequalAngle, 1, FinalCheck::None, -1 } },
-    { Figure::ConvexDeltoid, { solveByVariant, 6, FinalCheck::Positive, 6 } },
-    { Figure::ConcaveDeltoid, { solveConcaveDeltoid, 7, FinalCheck::NotNegative, 7 } },
-    { Figure::RightTriangle, { solveRightTriangle, 6, FinalCheck::Positive, 6 } },
-    { Figure::EquilateralTriangle, { solveByVariant, 4, FinalCheck::Positive, 4 } },
-    { Figure::IsoscelesTriangle, { solveByVariant, 6, FinalCheck::Positive, 6 } },
-    { Figure::Triangle, { solveByVariant, 15, FinalCheck::Positive, 15 } },
-    { Figure::IsoscelesTrapezoid, { solveIsoscelesTrapezoid, 7, FinalCheck::Positive, 7 } },
-    { Figure::Trapezoid, { solveByVariant, 10, FinalCheck::Positive, 10 } },
-    { Figure::RightTrapezoid, { solveByVariant, 7, FinalCheck::Positive, 7 } },
-    { Figure::TwoCirclesAdded, { solveByVariant, 3, FinalCheck::NotNegative, 3 } },
-    { Figure::Crescent, { solveByVariant, 6, FinalCheck::Positive, 6 } },
-    { Figure::TwoCirclesSubtracted, { solveByVariant, 5, FinalCheck::Positive, 5 } },
+    { Figure::Square, { solveByVariant, FinalCheck::None, -1 } },
+    { Figure::Rectangle, { solveByVariant, FinalCheck::None, -1 } },
+    { Figure::RoundedRectangle, { solveByVariant, FinalCheck::None, -1 } },
+    { Figure::HollowRoundedRectangle, { solveByVariant, FinalCheck::Positive, 4 } },
+    { Figure::Parallelogram, { solveByVariant, FinalCheck::Positive, 6 } },
+    { Figure::Rhombus, { solveByVariant, FinalCheck::Positive, 5 } },
+    { Figure::Circle, { solveByVariant, FinalCheck::NotNegative, 2 } },
+    { Figure::Ring, { solveByVariant, FinalCheck::NotNegative, 4 } },
+    { Figure::Ellipse, { solveEllipse, FinalCheck::NotNegative, 6 } },
+    { Figure::Oval, { solveOval, FinalCheck::NotNegative, 2 } },
+    { Figure::Sector, { solveByVariant, FinalCheck::NotNegative, 3 } },
+    { Figure::RingSector, { solveRingSector, FinalCheck::NotNegative, 4 } },
+    { Figure::Segment, { solveByVariant, FinalCheck::NotNegative, 5 } },
+    { Figure::RegularPolygon, { solveRegularPolygon, FinalCheck::None, -1 } },
+    { Figure::SixPointedStar, { solveSixPointedStar, FinalCheck::Positive, 4 } },
+    { Figure::RegularStar, { solveRegularStar, FinalCheck::Positive, 7 } },
+    { Figure::FivePointedStar, { solveFivePointedStar, FinalCheck::Positive, 4 } },
+    { Figure::SawStar, { solveSawStar, FinalCheck::Positive, 3 } },
+    { Figure::Pentagon, { solveTabledRegularPolygon, FinalCheck::None, -1 } },
+    { Figure::Hexagon, { solveTabledRegularPolygon, FinalCheck::None, -1 } },
+    { Figure::Octagon, { solveTabledRegularPolygon, FinalCheck::None, -1 } },
+    { Figure::Wave, { solveWave, FinalCheck::Positive, 3 } },
+    { Figure::MultipleWave, { solveMultipleWave, FinalCheck::Positive, 4 } },
+    { Figure::IBeam, { solveIBeam, FinalCheck::None, -1 } },
+    { Figure::Channel, { solveChannel, FinalCheck::None, -1 } },
+    { Figure::BentChannel, { solveBentChannel, FinalCheck::None, -1 } },
+    { Figure::EqualAngle, { solveEqualAngle, FinalCheck::None, -1 } },
+    { Figure::UnequalAngle, { solveUnequalAngle, FinalCheck::None, -1 } },
+    { Figure::BentEqualAngle, { solveBentEqualAngle, FinalCheck::None, -1 } },
+    { Figure::BentUnequalAngle, { solveBentUnequalAngle, FinalCheck::None, -1 } },
+    { Figure::ConvexDeltoid, { solveByVariant, FinalCheck::Positive, 6 } },
+    { Figure::ConcaveDeltoid, { solveConcaveDeltoid, FinalCheck::NotNegative, 7 } },
+    { Figure::RightTriangle, { solveRightTriangle, FinalCheck::Positive, 6 } },
+    { Figure::EquilateralTriangle, { solveByVariant, FinalCheck::Positive, 4 } },
+    { Figure::IsoscelesTriangle, { solveByVariant, FinalCheck::Positive, 6 } },
+    { Figure::Triangle, { solveByVariant, FinalCheck::Positive, 15 } },
+    { Figure::IsoscelesTrapezoid, { solveIsoscelesTrapezoid, FinalCheck::Positive, 7 } },
+    { Figure::Trapezoid, { solveByVariant, FinalCheck::Positive, 10 } },
+    { Figure::RightTrapezoid, { solveByVariant, FinalCheck::Positive, 7 } },
+    { Figure::TwoCirclesAdded, { solveByVariant, FinalCheck::NotNegative, 3 } },
+    { Figure::Crescent, { solveByVariant, FinalCheck::Positive, 6 } },
+    { Figure::TwoCirclesSubtracted, { solveByVariant, FinalCheck::Positive, 5 } },
 };
 
 // The chosen variant of a run's figure; none for a figure not built or a
@@ -99,20 +99,11 @@ std::vector<int> inputQuantities(const FigureVariant& variant)
 
 FigureContext::FigureContext(const FigureRun& run)
     : SolverContext(run)
-    , m_inputs(run.inputs)
 {
     if (const FigureVariant* chosen = chosenVariant(run.figure, run.variant)) {
         nameRows(rowQuantities(*chosen));
         nameInputs(inputQuantities(*chosen));
     }
-}
-
-int FigureContext::inputIndex(int quantity)
-{
-    if (const std::optional<int> index = inputOf(quantity); index && quantity != kNoQuantity)
-        return *index;
-    fail();
-    return 0;
 }
 
 void solveByVariant(FigureContext& c)
@@ -123,18 +114,20 @@ void solveByVariant(FigureContext& c)
     chosen->derive(c);
 }
 
-double FigureContext::checked(std::optional<double> value)
+QString FigureContext::text(int i) const
 {
-    if (!value) {
-        fail();
-        return kNoValue;
-    }
-    return *value;
+    const std::optional<double>& rewritten = out().rewrites.at(static_cast<std::size_t>(i));
+    return rewritten ? numberText(*rewritten, kFigureInputStyle) : in().inputs.at(static_cast<std::size_t>(i));
 }
 
-double FigureContext::input(int i)
+double FigureContext::numberIn(int i)
 {
-    return checked(parseNonNegative(m_inputs.at(static_cast<std::size_t>(i))));
+    const std::optional<double> value = parseNonNegative(text(i));
+    if (!value) {
+        fail();
+        return kNoNumber;
+    }
+    return *value;
 }
 
 int FigureContext::count(const QString& text)
@@ -145,12 +138,6 @@ int FigureContext::count(const QString& text)
         return 0;
     }
     return static_cast<int>(*value);
-}
-
-void FigureContext::writeInput(int i, double value)
-{
-    rewriteInput(i, value);
-    m_inputs.at(static_cast<std::size_t>(i)) = numberText(value, kFigureInputStyle);
 }
 
 std::optional<SolverSpec> solverFor(int figure)
@@ -188,7 +175,7 @@ FigureOutcome runFigure(const FigureRun& run)
     const std::optional<SolverSpec> spec = solverFor(run.figure);
     if (!spec || run.inputs[0].isEmpty())
         return outcome;
-    outcome.lastRow = spec->lastRow;
+    outcome.lastRow = figureEntry(run.figure).lastRow;
 
     FigureContext context(run);
     spec->solve(context);

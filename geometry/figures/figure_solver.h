@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <array>
+#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -76,28 +77,23 @@ public:
     // The number in the input that holds a quantity in the variant. A text
     // that is no number, a negative number (only pasting can bring a minus
     // sign) or a quantity the variant holds in no input fails the run.
-    template <class Quantity>
+    template <QuantityName Quantity>
     double given(Quantity quantity)
     {
-        return input(inputIndex(static_cast<int>(quantity)));
+        const std::optional<int> input = heldInput(quantity);
+        return input ? numberIn(*input) : kNoNumber;
     }
     // The text of that input as it stands, rewritten ones included.
-    template <class Quantity>
-    const QString& givenText(Quantity quantity)
+    template <QuantityName Quantity>
+    QString givenText(Quantity quantity)
     {
-        return text(inputIndex(static_cast<int>(quantity)));
-    }
-    // Writes a number back into that input; unlike the frame's rewrite(),
-    // a quantity the variant holds in no input fails the run.
-    template <class Quantity>
-    void rewrite(Quantity quantity, double value)
-    {
-        writeInput(inputIndex(static_cast<int>(quantity)), value);
+        const std::optional<int> input = heldInput(quantity);
+        return input ? text(*input) : QString();
     }
     // Writes two given lengths back in order, the smaller (or the larger)
     // of them into the input of `first` and the other into that of
     // `second`, and gives them back so, unrounded.
-    template <class Quantity>
+    template <QuantityName Quantity>
     std::pair<double, double> putInOrder(Quantity first, Quantity second, InputOrder order)
     {
         const double x = given(first);
@@ -109,8 +105,8 @@ public:
         rewrite(second, ordered.second);
         return ordered;
     }
-    // The rows are written by quantity with set() and setAngle() of the
-    // frame.
+    // The rows are written by quantity with set() and setAngle(), an input
+    // written back with rewrite(), all of the frame.
 
     // The count in a list text (N or k); no whole number fails the run.
     int count(const QString& text);
@@ -118,24 +114,19 @@ public:
     int spanK() { return count(in().spanK); }
 
 private:
-    double input(int i);
-    const QString& text(int i) const { return m_inputs.at(static_cast<std::size_t>(i)); }
-    void writeInput(int i, double value);
-    // The value, or a failed run when there is none.
-    double checked(std::optional<double> value);
-    // The input that holds a quantity; none fails the run and reads an
-    // unused input.
-    int inputIndex(int quantity);
-    std::array<QString, kInputRows> m_inputs;
+    static constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+    // The number in input i, or a failed run; its text as it stands: the
+    // number written back into it in this run, else as typed.
+    double numberIn(int i);
+    QString text(int i) const;
 };
 
 // A solver and what the frame does around it.
 enum class FinalCheck { None, Positive, NotNegative };
 struct SolverSpec {
     void (*solve)(FigureContext&);
-    int lastRow;            // rows 0..lastRow are emptied on a failure
-    FinalCheck check;       // the test of the shown rows after a run
-    int lastChecked;        // rows 0..lastChecked are tested
+    FinalCheck check; // the test of the shown rows after a run
+    int lastChecked;  // rows 0..lastChecked are tested
 };
 // The solver of a figure whose variants derive their rows each on its own:
 // runs the chosen variant's FigureVariant::derive; no such variant fails the

@@ -3,6 +3,7 @@
 // figure and input variant. A figure whose solver exists lists its variants
 // here; the others have their name and thumbnail only.
 #include "geometry/figures/figure.h"
+#include "geometry/frame/quantity_name.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,7 +33,7 @@ struct HandOffSource {
     int quantity;
 };
 
-template <class Quantity>
+template <QuantityName Quantity>
 constexpr HandOffSource fromQuantity(Quantity quantity)
 {
     return { static_cast<int>(quantity) };
@@ -52,7 +53,7 @@ struct NamedCaption {
         : caption(text)
     {
     }
-    template <class Quantity>
+    template <QuantityName Quantity>
     constexpr NamedCaption(const char16_t* text, Quantity named)
         : caption(text)
         , quantity(static_cast<int>(named))
@@ -128,8 +129,7 @@ struct MovedInput {
 struct FigureEntry {
     const char16_t* tooltip; // the thumbnail's tooltip
     const char16_t* name;    // ends the caption of the sketch frame
-    int lastVariant;
-    int lastRow;
+    int lastRow;             // rows 0..lastRow are the figure's: its solver writes or empties them
     const char16_t* sketch; // resource of the sketch; null while not built
     std::span<const SketchLetter> letters;
     std::span<const FigureVariant> variants; // empty while not built
@@ -147,6 +147,9 @@ struct FigureEntry {
     const char16_t* note = nullptr;         // the note under the variants
     // The note under the variants written anew for each chosen N.
     QString (*countNote)(const QString& countText) = nullptr;
+
+    // The last of its variants, a button each; -1 while none is built.
+    int lastVariant() const { return static_cast<int>(variants.size()) - 1; }
 };
 
 // The figure table, by figure number.

@@ -199,7 +199,7 @@ void PlaneFiguresWindow::chooseFigure(int index)
         thumb->setChecked(false);
     m_thumbs[static_cast<std::size_t>(index)]->setChecked(true);
     const FigureEntry& entry = figureEntry(index);
-    m_lastVariant = entry.lastVariant;
+    m_lastVariant = entry.lastVariant();
     m_lastRow = entry.lastRow;
     m_ui->figureNumber->setText(QString::number(index));
     m_ui->lastRowNumber->setText(QString::number(m_lastRow));

@@ -42,7 +42,6 @@ public:
     void showResultPage();
     void showVariantPage();
 
-    std::optional<int> figureNo() const { return m_figure; }
     const RowValues& rowValues() const { return m_rowValues; }
 
 protected:

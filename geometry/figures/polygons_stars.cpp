@@ -159,7 +159,7 @@ RegularPolygon regularPolygon(FigureContext& c, int n)
     const double s = std::sin(half);
     const PolygonDerivation* derivation = nullptr;
     for (const PolygonDerivation& candidate : kDerivations) {
-        if (c.inputOf(candidate.given))
+        if (c.holds(candidate.given))
             derivation = &candidate;
     }
     RegularPolygon p {};
@@ -334,7 +334,7 @@ void regularStar(FigureContext& c, int n)
     const double k = c.quotient(1, std::tan(beta)) + c.quotient(1, std::tan(alpha));
     const StarDerivation* derivation = nullptr;
     for (const StarDerivation& candidate : kDerivations) {
-        if (c.inputOf(candidate.given))
+        if (c.holds(candidate.given))
             derivation = &candidate;
     }
     if (!derivation)

@@ -63,7 +63,7 @@ void showFromSides(FigureContext& c, double a, double b)
 {
     c.set(SideA, a);
     c.set(SideB, b);
-    if (c.rowOf(Diagonal))
+    if (c.shows(Diagonal))
         c.set(Diagonal, c.root(squared(b) + squared(a)));
     c.set(Perimeter, 2 * b + (a + a));
     c.set(Area, b * a);

@@ -486,9 +486,9 @@ constexpr FigureVariant kVariants[] = {
 void solveIsoscelesTrapezoid(FigureContext& c)
 {
     using namespace trapezoid::isosceles;
-    if (c.inputOf(AngleA) && c.given(AngleA) >= 180)
+    if (c.holds(AngleA) && c.given(AngleA) >= 180)
         return c.refuse(u"Угол А должен быть меньше 180"_s);
-    if (c.inputOf(AngleC) && c.given(AngleC) >= 180)
+    if (c.holds(AngleC) && c.given(AngleC) >= 180)
         return c.refuse(u"Угол C должен быть меньше 180"_s);
     solveByVariant(c);
 }

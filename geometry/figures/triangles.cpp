@@ -569,9 +569,9 @@ constexpr FigureVariant kVariants[] = {
 void solveRightTriangle(FigureContext& c)
 {
     using namespace triangle;
-    if (c.inputOf(AngleB) && c.given(AngleB) >= 90)
+    if (c.holds(AngleB) && c.given(AngleB) >= 90)
         return c.refuse(u"Угол ''В'' должен быть менее 90!"_s);
-    if (c.inputOf(AngleA) && c.given(AngleA) >= 90)
+    if (c.holds(AngleA) && c.given(AngleA) >= 90)
         return c.refuse(u"Угол ''А'' должен быть менее 90!"_s);
     solveByVariant(c);
 }

@@ -152,7 +152,7 @@ void solveProfile(FigureContext& c, const Profile& profile)
     }
     Dimensions d;
     for (const DimensionField& dimension : kDimensionFields) {
-        if (c.inputOf(dimension.quantity))
+        if (c.holds(dimension.quantity))
             d.*dimension.field = c.given(dimension.quantity);
     }
     if (c.stopped())

@@ -12,6 +12,7 @@
 // each window's RowToX (solver_frame_ui.h).
 #include "common/angle_text.h"
 #include "geometry/frame/checked_arithmetic.h"
+#include "geometry/frame/quantity_name.h"
 
 #include <QString>
 #include <array>
@@ -107,59 +108,91 @@ public:
     void rewriteInput(int input, double value) { m_out.rewrites.at(static_cast<std::size_t>(input)) = value; }
 
     // Rows and inputs by name. A solver names its quantities by an enum of
-    // its own (side, diagonal, area, ...); its variant tells the frame which
-    // quantity each result row shows and each input holds, in order (-1 or
-    // any value the solver does not name: none): the figures' context from
-    // the variant's table row, a solid's NamedSolidRun from its layout
-    // (solid_layout.h). set() and setAngle() write the row that shows a
-    // quantity; a quantity the variant does not show is not written, so
-    // that a tail shared by several variants may set every quantity it
-    // computes; clear() empties it again, and rewrite() writes a value back
-    // into the input that holds a quantity, where the variant gives it.
+    // its own (side, diagonal, area, ...), and the calls below take nothing
+    // else: never a bare number. Its variant tells the frame which quantity
+    // each result row shows and each input holds, in order (-1 or any value
+    // the solver does not name: none): the figures' context from the
+    // variant's table row, a solid's NamedSolidRun from its layout
+    // (solid_layout.h).
+    //
+    // One rule for a quantity the variant lacks, the same for every solver:
+    // a row is written where the variant shows its quantity, so that a tail
+    // shared by several variants may set every quantity it computes (set(),
+    // setAngle(), clear() write nothing where the variant shows none); an
+    // input is read or written back only where the variant holds its
+    // quantity, and a solver that reads or rewrites a quantity its variant
+    // holds in no input fails the run (heldInput(), rewrite()). A refusal
+    // focuses the input that holds a quantity, and none where no input does
+    // (focusOn()). Ask holds() or shows() first where a variant may lack it.
     void nameRows(std::span<const int> quantities) { m_rowQuantities.assign(quantities.begin(), quantities.end()); }
     void nameInputs(std::span<const int> quantities)
     {
         m_inputQuantities.assign(quantities.begin(), quantities.end());
     }
-    template <class Quantity>
+    // The quantities the rows show and the inputs hold, in order (-1: none).
+    const std::vector<int>& rowNames() const { return m_rowQuantities; }
+    const std::vector<int>& inputNames() const { return m_inputQuantities; }
+    template <QuantityName Quantity>
     std::optional<int> rowOf(Quantity quantity) const
     {
         return placeOf(m_rowQuantities, static_cast<int>(quantity));
     }
-    template <class Quantity>
+    template <QuantityName Quantity>
     std::optional<int> inputOf(Quantity quantity) const
     {
         return placeOf(m_inputQuantities, static_cast<int>(quantity));
     }
+    // Whether the variant holds the quantity in an input, or shows it in a
+    // row.
+    template <QuantityName Quantity>
+    bool holds(Quantity quantity) const
+    {
+        return inputOf(quantity).has_value();
+    }
+    template <QuantityName Quantity>
+    bool shows(Quantity quantity) const
+    {
+        return rowOf(quantity).has_value();
+    }
+    // The input that holds a quantity; none fails the run.
+    template <QuantityName Quantity>
+    std::optional<int> heldInput(Quantity quantity)
+    {
+        const std::optional<int> input = inputOf(quantity);
+        if (!input)
+            fail();
+        return input;
+    }
     // The input to focus after a refusal over a quantity: the one that holds
     // it (-1: none).
-    template <class Quantity>
+    template <QuantityName Quantity>
     int focusOn(Quantity quantity) const
     {
         return inputOf(quantity).value_or(-1);
     }
-    template <class Quantity>
+    template <QuantityName Quantity>
     void set(Quantity quantity, double value)
     {
         if (const std::optional<int> row = rowOf(quantity))
             setRow(*row, value);
     }
-    template <class Quantity>
+    template <QuantityName Quantity>
     void setAngle(Quantity quantity, double radians)
     {
         if (const std::optional<int> row = rowOf(quantity))
             setAngleRow(*row, radians);
     }
-    template <class Quantity>
+    template <QuantityName Quantity>
     void clear(Quantity quantity)
     {
         if (const std::optional<int> row = rowOf(quantity))
             clearRow(*row);
     }
-    template <class Quantity>
+    // Writes a value back into the input that holds a quantity.
+    template <QuantityName Quantity>
     void rewrite(Quantity quantity, double value)
     {
-        if (const std::optional<int> input = inputOf(quantity))
+        if (const std::optional<int> input = heldInput(quantity))
             rewriteInput(*input, value);
     }
 
@@ -185,14 +218,6 @@ private:
     std::vector<int> m_rowQuantities;
     std::vector<int> m_inputQuantities;
 };
-
-// Sets the rows from `first` on, in order.
-template <std::size_t Rows, std::size_t Inputs>
-void putRows(SolverOutput<Rows, Inputs>& output, std::size_t first, std::initializer_list<SolverRow> rows)
-{
-    for (const SolverRow& row : rows)
-        output.rows.at(first++) = row;
-}
 
 // How a number is written back into a box: into an input after a check or a
 // solver's rewrite, into a row sent to register X.

@@ -258,8 +258,8 @@ void solveBallSector(SolidContext& c)
 {
     using namespace ball_sector;
     NamedSolidRun<Quantity> run(c, kLayout);
-    const double R = run.input(BallRadius);
-    const double r = run.input(SectionRadius);
+    const double R = run.given(BallRadius);
+    const double r = run.given(SectionRadius);
     if (r > R)
         return run.refuse(u"радиус сечения ''r'' не может превышать радиус шара!"_s, SectionRadius);
     const double h = R - c.root(R * R - r * r);

@@ -29,8 +29,8 @@ double radiansOf(double degrees) { return degrees * kPi / 180; }
 template <class Quantity, class Values>
 void putInOrder(NamedSolidRun<Quantity>& run, Values& q, Quantity smaller, Quantity larger)
 {
-    const double first = run.input(smaller);
-    const double second = run.input(larger);
+    const double first = run.given(smaller);
+    const double second = run.given(larger);
     q[smaller] = smallerOf(first, second);
     q[larger] = largerOf(first, second);
     run.rewrite(smaller, q[smaller]);

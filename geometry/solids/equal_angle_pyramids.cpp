@@ -191,44 +191,44 @@ SolidCaptions equalAngleTrianglePyramidCaptions(int variant, int choice)
 void solveEqualAngleTrianglePyramid(SolidContext& c)
 {
     using namespace equal_angle;
-    const SolverInput& in = c.in();
-    const int variant = in.variant;
-    if (variant < 0 || variant >= kTriangleVariants)
-        return c.fail();
-    const SolidLayout<Quantity> layout = triangleLayout(variant, in.choice);
+    const std::optional<int> variant = chosenVariant(c, kTriangleVariants);
+    if (!variant)
+        return;
+    const SolidLayout<Quantity> layout = triangleLayout(*variant, c.in().choice);
     NamedSolidRun<Quantity> run(c, layout);
-    const double ab = run.input(SideAb);
-    if (run.given(SideAc)) {
-        if (std::optional<Refusal> refused = refuseSides(ab, run.input(SideBc), run.input(SideAc)))
+    const double ab = run.given(SideAb);
+    if (run.holds(SideAc)) {
+        if (std::optional<Refusal> refused = refuseSides(ab, run.given(SideBc), run.given(SideAc)))
             return c.refuse(*refused);
-    } else if (run.given(SideBc)) {
-        if (run.input(AngleB) >= 180)
+    } else if (run.holds(SideBc)) {
+        if (run.given(AngleB) >= 180)
             return run.refuse(u"угол В должен быть менее 180° !"_s, AngleB);
-    } else if (run.input(AngleA) + run.input(AngleB) >= 180) {
+    } else if (run.given(AngleA) + run.given(AngleB) >= 180) {
         return run.refuse(u"сумма углов А и В должна быть менее 180° !"_s, AngleA);
     }
-    if (run.given(FaceAngle) && run.input(FaceAngle) >= 90)
+    if (run.holds(FaceAngle) && run.given(FaceAngle) >= 90)
         return run.refuse(u"угол между боковыми гранями и  основанием должен быть менее 90° !"_s, FaceAngle);
 
     BaseTriangle t;
-    if (run.given(SideAc))
-        t = triangleFromSides(ab, run.input(SideBc), run.input(SideAc), c);
-    else if (run.given(SideBc))
-        t = triangleFromTwoSides(ab, run.input(SideBc), run.input(AngleB) * kPi / 180, c);
+    if (run.holds(SideAc))
+        t = triangleFromSides(ab, run.given(SideBc), run.given(SideAc), c);
+    else if (run.holds(SideBc))
+        t = triangleFromTwoSides(ab, run.given(SideBc), run.given(AngleB) * kPi / 180, c);
     else
-        t = triangleFromSideAndAngles(ab, run.input(AngleA) * kPi / 180, run.input(AngleB) * kPi / 180, c);
+        t = triangleFromSideAndAngles(ab, run.given(AngleA) * kPi / 180, run.given(AngleB) * kPi / 180, c);
     if (c.failed())
         return;
     const double perimeter = t.bc + t.ac + t.ab;
     const double p = perimeter / 2;
     const double s = c.root(p * (p - t.bc) * (p - t.ac) * (p - t.ab));
     const double r = 2 * s / perimeter;
-    double height = run.input(Height);
+    double height = 0;
     double faceAngle = 0;
-    if (run.given(Height)) {
+    if (run.holds(Height)) {
+        height = run.given(Height);
         faceAngle = std::atan(c.quotient(height, r));
     } else {
-        faceAngle = run.input(FaceAngle) * kPi / 180;
+        faceAngle = run.given(FaceAngle) * kPi / 180;
         height = r * std::tan(faceAngle);
     }
     const double circumradius = c.quotient(t.bc * t.ac * t.ab, s) / 4;
@@ -291,16 +291,15 @@ SolidCaptions equalAngleRhombusPyramidCaptions(int variant, int choice)
 void solveEqualAngleRhombusPyramid(SolidContext& c)
 {
     using namespace equal_angle;
-    const SolverInput& in = c.in();
-    const int variant = in.variant;
-    if (variant < 0 || variant >= kRhombusVariants)
-        return c.fail();
-    const SolidLayout<Quantity> layout = rhombusLayout(variant, in.choice);
+    const std::optional<int> variant = chosenVariant(c, kRhombusVariants);
+    if (!variant)
+        return;
+    const SolidLayout<Quantity> layout = rhombusLayout(*variant, c.in().choice);
     NamedSolidRun<Quantity> run(c, layout);
-    const bool sideGiven = run.given(RhombusSide);
-    if (sideGiven && run.input(AngleA) >= 180)
+    const bool sideGiven = run.holds(RhombusSide);
+    if (sideGiven && run.given(AngleA) >= 180)
         return run.refuse(u"угол А  должен быть менее 180° !"_s, AngleA);
-    if (run.given(FaceAngle) && run.input(FaceAngle) >= 90)
+    if (run.holds(FaceAngle) && run.given(FaceAngle) >= 90)
         return run.refuse(u"угол между боковой гранью и  основанием  должен быть менее 90° !"_s, FaceAngle);
 
     double side = 0;
@@ -308,25 +307,26 @@ void solveEqualAngleRhombusPyramid(SolidContext& c)
     double ac = 0;
     double bd = 0;
     if (sideGiven) {
-        side = run.input(RhombusSide);
-        a = run.input(AngleA) * kPi / 180;
+        side = run.given(RhombusSide);
+        a = run.given(AngleA) * kPi / 180;
         const double twoSquares = 2 * side * side;
         ac = c.root(twoSquares - twoSquares * std::cos(kPi - a));
         bd = c.root(twoSquares - twoSquares * std::cos(a));
     } else {
-        ac = run.input(DiagonalAc);
-        bd = run.input(DiagonalBd);
+        ac = run.given(DiagonalAc);
+        bd = run.given(DiagonalBd);
         side = c.root(ac * ac / 4 + bd * bd / 4);
         a = 2 * std::atan(c.quotient(bd, ac));
     }
     const double b = kPi - a;
     const double r = side * std::sin(a) / 2;
-    double height = run.input(Height);
+    double height = 0;
     double faceAngle = 0;
-    if (run.given(Height)) {
+    if (run.holds(Height)) {
+        height = run.given(Height);
         faceAngle = std::atan(c.quotient(height, r));
     } else {
-        faceAngle = run.input(FaceAngle) * kPi / 180;
+        faceAngle = run.given(FaceAngle) * kPi / 180;
         height = r * std::tan(faceAngle);
     }
     const double angleAe = std::atan(c.quotient(height, ac / 2));

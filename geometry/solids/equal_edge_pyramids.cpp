@@ -188,7 +188,7 @@ bool apexOf(NamedSolidRun<Quantity>& run, double R, const Wording& wording, Apex
     SolidContext& c = run.context();
     switch (run.context().in().variant % 3) {
     case EdgeGiven: {
-        const double datum = run.input(Edge);
+        const double datum = run.given(Edge);
         if (R >= datum) {
             run.refuse(u"боковое ребро \rдолжно быть более "_s + roundedLimitText(R) + u'!', Edge);
             return false;
@@ -198,13 +198,13 @@ bool apexOf(NamedSolidRun<Quantity>& run, double R, const Wording& wording, Apex
         break;
     }
     case HeightGiven: {
-        const double datum = run.input(Height);
+        const double datum = run.given(Height);
         apex.height = datum;
         apex.edge = c.root(datum * datum + R * R);
         break;
     }
     default: {
-        const double datum = run.input(EdgeAngle);
+        const double datum = run.given(EdgeAngle);
         if (datum >= 90) {
             run.refuse(QString::fromUtf16(wording.angleRefused), EdgeAngle);
             return false;
@@ -348,8 +348,8 @@ void solveEqualEdgeRectanglePyramid(SolidContext& c)
     using namespace equal_edge;
     const SolidLayout<Quantity> layout = rectangleLayout(c.in().variant);
     NamedSolidRun<Quantity> run(c, layout);
-    const double ab = run.input(SideAb);
-    const double ad = run.input(SideAd);
+    const double ab = run.given(SideAb);
+    const double ad = run.given(SideAd);
     const double diagonal = c.root(ab * ab + ad * ad);
     Apex apex;
     if (!apexOf(run, diagonal / 2, kRectangleWording, apex))
@@ -385,15 +385,16 @@ void solveEqualEdgeRightTrianglePyramid(SolidContext& c)
     using namespace equal_edge;
     const SolidLayout<Quantity> layout = rightTriangleLayout(c.in().variant);
     NamedSolidRun<Quantity> run(c, layout);
-    const double ac = run.input(LegAc);
-    double bc = run.input(LegBc);
+    const double ac = run.given(LegAc);
+    double bc = 0;
     double ab = 0;
-    if (run.given(Hypotenuse)) {
-        ab = run.input(Hypotenuse);
+    if (run.holds(Hypotenuse)) {
+        ab = run.given(Hypotenuse);
         if (ac >= ab)
             return run.refuse(u"гипотенуза должна быть больше катета "_s, Hypotenuse);
         bc = c.root(ab * ab - ac * ac);
     } else {
+        bc = run.given(LegBc);
         ab = c.root(bc * bc + ac * ac);
     }
     Apex apex;
@@ -429,8 +430,8 @@ void solveEqualEdgeIsoscelesTrianglePyramid(SolidContext& c)
     using namespace equal_edge;
     const SolidLayout<Quantity> layout = isoscelesLayout(c.in().variant);
     NamedSolidRun<Quantity> run(c, layout);
-    const double a = run.input(SideAb);
-    const double b = run.input(SideBc);
+    const double a = run.given(SideAb);
+    const double b = run.given(SideBc);
     if (b >= 2 * a)
         return run.refuse(kTriangleSides + u"сторона ''BC'' должна быть менее удвоенной стороны ''AB''"_s, SideAb);
     const double base = triangleArea(a, a, b, c);
@@ -462,9 +463,9 @@ void solveEqualEdgeTrianglePyramid(SolidContext& c)
     using namespace equal_edge;
     const SolidLayout<Quantity> layout = triangleLayout(c.in().variant);
     NamedSolidRun<Quantity> run(c, layout);
-    const double ab = run.input(SideAb);
-    const double bc = run.input(SideBc);
-    const double ac = run.input(SideAc);
+    const double ab = run.given(SideAb);
+    const double bc = run.given(SideBc);
+    const double ac = run.given(SideAc);
     if (ab >= bc + ac)
         return run.refuse(
             kTriangleSides + u"сторона ''AB'' должна быть менее суммы сторон ''BC'' и ''AC'' "_s, SideAb);
@@ -503,9 +504,9 @@ void solveEqualEdgeTrapezoidPyramid(SolidContext& c)
     using namespace equal_edge;
     const SolidLayout<Quantity> layout = trapezoidLayout(c.in().variant);
     NamedSolidRun<Quantity> run(c, layout);
-    const double ab = run.input(SideAb);
-    const double bc = run.input(SideBc);
-    const double ad = run.input(SideAd);
+    const double ab = run.given(SideAb);
+    const double bc = run.given(SideBc);
+    const double ad = run.given(SideAd);
     if (bc > ad)
         return run.refuse(u"сторона ''AD'' должна быть не менее стороны ''BC''"_s, SideAd);
     const double overhang = ad / 2 - bc / 2;

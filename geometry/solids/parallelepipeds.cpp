@@ -278,22 +278,21 @@ SolidCaptions rectangularBoxCaptions(int variant, int /*choice*/)
 void solveRectangularBox(SolidContext& c)
 {
     using namespace box;
-    const int variant = c.in().variant;
-    if (variant < 0 || variant >= kBoxVariantCount)
-        return c.refuse(rectangularBoxFailure());
-    const BoxVariant& v = kBoxVariants[variant];
-    const SolidLayout<Box> layout = boxLayoutOf(v);
+    const BoxVariant* v = chosenVariant(c, kBoxVariants, rectangularBoxFailure);
+    if (!v)
+        return;
+    const SolidLayout<Box> layout = boxLayoutOf(*v);
     NamedSolidRun<Box> run(c, layout);
     BoxValues q {};
-    if (!deriveValues(run, q, v.derive))
+    if (!deriveValues(run, q, v->derive))
         return;
     const double a = q[SideAd];
     const double b = q[SideAb];
     const double h = q[Height];
-    if (!run.given(Volume))
+    if (!run.holds(Volume))
         q[Volume] = a * b * h;
     q[Diagonal] = c.root(a * a + b * b + h * h);
-    if (!run.given(Angle))
+    if (!run.holds(Angle))
         q[Angle] = c.arcSin(c.quotient(h, q[Diagonal]));
     q[FaceAdhe] = a * h;
     q[FaceAbfe] = b * h;
@@ -326,9 +325,9 @@ void solveObliqueBox(SolidContext& c)
     const SolverInput& in = c.in();
     const SolidLayout<Oblique> layout = obliqueLayoutOf(in.variant, in.choice);
     NamedSolidRun<Oblique> run(c, layout);
-    const double p = run.input(EdgeAb);
-    const double q = run.input(EdgeAd);
-    const double beta = run.input(AngleBad) * kPi / 180;
+    const double p = run.given(EdgeAb);
+    const double q = run.given(EdgeAd);
+    const double beta = run.given(AngleBad) * kPi / 180;
     if (beta > kQuarterTurn)
         return run.refuse(u"угол основания BAD не должен быть более 90°"_s, AngleBad);
     double e = 0;
@@ -338,9 +337,9 @@ void solveObliqueBox(SolidContext& c)
     double phi1 = 0;
     double phi2 = 0;
     if (edgeGiven(in.variant)) {
-        e = run.input(Edge);
-        gamma1 = run.input(AngleBae) * kPi / 180;
-        gamma2 = run.input(AngleDae) * kPi / 180;
+        e = run.given(Edge);
+        gamma1 = run.given(AngleBae) * kPi / 180;
+        gamma2 = run.given(AngleDae) * kPi / 180;
         if (gamma1 > kQuarterTurn)
             return run.refuse(u"угол BAE не должен быть более 90°"_s, AngleBae);
         if (gamma2 > kQuarterTurn)
@@ -353,9 +352,9 @@ void solveObliqueBox(SolidContext& c)
             return c.refuse(obliqueBoxFailure());
         h = e * std::sin(gamma1) * std::sin(phi1);
     } else {
-        h = run.input(ObliqueHeight);
-        phi2 = run.input(AdheAngle) * kPi / 180;
-        phi1 = run.input(AbfeAngle) * kPi / 180;
+        h = run.given(ObliqueHeight);
+        phi2 = run.given(AdheAngle) * kPi / 180;
+        phi1 = run.given(AbfeAngle) * kPi / 180;
         if (phi2 > kQuarterTurn)
             return run.refuse(u"угол между гранью ADHE и основанием не должен быть более 90°"_s, AdheAngle);
         if (phi1 > kQuarterTurn)

@@ -152,7 +152,7 @@ void solvePolyhedron(SolidContext& c)
         return;
     const SolidLayout<Quantity> layout = layoutOf(shape, *given);
     NamedSolidRun<Quantity> run(c, layout);
-    const double x = run.input(given->quantity);
+    const double x = run.given(given->quantity);
     const double ratio = x / given->factor;
     const double edge = given->power == 1 ? ratio : given->power == 2 ? std::sqrt(ratio) : std::pow(ratio, 1.0 / 3);
 

@@ -168,9 +168,9 @@ struct PrismRun {
         const Variant& v = variantOf(c.in().variant);
         v.derive(q, sides, areaFactor, c);
         q[BaseArea] = areaFactor * q[Side] * q[Side];
-        if (!named.given(Lateral))
+        if (!named.holds(Lateral))
             q[Lateral] = sides * q[Side] * q[Height];
-        if (!named.given(Volume))
+        if (!named.holds(Volume))
             q[Volume] = q[Height] * q[BaseArea];
     }
     // The rows and the volume.

@@ -2,6 +2,7 @@
 
 #include "geometry/frame/checked_arithmetic.h"
 #include "common/geometry_helpers.h"
+#include "geometry/solids/solid_captions.h"
 #include "geometry/solids/solid_layout.h"
 
 #include <algorithm>
@@ -23,24 +24,26 @@ enum Quantity {
     kQuantities
 };
 
-constexpr const char16_t* kQuantityCaptions[kQuantities] = {
-    u"Сторона основания",
-    u"Высота пирамиды",
-    u"Боковое ребро",
-    u"Угол между боковым ребром и основанием",
-    u"Угол между боковой гранью и основанием",
-    u"Угол при вершине боковой грани",
-    u"Угол между соседними гранями",
-    u"Апофема (высота) боковой грани",
-    u"Радиус вписанного шара",
-    u"Радиус описанного шара",
-    u"Площадь основания",
-    u"Площадь одной боковой грани",
-    u"Площадь боковой поверхности",
-    u"Площадь всей поверхности",
-    u"Объем",
-};
-QString caption(Quantity quantity) { return QString::fromUtf16(kQuantityCaptions[quantity]); }
+QString caption(Quantity quantity)
+{
+    switch (quantity) {
+    case Side: return u"Сторона основания"_s;
+    case Height: return u"Высота пирамиды"_s;
+    case Edge: return u"Боковое ребро"_s;
+    case EdgeAngle: return u"Угол между боковым ребром и основанием"_s;
+    case FaceAngle: return u"Угол между боковой гранью и основанием"_s;
+    case ApexAngle: return u"Угол при вершине боковой грани"_s;
+    case Dihedral: return u"Угол между соседними гранями"_s;
+    case Apothem: return u"Апофема (высота) боковой грани"_s;
+    case Inscribed: return u"Радиус вписанного шара"_s;
+    case Circumscribed: return kCircumscribedCaption;
+    case BaseArea: return kBaseAreaCaption;
+    case FaceArea: return u"Площадь одной боковой грани"_s;
+    case Lateral: return u"Площадь боковой поверхности"_s;
+    case Total: return u"Площадь всей поверхности"_s;
+    default: return kVolumeCaption;
+    }
+}
 
 // The rows after the three primary quantities a variant shows.
 const std::vector<Quantity> kCommonRows
@@ -156,12 +159,12 @@ void solveRegularPyramid(SolidContext& c)
 {
     using namespace regular_pyramid;
     const SolverInput& in = c.in();
-    if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
-        return c.refuse(regularPyramidFailure());
-    const Variant& v = kVariants[in.variant];
-    NamedSolidRun<Quantity> run(c, v.layout);
+    const Variant* v = chosenVariant(c, kVariants, regularPyramidFailure);
+    if (!v)
+        return;
+    NamedSolidRun<Quantity> run(c, v->layout);
     for (Quantity angle : { EdgeAngle, FaceAngle }) {
-        if (run.given(angle) && run.input(angle) >= 90)
+        if (run.holds(angle) && run.given(angle) >= 90)
             return run.refuse(u"Угол должен быть менее 90°!"_s, angle);
     }
 
@@ -170,10 +173,10 @@ void solveRegularPyramid(SolidContext& c)
     p.t = c.quotient(kPi, n);
     run.readGiven(p.q);
     for (Quantity angle : { EdgeAngle, FaceAngle }) {
-        if (run.given(angle))
-            p.q[angle] = run.input(angle) * kPi / 180;
+        if (run.holds(angle))
+            p.q[angle] = run.given(angle) * kPi / 180;
     }
-    v.derive(p, c);
+    v->derive(p, c);
 
     const double a = p.q[Side];
     const double H = p.q[Height];
@@ -204,7 +207,7 @@ void solveRegularPyramid(SolidContext& c)
     run.showAll(p.q, isAngle);
     c.out().volume = volume;
     // Arithmetic beyond every number fails too: an infinity or NaN in a row.
-    for (Quantity shown : v.layout.rows)
+    for (Quantity shown : v->layout.rows)
         c.finite({ p.q[shown] });
     if (c.failed())
         return c.refuse(regularPyramidFailure());

@@ -107,25 +107,25 @@ struct TriangleVariant {
 // clang-format off
 const TriangleVariant kTriangleVariants[] = {
     {{SideAb, SideBc, SideAc}, {AngleA, AngleB}, [](NamedSolidRun<Quantity>& run, BaseTriangle& t) {
-        const double ab = run.input(SideAb);
-        const double bc = run.input(SideBc);
-        const double ac = run.input(SideAc);
+        const double ab = run.given(SideAb);
+        const double bc = run.given(SideBc);
+        const double ac = run.given(SideAc);
         if (std::optional<Refusal> refused = refuseSides(ab, bc, ac))
             return run.context().refuse(*refused);
         t = triangleFromSides(ab, bc, ac, run.context());
     }},
     {{SideAb, SideBc, AngleB}, {SideAc, AngleA}, [](NamedSolidRun<Quantity>& run, BaseTriangle& t) {
-        const double b = run.input(AngleB);
+        const double b = run.given(AngleB);
         if (b >= 180)
             return run.refuse(u"угол B должен быть менее 180 !"_s, AngleB);
-        t = triangleFromTwoSides(run.input(SideAb), run.input(SideBc), b / 180 * kPi, run.context());
+        t = triangleFromTwoSides(run.given(SideAb), run.given(SideBc), b / 180 * kPi, run.context());
     }},
     {{SideAb, AngleA, AngleB}, {SideAc, SideBc}, [](NamedSolidRun<Quantity>& run, BaseTriangle& t) {
-        const double a = run.input(AngleA);
-        const double b = run.input(AngleB);
+        const double a = run.given(AngleA);
+        const double b = run.given(AngleB);
         if (a + b >= 180)
             return run.refuse(u"сумма углов A и  B должна быть менее 180 !"_s, AngleB);
-        t = triangleFromSideAndAngles(run.input(SideAb), a / 180 * kPi, b / 180 * kPi, run.context());
+        t = triangleFromSideAndAngles(run.given(SideAb), a / 180 * kPi, b / 180 * kPi, run.context());
     }},
 };
 // clang-format on
@@ -189,15 +189,14 @@ SolidCaptions trianglePrismCaptions(int variant, int /*choice*/)
 void solveTrianglePrism(SolidContext& c)
 {
     using namespace right_prism;
-    const int variant = c.in().variant;
-    if (variant < 0 || variant >= kTriangleVariantCount)
-        return c.fail();
-    const TriangleVariant& v = kTriangleVariants[variant];
-    const SolidLayout<Quantity> layout = triangleLayoutOf(v);
+    const TriangleVariant* v = chosenVariant(c, kTriangleVariants);
+    if (!v)
+        return;
+    const SolidLayout<Quantity> layout = triangleLayoutOf(*v);
     NamedSolidRun<Quantity> run(c, layout);
-    const double height = run.input(Height);
+    const double height = run.given(Height);
     BaseTriangle t;
-    v.derive(run, t);
+    v->derive(run, t);
     if (!c.out().message.isEmpty() || c.failed())
         return;
     Values q {};
@@ -237,12 +236,12 @@ void solveParallelogramPrism(SolidContext& c)
     using namespace right_prism;
     const SolidLayout<Quantity> layout = parallelogramLayoutOf(c.in().choice);
     NamedSolidRun<Quantity> run(c, layout);
-    const double ab = run.input(SideAb);
-    const double ad = run.input(SideAd);
-    const double height = run.input(Height);
-    if (run.input(AngleA) > 90)
+    const double ab = run.given(SideAb);
+    const double ad = run.given(SideAd);
+    const double height = run.given(Height);
+    if (run.given(AngleA) > 90)
         return run.refuse(u"угол А не должен быть более 90° !"_s, AngleA);
-    const double a = run.input(AngleA) * kPi / 180;
+    const double a = run.given(AngleA) * kPi / 180;
     Values q {};
     q[Perimeter] = 2 * ab + 2 * ad;
     q[AngleD] = kPi - a;
@@ -264,7 +263,7 @@ void solveParallelogramPrism(SolidContext& c)
     q[Total] = 2 * s + q[Lateral];
     q[SectionAcge] = height * ac;
     q[SectionBdhf] = height * bd;
-    if (run.shown(FaceDiagonalAbfe)) {
+    if (run.shows(FaceDiagonalAbfe)) {
         q[FaceDiagonalAbfe] = diagonal(height, ab, c);
         q[FaceDiagonalBcgf] = diagonal(height, ad, c);
         q[SectionDiagonalAcge] = diagonal(height, ac, c);
@@ -289,11 +288,11 @@ void solveTrapezoidPrism(SolidContext& c)
     using namespace right_prism;
     const SolidLayout<Quantity> layout = trapezoidLayoutOf(c.in().choice);
     NamedSolidRun<Quantity> run(c, layout);
-    const double ab = run.input(SideAb);
-    const double bc = run.input(SideBc);
-    const double cd = run.input(SideCd);
-    const double ad = run.input(SideAd);
-    const double height = run.input(Height);
+    const double ab = run.given(SideAb);
+    const double bc = run.given(SideBc);
+    const double cd = run.given(SideCd);
+    const double ad = run.given(SideAd);
+    const double height = run.given(Height);
     const double d = ad - bc;
     if (bc > ad)
         return run.refuse(u"сторона ''BC'' не может быть более сторон ''AD'' !"_s, SideBc);
@@ -345,7 +344,7 @@ void solveTrapezoidPrism(SolidContext& c)
     q[Total] = q[Lateral] + 2 * s;
     q[SectionAcge] = height * ac;
     q[SectionBdhf] = height * bd;
-    if (run.shown(FaceDiagonalAbfe)) {
+    if (run.shows(FaceDiagonalAbfe)) {
         q[FaceDiagonalAbfe] = diagonal(height, ab, c);
         q[FaceDiagonalBcgf] = diagonal(height, bc, c);
         q[FaceDiagonalCdhg] = diagonal(height, cd, c);

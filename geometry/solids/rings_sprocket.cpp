@@ -108,8 +108,8 @@ void solveTorus(SolidContext& c)
 {
     using namespace torus;
     NamedSolidRun<Quantity> run(c, kLayout);
-    const double D = run.input(OuterDiameter);
-    const double d = run.input(SectionDiameter);
+    const double D = run.given(OuterDiameter);
+    const double d = run.given(SectionDiameter);
     if (D < 2 * d)
         return run.refuse(u"Диаметр ''D''  должен быть больше\rудвоенного диаметра ''d''!"_s, SectionDiameter);
     const double piSquared = kPi * kPi;
@@ -130,9 +130,9 @@ void solveFillet(SolidContext& c)
 {
     using namespace fillet;
     NamedSolidRun<Quantity> run(c, kLayout);
-    const double D = run.input(BallDiameter);
-    const double d = run.input(CylinderDiameter);
-    const double L = run.input(Length);
+    const double D = run.given(BallDiameter);
+    const double d = run.given(CylinderDiameter);
+    const double L = run.given(Length);
     if (D < d)
         return run.refuse(u"диаметр цилиндра должен быть менее диаметра сферической части !"_s, CylinderDiameter);
     const double cut = c.root(D * D - d * d) / 2;
@@ -165,10 +165,10 @@ void solveSprocket(SolidContext& c)
     const SolverInput& in = c.in();
     NamedSolidRun<Quantity> run(c, kLayout);
     const double teeth = in.choiceNumber;
-    const double d3 = run.input(TipDiameter);
-    const double dv = run.input(ValleyDiameter);
-    const double H = run.input(Height);
-    const double lean = run.input(Lean) / 180 * kPi;
+    const double d3 = run.given(TipDiameter);
+    const double dv = run.given(ValleyDiameter);
+    const double H = run.given(Height);
+    const double lean = run.given(Lean) / 180 * kPi;
     const double valleyLimit = d3 * std::cos(kPi / teeth);
     if (valleyLimit - dv <= 0)
         return run.refuse(u"при заданном диаметре ''d3'' и количестве зубьев \r"_s

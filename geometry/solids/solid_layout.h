@@ -14,6 +14,7 @@
 #include <QString>
 #include <cstddef>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -57,7 +58,7 @@ SolidCaptions layoutCaptions(const SolidLayout<Quantity>& layout, Caption captio
 // One run of a solid's solver over a layout: the context with its inputs
 // and rows named by the layout's quantities, which the context's own
 // lookups then find.
-template <class Quantity>
+template <QuantityName Quantity>
 class NamedSolidRun {
 public:
     NamedSolidRun(SolidContext& context, const SolidLayout<Quantity>& layout)
@@ -71,16 +72,19 @@ public:
     SolidContext& context() { return m_context; }
     const SolidLayout<Quantity>& layout() const { return m_layout; }
 
-    bool given(Quantity quantity) const { return m_context.inputOf(quantity).has_value(); }
-    bool shown(Quantity quantity) const { return m_context.rowOf(quantity).has_value(); }
-    // The value typed for a given quantity; 0 for one the variant does not give.
-    double input(Quantity quantity) const
+    // Whether the variant holds the quantity in an input, or shows it in a
+    // row.
+    bool holds(Quantity quantity) const { return m_context.holds(quantity); }
+    bool shows(Quantity quantity) const { return m_context.shows(quantity); }
+    // The value typed for a given quantity; a quantity the variant holds in
+    // no input fails the run (the frame's rule, as for the figures).
+    double given(Quantity quantity) const
     {
-        const std::optional<int> place = m_context.inputOf(quantity);
-        return place ? m_context.in().given.at(static_cast<std::size_t>(*place)) : 0;
+        const std::optional<int> place = m_context.heldInput(quantity);
+        return place ? m_context.in().given.at(static_cast<std::size_t>(*place)) : kNoNumber;
     }
     // The input that holds the quantity, for the focus of a refusal; -1: none.
-    int focus(Quantity quantity) const { return m_context.focusOn(quantity); }
+    int focusOn(Quantity quantity) const { return m_context.focusOn(quantity); }
 
     // The row that shows the quantity, where the variant shows it.
     void set(Quantity quantity, double value) { m_context.set(quantity, value); }
@@ -111,9 +115,10 @@ public:
         for (Quantity quantity : m_layout.rows)
             put(quantity, SolverRow { values[quantity], isAngle && isAngle(quantity) });
     }
-    void refuse(const QString& message, Quantity focused) { m_context.refuse(message, focus(focused)); }
+    void refuse(const QString& message, Quantity focused) { m_context.refuse(message, focusOn(focused)); }
 
 private:
+    static constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
     static std::vector<int> numbersOf(const std::vector<Quantity>& quantities)
     {
         std::vector<int> numbers;
@@ -135,6 +140,28 @@ bool deriveValues(NamedSolidRun<Quantity>& run, Values& values, Derive derive)
     run.readGiven(values);
     derive(run, values);
     return run.context().out().message.isEmpty();
+}
+
+// The opening of a solver that builds its run by hand: the number of the
+// variant the run names, one of `count`; none for a number out of them, and
+// the run fails, or stops with `outOfRange`, the solid's own refusal for it.
+inline std::optional<int> chosenVariant(SolidContext& context, int count, Refusal (*outOfRange)() = nullptr)
+{
+    const int variant = context.in().variant;
+    if (variant >= 0 && variant < count)
+        return variant;
+    if (outOfRange)
+        context.refuse(outOfRange());
+    else
+        context.fail();
+    return std::nullopt;
+}
+// The same for a table of variants: the variant itself.
+template <class Variant, std::size_t Count>
+const Variant* chosenVariant(SolidContext& context, const Variant (&variants)[Count], Refusal (*outOfRange)() = nullptr)
+{
+    const std::optional<int> variant = chosenVariant(context, static_cast<int>(Count), outOfRange);
+    return variant ? &variants[*variant] : nullptr;
 }
 
 // The variant of a table a run names; the first for a number out of it.

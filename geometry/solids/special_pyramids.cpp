@@ -305,10 +305,10 @@ SolidCaptions captionsOf(const Pyramid& p, int variant)
 
 void solve(const Pyramid& p, SolidContext& c)
 {
-    const int variant = c.in().variant;
-    if (variant < 0 || variant > kEdgesGiven)
-        return c.fail();
-    const BaseVariant* base = baseVariantOf(variant);
+    const std::optional<int> variant = chosenVariant(c, kEdgesGiven + 1);
+    if (!variant)
+        return;
+    const BaseVariant* base = baseVariantOf(*variant);
     const SolidLayout<Quantity> layout = layoutOf(p, base);
     NamedSolidRun<Quantity> run(c, layout);
     Values q {};
@@ -471,7 +471,7 @@ void solveRectanglePyramid(SolidContext& c)
         return c.fail();
     // Only where it is shown: a base whose diagonal comes out 0 for sides
     // too small to square fails no run that does not divide by it.
-    if (run.shown(EdgeBeAngle))
+    if (run.shows(EdgeBeAngle))
         q[EdgeBeAngle] = std::atan(c.quotient(h, ac));
     run.showAll(q, isAngle);
     c.out().volume = q[Volume];

@@ -4,6 +4,7 @@
 #include "common/geometry_helpers.h"
 #include "common/number_text.h"
 #include "geometry/solids/regular_pyramids.h"
+#include "geometry/solids/solid_captions.h"
 #include "geometry/solids/solid_layout.h"
 
 #include <algorithm>
@@ -27,43 +28,50 @@ enum Quantity {
     Dihedral, LowerArea, UpperArea, FaceArea, Lateral, Total, Section, SecondSection, Volume,
     kQuantities
 };
-constexpr int kPrimary = Dihedral;
 
-// Captions as an input and as a row.
-struct QuantityCaption {
-    const char16_t* input;
-    const char16_t* row;
-};
-constexpr QuantityCaption kCaptions[kPrimary] = {
-    {u"Сторона нижнего основания", nullptr},
-    {u"Сторона верхнего основания", u"Сторона верхнего основания"},
-    {u"Боковое ребро", u"Боковое ребро"},
-    {u"Высота", u"Высота"},
-    {nullptr, u"Радиус описанного шара"},
-    {u"Угол между боковым ребром и  нижним основанием", u"Угол между бок. ребром и  нижн. основ."},
-    {nullptr, u"Угол между бок. ребром и ст. нижн. осн."},
-    {u"Угол между боковой гранью и  нижним основанием", u"Угол между бок. гранью и нижн. основ."},
-};
-
-constexpr const char16_t* kCommonCaptions[] = {
-    u"Угол между соседними боков. гранями",
-    u"Площадь нижнего основания",
-    u"Площадь верхнего основания",
-    u"Площадь боковой грани",
-    u"Площадь боковой поверхности",
-    u"Площадь полной поверхности",
-};
+// The caption of a quantity as an input; none for one no variant gives.
 QString inputCaption(Quantity quantity)
 {
-    return quantity < kPrimary ? QString::fromUtf16(kCaptions[quantity].input) : QString();
+    switch (quantity) {
+    case LowerSide: return u"Сторона нижнего основания"_s;
+    case UpperSide: return u"Сторона верхнего основания"_s;
+    case Edge: return u"Боковое ребро"_s;
+    case Height: return kHeightCaption;
+    case EdgeAngle: return u"Угол между боковым ребром и  нижним основанием"_s;
+    case FaceAngle: return u"Угол между боковой гранью и  нижним основанием"_s;
+    default: return QString();
+    }
 }
-QString rowCaption(Quantity quantity)
+
+// The caption of a quantity as a row of a solid: the sections are the
+// solid's own.
+QString rowCaption(Quantity quantity, Solid solid)
 {
-    if (quantity < kPrimary)
-        return QString::fromUtf16(kCaptions[quantity].row);
-    return quantity - kPrimary < static_cast<int>(std::size(kCommonCaptions))
-        ? QString::fromUtf16(kCommonCaptions[quantity - kPrimary])
-        : QString();
+    switch (quantity) {
+    case UpperSide: return u"Сторона верхнего основания"_s;
+    case Edge: return u"Боковое ребро"_s;
+    case Height: return kHeightCaption;
+    case Ball: return kCircumscribedCaption;
+    case EdgeAngle: return u"Угол между бок. ребром и  нижн. основ."_s;
+    case EdgeSideAngle: return u"Угол между бок. ребром и ст. нижн. осн."_s;
+    case FaceAngle: return u"Угол между бок. гранью и нижн. основ."_s;
+    case Dihedral: return u"Угол между соседними боков. гранями"_s;
+    case LowerArea: return u"Площадь нижнего основания"_s;
+    case UpperArea: return u"Площадь верхнего основания"_s;
+    case FaceArea: return u"Площадь боковой грани"_s;
+    case Lateral: return u"Площадь боковой поверхности"_s;
+    case Total: return kFullAreaCaption;
+    case Section:
+        switch (solid) {
+        case Solid::TruncatedTriangularPyramid: return u"Площадь осевого сечения GCFH"_s;
+        case Solid::TruncatedQuadrangularPyramid: return u"Площадь осевого сечения ACGE"_s;
+        case Solid::TruncatedHexagonalPyramid: return u"Площадь сечения ACKG"_s;
+        default: return u"Площадь сечения ABCD"_s;
+        }
+    case SecondSection: return u"Площадь осевого сечения BEMH"_s;
+    case Volume: return kVolumeCaption;
+    default: return QString();
+    }
 }
 
 // The rows after the five primary quantities a variant shows, up to the
@@ -71,18 +79,6 @@ QString rowCaption(Quantity quantity)
 const std::vector<Quantity> kCommonRows = { Dihedral, LowerArea, UpperArea, FaceArea, Lateral, Total, Section };
 const std::vector<Quantity> kTailOneSection = { Volume };
 const std::vector<Quantity> kTailTwoSections = { SecondSection, Volume };
-
-// The captions of each solid's rows from its section on.
-struct SolidTail {
-    Solid solid;
-    std::array<const char16_t*, 3> rows;
-};
-constexpr SolidTail kTails[] = {
-    {Solid::TruncatedTriangularPyramid, {u"Площадь осевого сечения GCFH", u"Объем", u"Объем"}},
-    {Solid::TruncatedQuadrangularPyramid, {u"Площадь осевого сечения ACGE", u"Объем", u"Объем"}},
-    {Solid::TruncatedHexagonalPyramid, {u"Площадь сечения ACKG", u"Площадь осевого сечения BEMH", u"Объем"}},
-    {Solid::TruncatedNGonalPyramid, {u"Площадь сечения ABCD", u"Объем", u"Объем"}},
-};
 
 const QString kNegativeUpperSide = u"при выбранных данных сторона верхнего основания отрицательна!"_s;
 
@@ -249,15 +245,7 @@ SolidCaptions truncatedPyramidCaptions(int variant, int /*choice*/)
 {
     using namespace truncated_pyramid;
     const SolidLayout<Quantity> layout = layoutOf(variantOf(variant), Truncated);
-    SolidCaptions captions = layoutCaptions(layout, inputCaption, rowCaption);
-    const std::size_t sectionRow = static_cast<std::size_t>(placeOf(layout.rows, Section).value_or(0));
-    for (const SolidTail& tail : kTails) {
-        if (tail.solid != Truncated)
-            continue;
-        for (std::size_t i = 0; i < tail.rows.size(); ++i)
-            captions.rows.at(sectionRow + i) = QString::fromUtf16(tail.rows[i]);
-    }
-    return captions;
+    return layoutCaptions(layout, inputCaption, [](Quantity quantity) { return rowCaption(quantity, Truncated); });
 }
 
 template SolidCaptions truncatedPyramidCaptions<Solid::TruncatedTriangularPyramid>(int, int);
@@ -269,13 +257,13 @@ void solveTruncatedPyramid(SolidContext& c)
 {
     using namespace truncated_pyramid;
     const SolverInput& in = c.in();
-    if (in.variant < 0 || in.variant >= static_cast<int>(std::size(kVariants)))
-        return c.fail();
-    const Variant& v = kVariants[in.variant];
-    const SolidLayout<Quantity> layout = layoutOf(v, in.solid);
+    const Variant* v = chosenVariant(c, kVariants);
+    if (!v)
+        return;
+    const SolidLayout<Quantity> layout = layoutOf(*v, in.solid);
     NamedSolidRun<Quantity> run(c, layout);
     for (const AngleLimit& limit : kAngleLimits) {
-        if (run.given(limit.angle) && run.input(limit.angle) > 90)
+        if (run.holds(limit.angle) && run.given(limit.angle) > 90)
             return run.refuse(QString::fromUtf16(limit.message), limit.angle);
     }
 
@@ -284,13 +272,13 @@ void solveTruncatedPyramid(SolidContext& c)
     f.t = c.quotient(kPi, f.n);
     run.readGiven(f.q);
     for (const AngleLimit& limit : kAngleLimits) {
-        if (run.given(limit.angle)) {
-            f.q[limit.angle] = run.input(limit.angle) * kPi / 180;
-            f.upright = run.input(limit.angle) == 90;
+        if (run.holds(limit.angle)) {
+            f.q[limit.angle] = run.given(limit.angle) * kPi / 180;
+            f.upright = run.given(limit.angle) == 90;
         }
     }
     f.R1 = radiusOfSide(f, f.q[LowerSide], c);
-    if (std::optional<QuantityRefusal> refused = v.derive(f, c))
+    if (std::optional<QuantityRefusal> refused = v->derive(f, c))
         return run.refuse(refused->message, refused->focus);
 
     const double A = f.q[LowerSide];
@@ -299,10 +287,10 @@ void solveTruncatedPyramid(SolidContext& c)
     const double b = f.q[Edge];
     const double w = c.quotient(H * H + f.R1 * f.R1 - f.R2 * f.R2, 2 * H);
     f.q[Ball] = c.root(w * w + f.R2 * f.R2);
-    if (!run.given(EdgeAngle))
+    if (!run.holds(EdgeAngle))
         f.q[EdgeAngle] = f.upright ? kQuarterTurn : std::atan(c.quotient(H, f.offset));
     f.q[EdgeSideAngle] = c.arcCos(c.quotient(A / 2, b) - c.quotient(a2 / 2, b));
-    if (!run.given(FaceAngle))
+    if (!run.holds(FaceAngle))
         f.q[FaceAngle] = f.upright ? kQuarterTurn : std::atan(c.quotient(H, f.offset * std::cos(f.t)));
 
     const double beta = f.q[EdgeSideAngle];

@@ -12,6 +12,7 @@
 #include "common/number_text.h"
 #include "common/ui/mode_captions_ui.h"
 #include "common/ui/options_ui.h"
+#include "rolled/pipes/pipe_boxes_ui.h"
 
 #include <cmath>
 
@@ -54,10 +55,7 @@ CopperPipesWindow::CopperPipesWindow(QWidget* parent)
     setUpForm(*m_ui, this, u":/rolled/copper_icon.svg"_s);
     m_ui->m_leadLines->setSegments(kLeads);
     fillLists();
-    installKeyFilter(m_ui->lengthOrMass, kNumberKeys);
-    installKeyFilter(m_ui->pieceCount, kDigitKeys);
-    installKeyFilter(m_ui->designation, QString());
-    installKeyFilter(m_ui->result, QString());
+    filterPipeKeys(pipeBoxesOf(*m_ui), kDigitKeys);
     connectControls();
     load();
 }
@@ -92,10 +90,6 @@ void CopperPipesWindow::connectControls()
         return Refilled::Changed;
     });
     m_lists.add(m_ui->diameterList, [this](ListLink changed) { return fillDiameters(changed == m_gradeLink); });
-    m_lists.add(m_ui->wallList, [this](ListLink) {
-        fillWalls();
-        return Refilled::Changed;
-    });
 
     // A code cut to none takes its meaning with it.
     const auto clearing = [this](QLabel* label) {
@@ -120,11 +114,8 @@ void CopperPipesWindow::connectControls()
         return Refilled::Changed;
     }, [this] { showSpecial(); }, clearing(m_ui->specialMeaning));
 
-    onChosen(m_ui->massFromLength, this, [this] { chooseMode(true); });
-    onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(false); });
-    connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &CopperPipesWindow::compute);
-    connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &CopperPipesWindow::compute);
-    sendToXOnDoubleClick(m_ui->result, this);
+    connectPipeBoxes(this, m_lists, pipeBoxesOf(*m_ui), [this] { fillWalls(); },
+                     [this](bool massFromLength) { chooseMode(massFromLength); }, [this] { compute(); });
 }
 
 void CopperPipesWindow::load()

@@ -10,6 +10,7 @@
 #include "common/ui/lists_ui.h"
 #include "common/ui/mode_captions_ui.h"
 #include "common/ui/options_ui.h"
+#include "rolled/pipes/pipe_boxes_ui.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,10 +21,7 @@ StainlessPipesWindow::StainlessPipesWindow(QWidget* parent)
     setUpForm(*m_ui, this, u":/rolled/stainless_icon.svg"_s);
     installKeyFilter(m_ui->steelGrade, QString());
     installKeyFilter(m_ui->steelGrade->lineEdit(), QString());
-    installKeyFilter(m_ui->lengthOrMass, kNumberKeys);
-    installKeyFilter(m_ui->pieceCount, kNumberKeys);
-    installKeyFilter(m_ui->result, QString());
-    installKeyFilter(m_ui->designation, QString());
+    filterPipeKeys(pipeBoxesOf(*m_ui), kNumberKeys);
     connectControls();
     load();
 }
@@ -32,8 +30,6 @@ StainlessPipesWindow::~StainlessPipesWindow() = default;
 
 void StainlessPipesWindow::connectControls()
 {
-    onChosen(m_ui->massFromLength, this, [this] { chooseMode(true); });
-    onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(false); });
     m_lists.add({ m_ui->seamless9941, m_ui->thinWalled10498, m_ui->welded11068 });
     m_gradeLink = m_lists.add(m_ui->steelGrade, [this](ListLink) {
         fillGrades();
@@ -45,13 +41,8 @@ void StainlessPipesWindow::connectControls()
             fillDiameters();
         return Refilled::Changed;
     });
-    m_lists.add(m_ui->wallList, [this](ListLink) {
-        fillWalls();
-        return Refilled::Changed;
-    });
-    connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &StainlessPipesWindow::compute);
-    connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &StainlessPipesWindow::compute);
-    sendToXOnDoubleClick(m_ui->result, this);
+    connectPipeBoxes(this, m_lists, pipeBoxesOf(*m_ui), [this] { fillWalls(); },
+                     [this](bool massFromLength) { chooseMode(massFromLength); }, [this] { compute(); });
 }
 
 void StainlessPipesWindow::load()

@@ -10,6 +10,7 @@
 #include "common/ui/lists_ui.h"
 #include "common/ui/mode_captions_ui.h"
 #include "common/ui/options_ui.h"
+#include "rolled/pipes/pipe_boxes_ui.h"
 
 using namespace Qt::StringLiterals;
 
@@ -18,10 +19,7 @@ WeldedPipesWindow::WeldedPipesWindow()
 {
     setUpForm(*m_ui, this, u":/rolled/welded_icon.svg"_s);
     keepSystemFace({ m_ui->standardFrame, m_ui->modeFrame });
-    installKeyFilter(m_ui->lengthOrMass, kNumberKeys);
-    installKeyFilter(m_ui->pieceCount, kDigitKeys);
-    installKeyFilter(m_ui->designation, QString());
-    installKeyFilter(m_ui->result, QString());
+    filterPipeKeys(pipeBoxesOf(*m_ui), kDigitKeys);
     connectControls();
     load();
 }
@@ -35,15 +33,8 @@ void WeldedPipesWindow::connectControls()
         fillDiameters();
         return Refilled::Changed;
     });
-    m_lists.add(m_ui->wallList, [this](ListLink) {
-        fillWalls();
-        return Refilled::Changed;
-    });
-    onChosen(m_ui->massFromLength, this, [this] { chooseMode(true); });
-    onChosen(m_ui->lengthFromMass, this, [this] { chooseMode(false); });
-    connect(m_ui->lengthOrMass, &QLineEdit::textChanged, this, &WeldedPipesWindow::compute);
-    connect(m_ui->pieceCount, &QLineEdit::textChanged, this, &WeldedPipesWindow::compute);
-    sendToXOnDoubleClick(m_ui->result, this);
+    connectPipeBoxes(this, m_lists, pipeBoxesOf(*m_ui), [this] { fillWalls(); },
+                     [this](bool massFromLength) { chooseMode(massFromLength); }, [this] { compute(); });
 }
 
 void WeldedPipesWindow::load()

@@ -555,7 +555,7 @@ private slots:
         QCOMPARE(angleText->text(), u"5° 43' 29\""_s);
 
         // A square of side 10: its perimeter, 40.
-        QWidget* figures = figures_driver::openFigures();
+        QWidget* figures = figures_controls::openPlaneFigures();
         figures_driver::computeFigure(figures, Figure::Square, 0, { u"10"_s });
         QTest::mouseDClick(figures_driver::result(figures, 1), Qt::LeftButton);
         QCOMPARE(x->text(), u"40"_s);

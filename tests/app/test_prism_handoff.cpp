@@ -22,7 +22,7 @@ using testing_support::typeKeys;
 namespace prism_handoff_test {
 
 using figures_driver::computeFigure;
-using figures_driver::openFigures;
+using figures_controls::openPlaneFigures;
 using figures_driver::prismButton;
 using figures_driver::pyramidButton;
 
@@ -58,7 +58,7 @@ private slots:
 
     void squareGivesAPrism()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::Square, 0, { u"10"_s });
         click(prismButton(w));
         QWidget* prism = existingWindow(prism_controls::kWindow);
@@ -89,7 +89,7 @@ private slots:
 
     void rectangleGivesAPyramid()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::Rectangle, 0, { u"20"_s, u"10"_s });
         click(pyramidButton(w));
         QWidget* prism = existingWindow(prism_controls::kWindow);
@@ -106,7 +106,7 @@ private slots:
     // the list; the typed sizes keep their lines.
     void waveCountKeepsTheTypedSizes()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::MultipleWave, 0, { u"10"_s, u"2"_s, u"1"_s });
         click(prismButton(w));
         QWidget* prism = existingWindow(prism_controls::kWindow);

@@ -17,7 +17,7 @@ namespace {
 // shortened, such a row asks for another angle format instead of going to
 // register X.
 const QMap<QString, QString> kAngleResultRows = {
-    { figures_driver::kFiguresWindow, u"Текст3("_s },
+    { figures_controls::kWindow, u"Текст3("_s },
     { solids_controls::kWindow, u"Текст2("_s },
 };
 
@@ -36,6 +36,23 @@ const QList<std::pair<QString, QString>> kTypedOverResults = {
     { u"+0,25"_s, u"0,25"_s },
     { u"-2,5e-1"_s, u"-0,25"_s },
 };
+
+// What the forms declare, by the windows that differ from the rest, so that
+// a declaration deleted from a form fails a check rather than leaving the
+// window's row of a check with nothing to try. Every other window has one
+// "Выход" key, at least one result box that sends to register X, and no box
+// that sends an angle.
+const QStringList kWithoutExitKey = { chain_controls::kWindow, angle_tolerances_controls::kWindow,
+    general_tolerances_controls::kWindow, form_position_tolerances_controls::kWindow, turned_part_controls::kWindow };
+const QStringList kWithoutResultsToX = { designation_examples_controls::kWindow, bolt_length_controls::kWindow,
+    screw_length_controls::kWindow, stud_length_controls::kWindow, tapers_controls::kWindow,
+    roughness_controls::kWindow, angle_tolerances_controls::kWindow, general_tolerances_controls::kWindow,
+    form_position_tolerances_controls::kWindow, operation_roughness_controls::kWindow, screws_controls::kWindow,
+    nails_controls::kWindow, meshes_controls::kWindow, instrument_metric_controls::kWindow,
+    buttress_thread_controls::kWindow, round_thread_controls::kWindow, valve_thread_controls::kWindow,
+    run_outs_controls::kWindow, thread_exit_controls::kWindow, corner_cutting_controls::kWindow,
+    electrode_consumption_controls::kWindow };
+const QStringList kWithAnglesToX = { tapers_controls::kWindow };
 
 // Keys tried on every text box besides those it declares.
 const QString kProbeKeys = u"0123456789,.-+eE aZЖж/*("_s;
@@ -63,7 +80,7 @@ QLineEdit* contractRegisterX()
 QWidget* optionsShownBy(QWidget* w, const QString& window)
 {
     // The parallelogram, whose eight variants show the window's options.
-    if (window == figures_driver::kFiguresWindow)
+    if (window == figures_controls::kWindow)
         return figures_driver::thumbnail(w, Figure::Parallelogram);
     return nullptr;
 }
@@ -179,6 +196,20 @@ private slots:
         }
     }
 
+    // Each window's form declares its "Выход" key, its result boxes that
+    // send to register X and its boxes that send an angle, as the lists
+    // above say: one key or none, some boxes or none.
+    void formsDeclareTheirFacts_data() { addWindowRows(); }
+
+    void formsDeclareTheirFacts()
+    {
+        QFETCH(QString, window);
+        QWidget* w = testing_support::open(window);
+        QCOMPARE(declared(w, "exitKey").size(), kWithoutExitKey.contains(window) ? 0 : 1);
+        QCOMPARE(resultsOf(w).isEmpty(), kWithoutResultsToX.contains(window));
+        QCOMPARE(anglesOf(w).isEmpty(), !kWithAnglesToX.contains(window));
+    }
+
     void exitKeyClosesTheWindow_data() { addWindowRows(); }
 
     void exitKeyClosesTheWindow()
@@ -186,8 +217,9 @@ private slots:
         QFETCH(QString, window);
         QPointer<QWidget> w = testing_support::open(window);
         QPushButton* exitKey = exitKeyOf(w);
+        QCOMPARE(exitKey == nullptr, kWithoutExitKey.contains(window));
         if (!exitKey)
-            QSKIP("the window closes from its title bar only");
+            return; // the window closes from its title bar only
         QTest::mouseClick(exitKey, Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(w.isNull());

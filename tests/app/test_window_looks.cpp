@@ -840,7 +840,7 @@ private slots:
         QFETCH(Figure, figure);
         QFETCH(QStringList, inputs);
         QFETCH(bool, pyramid);
-        QWidget* figures = figures_driver::openFigures();
+        QWidget* figures = figures_controls::openPlaneFigures();
         figures_driver::computeFigure(figures, figure, 0, inputs);
         figures_driver::clickButton(
             pyramid ? figures_driver::pyramidButton(figures) : figures_driver::prismButton(figures));

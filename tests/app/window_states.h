@@ -15,6 +15,7 @@
 #include "fasteners/washers/washers_readers.h"
 #include "geometry/extras/turned_part_readers.h"
 #include "geometry/figures/figure_table.h"
+#include "geometry/figures/figures_readers.h"
 #include "geometry/solids/solids_readers.h"
 #include "rolled/stock/balls_readers.h"
 #include "tests/app/calculator/calculator_controls.h"
@@ -117,7 +118,7 @@ inline const QList<State>& solidAndFigureChoices()
     static QList<State> choices;
     if (!choices.isEmpty())
         return choices;
-    for (const QString& window : { solids_controls::kWindow, figures_driver::kFiguresWindow }) {
+    for (const QString& window : { solids_controls::kWindow, figures_controls::kWindow }) {
         QWidget* w = testing_support::open(window);
         if (auto* bar = w->findChild<QMenuBar*>()) {
             std::function<void(QMenu*, const QStringList&)> walk = [&](QMenu* menu, const QStringList& path) {

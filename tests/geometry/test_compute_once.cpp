@@ -36,20 +36,20 @@ private slots:
             using namespace figures_driver;
             const QList<Step> polygon { click(at(thumbnail, number(Figure::RegularPolygon))),
                 type(at(input, 0), u"10"_s), click(computeButton) };
-            row("figures: Считать", openFigures, polygon.mid(0, 2), click(computeButton), 1);
-            row("figures: count N", openFigures, polygon, pick(sideCountList, 1), 1);
-            row("figures: span k", openFigures, polygon, pick(diagonalSpanList, 1), 1);
-            row("figures: decimals", openFigures, polygon, pick(decimalsList, 5), 1);
-            row("figures: angle unit", openFigures, polygon, pick(angleUnitList, 1), 1);
+            row("figures: Считать", openPlaneFigures, polygon.mid(0, 2), click(computeButton), 1);
+            row("figures: count N", openPlaneFigures, polygon, pick(sideCountList, 1), 1);
+            row("figures: span k", openPlaneFigures, polygon, pick(diagonalSpanList, 1), 1);
+            row("figures: decimals", openPlaneFigures, polygon, pick(decimalsList, 5), 1);
+            row("figures: angle unit", openPlaneFigures, polygon, pick(angleUnitList, 1), 1);
             // A count or span shortened to no entry empties the results.
-            row("figures: count typed", openFigures, polygon, keys(sideCountList, u"\b"_s), 0);
-            row("figures: span typed", openFigures, polygon, keys(diagonalSpanList, u"\b"_s), 0);
+            row("figures: count typed", openPlaneFigures, polygon, keys(sideCountList, u"\b"_s), 0);
+            row("figures: span typed", openPlaneFigures, polygon, keys(diagonalSpanList, u"\b"_s), 0);
             // A variant lays out its inputs and computes from what they hold.
-            row("figures: variant option", openFigures, polygon, click(at(variantOption, 1)), 1);
+            row("figures: variant option", openPlaneFigures, polygon, click(at(variantOption, 1)), 1);
             // A key typed into an input empties the results until "Считать".
-            row("figures: key", openFigures, polygon, keys(at(input, 0), u"0"_s), 0);
+            row("figures: key", openPlaneFigures, polygon, keys(at(input, 0), u"0"_s), 0);
             // A thumbnail empties the inputs and the results of the figure before.
-            row("figures: thumbnail", openFigures, polygon, click(at(thumbnail, number(Figure::Square))), 0);
+            row("figures: thumbnail", openPlaneFigures, polygon, click(at(thumbnail, number(Figure::Square))), 0);
         }
         {
             // Solids: the N-gonal pyramid of base side 2 and height 3.

@@ -6,4 +6,5 @@
 #include <QMetaType>
 
 Q_DECLARE_METATYPE(NutsInput)
+Q_DECLARE_METATYPE(NutGroup)
 Q_DECLARE_METATYPE(NutsFailure)

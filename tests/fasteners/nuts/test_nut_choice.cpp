@@ -15,7 +15,9 @@ NutsChoice run(const QString& events)
         const int n = event.mid(1).toInt();
         switch (event.at(0).unicode()) {
         case u'g':
-            c = chooseNutGroup(c, n);
+            // A picture that is none of the eight chooses nothing.
+            if (const std::optional<NutGroup> group = nutGroupAt(n))
+                c = chooseNutGroup(c, *group);
             break;
         case u's':
             c = chooseNutStandard(c, n);
@@ -52,7 +54,7 @@ private slots:
     void opening()
     {
         const NutsChoice c = nutsOpening();
-        QCOMPARE(c.group, 0);
+        QCOMPARE(c.group, NutGroup::Hex);
         QCOMPARE(c.standards.size(), 13);
         QCOMPARE(selected(c.standards, c.standard), u"5915-70"_s);
         QVERIFY(c.standardShown);
@@ -234,8 +236,8 @@ private slots:
         QFETCH(int, sketch);
         QFETCH(QString, diameter);
         QFETCH(QString, title);
-        const NutsChoice c = chooseNutGroup(run(before), group);
-        QCOMPARE(c.group, group);
+        const NutsChoice c = chooseNutGroup(run(before), *nutGroupAt(group));
+        QCOMPARE(c.group, *nutGroupAt(group));
         QCOMPARE(c.standardShown, standard != u"-");
         QCOMPARE(c.standardShown ? selected(c.standards, c.standard) : u"-"_s, standard);
         QCOMPARE(executionsShown(c), executions);
@@ -343,7 +345,7 @@ private slots:
     // A label the group's placing does not list keeps its place.
     void labelPlaces()
     {
-        const NutLabelPlaces round = nutLabelPlaces(4);
+        const NutLabelPlaces round = nutLabelPlaces(NutGroup::RoundHoles);
         QCOMPARE(round[3], QPoint(2960, 1995));
         for (int i = 6; i < kNutLabels; ++i)
             QVERIFY(!round[i]);

@@ -14,7 +14,7 @@ NutsInput hex(const QString& standard, const QString& size, const QString& pitch
     const QString& execution = u"1"_s)
 {
     NutsInput in;
-    in.group = 0;
+    in.group = NutGroup::Hex;
     in.standard = standard;
     in.execution = execution;
     in.pitch = pitch;
@@ -163,10 +163,6 @@ private slots:
         in = hex(u"2524-70"_s, u"1,6"_s);
         QTest::newRow("a size of another standard") << in << kNone << ""
                                                     << "" << F::NoSize;
-        in = hex(u"5915-70"_s, u"8"_s);
-        in.group = kNutGroups;
-        QTest::newRow("a group outside the eight") << in << kNone << ""
-                                                   << "" << F::NotComputed;
     }
     void compute()
     {
@@ -227,19 +223,19 @@ private slots:
     // rounding by magnitude in groups 3 to 7.
     void massRounding_data()
     {
-        QTest::addColumn<int>("group");
+        QTest::addColumn<NutGroup>("group");
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("mass");
-        QTest::newRow("group 2, one nut: three decimals") << 2 << "1"
+        QTest::newRow("group 2, one nut: three decimals") << NutGroup::Collar << "1"
                                                           << "0";
-        QTest::newRow("group 3, one nut: below 0,0001 in plain decimals") << 3 << "1"
+        QTest::newRow("group 3, one nut: below 0,0001 in plain decimals") << NutGroup::Cap << "1"
                                                                           << "0,00005";
-        QTest::newRow("group 7, 1000 nuts") << 7 << "1000"
+        QTest::newRow("group 7, 1000 nuts") << NutGroup::Wing << "1000"
                                             << "0,05";
     }
     void massRounding()
     {
-        QFETCH(int, group);
+        QFETCH(NutGroup, group);
         QFETCH(QString, count);
         QFETCH(QString, mass);
         NutsInput in;

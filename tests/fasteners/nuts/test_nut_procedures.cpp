@@ -14,7 +14,7 @@ namespace {
 
 // The window as the user leaves it after choosing; count 1000 of steel
 // unless a row says otherwise.
-NutsInput nut(int group, const QString& size, const QString& execution = u"1"_s, const QString& pitch = u"крупный"_s,
+NutsInput nut(NutGroup group, const QString& size, const QString& execution = u"1"_s, const QString& pitch = u"крупный"_s,
     const QString& standard = QString())
 {
     NutsInput in;
@@ -31,7 +31,7 @@ NutsInput nut(int group, const QString& size, const QString& execution = u"1"_s,
 NutsInput slotted(const QString& standard, const QString& size, const QString& execution = u"1"_s,
     const QString& pitch = u"крупный"_s)
 {
-    return nut(1, size, execution, pitch, standard);
+    return nut(NutGroup::Slotted, size, execution, pitch, standard);
 }
 
 // "i=caption" of every label shown.
@@ -140,7 +140,7 @@ private slots:
 
         // Group 2: collar nuts.
         const L collar6 = { "0=ф10,9", "1=М6", "2=ф11,5", "3=ф14", "4=2", "5=9", "6=10" };
-        in = nut(2, u"6"_s);
+        in = nut(NutGroup::Collar, u"6"_s);
         QTest::newRow("collar 6") << in << collar6 << "Гайка 7303-0301 ГОСТ 8918-69"
                                   << "5";
         in.material = u"латунь"_s;
@@ -149,19 +149,19 @@ private slots:
         in.material = u"алюминий"_s;
         QTest::newRow("collar 6 aluminium") << in << collar6 << "Гайка 7303-0301 ГОСТ 8918-69"
                                             << "1,78";
-        in = nut(2, u"48"_s, u"2"_s, kFine);
+        in = nut(NutGroup::Collar, u"48"_s, u"2"_s, kFine);
         in.count = u"3"_s;
         QTest::newRow("collar 48, three nuts; no pitch, no execution")
             << in << L { "0=ф82,2", "1=М48", "2=ф86,5", "3=ф90", "4=8", "5=72", "6=75" }
             << "Гайка 7303-0311 ГОСТ 8918-69"
             << "5,844";
-        in = nut(2, u"42"_s);
+        in = nut(NutGroup::Collar, u"42"_s);
         QTest::newRow("collar 42: 0,95 e exactly half way")
             << in << L { "0=ф71,3", "1=М42", "2=ф75", "3=ф80", "4=8", "5=63", "6=65" } << "Гайка 7303-0310 ГОСТ 8918-69"
             << "1304";
 
         // Group 3: cap nuts.
-        in = nut(3, u"8"_s, u"2"_s, kFine);
+        in = nut(NutGroup::Cap, u"8"_s, u"2"_s, kFine);
         const L cap8flat = { "0=М8x1", "1=2 min", "2=6", "3=12", "4=ф14,4 min", "5=S13", "6=R15" };
         QTest::newRow("cap 2, 8 fine") << in << cap8flat << "Гайка 2М8x1 ГОСТ 11860-85"
                                        << "9,583";
@@ -170,7 +170,7 @@ private slots:
         cap8coarse[0] = "0=М8";
         QTest::newRow("cap 2, 8 coarse") << in << cap8coarse << "Гайка 2М8 ГОСТ 11860-85"
                                          << "9,67";
-        in = nut(3, u"(14)"_s);
+        in = nut(NutGroup::Cap, u"(14)"_s);
         const L cap14 = { "0=М14", "1=4 min", "2=11", "3=25", "4=ф23,4 min", "5=S21", "6=11", "7=ф20", "9=R10" };
         QTest::newRow("cap 1, (14): nine labels") << in << cap14 << "Гайка М14 ГОСТ 11860-85"
                                                   << "40,4";
@@ -179,12 +179,12 @@ private slots:
         cap14fine[0] = "0=М14x1,5";
         QTest::newRow("cap 1, (14) fine") << in << cap14fine << "Гайка М14x1,5 ГОСТ 11860-85"
                                           << "39,83";
-        in = nut(3, u"(14)"_s, u"2"_s);
+        in = nut(NutGroup::Cap, u"(14)"_s, u"2"_s);
         QTest::newRow("cap 2, (14): seven labels, R28")
             << in << L { "0=М14", "1=2 min", "2=11", "3=18", "4=ф23,4 min", "5=S21", "6=R28" }
             << "Гайка 2М14 ГОСТ 11860-85"
             << "34,74";
-        in = nut(3, u"3"_s);
+        in = nut(NutGroup::Cap, u"3"_s);
         in.count = u"1"_s;
         QTest::newRow("cap 1, 3, one nut")
             << in << L { "0=М3", "1=2 min", "2=2", "3=7,5", "4=ф6 min", "5=S5,5", "6=2,4", "7=ф5", "9=R2,5" }
@@ -193,20 +193,20 @@ private slots:
 
         // Group 4: round nuts with holes in the face.
         const L holes8 = { "0=6", "1=M8x1", "2=ф13", "3=ф3", "4=3,5", "5=ф18" };
-        in = nut(4, u"8"_s, u"2"_s, u"крупный"_s);
+        in = nut(NutGroup::RoundHoles, u"8"_s, u"2"_s, u"крупный"_s);
         QTest::newRow("holes 8") << in << holes8 << "Гайка M8x1 ГОСТ 6393-73"
                                  << "9,55";
         in.count = u"250"_s;
         in.material = u"латунь"_s;
         QTest::newRow("holes 8, 250 in brass") << in << holes8 << "Гайка M8x1 ГОСТ 6393-73"
                                                << "2,579";
-        in = nut(4, u"100"_s);
+        in = nut(NutGroup::RoundHoles, u"100"_s);
         QTest::newRow("holes 100") << in << L { "0=18", "1=M100x2", "2=ф120", "3=ф9", "4=11", "5=ф135" }
                                    << "Гайка M100x2 ГОСТ 6393-73"
                                    << "891,6";
 
         // Group 5: slotted round nuts.
-        in = nut(5, u"(50)"_s, u"2"_s);
+        in = nut(NutGroup::RoundSlotted, u"(50)"_s, u"2"_s);
         QTest::newRow("slotted round 2, (50)")
             << in << L { "0=3,5", "1=ф61", "2=ф70", "3=M50x1,5", "4=1x45°", "5=8", "6=8", "8=Число шлицев - 6" }
             << "Гайка 2 M50x1,5 ГОСТ 11871-88"
@@ -216,24 +216,24 @@ private slots:
             << in << L { "0=3,5", "1=ф61", "2=ф78", "3=M50x1,5", "4=1x45°", "5=12", "6=8", "8=Число шлицев - 6" }
             << "Гайка M50x1,5 ГОСТ 11871-88"
             << "216,6";
-        in = nut(5, u"6"_s);
+        in = nut(NutGroup::RoundSlotted, u"6"_s);
         in.count = u"1"_s;
         QTest::newRow("slotted round 6, one nut")
             << in << L { "0=1,5", "1=ф11,5", "2=ф16", "3=M6x0,5", "4=0,6x45°", "5=5", "6=4", "8=Число шлицев - 4" }
             << "Гайка M6x0,5 ГОСТ 11871-88"
             << "0,005337";
-        in = nut(5, u"200"_s);
+        in = nut(NutGroup::RoundSlotted, u"200"_s);
         QTest::newRow("slotted round 200: whole kilograms from 1000 up")
             << in << L { "0=7,5", "1=ф223", "2=ф250", "3=M200x3", "4=2,5x45°", "5=30", "6=16", "8=Число шлицев - 8" }
             << "Гайка M200x3 ГОСТ 11871-88"
             << "4107";
-        in = nut(5, u"180"_s);
+        in = nut(NutGroup::RoundSlotted, u"180"_s);
         in.count = u"7"_s;
         QTest::newRow("slotted round 180, seven nuts")
             << in << L { "0=7,5", "1=ф202", "2=ф230", "3=M180x3", "4=2,5x45°", "5=30", "6=16", "8=Число шлицев - 8" }
             << "Гайка M180x3 ГОСТ 11871-88"
             << "24,82";
-        in = nut(5, u"130"_s, u"2"_s);
+        in = nut(NutGroup::RoundSlotted, u"130"_s, u"2"_s);
         QTest::newRow("slotted round 2, 130")
             << in << L { "0=5,5", "1=ф147", "2=ф160", "3=M130x2", "4=1,6x45°", "5=12", "6=14", "8=Число шлицев - 8" }
             << "Гайка 2 M130x2 ГОСТ 11871-88"
@@ -241,7 +241,7 @@ private slots:
 
         // Group 6: round nuts with a slot in the face.
         const L face14 = { "0=11", "1=ф24", "2=4", "3=4,1", "4=1,1x45°", "5=ф15,1", "6=М14" };
-        in = nut(6, u"(14)"_s);
+        in = nut(NutGroup::RoundFaceSlot, u"(14)"_s);
         QTest::newRow("face slot (14)") << in << face14 << "Гайка М14 ГОСТ 10657-80"
                                         << "26,47";
         in.pitch = kFine;
@@ -249,25 +249,25 @@ private slots:
         face14fine[6] = "6=М14x1,5";
         QTest::newRow("face slot (14) fine") << in << face14fine << "Гайка М14x1,5 ГОСТ 10657-80"
                                              << "25,9";
-        in = nut(6, u"20"_s, u"1"_s, kFine);
+        in = nut(NutGroup::RoundFaceSlot, u"20"_s, u"1"_s, kFine);
         QTest::newRow("face slot 20 fine")
             << in << L { "0=14", "1=ф32", "2=5,1", "3=5,1", "4=1,4x45°", "5=ф21,6", "6=М20x1,5" }
             << "Гайка М20x1,5 ГОСТ 10657-80"
             << "54,14";
-        in = nut(6, u"12"_s);
+        in = nut(NutGroup::RoundFaceSlot, u"12"_s);
         QTest::newRow("face slot 12: chamfer 1x45°")
             << in << L { "0=10", "1=ф21", "2=4", "3=4,1", "4=1x45°", "5=ф13", "6=М12" } << "Гайка М12 ГОСТ 10657-80"
             << "18,14";
-        in = nut(6, u"1,6"_s);
+        in = nut(NutGroup::RoundFaceSlot, u"1,6"_s);
         QTest::newRow("face slot 1,6") << in
                                        << L { "0=1,6", "1=ф3,5", "2=0,7", "3=0,6", "4=0,2x45°", "5=ф1,84", "6=М1,6" }
                                        << "Гайка М1,6 ГОСТ 10657-80"
                                        << "0,095";
-        in = nut(6, u"(3,5)"_s);
+        in = nut(NutGroup::RoundFaceSlot, u"(3,5)"_s);
         QTest::newRow("face slot (3,5)") << in << L { "0=3", "1=ф7", "2=1,2", "3=1,5", "4=0,3x45°", "5=ф4", "6=М3,5" }
                                          << "Гайка М3,5 ГОСТ 10657-80"
                                          << "0,715";
-        in = nut(6, u"1"_s);
+        in = nut(NutGroup::RoundFaceSlot, u"1"_s);
         in.material = u"алюминий"_s;
         QTest::newRow("face slot 1 aluminium")
             << in << L { "0=1", "1=ф2,5", "2=0,4", "3=0,4", "4=0,1x45°", "5=ф1,15", "6=М1" } << "Гайка М1 ГОСТ 10657-80"
@@ -275,19 +275,19 @@ private slots:
 
         // Group 7: wing nuts.
         const L wing3 = { "0=20", "1=ф6", "3=R3", "4=1,2", "5=М3", "6=1,5", "7=8", "8=3", "9=ф7" };
-        in = nut(7, u"3"_s);
+        in = nut(NutGroup::Wing, u"3"_s);
         QTest::newRow("wing 1, 3") << in << wing3 << "Гайка М3 ГОСТ 3032-76"
                                    << "1,521";
         in.count = u"1"_s;
         QTest::newRow("wing 1, 3, one nut") << in << wing3 << "Гайка М3 ГОСТ 3032-76"
                                             << "0,001521";
-        in = nut(7, u"10"_s, u"2"_s, kFine);
+        in = nut(NutGroup::Wing, u"10"_s, u"2"_s, kFine);
         QTest::newRow("wing 2, 10 fine") << in
                                          << L { "0=48", "1=ф15", "2=ф7", "3=R7", "4=3,4", "5=М10x1,25", "6=4", "7=22",
                                                 "8=10", "9=ф18" }
                                          << "Гайка 2.М10x1,25 ГОСТ 3032-76"
                                          << "24,58";
-        in = nut(7, u"16"_s, u"1"_s, kFine);
+        in = nut(NutGroup::Wing, u"16"_s, u"1"_s, kFine);
         in.material = u"латунь"_s;
         QTest::newRow("wing 1, 16 fine brass")
             << in << L { "0=70", "1=ф26", "3=R10", "4=6", "5=М16x1,5", "6=7", "7=32", "8=14", "9=ф30" }
@@ -327,36 +327,36 @@ private slots:
         QTest::newRow("group 1, 2528-73 has no 6") << slotted(u"2528-73"_s, u"6"_s) << F::NoSize << false;
         QTest::newRow("group 1, execution erased")
             << slotted(u"5918-73"_s, u"12"_s, QString()) << F::NoExecution << false;
-        QTest::newRow("group 2, a size of another group") << nut(2, u"(14)"_s) << F::NoSize << false;
-        QTest::newRow("group 3, execution erased") << nut(3, u"8"_s, QString()) << F::NoExecution << false;
-        QTest::newRow("group 3, execution 2 has no 3") << nut(3, u"3"_s, u"2"_s) << F::NoSize << false;
-        QTest::newRow("group 4, a size in brackets") << nut(4, u"(14)"_s) << F::NoSize << false;
-        QTest::newRow("group 5, execution erased") << nut(5, u"6"_s, QString()) << F::NoExecution << false;
-        QTest::newRow("group 5, empty size") << nut(5, QString()) << F::NoSize << false;
-        QTest::newRow("group 6, a size shortened") << nut(6, u"(1,"_s) << F::NoSize << false;
-        QTest::newRow("group 7, execution erased") << nut(7, u"8"_s, QString()) << F::NoExecution << false;
-        QTest::newRow("group 7 has no (22)") << nut(7, u"(22)"_s) << F::NoSize << false;
+        QTest::newRow("group 2, a size of another group") << nut(NutGroup::Collar, u"(14)"_s) << F::NoSize << false;
+        QTest::newRow("group 3, execution erased") << nut(NutGroup::Cap, u"8"_s, QString()) << F::NoExecution << false;
+        QTest::newRow("group 3, execution 2 has no 3") << nut(NutGroup::Cap, u"3"_s, u"2"_s) << F::NoSize << false;
+        QTest::newRow("group 4, a size in brackets") << nut(NutGroup::RoundHoles, u"(14)"_s) << F::NoSize << false;
+        QTest::newRow("group 5, execution erased") << nut(NutGroup::RoundSlotted, u"6"_s, QString()) << F::NoExecution << false;
+        QTest::newRow("group 5, empty size") << nut(NutGroup::RoundSlotted, QString()) << F::NoSize << false;
+        QTest::newRow("group 6, a size shortened") << nut(NutGroup::RoundFaceSlot, u"(1,"_s) << F::NoSize << false;
+        QTest::newRow("group 7, execution erased") << nut(NutGroup::Wing, u"8"_s, QString()) << F::NoExecution << false;
+        QTest::newRow("group 7 has no (22)") << nut(NutGroup::Wing, u"(22)"_s) << F::NoSize << false;
         // A pitch text that is neither entry is no pitch, never the fine one.
         const QString shortened = u"крупны"_s;
         QTest::newRow("group 1, 2528-73 8, pitch shortened")
             << slotted(u"2528-73"_s, u"8"_s, u"1"_s, shortened) << F::NoPitch << false;
-        QTest::newRow("group 3, 8, pitch shortened") << nut(3, u"8"_s, u"1"_s, shortened) << F::NoPitch << false;
+        QTest::newRow("group 3, 8, pitch shortened") << nut(NutGroup::Cap, u"8"_s, u"1"_s, shortened) << F::NoPitch << false;
         QTest::newRow("group 6, 10657-80 (14), pitch shortened")
-            << nut(6, u"(14)"_s, u"1"_s, shortened) << F::NoPitch << false;
-        QTest::newRow("group 6, (1,4), pitch erased") << nut(6, u"(1,4)"_s, u"1"_s, QString()) << F::NoPitch << false;
+            << nut(NutGroup::RoundFaceSlot, u"(14)"_s, u"1"_s, shortened) << F::NoPitch << false;
+        QTest::newRow("group 6, (1,4), pitch erased") << nut(NutGroup::RoundFaceSlot, u"(1,4)"_s, u"1"_s, QString()) << F::NoPitch << false;
         QTest::newRow("group 7, 3032-76 10, pitch shortened")
-            << nut(7, u"10"_s, u"1"_s, shortened) << F::NoPitch << false;
+            << nut(NutGroup::Wing, u"10"_s, u"1"_s, shortened) << F::NoPitch << false;
 
         NutsInput in = slotted(u"5918-73"_s, u"12"_s);
         in.count.clear();
         QTest::newRow("group 1, empty count") << in << F::BadCount << true;
-        in = nut(3, u"8"_s);
+        in = nut(NutGroup::Cap, u"8"_s);
         in.material = u"7,8,5"_s;
         QTest::newRow("group 3, a density no number") << in << F::BadDensity << true;
-        in = nut(5, u"(50)"_s);
+        in = nut(NutGroup::RoundSlotted, u"(50)"_s);
         in.count = u"-1"_s;
         QTest::newRow("group 5, a negative count") << in << F::BadCount << true;
-        in = nut(7, u"24"_s);
+        in = nut(NutGroup::Wing, u"24"_s);
         in.count = u"10000000000000000"_s;
         QTest::newRow("group 7, a mass beyond plain decimals") << in << F::MassNotShown << true;
     }
@@ -379,22 +379,25 @@ private slots:
     void everyOfferedSize()
     {
         QStringList missing;
-        for (int group = 1; group < kNutGroups; ++group) {
-            const QStringList standards = group == 1 ? nutStandards(1) : QStringList { QString() };
+        for (int place = 1; place < kNutGroups; ++place) {
+            const NutGroup group = *nutGroupAt(place);
+            const bool slottedNuts = group == NutGroup::Slotted;
+            const QStringList standards = slottedNuts ? nutStandards(group) : QStringList { QString() };
             for (int s = 0; s < standards.size(); ++s) {
-                const NutExecutionList executions = nutExecutions(group, group == 1 ? s : -1);
+                const NutExecutionList executions = nutExecutions(group, slottedNuts ? s : -1);
                 const QStringList executionTexts = executions.shown ? executions.items : QStringList { u"1"_s };
                 for (int e = 0; e < executionTexts.size(); ++e) {
                     for (int p = 0; p < nutPitches().size(); ++p) {
-                        for (const QString& size : nutDiameters(group, group == 1 ? s : -1, nutListPitch(p), e)) {
+                        for (const QString& size : nutDiameters(
+                                 group, slottedNuts ? s : -1, nutListPitch(p), nutExecutionNamed(executionTexts[e]))) {
                             const NutsOutcome out
                                 = computeNuts(nut(group, size, executionTexts[e], nutPitches()[p], standards[s]));
                             const QString what = u"group %1 %2 execution %3 %4 %5"_s
-                                                     .arg(group)
+                                                     .arg(place)
                                                      .arg(standards[s], executionTexts[e], nutPitches()[p], size);
                             QVERIFY2(!out.designation.isEmpty(), qPrintable(what));
                             if (out.failure == NutsFailure::NoData) {
-                                QVERIFY2(group == 5, qPrintable(what));
+                                QVERIFY2(group == NutGroup::RoundSlotted, qPrintable(what));
                                 QVERIFY(out.noData && out.mass.isEmpty());
                                 if (e == 0 && p == 0)
                                     missing << size;
@@ -445,7 +448,7 @@ private slots:
         QFETCH(QString, execution);
         QFETCH(QStringList, labels);
         QFETCH(QString, designation);
-        const NutsOutcome out = computeNuts(nut(5, size, execution));
+        const NutsOutcome out = computeNuts(nut(NutGroup::RoundSlotted, size, execution));
         QCOMPARE(out.failure, NutsFailure::NoData);
         QVERIFY(out.noData);
         QCOMPARE(shownLabels(out), labels);
@@ -460,10 +463,10 @@ private slots:
     {
         QTest::addColumn<NutsInput>("input");
         QTest::addColumn<int>("label6Left");
-        QTest::newRow("cap 1") << nut(3, u"8"_s) << -170;
-        QTest::newRow("cap 2") << nut(3, u"8"_s, u"2"_s) << 1125;
-        QTest::newRow("cap, execution erased: the places of the group") << nut(3, u"8"_s, QString()) << -170;
-        QTest::newRow("wing 2") << nut(7, u"8"_s, u"2"_s) << nutLabelPlaces(7)[6]->x();
+        QTest::newRow("cap 1") << nut(NutGroup::Cap, u"8"_s) << -170;
+        QTest::newRow("cap 2") << nut(NutGroup::Cap, u"8"_s, u"2"_s) << 1125;
+        QTest::newRow("cap, execution erased: the places of the group") << nut(NutGroup::Cap, u"8"_s, QString()) << -170;
+        QTest::newRow("wing 2") << nut(NutGroup::Wing, u"8"_s, u"2"_s) << nutLabelPlaces(NutGroup::Wing)[6]->x();
     }
     void labelPlaces()
     {
@@ -481,9 +484,9 @@ private slots:
     {
         for (const QString& execution : { u"1"_s, u"2"_s }) {
             for (const QString& pitch : nutPitches()) {
-                const int index = nutStandards(1).indexOf(u"5919-73"_s);
-                for (const QString& size : nutDiameters(1, index, nutListPitch(nutPitches().indexOf(pitch)),
-                         nutExecutions(1, index).items.indexOf(execution))) {
+                const int index = int(nutStandards(NutGroup::Slotted).indexOf(u"5919-73"_s));
+                for (const QString& size : nutDiameters(NutGroup::Slotted, index,
+                         nutListPitch(int(nutPitches().indexOf(pitch))), nutExecutionNamed(execution))) {
                     const NutsOutcome b = computeNuts(slotted(u"5919-73"_s, size, execution, pitch));
                     const NutsOutcome a = computeNuts(slotted(u"5933-73"_s, size, execution, pitch));
                     QCOMPARE(shownLabels(a), shownLabels(b));

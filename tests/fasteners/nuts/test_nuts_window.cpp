@@ -94,7 +94,7 @@ private slots:
         QCOMPARE(designationResult(w)->text(), u"Гайка M1,6 ГОСТ 5915-70"_s);
         QCOMPARE(massResult(w)->text(), u"0,074"_s);
         // The labels stand where the group's sketch has their dimension lines.
-        const NutLabelPlaces places = nutLabelPlaces(0);
+        const NutLabelPlaces places = nutLabelPlaces(NutGroup::Hex);
         for (int i = 0; i < kNutLabels; ++i) {
             if (places[std::size_t(i)])
                 QCOMPARE(dimensionLabel(w, i)->pos(), QPoint(tw(places[std::size_t(i)]->x()), tw(places[std::size_t(i)]->y())));

@@ -126,10 +126,10 @@ private slots:
         QVERIFY(!woodScrewMassRow(k1144, u"1,60"_s));
         QVERIFY(!woodScrewMassRow(k11473, u"1,6"_s));
         // The dome of the semi-countersunk head 1146-80 alone, lower than the head.
-        for (int standard = 0; standard < 4; ++standard) {
+        for (const WoodScrewStandard standard : { k1144, k1145, k1146, k11473 }) {
             for (const WoodScrewRow& row : woodScrewRows(standard)) {
-                const QString where = QString::number(standard) + u' ' + QString::fromUtf16(row.diameter);
-                QVERIFY2(row.dome.has_value() == (standard == 2), qPrintable(where));
+                const QString where = woodScrewStandardName(standard) + u' ' + QString::fromUtf16(row.diameter);
+                QVERIFY2(row.dome.has_value() == (standard == k1146), qPrintable(where));
                 QVERIFY2(!row.dome || *row.dome < row.headHeight, qPrintable(where));
             }
         }

@@ -53,7 +53,8 @@ private slots:
                 QVERIFY2(row.thickness > 0, qPrintable(where));
             }
             for (int accuracy = 0; accuracy < 2; ++accuracy) {
-                const QStringList offered = washerSizes(standard, 0, accuracy, classes[accuracy], 1);
+                const QStringList offered = washerSizes(*washerStandardAt(standard), WasherExecution::First,
+                    washerClassNamed(classes[accuracy]), WasherType::Normal);
                 for (const PlainWasherRow& row : tables[standard]) {
                     const std::optional<double> inner = accuracy == 0 ? row.innerA : row.innerC;
                     QVERIFY2(offered.contains(QString::fromUtf16(row.key)) == inner.has_value(),
@@ -84,9 +85,12 @@ private slots:
                 if (sections[i])
                     QVERIFY2(sections[i - 1] && *sections[i] > *sections[i - 1], qPrintable(where));
             }
+            const WasherType types[] = { WasherType::Light, WasherType::Normal, WasherType::Heavy,
+                WasherType::ExtraHeavy };
             for (int type = 0; type < 4; ++type) {
                 const bool held = type == 0 || sections[type - 1];
-                QVERIFY2(washerSizes(3, 0, 0, QString(), type).contains(where) == held,
+                QVERIFY2(washerSizes(WasherStandard::Spring, WasherExecution::First, WasherClass::A, types[type])
+                             .contains(where) == held,
                     qPrintable(where + u' ' + QString::number(type)));
             }
         }
@@ -121,21 +125,21 @@ private slots:
                 qPrintable(where));
             QVERIFY2(row.normalRoot > 0 && row.normalMass1000 > 0, qPrintable(where));
         }
-        const auto checkRows = [](auto rows, int standard) {
+        const auto checkRows = [](auto rows, WasherStandard standard) {
             double lastMass = 0;
             for (const auto& row : rows) {
-                const QString where = QString::number(standard) + u' ' + QString::fromUtf16(row.key);
+                const QString where = washerStandardCaption(standard) + u' ' + QString::fromUtf16(row.key);
                 // The reduced tables hold the nominal size itself as the hole.
                 QVERIFY2(row.hole >= nominal(row.key) && row.outer > row.hole, qPrintable(where));
                 QVERIFY2(row.mass1000 > lastMass, qPrintable(where));
                 lastMass = row.mass1000;
             }
-            QCOMPARE(keysOf(rows), washerSizes(standard, 0, 0, QString(), 0));
+            QCOMPARE(keysOf(rows), washerSizes(standard, WasherExecution::First, WasherClass::A, WasherType::Light));
         };
-        checkRows(tabWasherRows(), 8);
-        checkRows(reducedTabWasherRows(), 9);
-        checkRows(noseWasherRows(), 10);
-        checkRows(reducedNoseWasherRows(), 11);
+        checkRows(tabWasherRows(), WasherStandard::Tab);
+        checkRows(reducedTabWasherRows(), WasherStandard::TabReduced);
+        checkRows(noseWasherRows(), WasherStandard::Nose);
+        checkRows(reducedNoseWasherRows(), WasherStandard::NoseReduced);
     }
 };
 

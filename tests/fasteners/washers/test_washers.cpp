@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <set>
 
 using namespace Qt::StringLiterals;
 
@@ -23,7 +24,7 @@ WashersChoice run(const QString& events)
         const int n = event.mid(1).toInt();
         switch (event.at(0).unicode()) {
         case u's':
-            c = chooseWasherStandard(c, n);
+            c = chooseWasherStandard(c, *washerStandardAt(n));
             break;
         case u'e':
             c = chooseWasherExecution(c, n);
@@ -50,36 +51,37 @@ WashersInput inputOf(const WashersChoice& c, const QString& count = u"1000"_s)
     WashersInput in;
     in.standard = c.standard;
     in.size = c.sizes.value(c.size);
-    in.execution = c.execution;
+    in.execution = washerExecutionNamed(c.executions.value(c.execution));
     in.executionText = c.executions.value(c.execution);
     in.executionShown = c.executionShown;
-    in.accuracy = c.accuracy;
+    in.accuracy = washerClassNamed(c.classes.value(c.accuracy));
     in.accuracyText = c.classes.value(c.accuracy);
-    in.type = c.type;
+    in.type = washerTypeNamed(c.types.value(c.type));
     in.typeText = c.types.value(c.type);
     in.grade = c.grades.value(c.grade);
     in.count = count;
     return in;
 }
 
-WashersInput plain(const QString& size, int execution, const QString& accuracy, const QString& grade = u"08"_s,
-    const QString& count = u"1000"_s)
+WashersInput plain(const QString& size, WasherExecution execution, const QString& accuracy,
+    const QString& grade = u"08"_s, const QString& count = u"1000"_s)
 {
     WashersInput in;
-    in.standard = 0;
+    in.standard = WasherStandard::Plain;
     in.size = size;
     in.execution = execution;
-    in.executionText = QString::number(execution + 1);
-    in.accuracy = accuracy == u"C" ? 1 : 0;
+    in.executionText = execution == WasherExecution::First ? u"1"_s : u"2"_s;
+    in.accuracy = washerClassNamed(accuracy);
     in.accuracyText = accuracy;
     in.grade = grade;
     in.count = count;
     return in;
 }
 
-WashersInput ring(int standard, const QString& size, const QString& accuracy, const QString& count = u"1000"_s)
+WashersInput ring(
+    WasherStandard standard, const QString& size, const QString& accuracy, const QString& count = u"1000"_s)
 {
-    WashersInput in = plain(size, 0, accuracy, u"08"_s, count);
+    WashersInput in = plain(size, WasherExecution::First, accuracy, u"08"_s, count);
     in.standard = standard;
     return in;
 }
@@ -165,20 +167,54 @@ private slots:
         QCOMPARE(washerMaterialCode(grade), code);
     }
 
+    // The window's one turn of a list's position into its entry: each
+    // picture is its own standard, each entry of the execution, class and
+    // type lists the entry it names, in the lists' order; a place outside
+    // the pictures and a text that is no entry are none.
+    void listsTurnedIntoEntries()
+    {
+        std::set<WasherStandard> standards;
+        for (int place = 0; place < kWasherStandards; ++place) {
+            const std::optional<WasherStandard> standard = washerStandardAt(place);
+            QVERIFY(standard);
+            standards.insert(*standard);
+        }
+        QCOMPARE(int(standards.size()), kWasherStandards);
+        QCOMPARE(washerStandardAt(-1), std::nullopt);
+        QCOMPARE(washerStandardAt(kWasherStandards), std::nullopt);
+        QCOMPARE(washerStandardCaption(*washerStandardAt(7)), u"11872-89"_s);
+
+        const WashersChoice opening = washersOpening();
+        QCOMPARE(washerExecutionNamed(opening.executions.value(0)), WasherExecution::First);
+        QCOMPARE(washerExecutionNamed(opening.executions.value(1)), WasherExecution::Second);
+        QCOMPARE(washerClassNamed(opening.classes.value(0)), WasherClass::A);
+        QCOMPARE(washerClassNamed(opening.classes.value(1)), WasherClass::C);
+        const WasherType types[]
+            = { WasherType::Light, WasherType::Normal, WasherType::Heavy, WasherType::ExtraHeavy };
+        QCOMPARE(opening.types.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(washerTypeNamed(opening.types[i]), types[i]);
+        for (const QString& none : { QString(), u"3"_s, u"В"_s, u"Нормальны"_s }) {
+            QCOMPARE(washerExecutionNamed(none), std::nullopt);
+            QCOMPARE(washerClassNamed(none), std::nullopt);
+            QCOMPARE(washerTypeNamed(none), std::nullopt);
+        }
+    }
+
     // Every grade the standards' lists offer: a density within its family's
     // (aluminium, copper alloys, steel), a code for each grade of the common
     // list and none for the spring grades, the codes distinct, and a code with
     // a point naming its grade after it ("02.Ст3").
     void gradesOfTheLists()
     {
-        const QStringList common = washerGradeList(0);
+        const QStringList common = washerGradeList(WasherStandard::Plain);
         QCOMPARE(common.size(), 22);
         QCOMPARE(common.first(), u"08"_s);
         QCOMPARE(common.last(), u"АД1"_s);
         QCOMPARE(run(QString()).grades, common);
         QStringList grades;
-        for (int standard = 0; standard < kWasherStandards; ++standard) {
-            for (const QString& grade : washerGradeList(standard)) {
+        for (int place = 0; place < kWasherStandards; ++place) {
+            for (const QString& grade : washerGradeList(*washerStandardAt(place))) {
                 if (!grades.contains(grade))
                     grades << grade;
             }
@@ -209,7 +245,7 @@ private slots:
     void opening()
     {
         const WashersChoice c = washersOpening();
-        QCOMPARE(c.standard, 0);
+        QCOMPARE(c.standard, WasherStandard::Plain);
         QCOMPARE(c.sizes.size(), 27);
         QCOMPARE(c.sizes.value(c.size), u"1"_s);
         QCOMPARE(c.executions.value(c.execution), u"1"_s);
@@ -412,91 +448,91 @@ private slots:
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QString>("designation");
         QTest::addColumn<QString>("mass");
-        QTest::newRow("11371 10 A") << plain(u"10"_s, 0, u"A"_s) << 0 << QStringList { "0=ф20", "1=ф10,5", "2=2" }
+        QTest::newRow("11371 10 A") << plain(u"10"_s, WasherExecution::First, u"A"_s) << 0 << QStringList { "0=ф20", "1=ф10,5", "2=2" }
                                     << "Шайба A.10.01.08 ГОСТ 11371-78"
                                     << "3,573";
-        QTest::newRow("11371 10 A Л63") << plain(u"10"_s, 0, u"A"_s, u"Л63"_s) << 0
+        QTest::newRow("11371 10 A Л63") << plain(u"10"_s, WasherExecution::First, u"A"_s, u"Л63"_s) << 0
                                         << QStringList { "0=ф20", "1=ф10,5", "2=2" }
                                         << "Шайба A.10.32.Л63 ГОСТ 11371-78"
                                         << "3,823";
-        QTest::newRow("11371 10 A АМг5") << plain(u"10"_s, 0, u"A"_s, u"АМг5"_s) << 0
+        QTest::newRow("11371 10 A АМг5") << plain(u"10"_s, WasherExecution::First, u"A"_s, u"АМг5"_s) << 0
                                          << QStringList { "0=ф20", "1=ф10,5", "2=2" } << "Шайба A.10.31 ГОСТ 11371-78"
                                          << "1,206";
         QTest::newRow("11371 10 A one piece")
-            << plain(u"10"_s, 0, u"A"_s, u"08"_s, u"1"_s) << 0 << QStringList { "0=ф20", "1=ф10,5", "2=2" }
+            << plain(u"10"_s, WasherExecution::First, u"A"_s, u"08"_s, u"1"_s) << 0 << QStringList { "0=ф20", "1=ф10,5", "2=2" }
             << "Шайба A.10.01.08 ГОСТ 11371-78"
             << "0,003573";
-        QTest::newRow("11371 10 C") << plain(u"10"_s, 0, u"C"_s) << 0 << QStringList { "0=ф20", "1=ф11", "2=2" }
+        QTest::newRow("11371 10 C") << plain(u"10"_s, WasherExecution::First, u"C"_s) << 0 << QStringList { "0=ф20", "1=ф11", "2=2" }
                                     << "Шайба C.10.01.08 ГОСТ 11371-78"
                                     << "3,44";
         QTest::newRow("11371 10 execution 2")
-            << plain(u"10"_s, 1, u"A"_s) << 1 << QStringList { "0=ф20", "1=ф10,5", "2=2", "3=0,5...1" }
+            << plain(u"10"_s, WasherExecution::Second, u"A"_s) << 1 << QStringList { "0=ф20", "1=ф10,5", "2=2", "3=0,5...1" }
             << "Шайба 2.10.01.08 ГОСТ 11371-78"
             << "3,332";
         QTest::newRow("11371 5 execution 2")
-            << plain(u"5"_s, 1, u"A"_s) << 1 << QStringList { "0=ф10", "1=ф5,3", "2=1", "3=0,25...0,5" }
+            << plain(u"5"_s, WasherExecution::Second, u"A"_s) << 1 << QStringList { "0=ф10", "1=ф5,3", "2=1", "3=0,25...0,5" }
             << "Шайба 2.5.01.08 ГОСТ 11371-78"
             << "0,4133";
         QTest::newRow("11371 execution 2 class C")
-            << plain(u"10"_s, 1, u"C"_s) << 1 << QStringList { "0=ф20", "1=ф11", "2=2", "3=0,5...1" }
+            << plain(u"10"_s, WasherExecution::Second, u"C"_s) << 1 << QStringList { "0=ф20", "1=ф11", "2=2", "3=0,5...1" }
             << "Шайба 2.10.01.08 ГОСТ 11371-78"
             << "3,2";
         QTest::newRow("11371 16 execution 2 Л63, 250 pieces")
-            << plain(u"16"_s, 1, u"A"_s, u"Л63"_s, u"250"_s) << 1
+            << plain(u"16"_s, WasherExecution::Second, u"A"_s, u"Л63"_s, u"250"_s) << 1
             << QStringList { "0=ф30", "1=ф17", "2=3", "3=0,75...1,5" } << "Шайба 2.16.32.Л63 ГОСТ 11371-78"
             << "2,806";
-        QTest::newRow("11371 1 A") << plain(u"1"_s, 0, u"A"_s) << 0 << QStringList { "0=ф3,5", "1=ф1,1", "2=0,3" }
+        QTest::newRow("11371 1 A") << plain(u"1"_s, WasherExecution::First, u"A"_s) << 0 << QStringList { "0=ф3,5", "1=ф1,1", "2=0,3" }
                                    << "Шайба A.1.01.08 ГОСТ 11371-78"
                                    << "0,02042";
         QTest::newRow("11371 1,2 keeps its comma")
-            << plain(u"1,2"_s, 0, u"A"_s) << 0 << QStringList { "0=ф4", "1=ф1,3", "2=0,3" }
+            << plain(u"1,2"_s, WasherExecution::First, u"A"_s) << 0 << QStringList { "0=ф4", "1=ф1,3", "2=0,3" }
             << "Шайба A.1,2.01.08 ГОСТ 11371-78"
             << "0,02647";
-        QTest::newRow("11371 24 C") << plain(u"24"_s, 0, u"C"_s) << 0 << QStringList { "0=ф44", "1=ф26", "2=4" }
+        QTest::newRow("11371 24 C") << plain(u"24"_s, WasherExecution::First, u"C"_s) << 0 << QStringList { "0=ф44", "1=ф26", "2=4" }
                                     << "Шайба C.24.01.08 ГОСТ 11371-78"
                                     << "31,07";
-        QTest::newRow("11371 48 C") << plain(u"48"_s, 0, u"C"_s) << 0 << QStringList { "0=ф92", "1=ф52", "2=8" }
+        QTest::newRow("11371 48 C") << plain(u"48"_s, WasherExecution::First, u"C"_s) << 0 << QStringList { "0=ф92", "1=ф52", "2=8" }
                                     << "Шайба C.48.01.08 ГОСТ 11371-78"
                                     << "284,1";
-        QTest::newRow("11371 48 A") << plain(u"48"_s, 0, u"A"_s) << 0 << QStringList { "0=ф92", "1=ф50", "2=8" }
+        QTest::newRow("11371 48 A") << plain(u"48"_s, WasherExecution::First, u"A"_s) << 0 << QStringList { "0=ф92", "1=ф50", "2=8" }
                                     << "Шайба A.48.01.08 ГОСТ 11371-78"
                                     << "294,2";
         QTest::newRow("11371 48 execution 2")
-            << plain(u"48"_s, 1, u"A"_s) << 1 << QStringList { "0=ф92", "1=ф50", "2=8", "3=2...4" }
+            << plain(u"48"_s, WasherExecution::Second, u"A"_s) << 1 << QStringList { "0=ф92", "1=ф50", "2=8", "3=2...4" }
             << "Шайба 2.48.01.08 ГОСТ 11371-78"
             << "276,4";
-        QTest::newRow("10450 10 A") << ring(1, u"10"_s, u"A"_s) << 0 << QStringList { "0=ф18", "1=ф10,5", "2=1,6" }
+        QTest::newRow("10450 10 A") << ring(WasherStandard::Reduced, u"10"_s, u"A"_s) << 0 << QStringList { "0=ф18", "1=ф10,5", "2=1,6" }
                                     << "Шайба 10.01.08 ГОСТ 10450-78"
                                     << "2,109";
-        QTest::newRow("10450 10 C") << ring(1, u"10"_s, u"C"_s) << 0 << QStringList { "0=ф18", "1=ф11", "2=1,6" }
+        QTest::newRow("10450 10 C") << ring(WasherStandard::Reduced, u"10"_s, u"C"_s) << 0 << QStringList { "0=ф18", "1=ф11", "2=1,6" }
                                     << "Шайба C.10.01.08 ГОСТ 10450-78"
                                     << "2,003";
-        QTest::newRow("10450 1 A") << ring(1, u"1"_s, u"A"_s) << 0 << QStringList { "0=ф2,5", "1=ф1,1", "2=0,3" }
+        QTest::newRow("10450 1 A") << ring(WasherStandard::Reduced, u"1"_s, u"A"_s) << 0 << QStringList { "0=ф2,5", "1=ф1,1", "2=0,3" }
                                    << "Шайба 1.01.08 ГОСТ 10450-78"
                                    << "0,009322";
-        QTest::newRow("10450 1,4 A") << ring(1, u"1,4"_s, u"A"_s) << 0 << QStringList { "0=ф3", "1=ф1,5", "2=0,3" }
+        QTest::newRow("10450 1,4 A") << ring(WasherStandard::Reduced, u"1,4"_s, u"A"_s) << 0 << QStringList { "0=ф3", "1=ф1,5", "2=0,3" }
                                      << "Шайба 1,4.01.08 ГОСТ 10450-78"
                                      << "0,01248";
-        QTest::newRow("10450 48 C") << ring(1, u"48"_s, u"C"_s) << 0 << QStringList { "0=ф84", "1=ф52", "2=6" }
+        QTest::newRow("10450 48 C") << ring(WasherStandard::Reduced, u"48"_s, u"C"_s) << 0 << QStringList { "0=ф84", "1=ф52", "2=6" }
                                     << "Шайба C.48.01.08 ГОСТ 10450-78"
                                     << "161";
-        QTest::newRow("6958 10 A") << ring(2, u"10"_s, u"A"_s) << 0 << QStringList { "0=ф30", "1=ф10,5", "2=2,5" }
+        QTest::newRow("6958 10 A") << ring(WasherStandard::Enlarged, u"10"_s, u"A"_s) << 0 << QStringList { "0=ф30", "1=ф10,5", "2=2,5" }
                                    << "Шайба 10.01.08 ГОСТ 6958-78"
                                    << "12,17";
-        QTest::newRow("6958 10 C") << ring(2, u"10"_s, u"C"_s) << 0 << QStringList { "0=ф30", "1=ф11", "2=2,5" }
+        QTest::newRow("6958 10 C") << ring(WasherStandard::Enlarged, u"10"_s, u"C"_s) << 0 << QStringList { "0=ф30", "1=ф11", "2=2,5" }
                                    << "Шайба C.10.01.08 ГОСТ 6958-78"
                                    << "12,01";
-        QTest::newRow("6958 20 A") << ring(2, u"20"_s, u"A"_s) << 0 << QStringList { "0=ф60", "1=ф21", "2=4" }
+        QTest::newRow("6958 20 A") << ring(WasherStandard::Enlarged, u"20"_s, u"A"_s) << 0 << QStringList { "0=ф60", "1=ф21", "2=4" }
                                    << "Шайба 20.01.08 ГОСТ 6958-78"
                                    << "77,91";
-        QTest::newRow("6958 36 A") << ring(2, u"36"_s, u"A"_s) << 0 << QStringList { "0=ф110", "1=ф37", "2=8" }
+        QTest::newRow("6958 36 A") << ring(WasherStandard::Enlarged, u"36"_s, u"A"_s) << 0 << QStringList { "0=ф110", "1=ф37", "2=8" }
                                    << "Шайба 36.01.08 ГОСТ 6958-78"
                                    << "529,3";
-        QTest::newRow("6958 48 C") << ring(2, u"48"_s, u"C"_s) << 0 << QStringList { "0=ф145", "1=ф52", "2=10" }
+        QTest::newRow("6958 48 C") << ring(WasherStandard::Enlarged, u"48"_s, u"C"_s) << 0 << QStringList { "0=ф145", "1=ф52", "2=10" }
                                    << "Шайба C.48.01.08 ГОСТ 6958-78"
                                    << "1130";
-        WashersInput leftAtTwo = ring(1, u"10"_s, u"A"_s);
-        leftAtTwo.execution = 1;
+        WashersInput leftAtTwo = ring(WasherStandard::Reduced, u"10"_s, u"A"_s);
+        leftAtTwo.execution = WasherExecution::Second;
         leftAtTwo.executionText = u"2"_s;
         QTest::newRow("10450 with execution 2 left standing")
             << leftAtTwo << 0 << QStringList { "0=ф18", "1=ф10,5", "2=1,6" } << "Шайба 10.01.08 ГОСТ 10450-78"
@@ -699,7 +735,7 @@ private slots:
 
     void labelPlaces()
     {
-        const WashersOutcome out = computeWashers(plain(u"10"_s, 1, u"A"_s));
+        const WashersOutcome out = computeWashers(plain(u"10"_s, WasherExecution::Second, u"A"_s));
         QCOMPARE(out.places[0], QPoint(240, 240));
         QCOMPARE(out.places[1], QPoint(2280, 800));
         QCOMPARE(out.places[2], QPoint(2280, 2640));
@@ -716,42 +752,42 @@ private slots:
         QTest::addColumn<QString>("designation");
         QTest::addColumn<QString>("mass");
         const QString a10 = u"Шайба A.10.01.08 ГОСТ 11371-78"_s;
-        QTest::newRow("empty count") << plain(u"10"_s, 0, u"A"_s, u"08"_s, QString()) << WashersFailure::BadCount
+        QTest::newRow("empty count") << plain(u"10"_s, WasherExecution::First, u"A"_s, u"08"_s, QString()) << WashersFailure::BadCount
                                      << true << a10 << "";
         QTest::newRow("pasted count no number")
-            << plain(u"10"_s, 0, u"A"_s, u"08"_s, u"1x"_s) << WashersFailure::BadCount << true << a10 << "";
+            << plain(u"10"_s, WasherExecution::First, u"A"_s, u"08"_s, u"1x"_s) << WashersFailure::BadCount << true << a10 << "";
         QTest::newRow("pasted negative count")
-            << plain(u"10"_s, 0, u"A"_s, u"08"_s, u"-5"_s) << WashersFailure::BadCount << true << a10 << "";
-        QTest::newRow("count 0") << plain(u"10"_s, 0, u"A"_s, u"08"_s, u"0"_s) << WashersFailure::None << true
+            << plain(u"10"_s, WasherExecution::First, u"A"_s, u"08"_s, u"-5"_s) << WashersFailure::BadCount << true << a10 << "";
+        QTest::newRow("count 0") << plain(u"10"_s, WasherExecution::First, u"A"_s, u"08"_s, u"0"_s) << WashersFailure::None << true
                                  << a10 << "0";
         QTest::newRow("count too large to show")
-            << plain(u"48"_s, 0, u"A"_s, u"08"_s, u"99999999999999999"_s) << WashersFailure::MassNotShown << true
+            << plain(u"48"_s, WasherExecution::First, u"A"_s, u"08"_s, u"99999999999999999"_s) << WashersFailure::MassNotShown << true
             << "Шайба A.48.01.08 ГОСТ 11371-78"
             << "";
-        QTest::newRow("grade shortened") << plain(u"10"_s, 0, u"A"_s, u"Л6"_s) << WashersFailure::NoGrade << true
+        QTest::newRow("grade shortened") << plain(u"10"_s, WasherExecution::First, u"A"_s, u"Л6"_s) << WashersFailure::NoGrade << true
                                          << ""
                                          << "";
         QTest::newRow("grade of another standard")
-            << plain(u"10"_s, 0, u"A"_s, u"65Г"_s) << WashersFailure::NoGrade << true << ""
+            << plain(u"10"_s, WasherExecution::First, u"A"_s, u"65Г"_s) << WashersFailure::NoGrade << true << ""
             << "";
         QTest::newRow("size shortened to no entry")
-            << plain(u"1,"_s, 0, u"A"_s) << WashersFailure::NoChoice << false << ""
+            << plain(u"1,"_s, WasherExecution::First, u"A"_s) << WashersFailure::NoChoice << false << ""
             << "";
         QTest::newRow("size not in execution 2")
-            << plain(u"1"_s, 1, u"A"_s) << WashersFailure::NoChoice << false << ""
+            << plain(u"1"_s, WasherExecution::Second, u"A"_s) << WashersFailure::NoChoice << false << ""
             << "";
-        QTest::newRow("class C lacks 33") << plain(u"33"_s, 0, u"C"_s) << WashersFailure::NoChoice << false << ""
+        QTest::newRow("class C lacks 33") << plain(u"33"_s, WasherExecution::First, u"C"_s) << WashersFailure::NoChoice << false << ""
                                           << "";
-        QTest::newRow("6958 lacks 1,4") << ring(2, u"1,4"_s, u"A"_s) << WashersFailure::NoChoice << false << ""
+        QTest::newRow("6958 lacks 1,4") << ring(WasherStandard::Enlarged, u"1,4"_s, u"A"_s) << WashersFailure::NoChoice << false << ""
                                         << "";
         QTest::newRow("10450 48 only in class C")
-            << ring(1, u"48"_s, u"A"_s) << WashersFailure::NoChoice << false << ""
+            << ring(WasherStandard::Reduced, u"48"_s, u"A"_s) << WashersFailure::NoChoice << false << ""
             << "";
-        WashersInput noExecution = plain(u"10"_s, 0, u"A"_s);
+        WashersInput noExecution = plain(u"10"_s, WasherExecution::First, u"A"_s);
         noExecution.executionText.clear();
         QTest::newRow("execution emptied") << noExecution << WashersFailure::NoChoice << false << ""
                                            << "";
-        WashersInput noClass = ring(1, u"10"_s, u"A"_s);
+        WashersInput noClass = ring(WasherStandard::Reduced, u"10"_s, u"A"_s);
         noClass.accuracyText.clear();
         QTest::newRow("class emptied") << noClass << WashersFailure::NoChoice << false << ""
                                        << "";

@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(shownMarks(w), QStringList({ "0=ф3,5", "1=ф1,1", "2=0,3" }));
         QCOMPARE(dimensionLabel(w, 1)->pos(), QPoint(tw(2280), tw(800)));
         QVERIFY(showsSketch(w, 0));
-        QCOMPARE(standardDescription(w)->text(), washerStandardDescription(0));
+        QCOMPARE(standardDescription(w)->text(), washerStandardDescription(WasherStandard::Plain));
         QCOMPARE(
             standardCaption(w, 0)->palette().color(QPalette::WindowText), QColor(245, 0, 0));
     }
@@ -207,7 +207,7 @@ private slots:
     {
         QTest::addColumn<int>("standard");
         for (int s = 0; s < kWasherStandards; ++s)
-            QTest::newRow(qPrintable(washerStandardCaption(s).trimmed())) << s;
+            QTest::newRow(qPrintable(washerStandardCaption(*washerStandardAt(s)).trimmed())) << s;
     }
     void captionLikePicture()
     {
@@ -218,7 +218,7 @@ private slots:
         clickStandard(w, standard == 3 ? 6 : 3);
         clickStandard(w, standard);
         QCOMPARE(choiceState(w), byCaption);
-        QCOMPARE(standardDescription(w)->text(), washerStandardDescription(standard));
+        QCOMPARE(standardDescription(w)->text(), washerStandardDescription(*washerStandardAt(standard)));
         QCOMPARE(standardCaption(w, standard)->palette().color(QPalette::WindowText),
             QColor(245, 0, 0));
     }

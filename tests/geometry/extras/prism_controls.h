@@ -22,7 +22,7 @@ namespace prism_controls {
 // computed there.
 inline QWidget* openOnSquare()
 {
-    QWidget* figures = figures_driver::openFigures();
+    QWidget* figures = figures_controls::openPlaneFigures();
     figures_driver::computeFigure(figures, Figure::Square, 0, { u"10"_s });
     figures_driver::clickButton(figures_driver::prismButton(figures));
     return existingWindow(kWindow);

@@ -29,6 +29,19 @@ inline FigureRun runOf(Figure figure, int variant, const QStringList& inputs, co
     return runOf(number(figure), variant, inputs, decimals, unit);
 }
 
+// The input rows a variant shows as boxes to type in, the row the window
+// fills with a default text left out (an empty one reads as that default).
+inline QList<int> typedRows(const FigureLayout& layout)
+{
+    QList<int> rows;
+    for (int i = 0; i < kInputRows; ++i) {
+        const InputRowLayout& row = layout.inputs[static_cast<std::size_t>(i)];
+        if (row.visible && !row.captionOnly && !(layout.defaultInputText && layout.defaultInputRow == i))
+            rows << i;
+    }
+    return rows;
+}
+
 // The texts of the figure's rows, 0 to its last.
 inline QStringList shownRows(const FigureOutcome& outcome)
 {

@@ -1,64 +1,24 @@
 #pragma once
 // Drives the plane figures window as its user does: a click on a figure's
 // thumbnail or a variant button, keys typed into the input boxes, a click
-// on "Считать"; and reads what the window shows, each control named as the
-// window names it.
+// on "Считать"; and reads what the window shows, through the readers the
+// build writes from the window's form (figures_readers.h).
+#include "geometry/figures/figures_readers.h"
 #include "tests/geometry/figures/figure_column.h"
 #include "tests/support/test_support.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
 
 namespace figures_driver {
 
-// The window's key in the registry.
-inline const QString kFiguresWindow = u"Figury"_s;
-inline QWidget* openFigures() { return testing_support::open(kFiguresWindow); }
+using namespace figures_controls;
 
-inline QGroupBox* figureGrid(QWidget* w) { return child<QGroupBox>(w, u"Рамка1"_s); }
-// The thumbnail of a figure on the grid, by its number.
+// The thumbnail of a figure on the grid, by its number: the grid is laid
+// out at run time, so the form has no reader of it.
 inline QToolButton* thumbnail(QWidget* w, int figure) { return child<QToolButton>(w, u"И_0(%1)"_s.arg(figure)); }
 inline QToolButton* thumbnail(QWidget* w, Figure figure) { return thumbnail(w, number(figure)); }
-inline QGroupBox* sketchFrame(QWidget* w) { return child<QGroupBox>(w, u"Рамка2"_s); }
-inline QLabel* sketch(QWidget* w) { return child<QLabel>(w, u"Рисунок1"_s); }
-// The letters on the sketch, 0 to 7.
-inline QLabel* sketchLetter(QWidget* w, int i) { return child<QLabel>(w, u"Метка1(%1)"_s.arg(i)); }
-// The input rows, 0 to 3: caption and box.
-inline QLabel* inputCaption(QWidget* w, int i) { return child<QLabel>(w, u"Метка2(%1)"_s.arg(i)); }
-inline QLineEdit* input(QWidget* w, int i) { return child<QLineEdit>(w, u"Текст2(%1)"_s.arg(i)); }
-// The N list of the figures that take a count, and the k list.
-inline QComboBox* sideCountList(QWidget* w) { return child<QComboBox>(w, u"Комбо2"_s); }
-inline QComboBox* diagonalSpanList(QWidget* w) { return child<QComboBox>(w, u"Комбо5"_s); }
-inline QPushButton* computeButton(QWidget* w) { return child<QPushButton>(w, u"Комманда1"_s); }
-inline QCheckBox* clearOnVariant(QWidget* w) { return child<QCheckBox>(w, u"Проверка1"_s); }
-inline QGroupBox* solidFrame(QWidget* w) { return child<QGroupBox>(w, u"Рамка5"_s); }
-inline QPushButton* prismButton(QWidget* w) { return child<QPushButton>(w, u"Комманда3"_s); }
-inline QPushButton* pyramidButton(QWidget* w) { return child<QPushButton>(w, u"Комманда4"_s); }
-// The variant buttons, 0 to 8.
-inline QRadioButton* variantOption(QWidget* w, int i) { return child<QRadioButton>(w, u"Опция1(%1)"_s.arg(i)); }
-inline QLabel* variantPageArrow(QWidget* w) { return child<QLabel>(w, u"Стрелка"_s); }
-inline QLabel* figureNote(QWidget* w) { return child<QLabel>(w, u"Метка7"_s); }
-inline QGroupBox* resultFrame(QWidget* w) { return child<QGroupBox>(w, u"Рамка3"_s); }
-// The result rows, 0 to 15: caption and box.
-inline QLabel* resultCaption(QWidget* w, int i) { return child<QLabel>(w, u"Метка3(%1)"_s.arg(i)); }
-inline QLineEdit* result(QWidget* w, int i) { return child<QLineEdit>(w, u"Текст3(%1)"_s.arg(i)); }
-inline QLabel* resultPageArrow(QWidget* w) { return child<QLabel>(w, u"Стрелка3"_s); }
-inline QComboBox* decimalsList(QWidget* w) { return child<QComboBox>(w, u"Комбо1"_s); }
-inline QComboBox* angleUnitList(QWidget* w) { return child<QComboBox>(w, u"Комбо3"_s); }
-// The hidden boxes the prism window reads.
-inline QLineEdit* figureNumber(QWidget* w) { return child<QLineEdit>(w, u"Текст1"_s); }
-inline QLineEdit* lastRowNumber(QWidget* w) { return child<QLineEdit>(w, u"Текст4"_s); }
-inline QLineEdit* bodyKind(QWidget* w) { return child<QLineEdit>(w, u"Текст5"_s); }
-inline QLineEdit* basePerimeter(QWidget* w) { return child<QLineEdit>(w, u"PPPP"_s); }
-inline QLineEdit* baseArea(QWidget* w) { return child<QLineEdit>(w, u"SSSS"_s); }
 
 // The texts of result rows first to last.
 inline QStringList results(QWidget* w, int first, int last)

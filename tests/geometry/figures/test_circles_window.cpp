@@ -67,13 +67,13 @@ private slots:
         QTest::newRow("segment half disc from a and h") << Figure::Segment << 2 << QStringList { u"10"_s, u"5"_s }
                                                         << empty(6) << u"Хорда должна быть более 2 высот!"_s << 0;
     }
-    void computesAndRefuses() { checkComputation(openFigures()); }
+    void computesAndRefuses() { checkComputation(openPlaneFigures()); }
 
     // The ellipse: no variant button, a heading alone in row 2, the abscissa
     // with 0 in row 3; the sizes come back larger first.
     void ellipse()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::Ellipse);
         QCOMPARE(shownOptions(w), QStringList());
         QCOMPARE(window_readers::shownLabels(w, inputCaption, 4),
@@ -120,7 +120,7 @@ private slots:
     // run writes no input back), so no later choice computes a circle.
     void ellipseWithAnEmptySizeKeepsItEmpty()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::Ellipse);
         typeKeys(input(w, 0), u"10"_s);
         for (const QString& decimals : { u"2"_s, u"4"_s }) {
@@ -134,7 +134,7 @@ private slots:
 
     void ovalShowsNoVariantButton()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::Oval);
         QCOMPARE(shownOptions(w), QStringList());
         QCOMPARE(window_readers::shownLabels(w, inputCaption, 4),
@@ -151,7 +151,7 @@ private slots:
     // angle is 0, not two full turns.
     void sectorChordOfZeroFromAListRerun()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::Sector, 1, { u"10"_s, u"10"_s });
         QCOMPARE(results(w, 3), QStringList({ u"60"_s, u"10,472"_s, u"30,472"_s, u"52,36"_s }));
         retype(input(w, 1), u"0"_s);
@@ -163,7 +163,7 @@ private slots:
     // Letters and captions follow the variant.
     void variantsColourTheLetters()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::Sector);
         QCOMPARE(shownOptions(w),
             QStringList({ u"Радиус ''R'' и угол A"_s, u"Радиус ''R'' и хорда ''a''"_s, u"Хорда ''a'' и угол A"_s }));

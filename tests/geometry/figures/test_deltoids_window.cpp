@@ -43,7 +43,7 @@ private slots:
 
     void convexDeltoid()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::ConvexDeltoid, 0, split("10 6,5 10,5"));
         QVERIFY(takeMessageTexts().isEmpty());
         QCOMPARE(results(w, 6), split("12 73,74 75,75 134,76 33 63 3,818"));
@@ -56,7 +56,7 @@ private slots:
 
     void convexDeltoidFromSidesAndAngle()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::ConvexDeltoid, 7, split("5 8 100"));
         QCOMPARE(resultCaption(w, 2)->text(), u"Угол А = "_s);
         QCOMPARE(window_readers::shownLabels(w, inputCaption, 4),
@@ -71,7 +71,7 @@ private slots:
 
     void dartOrdersItsSides()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::ConcaveDeltoid, 1, split("10 5 6"));
         QCOMPARE(input(w, 0)->text(), u"5"_s);
         QCOMPARE(input(w, 1)->text(), u"10"_s);
@@ -81,7 +81,7 @@ private slots:
 
     void dartRefusals()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::ConcaveDeltoid, 0, split("9 10 7"));
         QCOMPARE(takeMessageTexts(), QStringList { u"сторона ''а'' должна быть менее 7,14"_s });
         QCOMPARE(w->focusWidget(), input(w, 0));
@@ -100,7 +100,7 @@ private slots:
 
     void dartFromTheDiagonals()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::ConcaveDeltoid);
         clickVariant(w, 6);
         QCOMPARE(window_readers::shownLabels(w, resultCaption, 16).mid(0, 5),

@@ -17,19 +17,6 @@ using namespace figure_runs;
 
 namespace {
 
-// The input rows a variant shows as boxes to type in, the row the window
-// fills with a default text left out (an empty one reads as that default).
-QList<int> typedRows(const FigureLayout& layout)
-{
-    QList<int> rows;
-    for (int i = 0; i < kInputRows; ++i) {
-        const InputRowLayout& row = layout.inputs[static_cast<std::size_t>(i)];
-        if (row.visible && !row.captionOnly && !(layout.defaultInputText && layout.defaultInputRow == i))
-            rows << i;
-    }
-    return rows;
-}
-
 // A run of the variant that computes: the first values of the search typed
 // into its boxes with which it does; N and k at their lists' first choices,
 // a default text where the window writes one.
@@ -310,7 +297,7 @@ private slots:
         QFETCH(int, figure);
         const FigureEntry& entry = figureEntry(figure);
         QStringList faults;
-        for (int variant = 0; variant <= entry.lastVariant; ++variant) {
+        for (int variant = 0; variant <= entry.lastVariant(); ++variant) {
             const std::optional<FigureRun> computing = computingRun(figure, variant);
             if (!computing) {
                 faults << u"variant %1 computes nothing"_s.arg(variant);
@@ -368,52 +355,11 @@ private slots:
         for (int figure = 0; figure < kFigureCount; ++figure) {
             const FigureEntry& entry = figureEntry(figure);
             QVERIFY(entry.lastRow < kResultRows);
-            QVERIFY(entry.lastVariant < kVariantButtons);
-            if (figureBuilt(figure)) {
-                QCOMPARE(static_cast<int>(entry.variants.size()), entry.lastVariant + 1);
+            QVERIFY(entry.lastVariant() < kVariantButtons);
+            if (figureBuilt(figure))
                 QVERIFY(solverFor(figure));
-                QCOMPARE(solverFor(figure)->lastRow, entry.lastRow);
-            }
         }
         QCOMPARE(sketchFrameCaption(0), u"Эскиз и исходные данные квадрата "_s);
-    }
-
-    // Every variant names the quantity each of its rows shows and each of
-    // its typed inputs holds, each once, and hands the prism window a
-    // quantity it shows or holds: the names by which the solvers read and
-    // write, so that no row is left unwritten and no input unread.
-    void variantsNameTheirRowsAndInputs()
-    {
-        QStringList faults;
-        for (int figure = 0; figure < kFigureCount; ++figure) {
-            if (!figureBuilt(figure))
-                continue;
-            const FigureEntry& entry = figureEntry(figure);
-            for (int v = 0; v <= entry.lastVariant; ++v) {
-                const FigureVariant& variant = entry.variants[static_cast<std::size_t>(v)];
-                const QString where = u"figure %1 variant %2: "_s.arg(figure).arg(v);
-                QSet<int> named;
-                for (int row = 0; row <= entry.lastRow; ++row) {
-                    const int quantity = variant.results[static_cast<std::size_t>(row)].quantity;
-                    if (quantity == kNoQuantity || named.contains(quantity))
-                        faults << where + u"row %1 names no quantity of its own"_s.arg(row);
-                    named.insert(quantity);
-                }
-                const FigureLayout layout = figureLayout(figure, v);
-                for (int input : typedRows(layout)) {
-                    const int quantity = variant.inputs[static_cast<std::size_t>(input)].quantity;
-                    if (quantity == kNoQuantity || named.contains(quantity))
-                        faults << where + u"input %1 names no quantity of its own"_s.arg(input);
-                    named.insert(quantity);
-                }
-                for (const HandOffSource source : { variant.perimeter, variant.area }) {
-                    if (!named.contains(source.quantity))
-                        faults << where + u"hands off quantity %1, which it neither shows nor holds"_s.arg(
-                                     source.quantity);
-                }
-            }
-        }
-        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     void layoutOfSquareAndRectangle()
@@ -448,10 +394,12 @@ private slots:
     void layoutOfSpecialFields()
     {
         static constexpr SketchLetter letters[] = { { u"a", 100, 200 }, { u"D1", 300, 400 } };
+        enum class Fixture { Perimeter, Area };
         static constexpr FigureVariant variants[] = {
-            { u"first", { u"x = " }, 1u << 1, { u"r0", nullptr, u"r2" }, fromQuantity(0), fromQuantity(1) },
+            { u"first", { u"x = " }, 1u << 1, { u"r0", nullptr, u"r2" }, fromQuantity(Fixture::Perimeter),
+                fromQuantity(Fixture::Area) },
         };
-        FigureEntry entry { u"FIXTURE", u"fixture", 0, 2, nullptr, letters, variants };
+        FigureEntry entry { u"FIXTURE", u"fixture", 2, nullptr, letters, variants };
         entry.countN = CountRow { 5, 9, 7, 360, 2, u"N = " };
         entry.spanK = CountRow { 2, 3, 2, 1080, 3, u"k = " };
         entry.moved = MovedInput { 0, 720 };

@@ -115,7 +115,7 @@ private slots:
 
     void startsWithFormatsAndNoFigure()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         QCOMPARE(w->windowTitle(), u"Плоские фигуры"_s);
         // A minimise box, no maximise box.
         QVERIFY(w->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
@@ -139,7 +139,7 @@ private slots:
 
     void choosingTheSquareLaysItOut()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::Square);
         QCOMPARE(sketchFrame(w)->title(), u"Эскиз и исходные данные квадрата "_s);
         QCOMPARE(shownOptions(w), QStringList({ u"Сторона"_s, u"Диагональ"_s, u"Периметр"_s, u"Площадь"_s }));
@@ -164,7 +164,7 @@ private slots:
 
     void squareComputesAndFollowsTheDecimals()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::Square, 0, { u"10"_s });
         QCOMPARE(results(w, 2), QStringList({ u"14,142"_s, u"40"_s, u"100"_s }));
         pickEntry(decimalsList(w), u"0"_s);
@@ -178,7 +178,7 @@ private slots:
 
     void doubleClickSendsARowToRegisterX()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::Square);
         QTest::mouseDClick(result(w, 0), Qt::LeftButton);
         QCOMPARE(takeMessageTexts(), QStringList { u"выполните сначала расчет!"_s });
@@ -200,7 +200,7 @@ private slots:
 
     void rectangleComputesAndRefuses()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::Rectangle, 6, { u"14"_s, u"12"_s });
         QCOMPARE(results(w, 2), QStringList({ u"3"_s, u"4"_s, u"5"_s }));
         QCOMPARE(window_readers::shownLabels(w, inputCaption, 4), QStringList({ u"0=Периметр"_s, u"1=Площадь"_s }));
@@ -243,7 +243,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QString, message);
         QFETCH(int, focus);
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, figure, 0, inputs);
         QCOMPARE(takeMessageTexts(), QStringList { message });
         QCOMPARE(results(w, 2), QStringList(3, QString()));
@@ -277,7 +277,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(QStringList, rewritten);
         QFETCH(bool, computes);
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, figure, 0, inputs);
         for (int i = 0; i < rewritten.size(); ++i)
             QCOMPARE(input(w, i)->text(), rewritten[i]);
@@ -292,7 +292,7 @@ private slots:
     // beside an empty second one, and runs the solver refuses.
     void failedRunLeavesTheInputsAsTyped()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         const auto typedTexts = [w] {
             QStringList texts;
             for (int i = 0; i < 4; ++i)
@@ -304,7 +304,7 @@ private slots:
         for (int figure = 0; figure < kFigureCount; ++figure) {
             if (!figureBuilt(figure))
                 continue;
-            for (int variant = 0; variant <= figureEntry(figure).lastVariant; ++variant) {
+            for (int variant = 0; variant <= figureEntry(figure).lastVariant(); ++variant) {
                 QTest::mouseClick(thumbnail(w, figure), Qt::LeftButton);
                 if (variant != 0)
                     clickVariant(w, variant);
@@ -372,7 +372,7 @@ private slots:
         QFETCH(Figure, figure);
         QFETCH(QStringList, inputs);
         QFETCH(bool, secondPage);
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, figure, 0, inputs);
         QVERIFY(takeMessageTexts().isEmpty());
         QVERIFY(!result(w, 8)->text().isEmpty());
@@ -387,7 +387,7 @@ private slots:
 
     void pastedNegativeIsRefused()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::Square);
         pasteText(input(w, 0), u"-5"_s);
         pressCompute(w);
@@ -397,7 +397,7 @@ private slots:
 
     void keysAreFiltered()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::Square);
         typeKeys(input(w, 0), u"a-1 ,5x"_s);
         QCOMPARE(input(w, 0)->text(), u"1,5"_s);
@@ -407,7 +407,7 @@ private slots:
 
     void inputChangeEmptiesEveryRow()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::Square, 0, { u"10"_s });
         for (int i = 3; i < 16; ++i)
             result(w, i)->setText(u"stale"_s);
@@ -417,7 +417,7 @@ private slots:
 
     void sameFigureAgainStartsOver()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::Square, 2, { u"10"_s });
         QCOMPARE(results(w, 2), QStringList({ u"2,5"_s, u"3,536"_s, u"6,25"_s }));
         clickThumbnail(w, Figure::Square);
@@ -429,7 +429,7 @@ private slots:
 
     void checkBoxDecidesWhetherAVariantKeepsTheInputs()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::Rectangle);
         typeKeys(input(w, 0), u"3"_s);
         typeKeys(input(w, 1), u"4"_s);
@@ -444,7 +444,7 @@ private slots:
 
     void decimalsShortenedToNoEntryFail()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::Square, 0, { u"10"_s });
         auto* decimals = decimalsList(w);
         decimals->setFocus();
@@ -459,7 +459,7 @@ private slots:
 
     void prismButtonsNeedAComputation()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::Square);
         QVERIFY(!solidFrame(w)->isHidden());
         clickButton(pyramidButton(w));
@@ -483,7 +483,7 @@ private slots:
     // box's top.
     void optionsCheckBoxAndCaptionsLookRight()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::Ellipse);
         for (int i = 0; i < 9; ++i) {
             auto* option = variantOption(w, i);
@@ -518,7 +518,7 @@ private slots:
     void sketchLinesKeepClearOfLetters()
     {
         QFETCH(Figure, figure);
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, figure);
         QLabel* drawn = sketch(w);
         const QImage drawing = drawn->pixmap().toImage();
@@ -560,7 +560,7 @@ private slots:
 
     void arrowReleasedOutsideChangesNothing()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         auto* arrow = resultPageArrow(w);
         auto* frame = resultFrame(w);
         QTest::mousePress(arrow, Qt::LeftButton, {}, QPoint(5, 5));

@@ -48,7 +48,7 @@ private slots:
     // row between them.
     void polygonOffersItsLists()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::RegularPolygon);
         QStringList counts;
         for (int n = 5; n <= 250; ++n)
@@ -71,7 +71,7 @@ private slots:
 
     void polygonRecomputesOnNAndK()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::RegularPolygon);
         typeInputs(w, { u"10"_s });
         pressCompute(w);
@@ -101,7 +101,7 @@ private slots:
     // of D1 = 10 (36,327...), not five times the 7,265 shown.
     void polygonHandsOnTheUnroundedPerimeter()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::RegularPolygon);
         clickVariant(w, 1);
         typeInputs(w, { u"10"_s });
@@ -128,7 +128,7 @@ private slots:
         QFETCH(QStringList, inputs);
         QFETCH(int, backspaces);
         QFETCH(int, lastRow);
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, figure);
         typeInputs(w, inputs);
         pressCompute(w);
@@ -163,7 +163,7 @@ private slots:
         QFETCH(Figure, figure);
         QFETCH(QStringList, expected);
         QFETCH(QStringList, diagonalCaptions);
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, figure);
         QCOMPARE(window_readers::shownLabels(w, sketchLetter, 8), QStringList());
         QCOMPARE(window_readers::shownLabels(w, inputCaption, 4), QStringList { u"0=Сторона = "_s });
@@ -201,7 +201,7 @@ private slots:
         QFETCH(QString, note);
         QFETCH(bool, lRed);
         QFETCH(bool, hRed);
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, figure);
         if (variant)
             clickVariant(w, variant);
@@ -216,7 +216,7 @@ private slots:
 
     void starOfNRays()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::RegularStar);
         QCOMPARE(sideCountList(w)->currentText(), u"7"_s);
         QCOMPARE(entries(sideCountList(w)).first(), u"5"_s);
@@ -259,7 +259,7 @@ private slots:
 
     void sawtoothStar()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::SawStar);
         QVERIFY(variantOption(w, 0)->isHidden());
         QCOMPARE(window_readers::shownLabels(w, sketchLetter, 8), QStringList());
@@ -285,7 +285,7 @@ private slots:
     // area too.
     void sawtoothFewerTeethEmptiesEveryRow()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::SawStar);
         pickEntry(sideCountList(w), u"12"_s);
         typeInputs(w, { u"20"_s, u"15"_s });

@@ -37,7 +37,7 @@ private slots:
 
     void roundedRectangle()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::RoundedRectangle, 0, texts({ u"100", u"60", u"10" }));
         QCOMPARE(window_readers::shownLabels(w, sketchLetter, 8), texts({ u"0=a", u"1=b", u"2=R" }));
         QCOMPARE(results(w, 1), texts({ u"302,832", u"5914,159" }));
@@ -60,7 +60,7 @@ private slots:
 
     void hollowRectangleHandsOnTheTotalPerimeter()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::HollowRoundedRectangle, 0, texts({ u"100", u"60", u"10", u"6" }));
         QCOMPARE(results(w, 4), texts({ u"4", u"302,832", u"277,699", u"580,531", u"1161,062" }));
         QCOMPARE(basePerimeter(w)->text(), u"580,530964914873"_s);
@@ -73,7 +73,7 @@ private slots:
 
     void parallelogramOrdersItsSidesAndShowsTheAngleUnits()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::Parallelogram, 1, texts({ u"4", u"6", u"60" }));
         QCOMPARE(input(w, 0)->text(), u"6"_s);
         QCOMPARE(input(w, 1)->text(), u"4"_s);
@@ -88,7 +88,7 @@ private slots:
 
     void parallelogramHeightOverTheSide()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::Parallelogram, 6, texts({ u"4", u"6", u"4,001" }));
         QCOMPARE(takeMessageTexts(), QStringList { u"высота должна быть не более стороны ''b''"_s });
         // The refused run leaves the sides as typed.
@@ -100,7 +100,7 @@ private slots:
 
     void parallelogramVariant7Captions()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::Parallelogram);
         QCOMPARE(window_readers::shownLabels(w, inputCaption, 4),
             texts({ u"0=Высота ''h''  =", u"1=Габарит ''n'' = ", u"2=Угол  A = " }));
@@ -117,7 +117,7 @@ private slots:
 
     void rhombusDiagonals()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::Rhombus, 2, texts({ u"8", u"6" }));
         QCOMPARE(results(w, 5), texts({ u"5", u"73,74", u"106,26", u"20", u"24", u"4,8" }));
         auto* caption5 = resultCaption(w, 5);

@@ -32,7 +32,7 @@ private slots:
 
     void isoscelesTrapezoid()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::IsoscelesTrapezoid, 0, split(u"10 5 60"));
         QCOMPARE(results(w, 7), split(u"5 4,33 8,66 120 120 5 25 32,476"));
         QCOMPARE(basePerimeter(w)->text(), u"25"_s);
@@ -54,7 +54,7 @@ private slots:
 
     void generalTrapezoidPagesItsAngles()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         auto* frame = resultFrame(w);
         computeFigure(w, Figure::Trapezoid, 0, split(u"2 4 10 3"));
         QCOMPARE(frame->title(), u"Результат"_s);
@@ -82,7 +82,7 @@ private slots:
 
     void generalTrapezoidFromItsSides()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::Trapezoid, 1, split(u"10 4 5 3,605551"));
         QCOMPARE(input(w, 0)->text(), u"4"_s);
         QCOMPARE(input(w, 1)->text(), u"10"_s);
@@ -95,7 +95,7 @@ private slots:
 
     void rightTrapezoid()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::RightTrapezoid, 0, split(u"10 5 60"));
         QCOMPARE(results(w, 7), split(u"7,5 4,33 120 126,587 8,66 10,897 26,83 37,889"));
         QCOMPARE(window_readers::shownLabels(w, sketchLetter, 8), split(u"0=a 1=b 2=c 3=h 4=A 5=C"));

@@ -59,7 +59,7 @@ private slots:
     // the arrow, the page kept by a variant click.
     void generalTrianglePagesItsRows()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::Triangle);
         auto* frame = resultFrame(w);
         QCOMPARE(frame->title(), u"Результат"_s);
@@ -93,7 +93,7 @@ private slots:
 
     void generalTriangleInDegreesMinutesSeconds()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::Triangle, 0, split("3 4 5"));
         pickEntry(angleUnitList(w), u"ГГ°ММ'СС\""_s);
         QCOMPARE(results(w, 0, 3), QStringList({ u"36°52'12''"_s, u"53°07'48''"_s, u"90°00'00''"_s, u"1"_s }));
@@ -104,7 +104,7 @@ private slots:
 
     void generalTriangleRefusesAFlatOne()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::Triangle, 0, split("1 1 2"));
         QCOMPARE(takeMessageTexts(),
                  QStringList { u"сторона ''c'' не может быть более суммы сторон ''a''  и ''b'' !"_s });
@@ -114,7 +114,7 @@ private slots:
 
     void rightTriangle()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::RightTriangle, 4, split("10 30"));
         QCOMPARE(window_readers::shownLabels(w, inputCaption, 4),
             QStringList({ u"0=Гипотенуза ''с'' = "_s, u"1=Угол В = "_s }));
@@ -137,7 +137,7 @@ private slots:
 
     void isoscelesTriangle()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::IsoscelesTriangle, 0, split("10 40"));
         QCOMPARE(results(w, 0, 6), split("6,84 70 9,397 2,395 5,321 26,84 32,139"));
         computeFigure(w, Figure::IsoscelesTriangle, 6, split("10 8"));
@@ -162,7 +162,7 @@ private slots:
 
     void equilateralTriangle()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, Figure::EquilateralTriangle, 5, split("1"));
         QCOMPARE(window_readers::shownLabels(w, sketchLetter, 8), QStringList());
         QCOMPARE(window_readers::shownLabels(w, inputCaption, 4), QStringList { u"0=Площадь = "_s });

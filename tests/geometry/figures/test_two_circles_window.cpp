@@ -71,7 +71,7 @@ private slots:
     }
     void computesAndRefuses()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         checkComputation(w);
         QFETCH(QStringList, radii);
         QCOMPARE(QStringList({ input(w, 0)->text(), input(w, 1)->text() }), radii);
@@ -79,7 +79,7 @@ private slots:
 
     void variantsAndCaptions()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::TwoCirclesSubtracted);
         QCOMPARE(shownOptions(w), QStringList({ u"Радиуса и хорда "_s, u"Радиуса и высота"_s }));
         clickVariant(w, 1);

@@ -43,7 +43,7 @@ private slots:
 
     void wave()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::Wave);
         QVERIFY(variantOption(w, 0)->isHidden());
         QVERIFY(sideCountList(w)->isHidden());
@@ -71,7 +71,7 @@ private slots:
 
     void nFoldWave()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::MultipleWave);
         QVERIFY(variantOption(w, 0)->isHidden());
         QCOMPARE(entries(sideCountList(w)).first(), u"2"_s);
@@ -97,7 +97,7 @@ private slots:
     // and "Считать" reports it, never computing one wave.
     void nShortenedToNothingFails()
     {
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, Figure::MultipleWave);
         typeInputs(w, { u"100"_s, u"30"_s, u"10"_s });
         pressCompute(w);
@@ -139,7 +139,7 @@ private slots:
     {
         QFETCH(Figure, figure);
         QFETCH(QStringList, captions);
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, figure);
         QVERIFY(variantOption(w, 0)->isHidden());
         QCOMPARE(window_readers::shownLabels(w, sketchLetter, 8), QStringList());
@@ -185,7 +185,7 @@ private slots:
         QFETCH(QStringList, boxesAfter);
         QFETCH(QString, message);
         QFETCH(int, focus);
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, figure);
         typeInputs(w, inputs);
         pressCompute(w);

@@ -1,7 +1,9 @@
 // The settings of the geometry solver frame in which the figures and the
 // solids windows differ, each way, the checked arithmetic without a run, and
 // the rows and inputs a run names.
+#include "geometry/figures/figure_solver.h"
 #include "geometry/frame/solver_frame.h"
+#include "geometry/solids/solid_layout.h"
 #include "tests/support/test_core.h"
 
 #include <cmath>
@@ -10,6 +12,26 @@
 #include <vector>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A call by name that a bare row or input number compiles in.
+template <class Context>
+concept TakesBareNumbers = requires(Context& c) { c.set(3, 2.5); } || requires(Context& c) { c.setAngle(1, 0.5); }
+    || requires(Context& c) { c.clear(1); } || requires(Context& c) { c.rewrite(1, 2.5); }
+    || requires(Context& c) { c.heldInput(1); } || requires(const Context& c) { c.rowOf(1); }
+    || requires(const Context& c) { c.inputOf(1); } || requires(const Context& c) { c.focusOn(1); }
+    || requires(const Context& c) { c.holds(1); } || requires(const Context& c) { c.shows(1); };
+// The figures' reading of an input, by a bare number.
+template <class Context>
+concept ReadsBareNumbers = requires(Context& c) { c.given(1); } || requires(Context& c) { c.givenText(1); }
+    || requires(Context& c) { c.putInOrder(0, 1, InputOrder::SmallerFirst); };
+
+static_assert(!TakesBareNumbers<SolidContext>);
+static_assert(!TakesBareNumbers<FigureContext>);
+static_assert(!ReadsBareNumbers<FigureContext>);
+
+} // namespace
 
 class SolverFrameTest : public QObject {
     Q_OBJECT
@@ -81,11 +103,11 @@ private slots:
             NumberStyle::FifteenDigits, failsRun ? UnfiniteRewrite::FailsRun : UnfiniteRewrite::EmptyInput };
         using Output = SolverOutput<2, 1>;
         Output angle;
-        putRows(angle, 0, { SolverRow { 2.5, false }, SolverRow { 1.0, true } });
+        angle.rows = { SolverRow { 2.5, false }, SolverRow { 1.0, true } };
         const auto shownAngle = showOutput(angle, 3, rules);
         Output rewrite;
         rewrite.rewrites[0] = std::numeric_limits<double>::infinity();
-        putRows(rewrite, 0, { SolverRow { 2.5, false } });
+        rewrite.rows[0] = SolverRow { 2.5, false };
         const auto shownRewrite = showOutput(rewrite, 3, rules);
         using Status = ShownOutput<2, 1>::Status;
         if (failsRun) {
@@ -162,8 +184,9 @@ private slots:
     }
 
     // Rows and inputs by name: a run names them, and each write by a
-    // quantity goes to the first row or input that holds it, and nowhere
-    // for a quantity the run does not name there.
+    // quantity goes to the first row or input that holds it. A row the run
+    // does not name is written nowhere; an input it does not name, read or
+    // written back, fails the run, for the figures and the solids alike.
     void namedRowsAndInputs()
     {
         enum Quantity { Side, Height, Area, Slope, Diagonal };
@@ -178,6 +201,8 @@ private slots:
         QCOMPARE(c.inputOf(Height), std::optional<int>(2));
         QCOMPARE(c.inputOf(Area), std::optional<int>());
         QCOMPARE(c.rowOf(Area), std::optional<int>(0));
+        QVERIFY(c.holds(Side) && !c.holds(Area));
+        QVERIFY(c.shows(Slope) && !c.shows(Side));
         QCOMPARE(c.focusOn(Height), 2);
         QCOMPARE(c.focusOn(Diagonal), -1);
         QCOMPARE(placeOf(rows, static_cast<int>(Diagonal)), std::optional<int>(2));
@@ -187,9 +212,9 @@ private slots:
         c.set(Diagonal, 4);
         c.set(Height, 9); // shown in no row
         c.rewrite(Height, 7);
-        c.rewrite(Diagonal, 1); // held in no input
         c.clear(Diagonal);
         c.clear(Side); // shown in no row
+        QVERIFY(!c.failed());
         const SolverOutput<4, 3>& out = c.out();
         QCOMPARE(out.rows[0]->value, 2.5);
         QVERIFY(!out.rows[0]->angle);
@@ -200,6 +225,38 @@ private slots:
         QCOMPARE(out.rewrites[0], std::optional<double>());
         QCOMPARE(out.rewrites[1], std::optional<double>());
         QCOMPARE(out.rewrites[2], std::optional<double>(7));
+
+        c.rewrite(Diagonal, 1); // held in no input
+        QVERIFY(c.failed());
+        QCOMPARE(c.out().rewrites, (std::array<std::optional<double>, 3> { std::nullopt, std::nullopt, 7.0 }));
+    }
+
+    // A quantity a variant holds in no input, read: the figure's run and
+    // the solid's fail alike.
+    void missingQuantityFailsTheRun()
+    {
+        enum Quantity { Side, Height, Area };
+        SolverInput solidInput;
+        solidInput.given = { 3, 4, 0, 0, 0, 0 };
+        SolidContext solidContext(solidInput);
+        const SolidLayout<Quantity> layout { { Side, Height }, { Area } };
+        NamedSolidRun<Quantity> solid(solidContext, layout);
+        QCOMPARE(solid.given(Height), 4.0);
+        QVERIFY(!solidContext.failed());
+        QVERIFY(std::isnan(solid.given(Area)));
+        QVERIFY(solidContext.failed());
+
+        // The square's first variant holds the side in its one input (its
+        // quantities: side, diagonal, perimeter, area).
+        enum class Square { Side, Diagonal };
+        FigureRun figureRun;
+        figureRun.figure = number(Figure::Square);
+        figureRun.inputs = { u"3"_s, u"4"_s };
+        FigureContext figureContext(figureRun);
+        QCOMPARE(figureContext.givenText(Square::Side), u"3"_s);
+        QVERIFY(!figureContext.failed());
+        QVERIFY(std::isnan(figureContext.given(Square::Diagonal)));
+        QVERIFY(figureContext.failed());
     }
 };
 

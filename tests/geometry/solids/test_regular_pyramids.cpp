@@ -233,22 +233,23 @@ private slots:
     {
         QTest::addColumn<Solid>("solid");
         QTest::addColumn<QStringList>("tail");
-        QTest::newRow("25 triangular") << Solid::TruncatedTriangularPyramid << QStringList { u"Площадь осевого сечения GCFH"_s, u"Объем"_s, u"Объем"_s };
-        QTest::newRow("26 quadrangular") << Solid::TruncatedQuadrangularPyramid << QStringList { u"Площадь осевого сечения ACGE"_s, u"Объем"_s, u"Объем"_s };
+        QTest::newRow("25 triangular") << Solid::TruncatedTriangularPyramid << QStringList { u"Площадь осевого сечения GCFH"_s, u"Объем"_s };
+        QTest::newRow("26 quadrangular") << Solid::TruncatedQuadrangularPyramid << QStringList { u"Площадь осевого сечения ACGE"_s, u"Объем"_s };
         QTest::newRow("27 hexagonal") << Solid::TruncatedHexagonalPyramid
                                       << QStringList { u"Площадь сечения ACKG"_s, u"Площадь осевого сечения BEMH"_s,
                                              u"Объем"_s };
-        QTest::newRow("28 N-gonal") << Solid::TruncatedNGonalPyramid << QStringList { u"Площадь сечения ABCD"_s, u"Объем"_s, u"Объем"_s };
+        QTest::newRow("28 N-gonal") << Solid::TruncatedNGonalPyramid << QStringList { u"Площадь сечения ABCD"_s, u"Объем"_s };
     }
 
-    // Rows 11 to 13 by the solid; rows 0 to 4 by the variant, the same for
-    // every solid.
+    // Rows 11 to the last the solid shows by the solid; rows 0 to 4 by the
+    // variant, the same for every solid.
     void truncatedCaptions()
     {
         QFETCH(Solid, solid);
         QFETCH(QStringList, tail);
-        const SolidCaptions captions = solidEntry(solid).captions(4, 0);
-        QCOMPARE((QStringList { captions.rows[11], captions.rows[12], captions.rows[13] }), tail);
+        const SolidEntry& entry = solidEntry(solid);
+        const SolidCaptions captions = entry.captions(4, 0);
+        QCOMPARE(QStringList(captions.rows.begin() + 11, captions.rows.begin() + entry.lastRow + 1), tail);
         QCOMPARE(captions.inputs[2], u"Угол между боковой гранью и  нижним основанием"_s);
         QCOMPARE((QStringList { captions.rows[0], captions.rows[1], captions.rows[2], captions.rows[3], captions.rows[4] }),
             (QStringList { u"Сторона верхнего основания"_s, u"Боковое ребро"_s, u"Радиус описанного шара"_s,
