@@ -520,7 +520,8 @@ private slots:
     // Enter on a button that has the keyboard focus presses it once, as
     // Space does: the main Enter key and the keypad's, on every button a
     // user can focus (push buttons and tool buttons, not options or check
-    // boxes) of every window, each in a window just opened. Where the window
+    // boxes) of every window, each in the window as its opening or the
+    // presses before left it. Where the window
     // gives Enter a meaning of its own, the button is not pressed.
     void enterPressesTheFocusedButton_data() { addEveryWindowRows(); }
 
@@ -530,19 +531,37 @@ private slots:
         // "Печатать" gets the printer's dialog cancelled.
         setPrintDialogHook([](QPrinter&) { return false; });
         const auto noHook = qScopeGuard([] { setPrintDialogHook({}); });
-        const qsizetype count = tabbedKeys(testing_support::open(window)).size();
-        if (count == 0)
+        // A key by its name (its caption where it has none) and which of the
+        // keys so named it is.
+        const auto keyIds = [](const QWidget* w) {
+            QStringList named;
+            QStringList ids;
+            for (const QAbstractButton* key : tabbedKeys(w)) {
+                const QString name = key->objectName().isEmpty() ? key->text() : key->objectName();
+                ids << u"%1 #%2"_s.arg(name).arg(named.count(name));
+                named << name;
+            }
+            return ids;
+        };
+        const QStringList keys = keyIds(testing_support::open(window));
+        if (keys.isEmpty())
             QSKIP("the window has no button");
         const int presses = kEnterOfTheirOwn.contains(window) ? 0 : 1;
+        // A press needs no window just opened: the window serves the next
+        // key while it stays open and active with that key shown.
+        QPointer<QWidget> w;
         QStringList failures;
-        for (qsizetype i = 0; i < count; ++i) {
+        for (qsizetype i = 0; i < keys.size(); ++i) {
             for (const auto& [enter, modifier] : { std::pair { Qt::Key_Return, Qt::NoModifier },
                      std::pair { Qt::Key_Enter, Qt::KeypadModifier } }) {
-                testing_support::closeAllWindows();
-                QWidget* w = testing_support::open(window);
-                QVERIFY(QTest::qWaitForWindowActive(w));
-                QAbstractButton* key = tabbedKeys(w).value(i);
-                QVERIFY2(key, qPrintable(u"key %1 of %2 is not shown again"_s.arg(i).arg(count)));
+                if (!w || !w->isVisible() || !w->isActiveWindow() || !keyIds(w).contains(keys[i])) {
+                    testing_support::closeAllWindows();
+                    testing_support::takeMessages();
+                    w = testing_support::open(window);
+                    QVERIFY(QTest::qWaitForWindowActive(w));
+                }
+                QAbstractButton* key = tabbedKeys(w).value(keyIds(w).indexOf(keys[i]));
+                QVERIFY2(key, qPrintable(u"key %1 is not shown again"_s.arg(keys[i])));
                 const QString name = key->objectName() + (enter == Qt::Key_Enter ? u" (keypad Enter)"_s : QString());
                 key->setFocus(Qt::TabFocusReason);
                 QCOMPARE(QApplication::focusWidget(), key);

@@ -212,10 +212,17 @@ const QList<ListFeeds>& listFeeds()
         { .window = pins_controls::kWindow,
             .lists
             = { Rule { .list = pins::coating, .fields = QStringList { pins::designation }, .emptyIsChoice = true } } },
+        // With a nut, the nut list feeds the nut, the nut's washer list the
+        // washer.
         { .window = bolt_length_controls::kWindow,
             .fed = QStringList { bolt_length::engagementDepth, bolt_length::headWasherThickness,
                 bolt_length::nutWasherThickness, bolt_length::nutHeight, bolt_length::largestThickness,
                 bolt_length::designation },
+            .lists = { { bolt_length::nutStandard,
+                           QStringList { bolt_length::nutHeight, bolt_length::largestThickness, bolt_length::designation } },
+                { bolt_length::nutWasherStandard,
+                    QStringList {
+                        bolt_length::nutWasherThickness, bolt_length::largestThickness, bolt_length::designation } } },
             .typed = { { bolt_length::clampedThickness, u"20"_s } } },
         { .window = screw_length_controls::kWindow,
             .fed = QStringList { screw_length::washerThickness, screw_length::engagementDepth,
@@ -225,12 +232,19 @@ const QList<ListFeeds>& listFeeds()
             .fed = QStringList { stud_length::upperNutHeight, stud_length::upperWasherThickness,
                 stud_length::lowerWasherThickness, stud_length::lowerNutHeight, stud_length::pitchAllowance,
                 stud_length::largestThickness, stud_length::designation },
-            // The nut list feeds the nut, the washer list the washer.
+            // The nut lists feed the nut, the washer lists the washer (the
+            // lower ones those of a stud through the parts).
             .lists = { { stud_length::upperNutStandard,
                            QStringList {
                                stud_length::upperNutHeight, stud_length::largestThickness, stud_length::designation } },
                 { stud_length::upperWasherStandard,
                     QStringList { stud_length::upperWasherThickness, stud_length::largestThickness,
+                        stud_length::designation } },
+                { stud_length::lowerNutStandard,
+                    QStringList {
+                        stud_length::lowerNutHeight, stud_length::largestThickness, stud_length::designation } },
+                { stud_length::lowerWasherStandard,
+                    QStringList { stud_length::lowerWasherThickness, stud_length::largestThickness,
                         stud_length::designation } } },
             .typed = { { stud_length::clampedThickness, u"20"_s } } },
         // The length feeds neither the shank nor the screw-in end.
@@ -300,6 +314,15 @@ QStringList fedFields(const QString& name, const QWidget* window, const QString&
     return fields;
 }
 
+// The inputs of the solids whose limits the numbers typed into a state's
+// boxes do not meet, by the path to the solid: a worked example's (the
+// sprocket's valley below its tips for the fewest teeth, the ball layer's
+// chord within its ball and a low layer).
+const QList<std::pair<QStringList, QStringList>> kStateInputs = {
+    { solids_controls::menu::kSprocket, { u"10"_s, u"4"_s, u"5"_s, u"10"_s } },
+    { solids_controls::menu::kBallLayer, { u"5"_s, u"8"_s, u"1"_s } },
+};
+
 // One editable list of a window tried as its user tries it: the window
 // opened and brought to compute as its row of listFeeds() says, from the
 // entry the list shows chosen again by the user (its first where it shows
@@ -332,13 +355,54 @@ public:
             (w->findChild<QMenu*>(reach.front()) ? menu : clicks) = reach;
         for (const QStringList& choice : { menu, clicks }) {
             if (!choice.isEmpty())
-                makeChoice(w, choice);
+                window_states::reach(w, choice);
         }
         if (feeds) {
             for (const auto& [name, text] : feeds->typed)
                 testing_support::retype(keyTarget(child<QWidget>(w, name)), text);
         }
+        // A state beyond the opening shows inputs of its own (a solid's, a
+        // figure's): each it leaves empty takes a number, each next one a
+        // larger one; a solid with limits of its own takes its inputs from
+        // kStateInputs.
+        if (!reach.isEmpty()) {
+            const auto own = std::find_if(kStateInputs.begin(), kStateInputs.end(),
+                [&](const auto& given) { return given.first == reach; });
+            if (own == kStateInputs.end()) {
+                typeNumbers(w, true, 1);
+            } else {
+                qsizetype next = 0;
+                for (QLineEdit* edit : numberBoxes(w))
+                    testing_support::retype(keyTarget(edit), own->second.value(next++));
+            }
+        }
         return w;
+    }
+
+    // The number boxes the window shows, in its order.
+    static QList<QLineEdit*> numberBoxes(QWidget* w)
+    {
+        QList<QLineEdit*> boxes;
+        for (QLineEdit* edit : w->findChildren<QLineEdit*>()) {
+            const QString allowed = edit->property("allowedKeys").toString();
+            if (edit->isVisibleTo(w) && edit->isEnabledTo(w) && !edit->isReadOnly() && allowed.contains(u'0')
+                && allowed.contains(u'9') && !qobject_cast<QComboBox*>(edit->parentWidget()))
+                boxes << edit;
+        }
+        return boxes;
+    }
+
+    // Types into the number boxes the window shows, each empty one (every
+    // one where not `emptyOnly`) in turn, 10 and on by `step`.
+    static void typeNumbers(QWidget* w, bool emptyOnly, int step)
+    {
+        int number = step > 0 ? 10 : 10 - step * 10;
+        for (QLineEdit* edit : numberBoxes(w)) {
+            if (edit->text().isEmpty() || !emptyOnly) {
+                testing_support::retype(keyTarget(edit), QString::number(number));
+                number += 3 * step;
+            }
+        }
     }
 
     ListTrial(const QString& window, const QString& list, const QStringList& reach = {})
@@ -352,6 +416,13 @@ public:
         pickOthers();
         m_entry = std::max(m_box->currentIndex(), 0);
         computeAgain();
+        // A solid or figure whose inputs must fall (an upper base below the
+        // lower one, a layer within its ball) computes from them each
+        // smaller than the one before.
+        if (!reach.isEmpty() && shown(fields()).isEmpty()) {
+            typeNumbers(m_window, false, -1);
+            computeAgain();
+        }
     }
 
     QString name() const { return m_name; }
@@ -531,40 +602,42 @@ private:
 
 const char* const kEmptyTextIsEntry = "an empty text is an entry of this list: Backspace leaves no text that is none";
 
-// One row per window of the registry and editable list it shows.
+// One row per window of the registry and editable list it shows as it
+// opens, then one per list that only a state beyond the opening shows (a
+// solid or a figure chosen, a standard picked, a row added), for each state
+// that shows it. Read from the windows once for the program.
 void addEditableListRows()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("list");
     QTest::addColumn<QStringList>("reach");
-    for (const Contract& c : contracts()) {
-        QWidget* w = testing_support::open(c.window);
-        for (const QString& list : editableLists(w))
-            QTest::newRow(qPrintable(c.window + u'/' + list)) << c.window << list << QStringList();
-        testing_support::closeAllWindows();
-    }
-    testing_support::takeMessages();
-}
-
-// The rows above, and one per list that only a solid or a figure shows, for
-// each solid and figure that shows it.
-void addEditableListRowsWithChoices()
-{
-    addEditableListRows();
-    QMap<QString, QStringList> shownFirst;
-    for (const QString& window : { solids_controls::kWindow, figures_controls::kWindow }) {
-        shownFirst.insert(window, editableLists(ListTrial::openWindow(window, {})));
-        testing_support::closeAllWindows();
-    }
-    for (const auto& [window, reach] : solidAndFigureChoices()) {
-        QWidget* chosen = ListTrial::openWindow(window, reach);
-        for (const QString& list : editableLists(chosen)) {
-            if (!shownFirst.value(window).contains(list))
-                QTest::newRow(qPrintable(window + u'/' + reach.join(u'/') + u'/' + list)) << window << list << reach;
+    using Row = std::tuple<QString, QString, QStringList>;
+    static const QList<Row> rows = [] {
+        QList<Row> all;
+        for (const Contract& c : contracts()) {
+            QWidget* w = testing_support::open(c.window);
+            for (const QString& list : editableLists(w))
+                all.append({ c.window + u'/' + list, list, QStringList() });
+            testing_support::closeAllWindows();
         }
-        testing_support::closeAllWindows();
-    }
-    testing_support::takeMessages();
+        QMap<QString, QStringList> shownFirst;
+        for (const window_states::State& state : window_states::statesBeyondOpening()) {
+            if (!shownFirst.contains(state.window)) {
+                shownFirst.insert(state.window, editableLists(ListTrial::openWindow(state.window, {})));
+                testing_support::closeAllWindows();
+            }
+            QWidget* reached = ListTrial::openWindow(state.window, state.reach);
+            for (const QString& list : editableLists(reached)) {
+                if (!shownFirst.value(state.window).contains(list))
+                    all.append({ state.name() + u'/' + list, list, state.reach });
+            }
+            testing_support::closeAllWindows();
+        }
+        testing_support::takeMessages();
+        return all;
+    }();
+    for (const auto& [name, list, reach] : rows)
+        QTest::newRow(qPrintable(name)) << name.section(u'/', 0, 0) << list << reach;
 }
 
 // What the window's captions and descriptions show, by name: its labels,
@@ -672,7 +745,7 @@ const QMap<QString, std::function<QWidget*(QWidget*)>>& listBoxFills()
         // A solid of four variants chosen.
         { solids_controls::kWindow,
             [](QWidget* w) {
-                makeChoice(w, solids_controls::menu::kTruncatedCone);
+                window_states::reach(w, solids_controls::menu::kTruncatedCone);
                 return w;
             } },
         // The base of a square handed on by the plane figures.
@@ -908,7 +981,7 @@ private slots:
     // the beginning the entries share (a field's name before the meaning)
     // stays when its text is cut to no entry, and the entry chosen again
     // shows them again.
-    void listTextOfNoEntryEmptiesItsCaptions_data() { addEditableListRowsWithChoices(); }
+    void listTextOfNoEntryEmptiesItsCaptions_data() { addEditableListRows(); }
 
     void listTextOfNoEntryEmptiesItsCaptions()
     {
