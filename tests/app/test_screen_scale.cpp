@@ -255,7 +255,7 @@ private slots:
         QVERIFY(w);
         QCoreApplication::processEvents();
         if (!reach.isEmpty())
-            window_contract::makeChoice(w, reach);
+            window_states::reach(w, reach);
         window_readers::computeOnce(w);
         QStringList out = controlsOutOfReach(w, made);
         // What each option shows (an example written out in words).

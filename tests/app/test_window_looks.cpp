@@ -1020,7 +1020,7 @@ private slots:
         QFETCH(QStringList, reach);
         QWidget* w = testing_support::open(window);
         QCoreApplication::processEvents();
-        makeChoice(w, reach);
+        window_states::reach(w, reach);
         QCoreApplication::processEvents();
         QStringList found = pictures::notOfTheirBoxes(w, window, reach.join(u'/'));
         for (QRadioButton* variant : w->findChildren<QRadioButton*>()) {
