@@ -637,46 +637,54 @@ private slots:
     // A double click on a picture or caption that acts on its release (a
     // clickable label: the pin, the keys, pictures that choose, a switch)
     // acts once, as a click does, and leaves the label as a click leaves
-    // it: every one of every window, in a window just opened, with the
-    // events the system sends (press, release, press, double click,
-    // release).
+    // it: every one of every window, in a window just opened and in each
+    // state a pick brings it to (the figures' page arrow), with the events
+    // the system sends (press, release, press, double click, release).
     void aDoubleClickActsOnce_data() { addEveryWindowRows(); }
     void aDoubleClickActsOnce()
     {
         QFETCH(QString, window);
-        QList<int> labels;
-        {
-            QWidget* w = openAfresh(window);
-            const QList<QWidget*> all = w->findChildren<QWidget*>();
-            for (qsizetype i = 0; i < all.size(); ++i) {
-                if (qobject_cast<ClickableLabel*>(all[i]) && reachable(all[i], w))
-                    labels << int(i);
+        QList<window_states::State> states { { window, {} } };
+        states << window_states::statesBeyondOpening(window);
+        QStringList failures;
+        int tried = 0;
+        for (const window_states::State& state : states) {
+            testing_support::FreshWindow fresh = freshWindow(state);
+            QList<int> labels;
+            {
+                QWidget* w = fresh.take();
+                const QList<QWidget*> all = w->findChildren<QWidget*>();
+                for (qsizetype i = 0; i < all.size(); ++i) {
+                    if (qobject_cast<ClickableLabel*>(all[i]) && reachable(all[i], w))
+                        labels << int(i);
+                }
+            }
+            for (const int i : labels) {
+                ++tried;
+                const auto control = [i](QWidget* w) { return w->findChildren<QWidget*>().value(i); };
+                QImage looks[2];
+                QString name;
+                const auto work = [&](bool twice, QImage& look) {
+                    return effectOf(fresh, control, [&](QWidget* c) {
+                        name = state.name() + u": "_s + nameOf(c);
+                        if (twice)
+                            window_readers::doubleClick(c);
+                        else
+                            window_readers::click(c);
+                        look = c->grab().toImage();
+                    });
+                };
+                const QStringList byClick = work(false, looks[0]);
+                const QStringList byDoubleClick = work(true, looks[1]);
+                if (byDoubleClick != byClick)
+                    failures << u"%1: a double click did\n    %2\n  where a click did\n    %3"_s.arg(name,
+                        byDoubleClick.join(u"\n    "_s), byClick.join(u"\n    "_s));
+                else if (looks[0] != looks[1])
+                    failures << name + u": a double click left it looking otherwise than a click"_s;
             }
         }
-        if (labels.isEmpty())
+        if (tried == 0)
             QSKIP("no clickable label is shown in the window");
-        QStringList failures;
-        for (const int i : labels) {
-            QImage looks[2];
-            QString name;
-            const auto work = [&](bool twice, QImage& look) {
-                return effectOf(window, i, [&](QWidget* c) {
-                    name = nameOf(c);
-                    if (twice)
-                        window_readers::doubleClick(c);
-                    else
-                        window_readers::click(c);
-                    look = c->grab().toImage();
-                });
-            };
-            const QStringList byClick = work(false, looks[0]);
-            const QStringList byDoubleClick = work(true, looks[1]);
-            if (byDoubleClick != byClick)
-                failures << u"%1: a double click did\n    %2\n  where a click did\n    %3"_s.arg(name,
-                    byDoubleClick.join(u"\n    "_s), byClick.join(u"\n    "_s));
-            else if (looks[0] != looks[1])
-                failures << name + u": a double click left it looking otherwise than a click"_s;
-        }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
 

@@ -336,7 +336,7 @@ private slots:
         const FigureEntry& entry = figureEntry(figure);
         QStringList faults;
         int refused = 0;
-        for (int variant = 0; variant <= entry.lastVariant; ++variant) {
+        for (int variant = 0; variant <= entry.lastVariant(); ++variant) {
             const std::optional<FigureRun> computing = computingRun(figure, variant);
             if (!computing)
                 continue;
@@ -410,7 +410,7 @@ private slots:
     {
         QFETCH(int, figure);
         QStringList faults;
-        for (int variant = 0; variant <= figureEntry(figure).lastVariant; ++variant) {
+        for (int variant = 0; variant <= figureEntry(figure).lastVariant(); ++variant) {
             const std::optional<FigureRun> computing = computingRun(figure, variant);
             if (!computing)
                 continue;

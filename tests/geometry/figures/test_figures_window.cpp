@@ -369,7 +369,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, focus);
         QFETCH(QStringList, shown);
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, figure, variant, typed);
         QCOMPARE(takeMessageTexts(), QStringList { message });
         QStringList boxes;
@@ -606,7 +606,7 @@ private slots:
         QFETCH(Figure, figure);
         QFETCH(QStringList, typed);
         QFETCH(int, angleRows);
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         computeFigure(w, figure, 0, typed);
         QCOMPARE(takeMessageTexts(), QStringList());
         const int last = figureEntry(number(figure)).lastRow;
@@ -636,7 +636,7 @@ private slots:
     void arrowDoubleClickedTurnsThePageOnce()
     {
         QFETCH(Figure, figure);
-        QWidget* w = openFigures();
+        QWidget* w = openPlaneFigures();
         clickThumbnail(w, figure);
         auto* arrow = resultPageArrow(w);
         QVERIFY(arrow->isVisible());
