@@ -557,7 +557,7 @@ private slots:
                 testing_support::clickEntry(tapers_controls::taperList(tapers), u"1 : 10"_s);
                 QTest::mouseDClick(tapers_controls::fullAngle(tapers), Qt::LeftButton);
             } else if (way == u"figure"_s) {
-                QWidget* figures = figures_driver::openFigures();
+                QWidget* figures = figures_controls::openPlaneFigures();
                 figures_driver::computeFigure(figures, Figure::Square, 0, { u"10"_s });
                 QTest::mouseDClick(figures_driver::result(figures, 1), Qt::LeftButton);
             } else {
