@@ -360,8 +360,10 @@ private slots:
             sizes->setFocus();
             sizes->lineEdit()->selectAll();
             typeKeys(sizes->lineEdit(), typed);
-            testing_support::retype(pieceCount(w), u"2"_s);
-            testing_support::retype(lengthOrMass(w), u"500"_s);
+            // Pasted whole: a box emptied on the way is a missing input,
+            // which is told of whatever the size list holds.
+            testing_support::pasteText(pieceCount(w), u"2"_s);
+            testing_support::pasteText(lengthOrMass(w), u"500"_s);
             QCOMPARE(sketchAndResults(w), QStringList(6, QString()));
             QVERIFY(takeMessageTexts().isEmpty());
         }
