@@ -886,7 +886,7 @@ private slots:
     // end blanks deleted (End, Backspace) or its first ones (Home, Delete),
     // keeps what the window computed from it, without a message, also when
     // the window computes again.
-    void listTextReadsAsItsEntryButForEndBlanks_data() { addEditableListRowsWithChoices(); }
+    void listTextReadsAsItsEntryButForEndBlanks_data() { addEditableListRows(); }
 
     void listTextReadsAsItsEntryButForEndBlanks()
     {
