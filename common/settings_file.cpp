@@ -111,7 +111,16 @@ int SettingsFile::taggedTextCapacity(qint64 position)
     return int(slotSize(position)) - 6;
 }
 
-std::optional<QString> SettingsFile::readTaggedText(qint64 position)
+namespace {
+
+// The record's text as the tagged text holds it: the value its prefix
+// counts, and whatever the length holds after it.
+struct TaggedText {
+    QString value;
+    QString after;
+};
+
+std::optional<TaggedText> readTagged(qint64 position)
 {
     const qint64 slot = slotSize(position);
     const QByteArray b = readBytes(position, slot);
@@ -119,33 +128,60 @@ std::optional<QString> SettingsFile::readTaggedText(qint64 position)
     const quint16 length = qFromLittleEndian<quint16>(b.constData() + 2);
     if (tag != 8 || length < 2 || length > slot - 4)
         return std::nullopt;
-    const QString text = fromCp1251(b.mid(4, length));
+    const QString text = SettingsFile::fromCp1251(b.mid(4, length));
     bool ok = false;
     const int count = text.left(2).trimmed().toInt(&ok);
     if (!ok || count < 0 || count > length - 2)
         return std::nullopt;
-    return text.mid(2, count);
+    return TaggedText { text.mid(2, count), text.mid(2 + count) };
 }
 
-std::optional<QString> SettingsFile::readKeptValue(qint64 position)
-{
-    const std::optional<QString> kept = readTaggedText(position);
-    if (!kept)
-        return std::nullopt;
-    return numberTextInLocale(*kept);
-}
+// The byte after a kept value that is to come back as typed.
+constexpr char16_t kAsTypedMark = u'\x01';
 
-void SettingsFile::writeTaggedText(qint64 position, const QString& value)
+void writeTagged(qint64 position, const QString& value, const QString& after)
 {
-    const QString v = value.left(taggedTextCapacity(position));
+    const QString v = value.left(SettingsFile::taggedTextCapacity(position) - after.size());
     QString prefix = QString::number(v.size());
     if (prefix.size() == 1)
         prefix += u' ';
-    const QByteArray text = toCp1251(prefix + v);
+    const QByteArray text = SettingsFile::toCp1251(prefix + v + after);
     QByteArray b(4, '\0');
     qToLittleEndian<quint16>(8, b.data());
     qToLittleEndian<quint16>(quint16(text.size()), b.data() + 2);
     writeBytes(position, b + text);
+}
+
+} // namespace
+
+std::optional<QString> SettingsFile::readTaggedText(qint64 position)
+{
+    const std::optional<TaggedText> kept = readTagged(position);
+    if (!kept)
+        return std::nullopt;
+    return kept->value;
+}
+
+std::optional<QString> SettingsFile::readKeptValue(qint64 position)
+{
+    const std::optional<TaggedText> kept = readTagged(position);
+    if (!kept)
+        return std::nullopt;
+    if (kept->after == QString(kAsTypedMark))
+        return kept->value;
+    return numberTextInLocale(kept->value);
+}
+
+void SettingsFile::writeTaggedText(qint64 position, const QString& value)
+{
+    writeTagged(position, value, QString());
+}
+
+void SettingsFile::writeKeptValue(qint64 position, const QString& value)
+{
+    // Only a text the reading would turn into a number carries the mark.
+    const bool asTyped = !parseNumber(value) && numberTextInLocale(value) != value;
+    writeTagged(position, value, asTyped ? QString(kAsTypedMark) : QString());
 }
 
 std::optional<qint16> SettingsFile::readTaggedInt16(qint64 position)

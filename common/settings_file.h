@@ -14,7 +14,8 @@
 //
 // Tagged text: tag 8 (2 bytes), length L (2 bytes), then L bytes of
 // Windows-1251 text: the value's character count in two characters (a single
-// digit followed by a blank) and the value. Bytes never written read as zero.
+// digit followed by a blank) and the value; a kept value that is to come back
+// as typed carries one mark byte after it. Bytes never written read as zero.
 // A folder that cannot be written keeps nothing and reports nothing.
 #include <QByteArray>
 #include <QString>
@@ -46,10 +47,19 @@ public:
     static std::optional<QString> readTaggedText(qint64 position);
     // A tagged text as a window shows it again: a number kept under either
     // separator comes back in the locale of the day ("2,5" kept under a comma
-    // locale reads "2.5" under a point one); any other text as it was kept.
+    // locale reads "2.5" under a point one); any other text as it was kept,
+    // and so is a text kept as typed (writeKeptValue), which did not read as
+    // a number where it was kept ("1.500" kept under a comma locale).
     static std::optional<QString> readKeptValue(qint64 position);
     // Values longer than the record's slot are cut to fit it.
     static void writeTaggedText(qint64 position, const QString& value);
+    // A value a window keeps, as typed: a text that reads as no number in the
+    // locale of the day, but would with the other separator, is marked to
+    // come back as it stands. The mark is one
+    // byte after the value that the record's length counts and its prefix
+    // does not, so every reader of the tagged text reads the value alone;
+    // such a value is cut one character shorter than writeTaggedText cuts.
+    static void writeKeptValue(qint64 position, const QString& value);
 
     static std::optional<qint16> readTaggedInt16(qint64 position);
     static void writeTaggedInt16(qint64 position, qint16 value);

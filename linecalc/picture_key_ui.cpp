@@ -12,6 +12,11 @@ PictureKey::PictureKey(QWidget* parent)
         if (m_click)
             m_click();
     });
+    connect(this, &ClickableLabel::pressed, this, [this] {
+        m_pressed = true;
+        setLook(Look::Pressed);
+    });
+    connect(this, &ClickableLabel::pressEnded, this, [this] { m_pressed = false; });
     setMouseTracking(true);
 }
 
@@ -48,22 +53,6 @@ void PictureKey::setLook(Look look)
     }
     painter.end();
     setPixmap(face);
-}
-
-void PictureKey::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_pressed = true;
-    setLook(Look::Pressed);
-}
-
-void PictureKey::mouseReleaseEvent(QMouseEvent* event)
-{
-    const bool wasPressed = m_pressed;
-    m_pressed = false;
-    if (wasPressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
 }
 
 void PictureKey::mouseMoveEvent(QMouseEvent* event)

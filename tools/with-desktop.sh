@@ -4,6 +4,7 @@
 # is this script's. Used by the tests that watch windows on a real desktop
 # (a window manager's activation, minimising and placing):
 #   bash tools/with-desktop.sh build/tests/program_tests RealDesktopTest
+# LARBEN_DESKTOP_SCREEN gives the screen's size (default 1280x1024x24).
 set -uo pipefail
 if [ $# -eq 0 ]; then
   echo "usage: $0 command [arguments]" >&2
@@ -29,7 +30,7 @@ trap finish EXIT
 
 # Xvfb picks a free display itself and writes its number once it listens.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${LARBEN_DESKTOP_SCREEN:-1280x1024x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 for _ in $(seq 200); do

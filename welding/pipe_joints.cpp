@@ -214,10 +214,7 @@ PipeWeldOutcome computePipeWeld(const PipeWeldInput& input)
     const bool u5 = input.joint == QStringView(kCornerJoint5);
     const bool u7 = input.joint == QStringView(kCornerJoint7);
     const bool u8 = input.joint == QStringView(kCornerJoint8);
-    if (!u5 && !u7 && !u8) {
-        out.failure = PipeWeldFailure::UnknownJoint;
-        return out;
-    }
+    const bool known = u5 || u7 || u8;
     const JointMaterial* material = findKeyed(kJointMaterials, &JointMaterial::name, input.material);
     const NamedPosition* position = findKeyed(kJointPositions, &NamedPosition::name, input.position);
     const Process* process = findKeyed(kProcesses, &Process::name, input.process);
@@ -238,7 +235,7 @@ PipeWeldOutcome computePipeWeld(const PipeWeldInput& input)
     // У5 reads no angle: 0.
     double angle = 0;
     bool angleRead = true;
-    if (!u5) {
+    if (known && !u5) {
         const std::optional<double> typed = parseNumber(input.angle);
         angleRead = typed && *typed > 0 && *typed < 90;
         angle = typed.value_or(0);
@@ -247,6 +244,11 @@ PipeWeldOutcome computePipeWeld(const PipeWeldInput& input)
     const std::optional<double> g1 = u8 ? parseNonNegative(input.lowerBulge) : std::optional<double>(0);
     if (!d || !s || !b || !g || !n || !f || !angleRead || !leg || !g1) {
         out.failure = PipeWeldFailure::InputError;
+        return out;
+    }
+    // A joint edited into no entry stops the run once its inputs are read.
+    if (!known) {
+        out.failure = PipeWeldFailure::UnknownJoint;
         return out;
     }
     if (*d < 2 * *s) {

@@ -200,14 +200,17 @@ void PipeJointsWindow::compute()
     input.angle = m_ui->bevelAngle->text();
     input.innerLeg = m_ui->innerLeg->text();
     input.lowerBulge = m_ui->lowerBulge->text();
-    // A list edited into no entry computes nothing; an empty process is
-    // none chosen (a brand that is no entry the computation reports).
+    const PipeWeldOutcome outcome = computePipeWeld(input);
+    // A list edited into no entry computes nothing, silently but for an
+    // unreadable input, which is told of first; an empty process is none
+    // chosen (a brand that is no entry the computation reports).
     if (!shownListsChosen({ m_ui->materialList, m_ui->positionList, m_ui->electrodeGroupList })
         || !listsChosenOrEmpty({ m_ui->wireProcessList })) {
         emptyResults();
+        if (outcome.failure == PipeWeldFailure::InputError)
+            showInputError(this);
         return;
     }
-    const PipeWeldOutcome outcome = computePipeWeld(input);
     m_ui->legResult->setText(outcome.leg);
     m_ui->electrodeMass->setText(outcome.electrodes);
     m_ui->wireMass->setText(outcome.wire);

@@ -187,9 +187,22 @@ void Calculator::showAngle(bool onY, const QString& text)
     (onY ? state.exponentYShown : state.exponentXShown) = false;
 }
 
-void Calculator::receiveAngle(const QString& value, const QString& text)
+void Calculator::receiveX(const QString& value)
 {
     state.x = value;
+    state.angleXShown = false;
+    if (state.exponentXShown) {
+        state.exponentX = u"1"_s;
+        state.exponentXShown = false;
+        // Digits go to the register again, unless Y's exponent is being typed.
+        if (!state.exponentYShown)
+            state.mode = codeText(kNumberEntryMode);
+    }
+}
+
+void Calculator::receiveAngle(const QString& value, const QString& text)
+{
+    receiveX(value);
     showAngle(false, text);
 }
 

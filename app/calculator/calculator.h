@@ -154,8 +154,12 @@ public:
     Outcome clearMemories();
     // A list entry dropped onto register X.
     void dropOnX(const QString& selected);
+    // A value another window sends to register X, as it came. It ends
+    // what stood beside the value it replaces: its angle text and the
+    // exponent being typed for it, which "=" no longer applies.
+    void receiveX(const QString& value);
     // An angle another window (the tapers) sends to register X: its value
-    // as it came, and its text beside X.
+    // as it came (received as receiveX receives it), and its text beside X.
     void receiveAngle(const QString& value, const QString& text);
     Outcome paste(const QString& clipboardText);
 

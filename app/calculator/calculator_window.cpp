@@ -427,10 +427,10 @@ void CalculatorWindow::closeEvent(QCloseEvent* event)
 
 void CalculatorWindow::receiveX(const QString& text)
 {
-    auto* x = m_ui->registerX;
-    fillSilently(x, [&] { x->setText(text); });
-    // The angle text beside X belonged to the value this one replaces.
-    m_ui->angleTextX->hide();
+    run([&text](Calculator& c) {
+        c.receiveX(text);
+        return Outcome {};
+    });
 }
 
 void CalculatorWindow::receiveAngle(const AngleForX& angle)
@@ -580,8 +580,11 @@ void CalculatorWindow::connectCalculator()
         [this, rounding] {
             const QString typed = rounding->lineEdit()->text();
             if (const int entry = entryOf(rounding, typed); entry >= 0) {
+                // The entry, its text kept as typed («2» for « 2»).
                 const QSignalBlocker quiet(rounding);
                 rounding->setCurrentIndex(entry);
+                if (rounding->currentText() != typed)
+                    rounding->setEditText(typed);
             }
             m_ui->activeRegister->setFocus();
         });

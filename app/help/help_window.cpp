@@ -4,6 +4,7 @@
 #include "app/help/help_topics.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/list_chain_ui.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,8 +52,9 @@ void HelpWindow::fillList()
 
 void HelpWindow::connectControls()
 {
-    // Every change of the selection counts, by mouse, keyboard or code.
-    connect(m_ui->topicList, &QListWidget::itemSelectionChanged, this, &HelpWindow::showSelectedTopic);
+    // Every topic becoming the chosen one counts, by mouse, keyboard or code;
+    // a click that chooses none keeps the topic and its text.
+    onChoice(m_ui->topicList, this, [this] { showSelectedTopic(); });
 }
 
 void HelpWindow::load()
@@ -76,6 +78,7 @@ void HelpWindow::load()
 
 void HelpWindow::showSelectedTopic()
 {
-    const QList<QListWidgetItem*> selected = m_ui->topicList->selectedItems();
-    m_ui->topicText->setPlainText(selected.isEmpty() ? generalHelpText() : helpTextFor(selected.front()->text()));
+    // The general text while the window has chosen no topic.
+    const QListWidgetItem* chosen = m_ui->topicList->currentItem();
+    m_ui->topicText->setPlainText(chosen ? helpTextFor(chosen->text()) : generalHelpText());
 }

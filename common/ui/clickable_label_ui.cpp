@@ -6,16 +6,43 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include <utility>
+
 ClickableLabel::ClickableLabel(QWidget* parent)
     : QLabel(parent)
 {
     setFocusPolicy(Qt::TabFocus);
 }
 
+void ClickableLabel::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mousePressEvent(event);
+        return;
+    }
+    m_pressed = true;
+    emit pressed();
+}
+
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QLabel::mouseDoubleClickEvent(event);
+        return;
+    }
+    // The second press of a double click: the click it doubles has acted.
+    if (std::exchange(m_pressed, false))
+        emit pressEnded();
+}
+
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() != Qt::LeftButton || !std::exchange(m_pressed, false)) {
+        QLabel::mouseReleaseEvent(event);
+        return;
+    }
+    emit pressEnded();
+    if (rect().contains(event->position().toPoint()))
         emit clicked();
 }
 

@@ -1,11 +1,14 @@
 #include "common/ui/form_ui.h"
+#include "common/ui/screen_scroll_ui.h"
 
 #include "common/input_helpers.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QIcon>
-#include <QLabel>
 #include <QEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -15,6 +18,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QSvgRenderer>
 #include <QWindow>
 #include <algorithm>
@@ -76,6 +81,8 @@ namespace {
 
 constexpr QMargins kUsualFrame(kUsualBorder, kUsualTitleBar, kUsualBorder, kUsualBorder);
 const QString kFrameWatcherName = u"larbenFrameWatcher"_s;
+// Set on a window kept within the screen (keepWithinScreen).
+const char* const kKeptWithin = "larbenKeptWithin";
 
 // The frame the platform reports for a shown window, when it is a real
 // window decoration: the offscreen platform reports a thin border without a
@@ -113,18 +120,193 @@ void shiftLimits(QWidget* window, int dx, int dy)
     window->setMinimumSize(newMin);
 }
 
-// Waits until the window manager has framed a window that was sized with the
-// usual frame, then gives it the inside size for its real frame, once.
+// The screen a window stands on.
+const QScreen* screenOf(const QWidget* window)
+{
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// Platforms that never frame a window: what the program assumes of the
+// frame there is all it will ever know.
+bool framesNever()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == u"offscreen"_s || platform == u"minimal"_s;
+}
+
+// Holds the content of a window that the screen cannot hold whole inside a
+// scroll area (keepWithinScreen): the form's controls in a plain window, the
+// central widget in a main window. The content keeps the window's designed
+// inside size; the window takes what the screen leaves it.
+class ScreenScroll : public QObject {
+public:
+    explicit ScreenScroll(QWidget* window);
+
+    QScrollArea* area() const { return m_area; }
+    // The window's inside size as designed.
+    QSize designedInside() const { return m_designed; }
+    // Gives the content the part of this inside size that the scroll area
+    // holds (all of it, but a main window's menu bar).
+    void setDesignedInside(const QSize& inside)
+    {
+        m_designed = inside;
+        m_area->widget()->resize(inside - m_outsideArea);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Resize && !m_mainWindow)
+            m_area->setGeometry(m_window->rect());
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    QScrollArea* m_area = nullptr;
+    bool m_mainWindow = false;
+    QSize m_designed;
+    // What of the inside stands outside the scroll area.
+    QSize m_outsideArea;
+};
+
+const QString kScreenScrollName = u"larbenScreenScroll"_s;
+
+ScreenScroll* screenScroll(const QWidget* window)
+{
+    return window->findChild<ScreenScroll*>(kScreenScrollName, Qt::FindDirectChildrenOnly);
+}
+
+ScreenScroll::ScreenScroll(QWidget* window)
+    : QObject(window), m_window(window)
+{
+    setObjectName(kScreenScrollName);
+    m_designed = window->size();
+    // The controls move within the window, in their order: Tab goes through
+    // them as before. A control hidden on the way gives the focus back.
+    QWidget* const focus = window->focusWidget();
+    m_area = new QScrollArea;
+    m_area->setFrameShape(QFrame::NoFrame);
+    m_area->setFocusPolicy(Qt::NoFocus);
+    m_area->setBackgroundRole(QPalette::Window);
+    m_area->viewport()->setBackgroundRole(QPalette::Window);
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        m_mainWindow = true;
+        main->layout()->activate();
+        QWidget* central = main->centralWidget();
+        const QSize size = central->size();
+        m_outsideArea = window->size() - size;
+        main->takeCentralWidget();
+        m_area->setWidget(central);
+        central->resize(size);
+        main->setCentralWidget(m_area);
+    } else {
+        auto* content = new QWidget;
+        content->resize(window->size());
+        m_area->setParent(window);
+        m_area->setGeometry(window->rect());
+        m_area->setWidget(content);
+        content->resize(window->size());
+        const QObjectList children = window->children();
+        for (QObject* object : children) {
+            auto* control = qobject_cast<QWidget*>(object);
+            if (!control || control == m_area || control->isWindow())
+                continue;
+            const bool hidden = control->testAttribute(Qt::WA_WState_ExplicitShowHide)
+                && control->testAttribute(Qt::WA_WState_Hidden);
+            control->setParent(content);
+            if (!hidden && window->isVisible())
+                control->show();
+        }
+        if (window->isVisible())
+            m_area->show();
+        window->installEventFilter(this);
+    }
+    if (focus)
+        focus->setFocus(Qt::OtherFocusReason);
+    // A control the keyboard reaches is scrolled into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && m_area->widget() && m_area->widget()->isAncestorOf(now))
+            m_area->ensureWidgetVisible(now, 0, 0);
+    });
+}
+
+// The window's inside size as designed, scrolled or not.
+QSize designedInside(const QWidget* window)
+{
+    const ScreenScroll* scroll = screenScroll(window);
+    return scroll ? scroll->designedInside() : window->size();
+}
+
+// Gives a window an inside size as designed: the window itself takes it
+// where it is not scrolled, its content where it is (and the window is
+// fitted to the screen again).
+void setDesignedInside(QWidget* window, const QSize& inside)
+{
+    if (ScreenScroll* scroll = screenScroll(window))
+        scroll->setDesignedInside(inside);
+    else
+        window->resize(inside);
+}
+
+// Makes a window that the screen's available area cannot hold whole, with
+// this frame, scroll its content within what the area leaves, and, where
+// place is true and the program placed the window, moves it in where its
+// frame stands over an edge of the area (the window manager places the
+// others, within the area).
+void fitWithin(QWidget* window, const QMargins& frame, bool place = true)
+{
+    const QScreen* screen = screenOf(window);
+    if (!screen || window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+        return;
+    const QRect available = screen->availableGeometry();
+    const QSize room = available.size() - frameSize(frame);
+    const QSize designed = designedInside(window);
+    ScreenScroll* scroll = screenScroll(window);
+    if (!scroll && (designed.width() > room.width() || designed.height() > room.height()))
+        scroll = new ScreenScroll(window);
+    if (scroll) {
+        const int bar = scroll->area()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll->area());
+        QSize size = designed;
+        const bool tall = designed.height() > room.height();
+        const bool wide = designed.width() + (tall ? bar : 0) > room.width();
+        if (tall)
+            size.rwidth() += bar;
+        if (wide)
+            size.rheight() += bar;
+        size = size.boundedTo(room);
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        window->setFixedSize(size);
+    }
+    if (!place || !window->isVisible() || !window->testAttribute(Qt::WA_Moved))
+        return;
+    // The frame within the area; a window larger than the area, were there
+    // one, shows its top left.
+    const QRect placed(window->geometry().topLeft() - QPoint(frame.left(), frame.top()),
+        window->size() + frameSize(frame));
+    QRect within = placed;
+    within.moveLeft(std::max(available.left(), std::min(placed.left(), available.right() + 1 - placed.width())));
+    within.moveTop(std::max(available.top(), std::min(placed.top(), available.bottom() + 1 - placed.height())));
+    if (within.topLeft() != placed.topLeft())
+        window->move(window->pos() + (within.topLeft() - placed.topLeft()));
+}
+
+// Waits until the window manager has framed a window, then, once: gives a
+// window that was sized with the usual frame the inside size for its real
+// frame (the sizes named in outer keep the outer size asked for), and fits
+// a window kept within the screen to it (keepWithinScreen).
 class FrameWatcher : public QObject {
 public:
-    // outer: the sizes the window keeps as outer ones (the others keep
-    // their inside size).
-    FrameWatcher(QWidget* window, Qt::Orientations outer)
-        : QObject(window), m_window(window), m_outer(outer)
+    explicit FrameWatcher(QWidget* window)
+        : QObject(window), m_window(window)
     {
         setObjectName(kFrameWatcherName);
         window->installEventFilter(this);
     }
+
+    void keepOuter(Qt::Orientations outer) { m_outer |= outer; }
+    void keepWithinScreen() { m_within = true; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -147,14 +329,18 @@ protected:
         if (!m_outer.testFlag(Qt::Vertical))
             delta.setHeight(0);
         QPointer<QWidget> window(m_window);
+        const bool within = m_within;
         QMetaObject::invokeMethod(
             this,
-            [this, window, delta] {
+            [this, window, delta, within] {
                 const bool framed = !(window && window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen));
                 if (window && framed && !delta.isNull()) {
-                    shiftLimits(window, delta.width(), delta.height());
-                    window->resize(window->size() + delta);
+                    if (!screenScroll(window))
+                        shiftLimits(window, delta.width(), delta.height());
+                    setDesignedInside(window, designedInside(window) + delta);
                 }
+                if (window && within)
+                    fitWithin(window, windowFrame(window));
                 deleteLater();
             },
             Qt::QueuedConnection);
@@ -164,18 +350,34 @@ protected:
 private:
     QWidget* m_window;
     Qt::Orientations m_outer;
+    bool m_within = false;
     bool m_done = false;
 };
 
+FrameWatcher* frameWatcher(QWidget* window)
+{
+    auto* watcher = window->findChild<FrameWatcher*>(kFrameWatcherName, Qt::FindDirectChildrenOnly);
+    return watcher ? watcher : new FrameWatcher(window);
+}
+
+// Whether the window's frame is what it will be: reported by the window
+// manager, or on a platform that never frames one.
+bool frameKnown(const QWidget* window)
+{
+    return !window->isWindow() || reportedFrame(window).has_value() || framesNever();
+}
+
 // Gives the window the inside size for this outer size in twips and, while
 // its frame is not known yet, has the sizes named in outer follow the real
-// frame once it is.
+// frame once it is. A window kept within the screen is fitted to it again.
 void resizeOuter(QWidget* window, int width, int height, Qt::Orientations outer)
 {
-    const bool frameKnown = !window->isWindow() || reportedFrame(window).has_value();
-    window->resize(insideSizeTw(window, width, height));
-    if (!frameKnown && !window->findChild<QObject*>(kFrameWatcherName, Qt::FindDirectChildrenOnly))
-        new FrameWatcher(window, outer);
+    const bool known = !window->isWindow() || reportedFrame(window).has_value();
+    setDesignedInside(window, insideSizeTw(window, width, height));
+    if (!known)
+        frameWatcher(window)->keepOuter(outer);
+    if (window->isWindow() && window->property(kKeptWithin).toBool() && frameKnown(window))
+        fitWithin(window, windowFrame(window));
 }
 
 } // namespace
@@ -201,13 +403,19 @@ void fixOuterSizeTw(QWidget* window, int width, int height)
 {
     Qt::Orientations outer = Qt::Horizontal | Qt::Vertical;
     if (width == 0) {
-        width = int(std::lround(toTwips(window->width() + frameSize(windowFrame(window)).width())));
+        width = int(std::lround(toTwips(designedInside(window).width() + frameSize(windowFrame(window)).width())));
         outer = Qt::Vertical;
     }
-    window->setMinimumSize(0, 0);
-    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A window that scrolls gives the size to its content and keeps what
+    // the screen leaves it.
+    const bool scrolls = screenScroll(window) != nullptr;
+    if (!scrolls) {
+        window->setMinimumSize(0, 0);
+        window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     resizeOuter(window, width, height, outer);
-    window->setFixedSize(window->size());
+    if (!screenScroll(window))
+        window->setFixedSize(window->size());
 }
 
 QSize outerSize(const QWidget* window)
@@ -215,24 +423,22 @@ QSize outerSize(const QWidget* window)
     return window->size() + frameSize(windowFrame(window));
 }
 
-namespace {
-
-const QScreen* screenOf(const QWidget* window)
-{
-    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-}
-
-} // namespace
-
 void centerOnScreen(QWidget* window)
 {
     const QScreen* screen = screenOf(window);
     if (!screen)
         return;
+    // Before the window is shown move() places its frame, which the window
+    // manager draws around it where the program asks; a window taller or
+    // wider than the area shows its top left.
+    const QRect available = screen->availableGeometry();
     QRect frame(QPoint(), outerSize(window));
-    frame.moveCenter(screen->availableGeometry().center());
+    frame.moveCenter(available.center());
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
     window->move(frame.topLeft());
-    keepWithinScreen(window);
+    if (window->isVisible())
+        keepWithinScreen(window);
 }
 
 QRect outerGeometry(const QWidget* window)
@@ -241,33 +447,26 @@ QRect outerGeometry(const QWidget* window)
     return QRect(window->geometry().topLeft() - QPoint(frame.left(), frame.top()), outerSize(window));
 }
 
+QScrollArea* screenScrollArea(const QWidget* window)
+{
+    const ScreenScroll* scroll = screenScroll(window);
+    return scroll ? scroll->area() : nullptr;
+}
+
 void keepWithinScreen(QWidget* window)
 {
-    const QScreen* screen = screenOf(window);
-    if (!screen || !window->isWindow() || window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+    if (!window->isWindow())
         return;
-    const QRect available = screen->availableGeometry();
-    const QSize frame = frameSize(windowFrame(window));
-    QSize outer = outerSize(window);
-    if (outer.width() > available.width() || outer.height() > available.height()) {
-        // Taller or wider than the screen: as large as the screen, showing
-        // the window's top left.
-        const QSize inside = outer.boundedTo(available.size()) - frame;
-        window->setMinimumSize(window->minimumSize().boundedTo(inside));
-        window->setMaximumSize(window->maximumSize().boundedTo(inside).expandedTo(window->minimumSize()));
-        window->resize(inside);
-        outer = outerSize(window);
+    window->setProperty(kKeptWithin, true);
+    if (frameKnown(window)) {
+        fitWithin(window, windowFrame(window));
+        return;
     }
-    // A window the program does not place is placed by the window
-    // manager, within the screen.
-    if (!window->testAttribute(Qt::WA_Moved))
-        return;
-    const QRect placed = outerGeometry(window);
-    QRect within = placed;
-    within.moveLeft(std::clamp(placed.left(), available.left(), available.right() + 1 - placed.width()));
-    within.moveTop(std::clamp(placed.top(), available.top(), available.bottom() + 1 - placed.height()));
-    if (within.topLeft() != placed.topLeft())
-        window->move(window->pos() + (within.topLeft() - placed.topLeft()));
+    // Until the window manager has framed the window its frame is not
+    // known: a window that not even a frame of nothing would let fit
+    // scrolls at once; whether one that would fits is known with its frame.
+    fitWithin(window, QMargins(), false);
+    frameWatcher(window)->keepWithinScreen();
 }
 
 double openingWidthTw(const QWidget* window, double stored, double leastWidth)

@@ -52,11 +52,11 @@ QSize outerSize(const QWidget* window);
 void centerOnScreen(QWidget* window);
 // A top-level window's place and size on the screen, frame included.
 QRect outerGeometry(const QWidget* window);
-// Keeps a top-level window, frame and title bar included, within its
-// screen's available area: no larger than the area (showing its top left
-// part) where it is larger, and, where the program places it, moved in
-// where it stands over an edge (the window manager places the others).
-// Every window the registry opens is kept so (openWindow).
+// Keeps a top-level window within its screen's available area with the frame the window manager draws: one that
+// fits opens at its designed size, one that does not scrolls its designed content within what the area leaves
+// (screenScrollArea, common/ui/screen_scroll_ui.h); where the program places it, its frame is moved in over an edge.
+// A window not yet framed is fitted again to its real frame, and one sized later by resizeTw or fixOuterSizeTw
+// again too. Every window the registry opens is kept so (openWindow), before it is shown and after.
 void keepWithinScreen(QWidget* window);
 // The outer width in twips a window opens at from the width it stored: the
 // stored width where it is above the least width and no wider than the

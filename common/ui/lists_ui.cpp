@@ -62,9 +62,40 @@ protected:
 
 } // namespace
 
+namespace {
+
+// True when the text names the entry: it reads as the entry, or as the
+// entry but for blanks at its ends, which do not show.
+bool namesEntry(const QString& entry, const QString& text)
+{
+    if (entry == text)
+        return true;
+    const QString bare = text.trimmed();
+    return !bare.isEmpty() && entry.trimmed() == bare;
+}
+
+// The entry the list's text names: its current one where the text names
+// that (a list may hold an entry twice), else the first.
+int namedEntry(const QComboBox* list)
+{
+    const int current = list->currentIndex();
+    if (current >= 0 && namesEntry(list->itemText(current), list->currentText()))
+        return current;
+    return entryOf(list, list->currentText());
+}
+
+} // namespace
+
 int entryOf(const QComboBox* box, const QString& text)
 {
-    return box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int exact = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (exact >= 0)
+        return exact;
+    for (int i = 0; i < box->count(); ++i) {
+        if (namesEntry(box->itemText(i), text))
+            return i;
+    }
+    return -1;
 }
 
 QString currentItemText(const QListWidget* list)
@@ -83,7 +114,7 @@ void onEntryChosen(QListWidget* list, QObject* context, std::function<void()> ac
 
 bool textIsEntry(const QComboBox* box)
 {
-    return entryOf(box, box->currentText()) >= 0;
+    return namedEntry(box) >= 0;
 }
 
 void onListTextEdited(QComboBox* box, QObject* context, std::function<void()> chosen,
@@ -93,15 +124,21 @@ void onListTextEdited(QComboBox* box, QObject* context, std::function<void()> ch
     if (!edit)
         return;
     QObject::connect(edit, &QLineEdit::textEdited, context,
-                     [box, chosen = std::move(chosen), leftEntries = std::move(leftEntries)](const QString& text) {
+                     [box, edit, chosen = std::move(chosen), leftEntries = std::move(leftEntries)](const QString& text) {
                          const int entry = entryOf(box, text);
                          if (entry < 0) {
                              leftEntries();
                              return;
                          }
                          if (entry != box->currentIndex()) {
+                             // The text stays as the user left it.
                              const QSignalBlocker blocker(box);
+                             const int cursor = edit->cursorPosition();
                              box->setCurrentIndex(entry);
+                             if (box->currentText() != text) {
+                                 box->setEditText(text);
+                                 edit->setCursorPosition(cursor);
+                             }
                          }
                          chosen();
                      });
@@ -126,10 +163,14 @@ void guardChoiceList(QComboBox* list)
 
 int chosenEntry(const QComboBox* list)
 {
-    return textIsEntry(list) ? list->currentIndex() : -1;
+    return namedEntry(list);
 }
 
-QString chosenText(const QComboBox* list) { return textIsEntry(list) ? list->currentText() : QString(); }
+QString chosenText(const QComboBox* list)
+{
+    const int entry = namedEntry(list);
+    return entry >= 0 ? list->itemText(entry) : QString();
+}
 
 bool shownListsChosen(std::initializer_list<const QComboBox*> lists)
 {

@@ -23,12 +23,15 @@ QString currentItemText(const QListWidget* list);
 // list runs nothing.
 void onEntryChosen(QListWidget* list, QObject* context, std::function<void()> action);
 
-// The entry of the drop-down list that reads exactly as the text (case and
-// blanks too), or -1.
+// The entry of the drop-down list that the text names, or -1: the entry
+// that reads exactly as the text (case too), else the one that does but for
+// blanks at its ends, which do not show (an entry « 36 - 3   - 4 » whose
+// last blank was deleted); an empty or blank text names no entry but one
+// that reads exactly so.
 int entryOf(const QComboBox* box, const QString& text);
 
-// True when the text of the drop-down list reads exactly as one of its
-// entries.
+// True when the text of the drop-down list names one of its entries
+// (entryOf).
 bool textIsEntry(const QComboBox* box);
 
 // Typing into an editable drop-down list. After each edit by the user (a
@@ -49,15 +52,15 @@ void installWheelGuard();
 // and it completes nothing.
 void guardChoiceList(QComboBox* list);
 
-// The position of the list's choice; -1 when none is chosen or its text has
-// been edited into no entry, so that no value follows from a text on screen
-// that names none.
+// The position of the entry the list's text names; -1 when none is chosen
+// or its text has been edited into no entry, so that no value follows from a
+// text on screen that names none.
 int chosenEntry(const QComboBox* list);
 
-// The text of the list's choice, as a window's computation reads it: empty
-// when none is chosen or its text has been edited into no entry, whichever
-// input starts the run, until an entry is chosen or the text reads as one
-// again.
+// The list's chosen entry as the list holds it (its blanks included), as a
+// window's computation reads it: empty when none is chosen or its text has
+// been edited into no entry, whichever input starts the run, until an entry
+// is chosen or the text names one again.
 QString chosenText(const QComboBox* list);
 
 // True when every list of those a computation reads that is on view reads as

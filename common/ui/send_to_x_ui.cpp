@@ -28,13 +28,10 @@ void sendResultToX(QWidget* parent, const QString& text)
         showMessage(parent, u"выполните сначала расчет!"_s);
         return;
     }
-    // A text written as the program writes its number (the general text, or
-    // written out as the line calculator's decimals and the result boxes
-    // write it) goes as it stands; any other (shortened to its separator,
-    // "+5", "1e5", "05" typed over a result) goes as the number it reads.
-    const QString shown = text.trimmed();
-    const bool asWritten = shown == formatNumber(*value) || shown == formatWithoutExponent(*value);
-    sendToX(asWritten ? shown : formatWithoutExponent(*value));
+    // The number goes as the program writes numbers, whatever the text that
+    // showed it: "0," shortened by hand as "0", "1e20" typed over a result
+    // as "1E+20", never written out to hundreds of digits.
+    sendToX(formatNumber(*value));
 }
 
 void setAngleToXReceiver(std::function<void(const AngleForX&)> receiver)

@@ -10,11 +10,11 @@ class QWidget;
 void sendToX(const QString& text);
 
 // The double click on a result field: the number its text reads goes to
-// register X as the program writes that number ("0," shortened by hand goes
-// as "0", "+5" and "1e5" typed over a result as "5" and "100000"; a text
-// already so written, "1E+23" or "100000000000000000000000", as it stands);
-// an empty text, or one that reads as no number, is refused with "выполните
-// сначала расчет!" and sends nothing.
+// register X as the program writes numbers (formatNumber: "0," shortened by
+// hand goes as "0", "+5" typed over a result as "5", "1e20" as "1E+20",
+// a result written out as "100000000000000000000000" as "1E+23"); an empty
+// text, or one that reads as no number, is refused with "выполните сначала
+// расчет!" and sends nothing.
 void sendResultToX(QWidget* parent, const QString& text);
 
 // The main window installs the receiver at program start.

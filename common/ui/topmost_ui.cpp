@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QWindow>
 
 using namespace Qt::StringLiterals;
@@ -36,32 +35,6 @@ bool isTopmost(const QWidget* window)
     return window && window->window()->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-namespace {
-
-// Gives the focus back, as the dialog it watches closes, to the control
-// that had it when the dialog was made.
-class FocusComesBack : public QObject {
-public:
-    FocusComesBack(QWidget* dialog, QWidget* focus)
-        : QObject(dialog), m_focus(focus)
-    {
-        dialog->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide && watched == parent())
-            giveFocusBack(m_focus);
-        return false;
-    }
-
-private:
-    QPointer<QWidget> m_focus;
-};
-
-} // namespace
-
 QWidget* focusedControl(const QWidget* window)
 {
     if (QWidget* focus = QApplication::focusWidget())
@@ -77,15 +50,20 @@ void giveFocusBack(QWidget* control)
 
 void keepAboveOnTopWindows(QWidget* dialog)
 {
+    // When the dialog closes, the window manager gives the keyboard back to
+    // the window it came from, and Qt gives the focus to the control that
+    // had it there.
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
-    if (QWidget* focus = focusedControl(dialog->parentWidget()); focus && focus->window() != dialog)
-        new FocusComesBack(dialog, focus);
 }
 
 TopmostPin::TopmostPin(QWidget* parent)
     : ClickableLabel(parent)
 {
     connect(this, &ClickableLabel::clicked, this, [this] { click(); });
+    // Pressed, the pin shows its pressed picture; released, its picture at
+    // rest, before a click switches it.
+    connect(this, &ClickableLabel::pressed, this, [this] { showBitmap(state() ? 108 : 109); });
+    connect(this, &ClickableLabel::pressEnded, this, [this] { showBitmap(state() ? 106 : 107); });
     setMouseTracking(true);
     resize(tw(380), tw(380));
     setAlignment(Qt::AlignCenter);
@@ -130,25 +108,6 @@ void TopmostPin::click()
     setTopmost(window(), on);
     m_state->setChecked(on);
     showBitmap(on ? 106 : 107);
-}
-
-void TopmostPin::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    m_pressed = true;
-    showBitmap(state() ? 108 : 109);
-}
-
-void TopmostPin::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() != Qt::LeftButton || !m_pressed)
-        return;
-    m_pressed = false;
-    if (rect().contains(event->position().toPoint()))
-        emit clicked();
-    else
-        showBitmap(state() ? 106 : 107);
 }
 
 void TopmostPin::mouseMoveEvent(QMouseEvent* event)

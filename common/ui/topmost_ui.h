@@ -12,8 +12,8 @@ bool isTopmost(const QWidget* window);
 // A dialog the program opens (a message, the print dialog) stands above the
 // windows that stay on top, so that it is never hidden under one while it
 // holds the keyboard; the dialogs it opens in turn stand above it. When it
-// closes, the keyboard focus goes back to the control that had it when the
-// dialog was made (giveFocusBack). Called before the dialog is shown.
+// closes, the keyboard focus goes back to the control that had it, as Qt
+// gives it back to the window's focus control. Called before it is shown.
 void keepAboveOnTopWindows(QWidget* dialog);
 
 // The control that has the keyboard focus now, or, where the program is not
@@ -47,8 +47,6 @@ public:
     static QString toolTipFor(bool state);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
 
@@ -58,6 +56,5 @@ private:
 
     QCheckBox* m_state = nullptr;
     int m_bitmap = 107;
-    bool m_pressed = false;
 };
 

@@ -1,5 +1,6 @@
 #include "common/ui/window_registry_ui.h"
 
+#include "common/ui/clickable_label_ui.h"
 #include "common/ui/form_ui.h"
 
 #include <QEvent>
@@ -47,6 +48,26 @@ const WindowEntry* findEntry(const QString& className)
     return nullptr;
 }
 
+// Where a new window's keyboard focus stands when it opens: where its load
+// step put it, or on the first control of its tab order that takes the
+// focus and is no picture or pin. Pictures and the pin are reached by Tab,
+// but a window never opens on them (the first Enter or Space would work
+// them): it opens on its first input, list, option or key.
+void giveOpeningFocus(QWidget* window)
+{
+    const QWidget* given = window->focusWidget();
+    if (given && !qobject_cast<const ClickableLabel*>(given))
+        return;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (w->isWindow() || w->focusProxy() || qobject_cast<ClickableLabel*>(w))
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 void registerWindow(const QString& className, std::function<QWidget*()> create)
@@ -92,6 +113,7 @@ QWidget* openWindow(const QString& className)
         // A new window opens within the screen, mapped above the others,
         // and takes the keyboard.
         keepWithinScreen(window);
+        giveOpeningFocus(window);
         window->show();
         keepWithinScreen(window);
         window->activateWindow();

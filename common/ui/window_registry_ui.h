@@ -32,7 +32,9 @@ const std::vector<WindowEntry>& windowEntries();
 bool isWindowAvailable(const QString& className);
 
 // Shows the window, creating it when it does not exist; null when no
-// window is entered under the name. A window that exists is brought back as
+// window is entered under the name. A new window opens with the keyboard
+// focus where its load step put it, else on the first control of its tab
+// order that is no picture or pin. A window that exists is brought back as
 // bringBack does.
 QWidget* openWindow(const QString& className);
 // Shows a window in its normal state (a minimised one is restored), in front

@@ -71,17 +71,19 @@ ElementOutcome computeElementMass(const ElementInput& input)
     if ((second && input.second.isEmpty()) || input.first.isEmpty() || input.length.isEmpty())
         return { ElementFailure::Empty, {} };
 
+    const std::optional<double> first = parseNonNegative(input.first);
+    const std::optional<double> length = parseNonNegative(input.length);
+    const std::optional<double> secondValue = second ? parseNonNegative(input.second) : std::optional<double>(0.0);
+    // An unreadable dimension is told of before a material list edited into
+    // no name stops the run silently.
+    if (!first || !length || !secondValue)
+        return { ElementFailure::BadInput, {} };
+
     const std::optional<double> density = densityOf(input.material);
     if (!density || *density < 0) {
         const bool edited = std::any_of(input.material.begin(), input.material.end(), [](QChar c) { return c.isLetter(); });
         return { edited ? ElementFailure::UnknownMaterial : ElementFailure::BadMaterial, {} };
     }
-
-    const std::optional<double> first = parseNonNegative(input.first);
-    const std::optional<double> length = parseNonNegative(input.length);
-    const std::optional<double> secondValue = second ? parseNonNegative(input.second) : std::optional<double>(0.0);
-    if (!first || !length || !secondValue)
-        return { ElementFailure::BadInput, {} };
 
     const double volume = elementVolume(input.kind, *first, *secondValue, *length);
     if (volume < 0)

@@ -297,10 +297,10 @@ void PrismWindow::readSettings()
 
 void PrismWindow::writeSettings()
 {
-    SettingsFile::writeTaggedText(SettingsPos::PrismHeight, m_ui->givenValue->text());
+    SettingsFile::writeKeptValue(SettingsPos::PrismHeight, m_ui->givenValue->text());
     SettingsFile::writeTaggedInt16(SettingsPos::PrismKeep, m_ui->keepValues->isChecked() ? 1 : 0);
     SettingsFile::writeTaggedInt16(SettingsPos::PrismMode, m_ui->heightFromMassOption->isChecked() ? 1 : 0);
-    SettingsFile::writeTaggedText(SettingsPos::PrismMaterial, m_ui->materialList->currentText());
+    SettingsFile::writeKeptValue(SettingsPos::PrismMaterial, m_ui->materialList->currentText());
     // The record holds "Текст2" after an opening that stopped before the
     // material record, nothing after one that read it.
     SettingsFile::writeRawText(SettingsPos::PrismHidden, m_readThrough ? QString() : u"Текст2"_s);

@@ -186,14 +186,27 @@ FigureOutcome runFigure(const FigureRun& run)
     for (std::size_t i = 0; i < kResultRows; ++i) {
         if (output.rows[i] && std::isfinite(output.rows[i]->value))
             outcome.values[i] = output.rows[i]->value;
+        outcome.angleRows[i] = output.rows[i] && output.rows[i]->angle;
     }
     const ShownOutput<kResultRows, kInputRows> shown
         = showOutput(output, decimalsFromText(run.decimals), figureShowRules(run.unit));
+    // The inputs put in order: where the run computes, and where a limit
+    // refuses after them, so that the boxes show what the message speaks of.
+    // A failed run, also one that fails the final check, leaves every input
+    // as typed.
+    const auto takeRewrites = [&shown, &outcome] {
+        for (int i = 0; i < kInputRows; ++i) {
+            if (const auto& text = shown.rewrites[static_cast<std::size_t>(i)])
+                outcome.inputsWritten.emplace_back(i, *text);
+        }
+    };
     using Status = ShownOutput<kResultRows, kInputRows>::Status;
     if (shown.status == Status::Failed)
         return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
-    if (shown.status == Status::Refused)
+    if (shown.status == Status::Refused) {
+        takeRewrites();
         return endShort(outcome, FigureOutcome::Status::Refused, shown.refusal.message, shown.refusal.focus);
+    }
 
     std::array<double, kResultRows> tested {};
     for (std::size_t i = 0; i < kResultRows; ++i) {
@@ -202,8 +215,9 @@ FigureOutcome runFigure(const FigureRun& run)
             continue;
         outcome.rows[i] = shown.rows[i];
         // The test reads what the row shows; an angle in degrees, minutes
-        // and seconds is tested on its value.
-        tested[i] = row->angle && run.unit == AngleUnit::DegreesMinutesSeconds
+        // and seconds, or left empty with no unit chosen, is tested on its
+        // value.
+        tested[i] = row->angle && (run.unit == AngleUnit::DegreesMinutesSeconds || run.unit == AngleUnit::None)
             ? row->value
             : parseNumber(shown.rows[i]).value_or(kNoValue);
     }
@@ -213,13 +227,7 @@ FigureOutcome runFigure(const FigureRun& run)
                 return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
         }
     }
-    // The inputs put in order, only where the run computes: a refused or
-    // failed run, also one that fails the final check, leaves every input as
-    // typed.
-    for (int i = 0; i < kInputRows; ++i) {
-        if (const auto& text = shown.rewrites[static_cast<std::size_t>(i)])
-            outcome.inputsWritten.emplace_back(i, *text);
-    }
+    takeRewrites();
     outcome.status = FigureOutcome::Status::Done;
     return outcome;
 }

@@ -54,7 +54,8 @@ struct FigureOutcome {
     int lastRow = -1; // rows 0..lastRow are the solver's: written, or emptied
     std::array<QString, kResultRows> rows;
     RowValues values; // unrounded values written in this run
-    std::vector<std::pair<int, QString>> inputsWritten; // inputs rewritten, in order; none unless Done
+    std::array<bool, kResultRows> angleRows {}; // the rows written as angles, in the unit
+    std::vector<std::pair<int, QString>> inputsWritten; // inputs rewritten, in order; none where Failed
     QString message;     // the message to show; empty: none
     int focusInput = -1; // the input that takes the focus after the message
 };

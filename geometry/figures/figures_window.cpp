@@ -16,8 +16,9 @@
 #include "common/ui/options_ui.h"
 #include "common/ui/window_registry_ui.h"
 
-#include <QMouseEvent>
 #include <QToolButton>
+
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -137,13 +138,27 @@ void PlaneFiguresWindow::connectControls()
             m_ui->figureNote->clear();
     });
     m_lists.add(m_ui->diagonalSpanList, [this](ListLink) { return fillSpans(); }, {}, emptyAll);
-    for (QComboBox* list : { m_ui->decimalsList, m_ui->angleUnitList })
-        onChoice(list, this, [this] { solve(); }, emptyAll);
+    onChoice(m_ui->decimalsList, this, [this] { solve(); }, emptyAll);
+    // The unit feeds the angle rows only.
+    onChoice(m_ui->angleUnitList, this, [this] { solve(); }, [this] {
+        for (std::size_t i = 0; i < kResultRows; ++i) {
+            if (m_angleRows[i])
+                m_results[i]->clear();
+        }
+    });
 
-    // The mouse presses an arrow through the event filter; Space and Enter
-    // on an arrow with the focus turn its page as a click does.
+    // A pressed arrow shows its pressed picture; the press ended, its
+    // picture before the press again, and a click (the release over it, or
+    // Space and Enter with the focus on it) turns its page.
     for (ClickableLabel* arrow : { m_ui->resultPageArrow, m_ui->variantPageArrow }) {
-        arrow->installEventFilter(this);
+        connect(arrow, &ClickableLabel::pressed, this, [this, arrow] {
+            m_pressedFrom = arrow == m_ui->resultPageArrow ? m_resultArrowState : m_variantArrowState;
+            showArrow(arrow, m_pressedFrom == 0 ? 1 : 3);
+        });
+        connect(arrow, &ClickableLabel::pressEnded, this, [this, arrow] {
+            if (m_pressedFrom >= 0)
+                showArrow(arrow, std::exchange(m_pressedFrom, -1));
+        });
         connect(arrow, &ClickableLabel::clicked, this, [this, arrow] { turnPage(arrow); });
     }
 }
@@ -362,16 +377,16 @@ void PlaneFiguresWindow::solve(const std::vector<std::pair<int, QString>>& check
     // A count shortened to no entry of its list is no count.
     run.countN = textIsEntry(m_ui->sideCountList) ? m_ui->sideCountList->currentText() : QString();
     run.spanK = textIsEntry(m_ui->diagonalSpanList) ? m_ui->diagonalSpanList->currentText() : QString();
-    // A unit shortened to no entry computes nothing, as decimals do.
-    run.decimals = shownListsChosen({ m_ui->decimalsList, m_ui->angleUnitList }) ? m_ui->decimalsList->currentText()
-                                                                                 : QString();
+    run.decimals = textIsEntry(m_ui->decimalsList) ? m_ui->decimalsList->currentText() : QString();
+    // A unit shortened to no entry is none: the angle rows stay empty.
     run.unit = angleUnitOf(m_ui->angleUnitList);
     countComputation(this);
     const FigureOutcome outcome = runFigure(run);
     if (outcome.status == FigureOutcome::Status::NotRun)
         return;
-    // A run that does not compute leaves the inputs as typed.
-    if (outcome.status == FigureOutcome::Status::Done) {
+    // A run that fails leaves the inputs as typed; one that computes or is
+    // refused at a limit shows them as it read them and put them in order.
+    if (outcome.status != FigureOutcome::Status::Failed) {
         for (const auto& [input, text] : checked)
             m_inputs[static_cast<std::size_t>(input)]->setText(text);
         for (const auto& [input, text] : outcome.inputsWritten)
@@ -381,6 +396,7 @@ void PlaneFiguresWindow::solve(const std::vector<std::pair<int, QString>>& check
         if (outcome.values[i])
             m_rowValues[i] = outcome.values[i];
     }
+    m_angleRows = outcome.angleRows;
     for (int i = 0; i <= outcome.lastRow; ++i)
         m_results[static_cast<std::size_t>(i)]->setText(outcome.rows[static_cast<std::size_t>(i)]);
     handOffBase(outcome.status == FigureOutcome::Status::Done);
@@ -485,27 +501,3 @@ void PlaneFiguresWindow::showVariantPage()
         m_options[static_cast<std::size_t>(i)]->move(0, tw(280 * i + offset));
 }
 
-bool PlaneFiguresWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* arrow = qobject_cast<QLabel*>(watched);
-    const bool isArrow = arrow && (arrow == m_ui->resultPageArrow || arrow == m_ui->variantPageArrow);
-    if (!isArrow || arrow->pixmap().isNull())
-        return QWidget::eventFilter(watched, event);
-    const int state = arrow == m_ui->resultPageArrow ? m_resultArrowState : m_variantArrowState;
-    if (event->type() == QEvent::MouseButtonPress) {
-        m_pressedFrom = state;
-        showArrow(arrow, state == 0 ? 1 : 3);
-        return true;
-    }
-    if (event->type() == QEvent::MouseButtonRelease && m_pressedFrom >= 0) {
-        const auto* mouse = static_cast<QMouseEvent*>(event);
-        const int from = m_pressedFrom;
-        m_pressedFrom = -1;
-        showArrow(arrow, from);
-        // A press released outside the arrow changes nothing.
-        if (arrow->rect().contains(mouse->position().toPoint()))
-            turnPage(arrow);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}

@@ -34,7 +34,8 @@ public:
     void compute();
     // Runs the chosen figure's solver on the inputs as they stand, or as
     // the typed-input check put them in order (`checked`), which are written
-    // back, with the solver's own rewrites, only where the run computes.
+    // back, with the solver's own rewrites, where the run computes or a
+    // limit refuses it (never where it fails).
     void solve(const std::vector<std::pair<int, QString>>& checked = {});
     // The base perimeter and area for the prism window.
     void handOffBase(bool computed);
@@ -43,9 +44,6 @@ public:
     void showVariantPage();
 
     const RowValues& rowValues() const { return m_rowValues; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildThumbnails();
@@ -84,9 +82,11 @@ private:
     int m_lastVariant = 0;
     int m_lastRow = 0;
     RowValues m_rowValues;
+    // The rows the last run wrote as angles: a unit cut to no entry empties them.
+    std::array<bool, kResultRows> m_angleRows {};
     // Arrow pictures 0 to 3 (down raised, down pressed, up raised, up
-    // pressed); the state before a press, to go back to when the mouse is
-    // released outside the arrow.
+    // pressed); the state before a press, to go back to when the press
+    // ends.
     int m_resultArrowState = 2;
     int m_variantArrowState = 2;
     int m_pressedFrom = -1;

@@ -93,6 +93,10 @@ std::optional<QString> rowText(const SolverRow& row, int decimals, const ShowRul
         return std::nullopt;
     if (!row.angle)
         return roundedResultText(row.value, decimals);
+    // The unit list feeds only the angle rows: with its text cut to no
+    // entry they stay empty, and the rest of the run shows.
+    if (rules.unit == AngleUnit::None)
+        return QString();
     const std::optional<QString> text = angleRowText(row.value, rules.unit, decimals);
     if (!text && rules.unshownAngle == UnshownAngle::EmptyRow)
         return QString();

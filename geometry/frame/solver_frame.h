@@ -245,7 +245,8 @@ QString roundedLimitText(double x);
 // lone separator, unreadable or negative text (or 0, where refused) gives
 // its message and the input to focus, and nothing to write back. Inputs
 // that all pass are given in the window's number style (007,50 is 7,5), for
-// the run to read and to write back only where it computes.
+// the run to read and to write back where it computes or refuses at a limit
+// (never where it fails).
 struct TypedInputRules {
     bool zeroRefused = false;
     NumberStyle written = NumberStyle::FifteenDigits;
@@ -280,13 +281,14 @@ struct ShowRules {
     UnfiniteRewrite unfiniteRewrite = UnfiniteRewrite::FailsRun;
 };
 
-// The text of a row rounded to `decimals` (an angle in the unit); none when
-// it cannot be shown and fails the run.
+// The text of a row rounded to `decimals` (an angle in the unit, empty
+// where the unit is none); none when it cannot be shown and fails the run.
 std::optional<QString> rowText(const SolverRow& row, int decimals, const ShowRules& rules);
 
-// A run's output as texts: either a refusal or a failure (rows empty, and no
-// input rewritten: a run that does not compute, refused or failed, leaves
-// every input as typed), or the rows with the rewritten inputs.
+// A run's output as texts: the rows with the rewritten inputs; a refusal at
+// one of the solver's limits with the inputs it put in order before it (the
+// boxes show what the message speaks of); or a failure (rows empty, and no
+// input rewritten: a run that cannot go on leaves every input as typed).
 template <std::size_t Rows, std::size_t Inputs>
 struct ShownOutput {
     enum class Status { Done, Refused, Failed };
@@ -323,7 +325,6 @@ ShownOutput<Rows, Inputs> showOutput(const SolverOutput<Rows, Inputs>& output, s
     if (!output.message.isEmpty()) {
         shown.status = Shown::Status::Refused;
         shown.refusal = Refusal { output.message, output.focus };
-        shown.rewrites = {};
         return shown;
     }
     if (!decimals)

@@ -31,5 +31,5 @@ void sendRowToX(QWidget* window, QLineEdit* row, const RowToX& how)
         return;
     }
     row->setText(numberText(*value, how.written));
-    sendToX(row->text());
+    sendResultToX(window, row->text());
 }

@@ -15,7 +15,8 @@ AngleUnit angleUnitOf(const QComboBox* list);
 void refuseWithFocus(QWidget* window, const QString& message, QWidget* focus);
 
 // A double click on a result box: an empty box asks for a run first; a
-// number is written back in the style and sent to register X; any other
+// number is written back in the style and sent to register X as every
+// result box sends it (sendResultToX); any other
 // text (an angle in degrees, minutes and seconds) asks for another angle
 // format where `angleHint` says so, and asks for a run first otherwise.
 struct RowToX {

@@ -66,16 +66,14 @@ SolidsOutcome computeSolid(const SolidsInput& in)
         return out;
     bool readable = false;
     const int decimals = in.decimalsText.toInt(&readable);
-    if (!readable || decimals < 0 || decimals > kMostDecimals)
-        return out;
+    const bool decimalsRead = readable && decimals >= 0 && decimals <= kMostDecimals;
 
     SolverInput solver;
     solver.solid = entry->solid;
     solver.variant = in.variant;
-    if (!readChoices(*entry, in, solver))
-        return out;
     // A value that cannot be read stops the run before the solver checks
-    // any limit of the others.
+    // any limit of the others, and is told of before a list edited into no
+    // entry stops the run silently.
     for (int i = 0; i <= entry->lastInput; ++i) {
         const std::optional<double> value = parseNonNegative(in.given[i]);
         if (!value) {
@@ -88,6 +86,12 @@ SolidsOutcome computeSolid(const SolidsInput& in)
         }
         solver.given[i] = *value;
     }
+    if (!decimalsRead || !readChoices(*entry, in, solver)) {
+        // A typed density that is no number is an unreadable input too.
+        const std::optional<double> density = densityOf(in.material);
+        out.densityRefused = !density || *density < 0;
+        return out;
+    }
 
     SolidContext context(solver);
     entry->solver(context);
@@ -98,6 +102,7 @@ SolidsOutcome computeSolid(const SolidsInput& in)
     using Shown = ShownOutput<kSolidRows, kSolidInputs>;
     const Shown shown = showOutput(result, decimals, solidShowRules(in.angleUnit));
     out.rewrites = shown.rewrites;
+    out.inputsShown = shown.status != Shown::Status::Failed;
     if (shown.status == Shown::Status::Refused) {
         out.message = shown.refusal.message;
         out.focus = shown.refusal.focus;

@@ -64,6 +64,11 @@ struct SolidsOutcome {
     QString mass;
     // Given values to write back as number text.
     std::array<std::optional<QString>, kSolidInputs> rewrites;
+    // The run read every given value and computed, or was refused at one of
+    // its solver's limits: the boxes show the values as it read them and
+    // the rewrites. A run that stops on a value it cannot read, or fails,
+    // leaves every box as typed.
+    bool inputsShown = false;
     // A refusal of the solver: its message and the input to focus.
     QString message;
     int focus = -1;
@@ -76,10 +81,11 @@ struct SolidsOutcome {
 // solver, then the mass from its volume. A run that fails in any way (a
 // refusal, an input that is no number or negative, an extra choice that is
 // no entry, a result that cannot be shown) leaves every row and the mass
-// empty and writes back no input; only a run that computes gives the inputs
-// its solver put in order to write back. An
-// input that is no number or negative stops the run before the solver, with
-// the solid's own message where it has one (SolidEntry::unreadable).
+// empty. A run that computes, or that its solver refuses at a limit, gives
+// the inputs its solver put in order to write back; any other writes back
+// no input. An input that is no number or negative stops the run before
+// the solver, with the solid's own message where it has one
+// (SolidEntry::unreadable).
 SolidsOutcome computeSolid(const SolidsInput& in);
 
 // The checks of "Считать" over the inputs 0 to `lastChecked`: the frame's

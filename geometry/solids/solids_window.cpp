@@ -14,8 +14,6 @@
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_catalogue.h"
 
-#include <algorithm>
-
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QSignalBlocker>
@@ -349,8 +347,9 @@ void SolidsWindow::solve(bool quiet, const std::vector<std::pair<int, QString>>&
         return;
     countComputation(this);
     const SolidsOutcome out = computeSolid(in);
-    // A run that does not compute leaves the inputs as typed.
-    if (std::any_of(out.rows.begin(), out.rows.end(), [](const QString& row) { return !row.isEmpty(); })) {
+    // A run that fails leaves the inputs as typed; one that computes or is
+    // refused at a limit shows them as it read them and put them in order.
+    if (out.inputsShown) {
         for (const auto& [i, text] : checked)
             m_inputs[i]->setText(text);
         for (int i = 0; i < kSolidInputs; ++i) {

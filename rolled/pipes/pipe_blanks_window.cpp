@@ -92,7 +92,7 @@ void PipeBlanksWindow::compute()
     countComputation(this);
     // A grade edited to no entry of the list reads as no grade: the mass
     // stands, the designation goes.
-    const QString grade = textIsEntry(m_ui->steelGrade) ? m_ui->steelGrade->currentText() : QString();
+    const QString grade = chosenText(m_ui->steelGrade);
     const PipeBlanksOutcome out = computePipeBlanks({
         .mode = m_ui->massFromLength->isChecked() ? PipeMode::MassFromLength : PipeMode::LengthFromMass,
         .diameter = currentItemText(m_ui->diameterList),

@@ -41,6 +41,16 @@ BentAngleOutcome computeBentAngle(const BentAngleInput& input)
     BentAngleOutcome out;
     if (input.row == bentAngleNoSize())
         return out;
+    // A minus can only arrive by pasting: no pieces, no result.
+    const auto count = parseNonNegative(input.count);
+    const auto given = parseNonNegative(input.lengthOrMass);
+    // A size cut to no row computes nothing; an unreadable input is still
+    // told of.
+    if (input.row.isEmpty()) {
+        if (!count || !given)
+            out.failure = BentAngleFailure::InputError;
+        return out;
+    }
 
     const BentAngleCut cut = cutBentAngleRow(input.row, input.legs);
     out.b = cut.b;
@@ -61,9 +71,6 @@ BentAngleOutcome computeBentAngle(const BentAngleInput& input)
         return out;
     out.area = *areaText;
 
-    // A minus can only arrive by pasting: no pieces, no result.
-    const auto count = parseNonNegative(input.count);
-    const auto given = parseNonNegative(input.lengthOrMass);
     if (!count || !given)
         return out;
     const double result = input.massFromLength ? roundTo(*count * (*given * (kSteelDensity * area)) / 1e6, 2)

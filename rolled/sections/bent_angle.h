@@ -24,7 +24,7 @@ BentAngleCut cutBentAngleRow(const QString& row, AngleLegs legs);
 double bentAngleArea(double b, double b1, double s, double radius);
 
 struct BentAngleInput {
-    QString row; // the text of the size list, chosen or typed
+    QString row; // the chosen row of the size list; empty where its text names no row
     AngleLegs legs = AngleLegs::Equal;
     QString count;
     QString lengthOrMass; // length of a piece in mm (mass mode) or total mass in kg

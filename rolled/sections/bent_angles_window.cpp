@@ -99,14 +99,9 @@ void BentAnglesWindow::lengthFromMassClicked()
 void BentAnglesWindow::compute()
 {
     countComputation(this);
-    // A size edited to no row computes nothing, whichever box starts the run.
-    const QString row = chosenText(m_ui->angleSize);
-    if (row.isEmpty()) {
-        for (QLineEdit* box : { m_ui->legWidth, m_ui->secondLegWidth, m_ui->thickness, m_ui->bendRadius, m_ui->sectionArea, m_ui->result })
-            box->clear();
-        return;
-    }
-    const BentAngleOutcome out = computeBentAngle({ .row = row,
+    // A size edited to no row (an empty row) computes nothing, whichever box
+    // starts the run.
+    const BentAngleOutcome out = computeBentAngle({ .row = chosenText(m_ui->angleSize),
         .legs = m_ui->equalLegs->isChecked() ? AngleLegs::Equal : AngleLegs::Unequal,
         .count = m_ui->pieceCount->text(),
         .lengthOrMass = m_ui->lengthOrMass->text(),

@@ -129,7 +129,7 @@ void BallsWindow::compute()
     countComputation(this);
     // A group edited to no entry of the list reads as no group: no
     // designation and so no result.
-    const QString group = textIsEntry(m_ui->hardnessGroup) ? m_ui->hardnessGroup->currentText() : QString();
+    const QString group = chosenText(m_ui->hardnessGroup);
     const BallsOutcome out = computeBalls({
         .countFromMass = m_ui->countFromMass->isChecked() || !m_ui->massFromCount->isChecked(),
         .diameter = m_ui->nominalDiameter->text(),

@@ -152,6 +152,45 @@ private slots:
         QCOMPARE(k.reopen(), expected);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
     }
+
+    // A kept value the prism refused (a height written with the other
+    // locale's separator, no result) comes back as it was typed, under
+    // either locale, never as another number; reopened under the locale it
+    // was refused in, it is refused again: the window shows what it showed.
+    void refusedKeptValueComesBackAsTyped_data()
+    {
+        QTest::addColumn<QLocale>("keptUnder");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QLocale>("reopenedUnder");
+        QTest::newRow("1.500 refused under the comma, reopened under it") << kComma << u"1.500"_s << kComma;
+        QTest::newRow("1.500 refused under the comma, reopened under the point") << kComma << u"1.500"_s << kPoint;
+        QTest::newRow("1,500 refused under the point, reopened under it") << kPoint << u"1,500"_s << kPoint;
+        QTest::newRow("1,500 refused under the point, reopened under the comma") << kPoint << u"1,500"_s << kComma;
+    }
+    void refusedKeptValueComesBackAsTyped()
+    {
+        QFETCH(QLocale, keptUnder);
+        QFETCH(QString, typed);
+        QFETCH(QLocale, reopenedUnder);
+        QLocale::setDefault(keptUnder);
+        QWidget* w = openOnSquare();
+        click(keepValues(w));
+        testing_support::pasteText(givenValue(w), typed);
+        const QStringList kept = prismShown(w);
+        QCOMPARE(kept.front(), typed);
+        // Refused: nothing computed from it.
+        QCOMPARE(kept.mid(3), QStringList(5, QString()));
+        click(exitButton(w));
+        testing_support::closeAllWindows();
+        testing_support::takeMessages();
+
+        QLocale::setDefault(reopenedUnder);
+        const QStringList reopened = reopenPrism();
+        QCOMPARE(reopened.front(), typed);
+        if (reopenedUnder == keptUnder)
+            QCOMPARE(reopened, kept);
+        testing_support::takeMessages();
+    }
 };
 
 } // namespace kept_values_test

@@ -1,9 +1,12 @@
 // The keyboard in every window of the registry, as its user meets it: the
 // editing keys of the text boxes that screen what is typed, every control
-// that acts on a click reached and worked from the keyboard, and the focus
-// back where it stood after a dialog.
+// that acts on a click reached and worked from the keyboard, a double click
+// on a clickable label acting once, and the focus back where it stood after
+// a dialog.
 #include "common/ui/clickable_label_ui.h"
 #include "common/ui/sketch_print_ui.h"
+#include "tests/app/window_states.h"
+#include "tests/support/fresh_window.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
 
@@ -25,7 +28,6 @@
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTimer>
 
 #include <functional>
 
@@ -232,12 +234,28 @@ QSet<QWidget*> reachedByKeys(QWidget* w, QHash<QWidget*, QImage>& focused)
     return reached;
 }
 
+// A window just opened, and brought to the state, for each step: the same
+// one while the steps leave it as it was then, active.
+testing_support::FreshWindow freshWindow(const window_states::State& state)
+{
+    return testing_support::FreshWindow(
+        [state] {
+            QWidget* w = openAfresh(state.window);
+            window_states::reach(w, state.reach);
+            return w;
+        },
+        [](const QPointer<QWidget>& w) {
+            return programState(w) << u"active %1"_s.arg(w && w->isActiveWindow());
+        });
+}
+
 // The change a click, or a key on the focused control, makes in a window
 // just opened.
-QStringList effectOf(const QString& window, int control, const std::function<void(QWidget*)>& work)
+QStringList effectOf(testing_support::FreshWindow& fresh, const std::function<QWidget*(QWidget*)>& control,
+    const std::function<void(QWidget*)>& work)
 {
-    QPointer<QWidget> w = openAfresh(window);
-    QWidget* c = w->findChildren<QWidget*>().value(control);
+    QPointer<QWidget> w = fresh.take();
+    QWidget* c = control(w);
     if (!c)
         return { u"no control"_s };
     const QStringList before = programState(w);
@@ -251,6 +269,106 @@ QString nameOf(const QWidget* c)
     if (auto* button = qobject_cast<const QAbstractButton*>(c); button && name.isEmpty())
         name = button->text();
     return u"%1 (%2)"_s.arg(name, QString::fromLatin1(c->metaObject()->className()));
+}
+
+// Space and Enter on the control do what a click does, each in a window
+// as `fresh` gives it (Enter left out where it is the window's own): what
+// they did otherwise.
+QStringList keysDoWhatAClickDoes(testing_support::FreshWindow& fresh, const QString& name,
+    const std::function<QWidget*(QWidget*)>& control, bool enterIsTheWindows)
+{
+    QStringList failures;
+    const QStringList byClick = effectOf(fresh, control, [](QWidget* c) { QTest::mouseClick(c, Qt::LeftButton); });
+    for (const Qt::Key key : { Qt::Key_Space, Qt::Key_Return }) {
+        if (key == Qt::Key_Return && enterIsTheWindows)
+            continue;
+        const QStringList byKey = effectOf(fresh, control, [key](QWidget* c) {
+            c->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(c, key);
+        });
+        if (byKey != byClick)
+            failures << u"%1: %2 did\n    %3\n  where a click did\n    %4"_s.arg(name,
+                key == Qt::Key_Space ? u"Space"_s : u"Enter"_s, byKey.join(u"\n    "_s), byClick.join(u"\n    "_s));
+    }
+    return failures;
+}
+
+// What the states of a window have shown of its controls so far, by name:
+// whether a click on each acts, and those whose keys were worked.
+struct StatesTried {
+    QHash<QString, bool> acts;
+    QSet<QString> worked;
+};
+
+// The controls a state beyond the window's opening shows that the opening
+// does not, tried as those of the opening are: each that acts on a click
+// (a key or picture, or any other whose click changes what the user sees,
+// clicked in the first state that shows it) is reached by the keys in the
+// state and drawn otherwise while it has the focus; Space and Enter on it do
+// what a click does in a window brought to the state afresh, in the first
+// state that shows it. The window `w` is brought to the state from where the
+// last state left it. What failed, after the state's name.
+QStringList clicksAreAlsoKeysIn(QPointer<QWidget>& w, const window_states::State& state, StatesTried& tried)
+{
+    w = window_states::bringTo(w, state, openAfresh);
+    if (QTest::currentTestFailed())
+        return {};
+    QStringList shown;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if (reachable(c, w) && isKeyLike(c, w) && window_states::triedIn(state, c) && !shown.contains(c->objectName())
+            && tried.acts.value(c->objectName(), true)) {
+            shown << c->objectName();
+            if (qobject_cast<QAbstractButton*>(c) || qobject_cast<ClickableLabel*>(c))
+                tried.acts.insert(c->objectName(), true);
+        }
+    }
+    if (shown.isEmpty())
+        return {};
+    // Each as it looks without the focus, then as the keys reach it.
+    QPointer<QWidget> opening = QApplication::focusWidget();
+    if (opening)
+        opening->clearFocus();
+    QHash<QString, QImage> atRest;
+    for (const QString& name : shown)
+        atRest.insert(name, w->findChild<QWidget*>(name)->grab().toImage());
+    if (opening)
+        opening->setFocus(Qt::OtherFocusReason);
+    QHash<QWidget*, QImage> focusedBy;
+    QHash<QString, QImage> focused;
+    for (QWidget* c : reachedByKeys(w, focusedBy))
+        focused.insert(c->objectName(), focusedBy.value(c));
+    // A control that is no key or picture is clicked in the window as it
+    // stands (brought to the state again where a click closed it).
+    for (const QString& name : shown) {
+        if (tried.acts.contains(name))
+            continue;
+        if (!w || !w->isVisible())
+            w = window_states::bringTo(nullptr, state, openAfresh);
+        QWidget* c = w->findChild<QWidget*>(name);
+        if (!c || !reachable(c, w))
+            continue;
+        const QStringList before = programState(w);
+        QTest::mouseClick(c, Qt::LeftButton);
+        tried.acts.insert(name, !changes(before, programState(w)).isEmpty());
+    }
+    QStringList failures;
+    const QString where = state.name() + u": "_s;
+    for (const QString& name : shown) {
+        if (!tried.acts.value(name))
+            continue;
+        if (!focused.contains(name))
+            failures << where + name + u": no key reaches it"_s;
+        else if (focused.value(name) == atRest.value(name))
+            failures << where + name + u": no focus is drawn on it"_s;
+        else if (!tried.worked.contains(name)) {
+            tried.worked << name;
+            testing_support::FreshWindow fresh = freshWindow(state);
+            failures += keysDoWhatAClickDoes(
+                fresh, where + name, [name](QWidget* in) { return in->findChild<QWidget*>(name); },
+                state.window == window_readers::kMainWindow);
+        }
+    }
+    return failures;
 }
 
 // Types "2" into every empty text box of the window that takes it.
@@ -268,6 +386,73 @@ void fillEmptyBoxes(QWidget* w)
     }
 }
 
+// The keys of each box's own editing menu tried on the boxes given of the
+// window; what they did otherwise, each line beginning with `where`.
+QStringList editingKeysOf(QWidget* w, const QList<QWidget*>& boxes, const QString& where)
+{
+    QAction* copyCommand = menuCommand(w, QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* pasteCommand = menuCommand(w, QKeySequence(Qt::CTRL | Qt::Key_V));
+    QStringList failures;
+    for (QWidget* box : boxes) {
+        QWidget* target = keyTarget(box);
+        QLineEdit* edit = editOf(box);
+        const QString name = where
+            + (box->objectName().isEmpty() ? box->parentWidget()->objectName() : box->objectName());
+        target->setFocus(Qt::TabFocusReason);
+        if (QApplication::focusWidget() != target) {
+            failures << name + u": takes no focus"_s;
+            continue;
+        }
+        if (copyCommand && pasteCommand) {
+            QSignalSpy copied(copyCommand, &QAction::triggered);
+            QSignalSpy pasted(pasteCommand, &QAction::triggered);
+            QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+            testing_support::takeMessages();
+            if (copied.count() != 1 || pasted.count() != 1)
+                failures << u"%1: the menu's Ctrl+C ran %2 times, its Ctrl+V %3 times"_s.arg(name)
+                                .arg(copied.count())
+                                .arg(pasted.count());
+            continue;
+        }
+        edit->setText(u"12,5"_s);
+        edit->deselect();
+        QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
+        if (edit->selectedText() != u"12,5"_s)
+            failures << name + u": Ctrl+A selected \""_s + edit->selectedText() + u'"';
+        QGuiApplication::clipboard()->setText(u"before"_s);
+        QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
+        if (QGuiApplication::clipboard()->text() != u"12,5"_s)
+            failures << name + u": Ctrl+C left the clipboard \""_s + QGuiApplication::clipboard()->text() + u'"';
+        for (const auto& [key, modifiers, menuKey, menuModifiers, what] :
+            { std::tuple { Qt::Key_V, Qt::KeyboardModifiers(Qt::ControlModifier), Qt::Key_Insert,
+                  Qt::KeyboardModifiers(Qt::ShiftModifier), u"Ctrl+V"_s },
+                std::tuple { Qt::Key_X, Qt::KeyboardModifiers(Qt::ControlModifier), Qt::Key_Delete,
+                    Qt::KeyboardModifiers(Qt::ShiftModifier), u"Ctrl+X"_s } }) {
+            const QString byLetter = afterKey(target, edit, key, modifiers);
+            const QString byOtherKey = afterKey(target, edit, menuKey, menuModifiers);
+            if (byLetter != byOtherKey)
+                failures << u"%1: %2 gave %3, its other key %4"_s.arg(name, what, byLetter, byOtherKey);
+        }
+        afterKey(target, edit, Qt::Key_V, Qt::ControlModifier);
+        const QString pasted = edit->text();
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+        const QString expected = edit->isReadOnly() || pasted == u"12,5"_s ? pasted : u"12,5"_s;
+        if (edit->text() != expected)
+            failures << u"%1: Ctrl+Z after a paste left \"%2\""_s.arg(name, edit->text());
+        testing_support::takeMessages();
+        if (!edit->isReadOnly() && !box->property("allowedKeys").toString().contains(u'Z')) {
+            edit->setText(u"12,5"_s);
+            edit->end(false);
+            testing_support::typeKeys(target, u"Z"_s);
+            if (edit->text() != u"12,5"_s)
+                failures << name + u": a typed \"Z\" was taken"_s;
+        }
+        testing_support::takeMessages();
+    }
+    return failures;
+}
+
 // The windows whose keys give the focus to a control of their own when they
 // are done, and that control: the main window's keys hand it to the
 // register switch.
@@ -275,25 +460,29 @@ const QMap<QString, QString> kFocusAfterKeys = {
     { window_readers::kMainWindow, u"X_Y"_s },
 };
 
-// Closes the dialogs the program opens, each as soon as it holds the
-// keyboard, and counts them.
-class DialogCloser {
+// Closes the dialogs the program opens, each as soon as it is shown (in its
+// own event loop, which then ends), and counts them.
+class DialogCloser : public QObject {
 public:
-    DialogCloser()
-    {
-        m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ++m_closed;
-                dialog->reject();
-            }
-        });
-        m_timer.start();
-    }
+    DialogCloser() { qApp->installEventFilter(this); }
+    ~DialogCloser() override { qApp->removeEventFilter(this); }
+    DialogCloser(const DialogCloser&) = delete;
+    DialogCloser& operator=(const DialogCloser&) = delete;
     int takeClosed() { return std::exchange(m_closed, 0); }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && dialog->isModal()) {
+                ++m_closed;
+                QMetaObject::invokeMethod(dialog, &QDialog::reject, Qt::QueuedConnection);
+            }
+        }
+        return false;
+    }
+
 private:
-    QTimer m_timer;
     int m_closed = 0;
 };
 
@@ -324,74 +513,31 @@ private slots:
     // cuts as Shift+Delete does, Ctrl+Z takes the paste back; a typed letter
     // the box does not take is still dropped. Where the window's menu gives
     // Ctrl+C and Ctrl+V a meaning (the main window: copy Y, paste into X),
-    // that meaning holds in each of its boxes.
+    // that meaning holds in each of its boxes. The boxes as the window opens,
+    // and those that only a state beyond it shows (a solid or figure chosen,
+    // a standard picked, a row added), reached one after another as the user
+    // reaches them.
     void editingKeysDoWhatTheBoxMenuDoes_data() { addEveryWindowRows(); }
     void editingKeysDoWhatTheBoxMenuDoes()
     {
         QFETCH(QString, window);
-        QWidget* w = openAfresh(window);
-        const QList<QWidget*> boxes = screenedBoxes(w);
+        QPointer<QWidget> w = openAfresh(window);
+        QList<QWidget*> boxes = screenedBoxes(w);
+        QStringList failures = editingKeysOf(w, boxes, QString());
+        for (const window_states::State& state : window_states::statesBeyondOpening(window)) {
+            w = window_states::bringTo(w, state, openAfresh);
+            if (QTest::currentTestFailed())
+                return;
+            QList<QWidget*> shown;
+            for (QWidget* box : screenedBoxes(w)) {
+                if (window_states::triedIn(state, box))
+                    shown << box;
+            }
+            failures += editingKeysOf(w, shown, state.name() + u": "_s);
+            boxes += shown;
+        }
         if (boxes.isEmpty())
             QSKIP("no text box of the window screens its keys");
-        QAction* copyCommand = menuCommand(w, QKeySequence(Qt::CTRL | Qt::Key_C));
-        QAction* pasteCommand = menuCommand(w, QKeySequence(Qt::CTRL | Qt::Key_V));
-        QStringList failures;
-        for (QWidget* box : boxes) {
-            QWidget* target = keyTarget(box);
-            QLineEdit* edit = editOf(box);
-            const QString name = box->objectName().isEmpty() ? box->parentWidget()->objectName() : box->objectName();
-            target->setFocus(Qt::TabFocusReason);
-            if (QApplication::focusWidget() != target) {
-                failures << name + u": takes no focus"_s;
-                continue;
-            }
-            if (copyCommand && pasteCommand) {
-                QSignalSpy copied(copyCommand, &QAction::triggered);
-                QSignalSpy pasted(pasteCommand, &QAction::triggered);
-                QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
-                QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-                testing_support::takeMessages();
-                if (copied.count() != 1 || pasted.count() != 1)
-                    failures << u"%1: the menu's Ctrl+C ran %2 times, its Ctrl+V %3 times"_s.arg(name)
-                                    .arg(copied.count())
-                                    .arg(pasted.count());
-                continue;
-            }
-            edit->setText(u"12,5"_s);
-            edit->deselect();
-            QTest::keyClick(target, Qt::Key_A, Qt::ControlModifier);
-            if (edit->selectedText() != u"12,5"_s)
-                failures << name + u": Ctrl+A selected \""_s + edit->selectedText() + u'"';
-            QGuiApplication::clipboard()->setText(u"before"_s);
-            QTest::keyClick(target, Qt::Key_C, Qt::ControlModifier);
-            if (QGuiApplication::clipboard()->text() != u"12,5"_s)
-                failures << name + u": Ctrl+C left the clipboard \""_s + QGuiApplication::clipboard()->text() + u'"';
-            for (const auto& [key, modifiers, menuKey, menuModifiers, what] :
-                { std::tuple { Qt::Key_V, Qt::KeyboardModifiers(Qt::ControlModifier), Qt::Key_Insert,
-                      Qt::KeyboardModifiers(Qt::ShiftModifier), u"Ctrl+V"_s },
-                    std::tuple { Qt::Key_X, Qt::KeyboardModifiers(Qt::ControlModifier), Qt::Key_Delete,
-                        Qt::KeyboardModifiers(Qt::ShiftModifier), u"Ctrl+X"_s } }) {
-                const QString byLetter = afterKey(target, edit, key, modifiers);
-                const QString byOtherKey = afterKey(target, edit, menuKey, menuModifiers);
-                if (byLetter != byOtherKey)
-                    failures << u"%1: %2 gave %3, its other key %4"_s.arg(name, what, byLetter, byOtherKey);
-            }
-            afterKey(target, edit, Qt::Key_V, Qt::ControlModifier);
-            const QString pasted = edit->text();
-            QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
-            const QString expected = edit->isReadOnly() || pasted == u"12,5"_s ? pasted : u"12,5"_s;
-            if (edit->text() != expected)
-                failures << u"%1: Ctrl+Z after a paste left \"%2\""_s.arg(name, edit->text());
-            testing_support::takeMessages();
-            if (!edit->isReadOnly() && !box->property("allowedKeys").toString().contains(u'Z')) {
-                edit->setText(u"12,5"_s);
-                edit->end(false);
-                testing_support::typeKeys(target, u"Z"_s);
-                if (edit->text() != u"12,5"_s)
-                    failures << name + u": a typed \"Z\" was taken"_s;
-            }
-            testing_support::takeMessages();
-        }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
 
@@ -401,13 +547,15 @@ private slots:
     // keys from a key or picture beside it, is drawn otherwise while it has
     // the focus, and Space and Enter on it do what a click does, each in a
     // window just opened. In the main window Enter is the calculator's "="
-    // wherever the focus stands; Space works its keys.
+    // wherever the focus stands; Space works its keys. So too the controls
+    // that only a state beyond the opening shows (a solid or figure chosen, a
+    // standard picked, a row added), in that state.
     void everyClickIsAlsoAKey_data() { addEveryWindowRows(); }
     void everyClickIsAlsoAKey()
     {
         QFETCH(QString, window);
         const QList<int> acting = clickedControls(window);
-        if (acting.isEmpty())
+        if (acting.isEmpty() && window_states::statesBeyondOpening(window).isEmpty())
             QSKIP("no control of the window acts on a click");
         QWidget* w = openAfresh(window);
         const QList<QWidget*> all = w->findChildren<QWidget*>();
@@ -434,26 +582,109 @@ private slots:
                 worked << i;
         }
         QHash<int, QString> names;
-        for (const int i : worked)
-            names.insert(i, nameOf(all[i]));
-        const bool enterIsTheWindows = window == window_readers::kMainWindow;
+        StatesTried tried;
         for (const int i : worked) {
-            const QString& name = names[i];
-            const QStringList byClick
-                = effectOf(window, i, [](QWidget* c) { QTest::mouseClick(c, Qt::LeftButton); });
-            for (const Qt::Key key : { Qt::Key_Space, Qt::Key_Return }) {
-                if (key == Qt::Key_Return && enterIsTheWindows)
-                    continue;
-                const QStringList byKey = effectOf(window, i, [key](QWidget* c) {
-                    c->setFocus(Qt::TabFocusReason);
-                    QTest::keyClick(c, key);
-                });
-                if (byKey != byClick)
-                    failures << u"%1: %2 did\n    %3\n  where a click did\n    %4"_s.arg(name,
-                        key == Qt::Key_Space ? u"Space"_s : u"Enter"_s, byKey.join(u"\n    "_s),
-                        byClick.join(u"\n    "_s));
+            names.insert(i, nameOf(all[i]));
+            tried.worked << all[i]->objectName();
+        }
+        const bool enterIsTheWindows = window == window_readers::kMainWindow;
+        testing_support::FreshWindow fresh = freshWindow({ window, {} });
+        for (const int i : worked) {
+            failures += keysDoWhatAClickDoes(
+                fresh, names[i], [i](QWidget* in) { return in->findChildren<QWidget*>().value(i); },
+                enterIsTheWindows);
+        }
+        // The controls that only a state beyond the opening shows, in each
+        // such state.
+        QPointer<QWidget> inState;
+        for (const window_states::State& state : window_states::statesBeyondOpening(window)) {
+            failures += clicksAreAlsoKeysIn(inState, state, tried);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    // A window opens with the keyboard focus on an input (a text box or
+    // area), a list, an option or a key, where it stood before pictures took the focus from Tab:
+    // never on a picture or the pin, which the first Enter or Space would
+    // work.
+    void windowOpensWithTheFocusOnAControl_data() { addEveryWindowRows(); }
+    void windowOpensWithTheFocusOnAControl()
+    {
+        QFETCH(QString, window);
+        QWidget* w = openAfresh(window);
+        QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w->focusWidget();
+        if (!focus) {
+            // A reference sheet with nothing to type or press.
+            const QList<QWidget*> all = w->findChildren<QWidget*>();
+            QVERIFY2(std::none_of(all.begin(), all.end(),
+                         [w](const QWidget* c) {
+                             return (c->focusPolicy() & Qt::TabFocus) && reachable(c, w)
+                                 && !qobject_cast<const ClickableLabel*>(c);
+                         }),
+                "nothing has the focus");
+            QSKIP("no control of the window takes the focus");
+        }
+        QVERIFY2(focus->window() == w, qPrintable(nameOf(focus)));
+        // A list box or a text area (the help's text) is a scroll area.
+        const bool control = !qobject_cast<ClickableLabel*>(focus)
+            && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus)
+                || qobject_cast<QAbstractScrollArea*>(focus) || qobject_cast<QAbstractButton*>(focus));
+        QVERIFY2(control, qPrintable(u"the window opens with the focus on "_s + nameOf(focus)));
+    }
+
+    // A double click on a picture or caption that acts on its release (a
+    // clickable label: the pin, the keys, pictures that choose, a switch)
+    // acts once, as a click does, and leaves the label as a click leaves
+    // it: every one of every window, in a window just opened and in each
+    // state a pick brings it to (the figures' page arrow), with the events
+    // the system sends (press, release, press, double click, release).
+    void aDoubleClickActsOnce_data() { addEveryWindowRows(); }
+    void aDoubleClickActsOnce()
+    {
+        QFETCH(QString, window);
+        QList<window_states::State> states { { window, {} } };
+        states << window_states::statesBeyondOpening(window);
+        QStringList failures;
+        int tried = 0;
+        for (const window_states::State& state : states) {
+            testing_support::FreshWindow fresh = freshWindow(state);
+            QList<int> labels;
+            {
+                QWidget* w = fresh.take();
+                const QList<QWidget*> all = w->findChildren<QWidget*>();
+                for (qsizetype i = 0; i < all.size(); ++i) {
+                    if (qobject_cast<ClickableLabel*>(all[i]) && reachable(all[i], w))
+                        labels << int(i);
+                }
+            }
+            for (const int i : labels) {
+                ++tried;
+                const auto control = [i](QWidget* w) { return w->findChildren<QWidget*>().value(i); };
+                QImage looks[2];
+                QString name;
+                const auto work = [&](bool twice, QImage& look) {
+                    return effectOf(fresh, control, [&](QWidget* c) {
+                        name = state.name() + u": "_s + nameOf(c);
+                        if (twice)
+                            window_readers::doubleClick(c);
+                        else
+                            window_readers::click(c);
+                        look = c->grab().toImage();
+                    });
+                };
+                const QStringList byClick = work(false, looks[0]);
+                const QStringList byDoubleClick = work(true, looks[1]);
+                if (byDoubleClick != byClick)
+                    failures << u"%1: a double click did\n    %2\n  where a click did\n    %3"_s.arg(name,
+                        byDoubleClick.join(u"\n    "_s), byClick.join(u"\n    "_s));
+                else if (looks[0] != looks[1])
+                    failures << name + u": a double click left it looking otherwise than a click"_s;
             }
         }
+        if (tried == 0)
+            QSKIP("no clickable label is shown in the window");
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
 
@@ -491,9 +722,13 @@ private slots:
                 key->setFocus(Qt::TabFocusReason);
                 closer.takeClosed();
                 QTest::keyClick(key, Qt::Key_Space);
-                QTest::qWait(60);
+                // A dialog opens and is closed within the key's press (or as
+                // the events it posted are taken); the window then takes the
+                // keyboard back as the desktop's answer comes.
+                QCoreApplication::processEvents();
                 if (closer.takeClosed() == 0 || !w || !w->isVisible())
                     continue;
+                (void)QTest::qWaitFor([&] { return !w || QApplication::activeWindow() == w; }, 60);
                 ++tried;
                 QWidget* expected
                     = kFocusAfterKeys.contains(window) ? w->findChild<QWidget*>(kFocusAfterKeys.value(window)) : key;

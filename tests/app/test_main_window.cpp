@@ -537,6 +537,59 @@ private slots:
             QVERIFY(exponentY(main)->isVisibleTo(main));
     }
 
+    // A value arriving in X from another window ends the exponent being
+    // typed for the value it replaces, whatever the way it comes: "=" and a
+    // digit typed after it give what they give without that exponent, and
+    // the exponent entry is closed.
+    void anArrivingValueEndsTheExponentBeingTyped_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("a taper's full angle") << "taper";
+        QTest::newRow("a plane figure's result row") << "figure";
+        QTest::newRow("the line calculator's result") << "line calculator";
+    }
+    void anArrivingValueEndsTheExponentBeingTyped()
+    {
+        QFETCH(QString, way);
+        const auto arrive = [&way] {
+            if (way == u"taper"_s) {
+                QWidget* tapers = testing_support::open(tapers_controls::kWindow);
+                testing_support::clickEntry(tapers_controls::taperList(tapers), u"1 : 10"_s);
+                QTest::mouseDClick(tapers_controls::fullAngle(tapers), Qt::LeftButton);
+            } else if (way == u"figure"_s) {
+                QWidget* figures = figures_controls::openPlaneFigures();
+                figures_driver::computeFigure(figures, Figure::Square, 0, { u"10"_s });
+                QTest::mouseDClick(figures_driver::result(figures, 1), Qt::LeftButton);
+            } else {
+                QWidget* line = testing_support::open(line_calculator_controls::kWindow);
+                testing_support::retype(line_calculator_controls::expression(line), u"7*6"_s);
+                QTest::keyClick(line_calculator_controls::expression(line), Qt::Key_Return);
+                QTest::mouseDClick(line_calculator_controls::result(line), Qt::LeftButton);
+            }
+        };
+        // X after the value arrived, X and Y after "=", and X after a digit.
+        const auto run = [&](const QStringList& before) {
+            CalculatorWindow* main = openMain();
+            for (const QString& step : before)
+                QTest::mouseClick(key(main, step), Qt::LeftButton);
+            arrive();
+            main = openMain();
+            const QStringList seen { registerX(main)->text(),
+                exponentX(main)->isVisibleTo(main) ? u"exponent shown"_s : u"no exponent"_s };
+            QTest::mouseClick(key(main, u"="), Qt::LeftButton);
+            const QStringList afterEquals { registerX(main)->text(), registerY(main)->text() };
+            QTest::mouseClick(key(main, u"5"), Qt::LeftButton);
+            const QStringList shown = seen + afterEquals + QStringList { registerX(main)->text() };
+            testing_support::takeMessages();
+            testing_support::closeAllWindows();
+            return shown;
+        };
+        const QStringList plain = run({});
+        const QStringList afterAnExponent = run({ u"2"_s, u"powerX"_s, u"3"_s });
+        QVERIFY2(afterAnExponent == plain,
+            qPrintable(afterAnExponent.join(u" | "_s) + u"\n  where without the exponent: "_s + plain.join(u" | "_s)));
+    }
+
     // A taper angle double-clicked into X brings its text beside X; a value
     // double-clicked in from another window replaces the angle and its text
     // goes with it. In degrees the taper angle arrives as computed.

@@ -3,8 +3,9 @@
 // or the menu puts a window on top, whether a minimised window comes back in
 // its normal state when something asks for it, where the line calculator
 // comes back after its icon, the windows' outer sizes with a real frame, a
-// dialog above the windows that stay on top, and a stored width beyond the
-// screen.
+// dialog above the windows that stay on top and the focus given back after
+// it, a stored width beyond the screen, and the tall windows' frames within
+// the screen.
 // What the window manager and the X server hold is read from the X server
 // itself, and every wait for the window manager lasts until it has answered
 // (within a deadline generous enough for a machine busy with builds), never
@@ -14,6 +15,7 @@
 #include "app/calculator/calculator_window.h"
 #include "common/settings_file.h"
 #include "common/ui/form_ui.h"
+#include "common/ui/screen_scroll_ui.h"
 #include "common/ui/sketch_print_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
@@ -23,9 +25,13 @@
 #include "app/help/help_readers.h"
 #include "blanks/spring_blank_readers.h"
 #include "fasteners/nuts/nuts_readers.h"
+#include "fasteners/scheme/designation_scheme_readers.h"
 #include "fasteners/washers/washers_readers.h"
+#include "geometry/figures/figures_readers.h"
+#include "geometry/solids/solids_readers.h"
 #include "linecalc/line_calculator_readers.h"
 #include "rolled/stock/clamps_readers.h"
+#include "tolerances/roughness_readers.h"
 #include "tests/support/test_support.h"
 
 #include <QCheckBox>
@@ -41,6 +47,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -260,6 +267,20 @@ void activateAsUser(const QWidget* w)
     askWindowManager(w, "_NET_ACTIVE_WINDOW", { 2, XCB_CURRENT_TIME, 0, 0, 0 });
 }
 
+// Whether a place on the X server, in its pixels, is the window's place
+// as the program has it, in logical pixels (one for one at 100 %; within
+// the rounding of scaled places otherwise).
+bool sameOnX(const QRect& onX, const QWidget* w, const QRect& logical)
+{
+    const qreal ratio = w->devicePixelRatioF();
+    // A frame's border of a pixel or two of the X server is a fraction of a
+    // logical pixel, rounded either way on each side.
+    const int slack = ratio == 1.0 ? 0 : int(std::ceil(2 * ratio));
+    const QRect scaled = QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toRect();
+    return std::abs(onX.left() - scaled.left()) <= slack && std::abs(onX.top() - scaled.top()) <= slack
+        && std::abs(onX.width() - scaled.width()) <= slack && std::abs(onX.height() - scaled.height()) <= slack;
+}
+
 // The window's frame has come to rest (the window manager framed it and the
 // window took its size for that frame) and the program knows where it is:
 // what a user sees before reaching for the window.
@@ -270,7 +291,7 @@ void activateAsUser(const QWidget* w)
         [w, &last] {
             QTest::qWait(kSettle / 4);
             const QRect now = framePlace(w);
-            const bool still = now == last && now == w->frameGeometry();
+            const bool still = now == last && sameOnX(now, w, w->frameGeometry());
             last = now;
             return still;
         },
@@ -327,6 +348,57 @@ QWidget* pin(QWidget* w)
         return washers_controls::topmostPin(w);
     return calculator_controls::topmostPin(w);
 }
+
+// The nuts, on top from their opening, dragged over the middle of the
+// window as the user drags them; then the user reaches for the window: it
+// is active, the nuts stay above it. False where the window manager does
+// not answer so.
+[[nodiscard]] bool coverWithTheNuts(QWidget* owner)
+{
+    QWidget* nuts = openWindow(nuts_controls::kWindow);
+    if (!becomesActive(nuts) || !isTopmost(nuts) || !QTest::qWaitFor([nuts] { return wmFollowsOnTop(nuts); }, kWmAnswer)
+        || !settles(nuts))
+        return false;
+    const QRect ownerPlace = framePlace(owner);
+    const QRect before = framePlace(nuts);
+    moveAsUser(nuts, ownerPlace.center() - QPoint(before.width() / 2, before.height() / 2));
+    if (!QTest::qWaitFor([&] { return framePlace(nuts).contains(ownerPlace.center()); }, kWmAnswer) || !settles(nuts))
+        return false;
+    activateAsUser(owner);
+    return becomesActive(owner) && isTopmostOnScreen(nuts);
+}
+
+// The screen's available area in the X server's pixels.
+QRect availableOnX(const QWidget* w)
+{
+    const QRect available = w->screen()->availableGeometry();
+    const qreal ratio = w->devicePixelRatioF();
+    return QRectF(QPointF(available.topLeft()) * ratio, QSizeF(available.size()) * ratio).toAlignedRect();
+}
+
+// Closes every dialog the program opens as soon as it stands on the
+// screen above the others and holds the keyboard, as the user answers it.
+class DialogAnswerer : public QObject {
+public:
+    explicit DialogAnswerer(QObject* parent)
+        : QObject(parent)
+    {
+        m_timer.callOnTimeout(this, [this] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible() || !isManaged(dialog) || !isTopmostOnScreen(dialog)
+                || !isActiveEverywhere(dialog))
+                return;
+            ++m_answered;
+            dialog->reject();
+        });
+        m_timer.start(50);
+    }
+    int answered() const { return m_answered; }
+
+private:
+    QTimer m_timer;
+    int m_answered = 0;
+};
 
 // A window that opens a dialog: what the user does in it first and the key
 // that opens the dialog.
@@ -592,23 +664,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(wmFollowsOnTop(owner), kWmAnswer);
         QVERIFY(settles(owner));
 
-        // The nuts, on top from their opening, dragged over the middle of
-        // the window.
-        QWidget* nuts = openWindow(nuts_controls::kWindow);
-        QVERIFY(becomesActive(nuts));
-        QVERIFY(isTopmost(nuts));
-        QTRY_VERIFY_WITH_TIMEOUT(wmFollowsOnTop(nuts), kWmAnswer);
-        QVERIFY(settles(nuts));
-        const QRect ownerPlace = framePlace(owner);
-        const QRect before = framePlace(nuts);
-        moveAsUser(nuts, ownerPlace.center() - QPoint(before.width() / 2, before.height() / 2));
-        QTRY_VERIFY_WITH_TIMEOUT(framePlace(nuts).contains(ownerPlace.center()), kWmAnswer);
-        QVERIFY(settles(nuts));
-        // The user reaches for the window's key: the window is active, the
-        // nuts stay above it.
-        activateAsUser(owner);
-        QVERIFY(becomesActive(owner));
-        QVERIFY(isTopmostOnScreen(nuts));
+        QVERIFY(coverWithTheNuts(owner));
 
         // The dialog's loop runs the checks, then the dialog is closed.
         bool shown = false;
@@ -774,6 +830,110 @@ private slots:
         if (shown.height() < w->height())
             look(QRect(0, page.height() - depth, page.width(), depth), u"bottom"_s);
         QVERIFY2(marks.isEmpty(), qPrintable(marks.join(u'\n')));
+    }
+
+    // The keyboard focus comes back to the very control that had it when a
+    // dialog closes: over a window that stays on top (the window itself, or
+    // the nuts over it), the print dialog and the message after it, or the
+    // message that asks for the inputs. The nuts and the washers hide no
+    // key for their printed look; the nuts hide their print key, which has
+    // the focus.
+    void focusComesBackAfterADialogOverOnTopWindows_data()
+    {
+        QTest::addColumn<QString>("window");
+        // Whether the window itself stays on top; else the nuts, on top,
+        // stand over it.
+        QTest::addColumn<bool>("onTop");
+        QTest::newRow("nuts on top, print dialog") << nuts_controls::kWindow << true;
+        QTest::newRow("washers under the nuts, print dialog") << washers_controls::kWindow << false;
+        QTest::newRow("spring under the nuts, message") << spring_blank_controls::kWindow << false;
+    }
+    void focusComesBackAfterADialogOverOnTopWindows()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, onTop);
+        const testing_support::RealMessageBoxes messageBoxes;
+        QWidget* owner = openWindow(window);
+        QVERIFY(becomesActive(owner));
+        if (window == washers_controls::kWindow)
+            clickAt(pin(owner));
+        QCOMPARE(isTopmost(owner), onTop);
+        QTRY_VERIFY_WITH_TIMEOUT(wmFollowsOnTop(owner), kWmAnswer);
+        QVERIFY(settles(owner));
+        if (!onTop)
+            QVERIFY(coverWithTheNuts(owner));
+        QPushButton* key = nullptr;
+        for (QPushButton* button : owner->findChildren<QPushButton*>()) {
+            if (button->text().remove(u'&') == u"Печатать"_s && button->isVisible())
+                key = button;
+        }
+        QVERIFY(key);
+        // The user tabs to the key and presses Space.
+        key->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), key);
+        const DialogAnswerer answerer(this);
+        QTest::keyClick(key, Qt::Key_Space);
+        QVERIFY2(answerer.answered() > 0, "no dialog");
+        QVERIFY(becomesActive(owner));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), key, kWmAnswer);
+    }
+
+    // A window opens within the screen's available area with the frame the
+    // window manager draws: one that fits with that frame at its designed
+    // size, unscrolled; one that does not with its content scrolling
+    // within what the area leaves. CTest runs this also at 150 % on a
+    // 1366×768 desktop and at 200 % on a 1920×1080 one, where the tall
+    // windows do not fit, or fit only with the real frame. The rows: the
+    // tallest windows and every window that would not fit with the usual
+    // frame; the column designed: the window's inside size as it is made.
+    void tallWindowsOpenWithinTheScreen_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("designed");
+        const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+        const QStringList tallest { solids_controls::kWindow, roughness_controls::kWindow,
+            designation_scheme_controls::kWindow, figures_controls::kWindow };
+        for (const WindowEntry& entry : windowEntries()) {
+            const std::unique_ptr<QWidget> made(entry.create());
+            const QSize designed = made->size();
+            const QSize usual = designed + QSize(2 * kUsualBorder, kUsualTitleBar + kUsualBorder);
+            if (tallest.contains(entry.className) || usual.width() > available.width()
+                || usual.height() > available.height())
+                QTest::newRow(qPrintable(entry.className)) << entry.className << designed;
+        }
+    }
+    void tallWindowsOpenWithinTheScreen()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, designed);
+        QWidget* w = openWindow(window);
+        QVERIFY(becomesActive(w));
+        QVERIFY(settles(w));
+        const QRect frame = framePlace(w);
+        const QRect available = availableOnX(w);
+        const auto shown = [&] {
+            return u"frame %1,%2 %3×%4 on the available %5×%6, inside %7×%8, designed %9×%10"_s.arg(frame.x())
+                .arg(frame.y())
+                .arg(frame.width())
+                .arg(frame.height())
+                .arg(available.width())
+                .arg(available.height())
+                .arg(w->width())
+                .arg(w->height())
+                .arg(designed.width())
+                .arg(designed.height());
+        };
+        // A pixel more on the far edges for the rounding of scaled places.
+        QVERIFY2(available.adjusted(0, 0, 1, 1).contains(frame), qPrintable(shown()));
+        const QMargins real = w->windowHandle()->frameMargins();
+        const QRect logical = w->screen()->availableGeometry();
+        const bool fits = designed.width() + real.left() + real.right() <= logical.width()
+            && designed.height() + real.top() + real.bottom() <= logical.height();
+        QVERIFY2((screenScrollArea(w) == nullptr) == fits, qPrintable(shown()));
+        if (fits)
+            QVERIFY2(w->size() == designed, qPrintable(shown()));
+        else
+            QCOMPARE(screenScrollArea(w)->widget()->size() + (w->size() - screenScrollArea(w)->size()), designed);
     }
 };
 

@@ -1,10 +1,14 @@
 // The windows on screens of high density and on small screens: every
 // picture a window shows is drawn for the screen's pixel ratio, the main
 // window opened again and again shows one menu bar arrow, and every window
-// opens within the available screen, title bar included. CTest runs this
+// opens within the available screen, title bar included, with every control
+// in sight or within reach of its scroll bars. CTest runs this
 // class at 100 % on the test screen and again at 150 % on a 1366×768 screen
 // and at 200 % on a 1920×1080 one (tests/CMakeLists.txt).
 #include "common/ui/form_ui.h"
+#include "common/ui/screen_scroll_ui.h"
+#include "common/ui/window_registry_ui.h"
+#include "tests/app/window_contract.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
 
@@ -12,9 +16,13 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSet>
 #include <QToolButton>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -70,6 +78,78 @@ QToolButton* narrowPastItsMenus(QMainWindow* window)
     window->resize(bar->sizeHint().width() / 2, window->height());
     QCoreApplication::processEvents();
     return bar->findChild<QToolButton*>(u"qt_menubar_ext_button"_s);
+}
+
+
+// The part of a control that the controls holding it leave shown, in the
+// coordinates of root: a main window's central widget takes the window's
+// size, and what it cuts the window cuts.
+QRect shownPart(const QWidget* control, const QWidget* root)
+{
+    const auto* main = qobject_cast<const QMainWindow*>(root);
+    QRect part(control->mapTo(root, QPoint(0, 0)), control->size());
+    for (const QWidget* holder = control->parentWidget(); holder && holder != root; holder = holder->parentWidget()) {
+        if (!main || holder != main->centralWidget())
+            part &= QRect(holder->mapTo(root, QPoint(0, 0)), holder->size());
+    }
+    return part;
+}
+
+// A window's inside size as it is made, before the program fits it to a
+// screen.
+QSize madeSize(const QString& window)
+{
+    for (const WindowEntry& entry : windowEntries()) {
+        if (entry.className == window) {
+            const std::unique_ptr<QWidget> made(entry.create());
+            return made->size();
+        }
+    }
+    return QSize();
+}
+
+// The shown controls of a window that lie, whole or in part, outside what
+// the window shows: outside the window where it does not scroll, outside
+// the scroll area's view once it is scrolled to them where it does. What
+// the form itself puts beyond the window's edges (a caption's box a pixel
+// or two past them) is left out: made, the window's inside size as made. A
+// control larger than the view is reached through the controls it holds.
+QStringList controlsOutOfReach(QWidget* window, const QSize& made)
+{
+    QScrollArea* scroll = screenScrollArea(window);
+    QWidget* content = scroll ? scroll->widget() : window;
+    const QRect designed = scroll ? content->rect() : QRect(QPoint(0, 0), made);
+    QStringList out;
+    for (QWidget* control : content->findChildren<QWidget*>()) {
+        if (control->isWindow() || !control->isVisibleTo(window))
+            continue;
+        const QRect part = shownPart(control, content) & designed;
+        if (part.isEmpty())
+            continue;
+        QRect seen = window->rect();
+        QRect at = part;
+        if (scroll) {
+            QWidget* view = scroll->viewport();
+            if (part.width() > view->width() || part.height() > view->height())
+                continue;
+            scroll->ensureVisible(part.center().x(), part.center().y(), part.width() / 2 + 1, part.height() / 2 + 1);
+            seen = view->rect();
+            at = QRect(content->mapTo(view, part.topLeft()), part.size());
+        }
+        if (!seen.contains(at)) {
+            const QString name = control->objectName().isEmpty()
+                ? u"%1 in %2"_s.arg(QString::fromLatin1(control->metaObject()->className()), control->parentWidget()->objectName())
+                : control->objectName();
+            out << u"%1 at %2,%3 %4×%5 outside %6×%7"_s.arg(name)
+                       .arg(at.x())
+                       .arg(at.y())
+                       .arg(at.width())
+                       .arg(at.height())
+                       .arg(seen.width())
+                       .arg(seen.height());
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -150,6 +230,47 @@ private slots:
                            .arg(available.width())
                            .arg(available.height())
                            .arg(w->devicePixelRatioF())));
+    }
+
+    // Every control a window shows lies within it or, where the screen
+    // cannot hold the window whole and its content scrolls, comes into
+    // view as the content is scrolled to it: as the window opens, after a
+    // computation and after a click on each of its options, and with every
+    // solid and every figure.
+    void everyControlIsWithinReach_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("reach");
+        for (const QString& window : window_readers::everyWindow())
+            QTest::newRow(qPrintable(window)) << window << QStringList();
+        for (const auto& [window, reach] : window_contract::solidAndFigureChoices())
+            QTest::newRow(qPrintable(window + u'/' + reach.join(u'/'))) << window << reach;
+    }
+    void everyControlIsWithinReach()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, reach);
+        const QSize made = madeSize(window);
+        QWidget* w = testing_support::open(window);
+        QVERIFY(w);
+        QCoreApplication::processEvents();
+        if (!reach.isEmpty())
+            window_states::reach(w, reach);
+        window_readers::computeOnce(w);
+        QStringList out = controlsOutOfReach(w, made);
+        // What each option shows (an example written out in words).
+        for (QRadioButton* option : w->findChildren<QRadioButton*>()) {
+            if (!option->isVisibleTo(w) || option->isChecked())
+                continue;
+            QTest::mouseClick(option, Qt::LeftButton);
+            QCoreApplication::processEvents();
+            testing_support::takeMessages();
+            out += controlsOutOfReach(w, made);
+        }
+        out.removeDuplicates();
+        QVERIFY2(out.isEmpty(),
+            qPrintable(u"window %1×%2 at %3×: "_s.arg(w->width()).arg(w->height()).arg(w->devicePixelRatioF())
+                + out.join(u'\n')));
     }
 };
 

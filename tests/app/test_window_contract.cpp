@@ -26,7 +26,8 @@ const QMap<QString, QString> kAngleResultRows = {
 const QStringList kOtherWindowsWithResults = { line_calculator_controls::kWindow };
 
 // A number typed over a result, and what register X receives of it: the
-// number it reads as the program writes it.
+// number it reads as the program writes it, in the exponent form from 1E+15
+// and below 1E-04.
 const QList<std::pair<QString, QString>> kTypedOverResults = {
     { u"+5"_s, u"5"_s },
     { u"1e5"_s, u"100000"_s },
@@ -35,6 +36,11 @@ const QList<std::pair<QString, QString>> kTypedOverResults = {
     { u"-0"_s, u"0"_s },
     { u"+0,25"_s, u"0,25"_s },
     { u"-2,5e-1"_s, u"-0,25"_s },
+    { u"1e20"_s, u"1E+20"_s },
+    { u"1e300"_s, u"1E+300"_s },
+    { u"100000000000000000000"_s, u"1E+20"_s },
+    { u"1e-300"_s, u"1E-300"_s },
+    { u"0,00001"_s, u"1E-05"_s },
 };
 
 // What the forms declare, by the windows that differ from the rest, so that
@@ -497,9 +503,9 @@ private slots:
                 QTest::keyClick(keyTarget(result), Qt::Key_Home);
                 QTest::keyClick(keyTarget(result), Qt::Key_End, Qt::ShiftModifier);
                 testing_support::typeKeys(keyTarget(result), localeNumber(typed));
-                // A box whose keys refuse a character of it never holds it.
+                // A box whose keys refuse a character of it takes it pasted.
                 if (result->text() != localeNumber(typed))
-                    continue;
+                    testing_support::pasteText(result, localeNumber(typed));
                 x->setText(u"7"_s);
                 QTest::mouseDClick(result, Qt::LeftButton);
                 QVERIFY2(x->text() == localeNumber(sent),
@@ -514,7 +520,8 @@ private slots:
     // Enter on a button that has the keyboard focus presses it once, as
     // Space does: the main Enter key and the keypad's, on every button a
     // user can focus (push buttons and tool buttons, not options or check
-    // boxes) of every window, each in a window just opened. Where the window
+    // boxes) of every window, each in the window as its opening or the
+    // presses before left it. Where the window
     // gives Enter a meaning of its own, the button is not pressed.
     void enterPressesTheFocusedButton_data() { addEveryWindowRows(); }
 
@@ -524,19 +531,37 @@ private slots:
         // "Печатать" gets the printer's dialog cancelled.
         setPrintDialogHook([](QPrinter&) { return false; });
         const auto noHook = qScopeGuard([] { setPrintDialogHook({}); });
-        const qsizetype count = tabbedKeys(testing_support::open(window)).size();
-        if (count == 0)
+        // A key by its name (its caption where it has none) and which of the
+        // keys so named it is.
+        const auto keyIds = [](const QWidget* w) {
+            QStringList named;
+            QStringList ids;
+            for (const QAbstractButton* key : tabbedKeys(w)) {
+                const QString name = key->objectName().isEmpty() ? key->text() : key->objectName();
+                ids << u"%1 #%2"_s.arg(name).arg(named.count(name));
+                named << name;
+            }
+            return ids;
+        };
+        const QStringList keys = keyIds(testing_support::open(window));
+        if (keys.isEmpty())
             QSKIP("the window has no button");
         const int presses = kEnterOfTheirOwn.contains(window) ? 0 : 1;
+        // A press needs no window just opened: the window serves the next
+        // key while it stays open and active with that key shown.
+        QPointer<QWidget> w;
         QStringList failures;
-        for (qsizetype i = 0; i < count; ++i) {
+        for (qsizetype i = 0; i < keys.size(); ++i) {
             for (const auto& [enter, modifier] : { std::pair { Qt::Key_Return, Qt::NoModifier },
                      std::pair { Qt::Key_Enter, Qt::KeypadModifier } }) {
-                testing_support::closeAllWindows();
-                QWidget* w = testing_support::open(window);
-                QVERIFY(QTest::qWaitForWindowActive(w));
-                QAbstractButton* key = tabbedKeys(w).value(i);
-                QVERIFY2(key, qPrintable(u"key %1 of %2 is not shown again"_s.arg(i).arg(count)));
+                if (!w || !w->isVisible() || !w->isActiveWindow() || !keyIds(w).contains(keys[i])) {
+                    testing_support::closeAllWindows();
+                    testing_support::takeMessages();
+                    w = testing_support::open(window);
+                    QVERIFY(QTest::qWaitForWindowActive(w));
+                }
+                QAbstractButton* key = tabbedKeys(w).value(keyIds(w).indexOf(keys[i]));
+                QVERIFY2(key, qPrintable(u"key %1 is not shown again"_s.arg(keys[i])));
                 const QString name = key->objectName() + (enter == Qt::Key_Enter ? u" (keypad Enter)"_s : QString());
                 key->setFocus(Qt::TabFocusReason);
                 QCOMPARE(QApplication::focusWidget(), key);

@@ -158,6 +158,8 @@ const QList<ListFeeds>& listFeeds()
         { .window = figures_controls::kWindow,
             .fed = figures::result,
             .computeKey = figures::computeButton,
+            // The angle unit feeds the angles only, and the rectangle shows none.
+            .lists = { { figures::angleUnitList, QStringList() } },
             .typed = { { figures::input_0, u"20"_s }, { figures::input_1, u"10"_s } },
             // A thumbnail the window makes, which its form does not hold.
             .clicks = names({ u"И_0(2)" }) },
@@ -210,10 +212,17 @@ const QList<ListFeeds>& listFeeds()
         { .window = pins_controls::kWindow,
             .lists
             = { Rule { .list = pins::coating, .fields = QStringList { pins::designation }, .emptyIsChoice = true } } },
+        // With a nut, the nut list feeds the nut, the nut's washer list the
+        // washer.
         { .window = bolt_length_controls::kWindow,
             .fed = QStringList { bolt_length::engagementDepth, bolt_length::headWasherThickness,
                 bolt_length::nutWasherThickness, bolt_length::nutHeight, bolt_length::largestThickness,
                 bolt_length::designation },
+            .lists = { { bolt_length::nutStandard,
+                           QStringList { bolt_length::nutHeight, bolt_length::largestThickness, bolt_length::designation } },
+                { bolt_length::nutWasherStandard,
+                    QStringList {
+                        bolt_length::nutWasherThickness, bolt_length::largestThickness, bolt_length::designation } } },
             .typed = { { bolt_length::clampedThickness, u"20"_s } } },
         { .window = screw_length_controls::kWindow,
             .fed = QStringList { screw_length::washerThickness, screw_length::engagementDepth,
@@ -223,12 +232,19 @@ const QList<ListFeeds>& listFeeds()
             .fed = QStringList { stud_length::upperNutHeight, stud_length::upperWasherThickness,
                 stud_length::lowerWasherThickness, stud_length::lowerNutHeight, stud_length::pitchAllowance,
                 stud_length::largestThickness, stud_length::designation },
-            // The nut list feeds the nut, the washer list the washer.
+            // The nut lists feed the nut, the washer lists the washer (the
+            // lower ones those of a stud through the parts).
             .lists = { { stud_length::upperNutStandard,
                            QStringList {
                                stud_length::upperNutHeight, stud_length::largestThickness, stud_length::designation } },
                 { stud_length::upperWasherStandard,
                     QStringList { stud_length::upperWasherThickness, stud_length::largestThickness,
+                        stud_length::designation } },
+                { stud_length::lowerNutStandard,
+                    QStringList {
+                        stud_length::lowerNutHeight, stud_length::largestThickness, stud_length::designation } },
+                { stud_length::lowerWasherStandard,
+                    QStringList { stud_length::lowerWasherThickness, stud_length::largestThickness,
                         stud_length::designation } } },
             .typed = { { stud_length::clampedThickness, u"20"_s } } },
         // The length feeds neither the shank nor the screw-in end.
@@ -298,6 +314,15 @@ QStringList fedFields(const QString& name, const QWidget* window, const QString&
     return fields;
 }
 
+// The inputs of the solids whose limits the numbers typed into a state's
+// boxes do not meet, by the path to the solid: a worked example's (the
+// sprocket's valley below its tips for the fewest teeth, the ball layer's
+// chord within its ball and a low layer).
+const QList<std::pair<QStringList, QStringList>> kStateInputs = {
+    { solids_controls::menu::kSprocket, { u"10"_s, u"4"_s, u"5"_s, u"10"_s } },
+    { solids_controls::menu::kBallLayer, { u"5"_s, u"8"_s, u"1"_s } },
+};
+
 // One editable list of a window tried as its user tries it: the window
 // opened and brought to compute as its row of listFeeds() says, from the
 // entry the list shows chosen again by the user (its first where it shows
@@ -330,13 +355,54 @@ public:
             (w->findChild<QMenu*>(reach.front()) ? menu : clicks) = reach;
         for (const QStringList& choice : { menu, clicks }) {
             if (!choice.isEmpty())
-                makeChoice(w, choice);
+                window_states::reach(w, choice);
         }
         if (feeds) {
             for (const auto& [name, text] : feeds->typed)
                 testing_support::retype(keyTarget(child<QWidget>(w, name)), text);
         }
+        // A state beyond the opening shows inputs of its own (a solid's, a
+        // figure's): each it leaves empty takes a number, each next one a
+        // larger one; a solid with limits of its own takes its inputs from
+        // kStateInputs.
+        if (!reach.isEmpty()) {
+            const auto own = std::find_if(kStateInputs.begin(), kStateInputs.end(),
+                [&](const auto& given) { return given.first == reach; });
+            if (own == kStateInputs.end()) {
+                typeNumbers(w, true, 1);
+            } else {
+                qsizetype next = 0;
+                for (QLineEdit* edit : numberBoxes(w))
+                    testing_support::retype(keyTarget(edit), own->second.value(next++));
+            }
+        }
         return w;
+    }
+
+    // The number boxes the window shows, in its order.
+    static QList<QLineEdit*> numberBoxes(QWidget* w)
+    {
+        QList<QLineEdit*> boxes;
+        for (QLineEdit* edit : w->findChildren<QLineEdit*>()) {
+            const QString allowed = edit->property("allowedKeys").toString();
+            if (edit->isVisibleTo(w) && edit->isEnabledTo(w) && !edit->isReadOnly() && allowed.contains(u'0')
+                && allowed.contains(u'9') && !qobject_cast<QComboBox*>(edit->parentWidget()))
+                boxes << edit;
+        }
+        return boxes;
+    }
+
+    // Types into the number boxes the window shows, each empty one (every
+    // one where not `emptyOnly`) in turn, 10 and on by `step`.
+    static void typeNumbers(QWidget* w, bool emptyOnly, int step)
+    {
+        int number = step > 0 ? 10 : 10 - step * 10;
+        for (QLineEdit* edit : numberBoxes(w)) {
+            if (edit->text().isEmpty() || !emptyOnly) {
+                testing_support::retype(keyTarget(edit), QString::number(number));
+                number += 3 * step;
+            }
+        }
     }
 
     ListTrial(const QString& window, const QString& list, const QStringList& reach = {})
@@ -350,6 +416,13 @@ public:
         pickOthers();
         m_entry = std::max(m_box->currentIndex(), 0);
         computeAgain();
+        // A solid or figure whose inputs must fall (an upper base below the
+        // lower one, a layer within its ball) computes from them each
+        // smaller than the one before.
+        if (!reach.isEmpty() && shown(fields()).isEmpty()) {
+            typeNumbers(m_window, false, -1);
+            computeAgain();
+        }
     }
 
     QString name() const { return m_name; }
@@ -376,9 +449,16 @@ public:
         }
         return texts;
     }
+    // True where the list's text names an entry: it reads as one, or as one
+    // but for the blanks at its ends, which do not show.
     bool textIsEntry() const
     {
-        return m_box->findText(m_box->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+        const QString text = m_box->currentText();
+        const QStringList all = testing_support::entries(m_box);
+        return all.contains(text)
+            || (!text.trimmed().isEmpty() && std::any_of(all.begin(), all.end(), [&text](const QString& entry) {
+                   return entry.trimmed() == text.trimmed();
+               }));
     }
 
     // The window computed again from its entry: the entry chosen again
@@ -398,6 +478,13 @@ public:
         if (!picksAgain())
             pickOthers();
         pressComputeKey();
+    }
+    // The window's compute key pressed, where it computes on one; the
+    // messages it shows are left to the caller.
+    void compute()
+    {
+        if (m_feeds && !m_feeds->computeKey.isEmpty())
+            QTest::mouseClick(child<QPushButton>(m_window, m_feeds->computeKey), Qt::LeftButton);
     }
     // Backspace at the end of the list's text until it reads as no entry;
     // false where an empty text is an entry.
@@ -515,40 +602,42 @@ private:
 
 const char* const kEmptyTextIsEntry = "an empty text is an entry of this list: Backspace leaves no text that is none";
 
-// One row per window of the registry and editable list it shows.
+// One row per window of the registry and editable list it shows as it
+// opens, then one per list that only a state beyond the opening shows (a
+// solid or a figure chosen, a standard picked, a row added), for each state
+// that shows it. Read from the windows once for the program.
 void addEditableListRows()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("list");
     QTest::addColumn<QStringList>("reach");
-    for (const Contract& c : contracts()) {
-        QWidget* w = testing_support::open(c.window);
-        for (const QString& list : editableLists(w))
-            QTest::newRow(qPrintable(c.window + u'/' + list)) << c.window << list << QStringList();
-        testing_support::closeAllWindows();
-    }
-    testing_support::takeMessages();
-}
-
-// The rows above, and one per list that only a solid or a figure shows, for
-// each solid and figure that shows it.
-void addEditableListRowsWithChoices()
-{
-    addEditableListRows();
-    QMap<QString, QStringList> shownFirst;
-    for (const QString& window : { solids_controls::kWindow, figures_controls::kWindow }) {
-        shownFirst.insert(window, editableLists(ListTrial::openWindow(window, {})));
-        testing_support::closeAllWindows();
-    }
-    for (const auto& [window, reach] : solidAndFigureChoices()) {
-        QWidget* chosen = ListTrial::openWindow(window, reach);
-        for (const QString& list : editableLists(chosen)) {
-            if (!shownFirst.value(window).contains(list))
-                QTest::newRow(qPrintable(window + u'/' + reach.join(u'/') + u'/' + list)) << window << list << reach;
+    using Row = std::tuple<QString, QString, QStringList>;
+    static const QList<Row> rows = [] {
+        QList<Row> all;
+        for (const Contract& c : contracts()) {
+            QWidget* w = testing_support::open(c.window);
+            for (const QString& list : editableLists(w))
+                all.append({ c.window + u'/' + list, list, QStringList() });
+            testing_support::closeAllWindows();
         }
-        testing_support::closeAllWindows();
-    }
-    testing_support::takeMessages();
+        QMap<QString, QStringList> shownFirst;
+        for (const window_states::State& state : window_states::statesBeyondOpening()) {
+            if (!shownFirst.contains(state.window)) {
+                shownFirst.insert(state.window, editableLists(ListTrial::openWindow(state.window, {})));
+                testing_support::closeAllWindows();
+            }
+            QWidget* reached = ListTrial::openWindow(state.window, state.reach);
+            for (const QString& list : editableLists(reached)) {
+                if (!shownFirst.value(state.window).contains(list))
+                    all.append({ state.name() + u'/' + list, list, state.reach });
+            }
+            testing_support::closeAllWindows();
+        }
+        testing_support::takeMessages();
+        return all;
+    }();
+    for (const auto& [name, list, reach] : rows)
+        QTest::newRow(qPrintable(name)) << name.section(u'/', 0, 0) << list << reach;
 }
 
 // What the window's captions and descriptions show, by name: its labels,
@@ -656,7 +745,7 @@ const QMap<QString, std::function<QWidget*(QWidget*)>>& listBoxFills()
         // A solid of four variants chosen.
         { solids_controls::kWindow,
             [](QWidget* w) {
-                makeChoice(w, solids_controls::menu::kTruncatedCone);
+                window_states::reach(w, solids_controls::menu::kTruncatedCone);
                 return w;
             } },
         // The base of a square handed on by the plane figures.
@@ -669,9 +758,6 @@ const QMap<QString, std::function<QWidget*(QWidget*)>>& listBoxFills()
     return fills;
 }
 
-// The list boxes whose selection is no choice, with the reason: the help
-// topics, where emptying the selection (Ctrl+click) shows the general text.
-const QStringList kListBoxesNoChoice = { help_controls::kWindow + u'/' + help_controls::given_names::topicList };
 
 } // namespace
 
@@ -721,6 +807,143 @@ private slots:
         QVERIFY2(shownAfter.isEmpty(), qPrintable(shownAfter.join(u'\n')));
     }
 
+    // An unreadable input gets its message first; only then does a list cut
+    // to no entry stop the run, silently: each input of the window that,
+    // pasted «abc» with the list's entry chosen, is told of, is told of the
+    // same with the list's text cut to no entry.
+    void unreadableInputIsToldAlsoUnderACutList_data() { addEditableListRows(); }
+
+    void unreadableInputIsToldAlsoUnderACutList()
+    {
+        const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
+        if (!trial)
+            return;
+        // A list of numbers takes a typed one: its text is an input, which a
+        // cut leaves another number.
+        static const QRegularExpression number(u"^\\s*[0-9]+([.,][0-9]+)?\\s*$"_s);
+        const auto ofNumbers = [](const QComboBox* list) {
+            const QStringList all = testing_support::entries(list);
+            return !all.isEmpty()
+                && std::all_of(all.begin(), all.end(), [](const QString& e) { return number.match(e).hasMatch(); });
+        };
+        if (ofNumbers(trial->box()))
+            QSKIP("the list takes a typed number: its text is an input");
+        QWidget* w = trial->window();
+        // The boxes a user types into: text boxes whose keys are screened
+        // for input and the typed texts of the lists of numbers.
+        QStringList inputs;
+        for (const QLineEdit* edit : w->findChildren<QLineEdit*>()) {
+            const auto* list = qobject_cast<const QComboBox*>(edit->parentWidget());
+            const QVariant allowed = edit->property("allowedKeys");
+            if (list == trial->box() || !edit->isVisibleTo(w) || !edit->isEnabledTo(w) || edit->isReadOnly())
+                continue;
+            if (list ? list->isEditable() && !list->objectName().isEmpty() && ofNumbers(list)
+                     : allowed.isValid() && !allowed.toString().isEmpty() && !edit->objectName().isEmpty())
+                inputs << (list ? list->objectName() : edit->objectName());
+        }
+        if (inputs.isEmpty())
+            QSKIP("the window has no input besides its lists");
+        const auto told = [&](const QString& name) {
+            auto* field = child<QWidget>(w, name);
+            QLineEdit* edit = editOf(field);
+            const QString before = edit->text();
+            testing_support::pasteText(edit, u"abc"_s);
+            // Every compute key the window shows.
+            for (const QPointer<QAbstractButton> key : w->findChildren<QAbstractButton*>()) {
+                if (key && key->isVisibleTo(w) && key->isEnabledTo(w) && kComputeKeys.contains(key->text().remove(u'&')))
+                    QTest::mouseClick(key, Qt::LeftButton);
+            }
+            const QStringList messages = testing_support::takeMessageTexts();
+            testing_support::pasteText(edit, before);
+            testing_support::takeMessages();
+            return messages;
+        };
+        QStringList failures;
+        int tried = 0;
+        for (const QString& name : inputs) {
+            // An input before it left the list without its entry.
+            if (trial->box()->count() <= trial->entry())
+                break;
+            trial->computeAgain();
+            const QStringList withEntry = told(name);
+            if (withEntry.isEmpty())
+                continue;
+            if (!trial->cutToNoEntry())
+                QSKIP(kEmptyTextIsEntry);
+            testing_support::takeMessages();
+            ++tried;
+            if (const QStringList withCut = told(name); withCut != withEntry)
+                failures << u"%1: «%2» where the entry gave «%3»"_s.arg(
+                    name, withCut.join(u" | "_s), withEntry.join(u" | "_s));
+        }
+        if (tried == 0)
+            QSKIP("no input of the window is told of «abc»");
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    // A list's text reads as its entry but for the blanks at its ends, which
+    // do not show: an entry that starts or ends with blanks, chosen, and its
+    // end blanks deleted (End, Backspace) or its first ones (Home, Delete),
+    // keeps what the window computed from it, without a message, also when
+    // the window computes again.
+    void listTextReadsAsItsEntryButForEndBlanks_data() { addEditableListRowsWithChoices(); }
+
+    void listTextReadsAsItsEntryButForEndBlanks()
+    {
+        const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
+        if (!trial)
+            return;
+        if (trial->feedsNothing())
+            QSKIP("the list feeds no result: its choice is only shown");
+        QComboBox* box = trial->box();
+        const QStringList all = testing_support::entries(box);
+        const auto blankAtAnEnd = [](const QString& entry) {
+            return !entry.trimmed().isEmpty() && entry.trimmed() != entry;
+        };
+        // The entry the window computes from, or the first with blanks.
+        int entry = trial->entry();
+        if (!blankAtAnEnd(all.value(entry)))
+            entry = int(std::find_if(all.begin(), all.end(), blankAtAnEnd) - all.begin());
+        if (entry >= all.size())
+            QSKIP("no entry of the list starts or ends with a blank");
+        const QString text = all[entry];
+        const QStringList fields = trial->fields();
+        QStringList failures;
+        for (const bool atTheEnd : { true, false }) {
+            qsizetype first = 0;
+            while (text[first].isSpace())
+                ++first;
+            qsizetype last = text.size();
+            while (text[last - 1].isSpace())
+                --last;
+            const qsizetype blanks = atTheEnd ? text.size() - last : first;
+            if (blanks == 0)
+                continue;
+            trial->choose(entry);
+            const QStringList computed = trial->shown(fields);
+            if (computed.isEmpty()) {
+                failures << u"nothing computed from «%1»"_s.arg(text);
+                continue;
+            }
+            box->setFocus();
+            QWidget* target = keyTarget(box);
+            QTest::keyClick(target, atTheEnd ? Qt::Key_End : Qt::Key_Home);
+            for (qsizetype i = 0; i < blanks; ++i)
+                QTest::keyClick(target, atTheEnd ? Qt::Key_Backspace : Qt::Key_Delete);
+            const QString where = atTheEnd ? u"its end blanks deleted"_s : u"its first blanks deleted"_s;
+            if (box->currentText() != (atTheEnd ? text.left(last) : text.mid(first)))
+                failures << where + u": the text reads «%1»"_s.arg(box->currentText());
+            if (const QStringList shown = trial->shown(fields); shown != computed)
+                failures << where + u": "_s + shown.join(u", "_s);
+            trial->compute();
+            if (const QStringList shown = trial->shown(fields); shown != computed)
+                failures << where + u", computed again: "_s + shown.join(u", "_s);
+            if (const QStringList messages = testing_support::takeMessageTexts(); !messages.isEmpty())
+                failures << where + u": "_s + messages.join(u" | "_s);
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(u"«%1»: "_s.arg(text) + failures.join(u'\n')));
+    }
+
     // Enter on a list's text that is no entry changes nothing: the list
     // takes no new entry and chooses none, and the results the text emptied
     // stay empty.
@@ -758,7 +981,7 @@ private slots:
     // the beginning the entries share (a field's name before the meaning)
     // stays when its text is cut to no entry, and the entry chosen again
     // shows them again.
-    void listTextOfNoEntryEmptiesItsCaptions_data() { addEditableListRowsWithChoices(); }
+    void listTextOfNoEntryEmptiesItsCaptions_data() { addEditableListRows(); }
 
     void listTextOfNoEntryEmptiesItsCaptions()
     {
@@ -838,8 +1061,7 @@ private slots:
         QStringList failures;
         int tried = 0;
         for (const QPointer<QListWidget> list : w->findChildren<QListWidget*>()) {
-            if (!list || !list->isVisibleTo(w) || !list->isEnabledTo(w)
-                || kListBoxesNoChoice.contains(window + u'/' + list->objectName()))
+            if (!list || !list->isVisibleTo(w) || !list->isEnabledTo(w))
                 continue;
             if (list->count() == 0) {
                 failures << list->objectName()

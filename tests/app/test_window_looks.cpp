@@ -306,6 +306,12 @@ QList<Finding> cutAndCoveredTexts(QWidget* window, const QSet<const QWidget*>* o
 {
     QList<Finding> found;
     const QList<QWidget*> controls = shownControls(window);
+    // Where each control shows, found once for every caption it may cover.
+    QList<std::pair<QWidget*, QRect>> places;
+    for (QWidget* other : controls) {
+        if (!drawsNothing(other))
+            places.append({ other, shownRect(other, window) });
+    }
     for (QWidget* c : controls) {
         if (only && !only->contains(c))
             continue;
@@ -347,11 +353,8 @@ QList<Finding> cutAndCoveredTexts(QWidget* window, const QSet<const QWidget*>* o
             const QRect text = line.translated(c->mapTo(window, QPoint(0, 0))) & shownRect(c, window);
             if (text.isEmpty())
                 continue;
-            for (QWidget* other : controls) {
-                if (other == c || other->isAncestorOf(c) || c->isAncestorOf(other) || drawsNothing(other))
-                    continue;
-                const QRect place = shownRect(other, window);
-                if (!crosses(place, text))
+            for (const auto& [other, place] : places) {
+                if (!crosses(place, text) || other == c || other->isAncestorOf(c) || c->isAncestorOf(other))
                     continue;
                 // A text laid on a picture or frame is meant to stand there.
                 if (isGround(other) && (paintedAfter(c, other) || place.contains(text)))
@@ -517,23 +520,53 @@ void tellEntriesNoLongerFound(const QString& window, const QStringList& kinds, c
 
 using LooksCheck = QList<looks::Finding> (*)(QWidget* window, const QStringList& results);
 
-// What a check finds as the window opens and after a computation with its
-// defaults, less what the form means; entries of the lists that are no
-// longer found are told, so they can go.
-QStringList unexpectedFindings(const QString& window, LooksCheck check, const QStringList& kinds)
+QList<looks::Finding> textsOf(QWidget* window, const QStringList&) { return looks::cutAndCoveredTexts(window); }
+
+QList<looks::Finding> rowsOf(QWidget* window, const QStringList&) { return looks::cutRows(window); }
+
+QList<looks::Finding> bordersOf(QWidget* window, const QStringList&) { return looks::textsOnBorders(window); }
+
+// The checks of a window as it opens and after a computation with its
+// defaults, each of its own kinds of findings.
+const LooksCheck kOpeningChecks[] = { textsOf, rowsOf, looks::resultsFromTheirEnd, bordersOf };
+
+// What every check of kOpeningChecks finds in the window as it opens and
+// after a computation with its defaults: the window is opened once for all
+// of them, the first time one asks.
+const QList<looks::Finding>& openingFindings(const QString& window)
 {
+    static QHash<QString, QList<looks::Finding>> found;
+    if (const auto known = found.constFind(window); known != found.cend())
+        return *known;
+    closeWindowsAndMessages();
     QWidget* w = testing_support::open(window);
     QCoreApplication::processEvents();
-    QList<looks::Finding> found = check(w, resultsOf(w));
-    if (computeOnce(w))
-        found += check(w, resultsOf(w));
+    QList<looks::Finding> all;
+    for (const LooksCheck check : kOpeningChecks)
+        all += check(w, resultsOf(w));
+    if (computeOnce(w)) {
+        for (const LooksCheck check : kOpeningChecks)
+            all += check(w, resultsOf(w));
+    }
+    closeWindowsAndMessages();
+    return *found.insert(window, all);
+}
+
+// What the checks of the kinds given find as the window opens and after a
+// computation with its defaults, less what the form means; entries of the
+// lists that are no longer found are told, so they can go.
+QStringList unexpectedFindings(const QString& window, const QStringList& kinds)
+{
+    QList<looks::Finding> found;
+    for (const looks::Finding& f : openingFindings(window)) {
+        if (kinds.contains(f.kind))
+            found << f;
+    }
     QStringList unexpected = looks::unintended(found);
     unexpected.removeDuplicates();
     tellEntriesNoLongerFound(window, kinds, found);
     return unexpected;
 }
-
-QList<looks::Finding> textsOf(QWidget* window, const QStringList&) { return looks::cutAndCoveredTexts(window); }
 
 // A caption as it shows: its text and its control's place.
 struct ShownCaption {
@@ -670,10 +703,6 @@ QHash<const QWidget*, QStringList> shownListEntries(QWidget* w)
     return shown;
 }
 
-QList<looks::Finding> rowsOf(QWidget* window, const QStringList&) { return looks::cutRows(window); }
-
-QList<looks::Finding> bordersOf(QWidget* window, const QStringList&) { return looks::textsOnBorders(window); }
-
 // Every label that shows a picture shows one of its contents' size, so a
 // sketch and the dimension labels over it grow together where only the font
 // grows; a picture a pixel or two off its box (a frame's rounding) counts as
@@ -799,7 +828,7 @@ private slots:
     void captionsShowWholeAndUncovered()
     {
         QFETCH(QString, window);
-        const QStringList unexpected = unexpectedFindings(window, textsOf, { u"cut"_s, u"covered"_s });
+        const QStringList unexpected = unexpectedFindings(window, { u"cut"_s, u"covered"_s });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
 
@@ -821,7 +850,7 @@ private slots:
         QWidget* w = testing_support::open(window);
         QCoreApplication::processEvents();
         const QHash<const QWidget*, QStringList> openedWith = shownListEntries(w);
-        makeChoice(w, reach);
+        window_states::reach(w, reach);
         QCoreApplication::processEvents();
         QList<looks::Finding> found = looks::cutAndCoveredTexts(w);
         for (QRadioButton* variant : w->findChildren<QRadioButton*>()) {
@@ -877,7 +906,7 @@ private slots:
     void listBoxesShowWholeRows()
     {
         QFETCH(QString, window);
-        const QStringList unexpected = unexpectedFindings(window, rowsOf, { u"rows"_s });
+        const QStringList unexpected = unexpectedFindings(window, { u"rows"_s });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
 
@@ -948,7 +977,7 @@ private slots:
     void resultBoxesShowTheirBeginning()
     {
         QFETCH(QString, window);
-        const QStringList unexpected = unexpectedFindings(window, looks::resultsFromTheirEnd, { u"result start"_s });
+        const QStringList unexpected = unexpectedFindings(window, { u"result start"_s });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
 
@@ -958,7 +987,7 @@ private slots:
     void textsStandClearOfPictureBorders()
     {
         QFETCH(QString, window);
-        const QStringList unexpected = unexpectedFindings(window, bordersOf, { u"at border"_s });
+        const QStringList unexpected = unexpectedFindings(window, { u"at border"_s });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
 
@@ -995,7 +1024,7 @@ private slots:
         QFETCH(QStringList, reach);
         QWidget* w = testing_support::open(window);
         QCoreApplication::processEvents();
-        makeChoice(w, reach);
+        window_states::reach(w, reach);
         QCoreApplication::processEvents();
         QStringList found = pictures::notOfTheirBoxes(w, window, reach.join(u'/'));
         for (QRadioButton* variant : w->findChildren<QRadioButton*>()) {

@@ -61,6 +61,7 @@
 #include "rolled/stock/designation_examples_readers.h"
 #include "rolled/stock/meshes_readers.h"
 #include "tests/app/calculator/calculator_controls.h"
+#include "tests/app/window_states.h"
 #include "tests/geometry/extras/prism_controls.h"
 #include "tests/geometry/figures/figures_driver.h"
 #include "tests/geometry/solids/solids_controls.h"
@@ -359,53 +360,8 @@ inline void addWindowRows()
 // Every window of the registry: the calculation windows and the others.
 using window_readers::addEveryWindowRows;
 
-// The choices that show a solid or a figure, by window: the path of each
-// leaf of the solids' menu (the names of the menus on the way and of the
-// item), the name of each figure's thumbnail that can be chosen.
-inline QList<std::pair<QString, QStringList>> solidAndFigureChoices()
-{
-    QList<std::pair<QString, QStringList>> choices;
-    for (const QString& window : { solids_controls::kWindow, figures_controls::kWindow }) {
-        QWidget* w = testing_support::open(window);
-        if (auto* bar = w->findChild<QMenuBar*>()) {
-            std::function<void(QMenu*, const QStringList&)> walk = [&](QMenu* menu, const QStringList& path) {
-                for (QAction* action : menu->actions()) {
-                    if (action->menu())
-                        walk(action->menu(), path + QStringList { action->objectName() });
-                    else if (!action->isSeparator() && !action->objectName().isEmpty())
-                        choices.append({ window, path + QStringList { action->objectName() } });
-                }
-            };
-            for (QAction* top : bar->actions()) {
-                if (top->menu())
-                    walk(top->menu(), { top->menu()->objectName() });
-            }
-        } else {
-            for (int figure = 0; figure < kFigureCount; ++figure) {
-                if (figureBuilt(figure))
-                    choices.append({ window, QStringList { figures_driver::thumbnail(w, figure)->objectName() } });
-            }
-        }
-        testing_support::closeAllWindows();
-    }
-    testing_support::takeMessages();
-    return choices;
-}
-
-// Makes a choice of solidAndFigureChoices() in the open window as the user
-// does: the menu's items with the mouse, or a click on the thumbnail.
-inline void makeChoice(QWidget* w, const QStringList& reach)
-{
-    if (w->findChild<QMenu*>(reach.front())) {
-        w->activateWindow();
-        if (!QTest::qWaitForWindowActive(w))
-            qWarning("the window is not active");
-        testing_support::chooseFromMenu(w, reach);
-    } else {
-        for (const QString& name : reach)
-            QTest::mouseClick(child<QWidget>(w, name), Qt::LeftButton);
-    }
-}
+// The states a user reaches by picks, and the steps that reach them.
+using window_states::solidAndFigureChoices;
 
 // Every check starts and ends with no window open and no message waiting.
 inline void closeWindowsAndMessages()

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
+#include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
 
@@ -86,6 +88,61 @@ private slots:
         SettingsFile::writeTaggedText(position, value);
         QCOMPARE(SettingsFile::readTaggedText(position).value(), expected);
         // A record never spills into its neighbour.
+        QCOMPARE(SettingsFile::readTaggedInt16(SettingsPos::PrismKeep).value(), qint16(1));
+    }
+
+    // A kept value reads with either separator where it read as a number
+    // when it was kept, and comes back as typed where it did not; a record
+    // written before the mark existed (a plain tagged text) reads as a
+    // number kept. Either way the plain reading of the record is the value.
+    void keptValueComesBackAsItReadWhereItWasKept_data()
+    {
+        QTest::addColumn<bool>("plainRecord");
+        QTest::addColumn<QLocale>("keptUnder");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QLocale>("readUnder");
+        QTest::addColumn<QString>("expected");
+        const QLocale comma(QLocale::Russian, QLocale::Russia);
+        const QLocale point(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("a number kept under the comma, read under the point")
+            << false << comma << u"1,500"_s << point << u"1.500"_s;
+        QTest::newRow("a number kept under the point, read under the comma")
+            << false << point << u"1.500"_s << comma << u"1,500"_s;
+        QTest::newRow("refused under the comma, read under the comma")
+            << false << comma << u"1.500"_s << comma << u"1.500"_s;
+        QTest::newRow("refused under the comma, read under the point")
+            << false << comma << u"1.500"_s << point << u"1.500"_s;
+        QTest::newRow("refused under the point, read under the point")
+            << false << point << u"1,500"_s << point << u"1,500"_s;
+        QTest::newRow("refused under the point, read under the comma")
+            << false << point << u"1,500"_s << comma << u"1,500"_s;
+        QTest::newRow("a word kept") << false << comma << u"Сталь"_s << point << u"Сталь"_s;
+        QTest::newRow("an empty value kept") << false << comma << QString() << point << QString();
+        QTest::newRow("refused, cut one shorter to keep its mark")
+            << false << comma << u"1."_s + QString(28, u'5') << comma << (u"1."_s + QString(28, u'5')).left(23);
+        QTest::newRow("a record written before, under the comma")
+            << true << comma << u"1.500"_s << comma << u"1,500"_s;
+        QTest::newRow("a record written before, under the point")
+            << true << comma << u"2,5"_s << point << u"2.5"_s;
+    }
+    void keptValueComesBackAsItReadWhereItWasKept()
+    {
+        QFETCH(bool, plainRecord);
+        QFETCH(QLocale, keptUnder);
+        QFETCH(QString, value);
+        QFETCH(QLocale, readUnder);
+        QFETCH(QString, expected);
+        const QLocale before;
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        SettingsFile::writeTaggedInt16(SettingsPos::PrismKeep, 1);
+        QLocale::setDefault(keptUnder);
+        if (plainRecord)
+            SettingsFile::writeTaggedText(SettingsPos::PrismHeight, value);
+        else
+            SettingsFile::writeKeptValue(SettingsPos::PrismHeight, value);
+        QLocale::setDefault(readUnder);
+        QCOMPARE(SettingsFile::readKeptValue(SettingsPos::PrismHeight).value(), expected);
+        QCOMPARE(SettingsFile::readTaggedText(SettingsPos::PrismHeight).value(), value.left(expected.size()));
         QCOMPARE(SettingsFile::readTaggedInt16(SettingsPos::PrismKeep).value(), qint16(1));
     }
 

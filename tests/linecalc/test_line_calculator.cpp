@@ -378,26 +378,30 @@ private slots:
         QCOMPARE(registerX()->text(), u"42"_s);
     }
 
-    // What the result field shows is what the double click sends: a large
-    // result with decimals as its 15 significant digits and zeros.
-    void doubleClickSendsTheShownText_data()
+    // The double click sends the number the result field shows, written as
+    // the program writes numbers: a large result written out with its
+    // decimals goes in the exponent form.
+    void doubleClickSendsTheShownNumber_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("decimalsTyped");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("10^23 with two decimals") << "10^23" << "2" << "100000000000000000000000";
-        QTest::newRow("2^60 with two decimals") << "2^60" << "2" << "1152921504606850000";
-        QTest::newRow("10^23 without decimals") << "10^23" << "" << "1E+23";
+        QTest::newRow("10^23 with two decimals") << "10^23" << "2" << "100000000000000000000000" << "1E+23";
+        QTest::newRow("2^60 with two decimals") << "2^60" << "2" << "1152921504606850000" << "1,15292150460685E+18";
+        QTest::newRow("10^23 without decimals") << "10^23" << "" << "1E+23" << "1E+23";
+        QTest::newRow("2^40 with two decimals") << "2^40" << "2" << "1099511627776" << "1099511627776";
     }
-    void doubleClickSendsTheShownText()
+    void doubleClickSendsTheShownNumber()
     {
         QFETCH(QString, typed);
         QFETCH(QString, decimalsTyped);
+        QFETCH(QString, shown);
         QFETCH(QString, sent);
         LineCalculatorWindow* w = openCalculator();
         decimals(w)->setEditText(decimalsTyped);
         enter(w, typed);
-        QCOMPARE(result(w)->text(), sent);
+        QCOMPARE(result(w)->text(), shown);
         QTest::mouseDClick(result(w), Qt::LeftButton);
         QWidget* main = existingWindow(kMainWindow);
         QVERIFY(main && main->isVisible());

@@ -74,12 +74,18 @@ inline bool isKey(QStringView what)
     return false;
 }
 
-inline QPushButton* key(QWidget* w, QStringView what)
+// The given name of a key of the keypad.
+inline QString keyName(QStringView what)
 {
     for (const KeypadKey& k : kKeypad)
         if (k.what == what)
-            return child<QPushButton>(w, k.name.toString());
+            return k.name.toString();
     qFatal("no key %s on the keypad", qPrintable(what.toString()));
+}
+
+inline QPushButton* key(QWidget* w, QStringView what)
+{
+    return child<QPushButton>(w, keyName(what));
 }
 
 inline QList<QPushButton*> keys(QWidget* w, const QStringList& whats)

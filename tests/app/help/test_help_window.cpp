@@ -217,14 +217,17 @@ private slots:
         QCOMPARE(topicText(window)->toPlainText(), helpTextFor(kEntries[kEntries.size() - 2]));
     }
 
-    void noSelectionShowsTheGeneralHint()
+    // The general hint answers a window that has chosen no topic; a
+    // selection emptied keeps the chosen topic and its text.
+    void noChosenTopicShowsTheGeneralHint()
     {
         QWidget* window = testing_support::open(kWindow);
         QListWidget* list = topicList(window);
         clickEntry(list, 5);
         list->clearSelection();
-        QCOMPARE(topicText(window)->toPlainText(), generalHelpText());
-        QCOMPARE(list->selectedItems().size(), 0);
+        QCOMPARE(topicText(window)->toPlainText(), helpTextFor(kEntries[5]));
+        QCOMPARE(list->selectedItems().size(), 1);
+        list->setCurrentItem(nullptr);
         static_cast<HelpWindow*>(window)->showSelectedTopic();
         QCOMPARE(topicText(window)->toPlainText(), generalHelpText());
     }

@@ -193,9 +193,9 @@ private slots:
         QTest::newRow("ellipse, x a lone comma")
             << Figure::Ellipse << QStringList { u"10"_s, u"6"_s, QString(), u","_s }
             << QStringList { u"0=10"_s, u"1=6"_s, u"3=0"_s } << true;
-        // A refused run writes nothing back.
         QTest::newRow("ellipse reordered, then x refused")
-            << Figure::Ellipse << QStringList { u"6"_s, u"10"_s, QString(), u"6"_s } << QStringList {} << false;
+            << Figure::Ellipse << QStringList { u"6"_s, u"10"_s, QString(), u"6"_s }
+            << QStringList { u"0=10"_s, u"1=6"_s } << false;
         QTest::newRow("oval reordered") << Figure::Oval << QStringList { u"4"_s, u"10"_s }
                                         << QStringList { u"0=10"_s, u"1=4"_s } << true;
     }

@@ -235,17 +235,17 @@ private slots:
         QCOMPARE(shownRows(outcome).mid(0, 4), split("8,66 10 8,66 180"));
     }
 
-    // The dart's two sides come back in order, the smaller first; a run a
-    // check then refuses writes nothing back, nor does variant 6.
+    // The dart's two sides come back in order, the smaller first, also
+    // when a check then refuses them; variant 6 writes nothing.
     void dartOrdersItsSides_data()
     {
         QTest::addColumn<int>("variant");
         QTest::addColumn<QStringList>("inputs");
         QTest::addColumn<QStringList>("written");
         QTest::newRow("computed") << 1 << split("10 5 6") << split("0=5 1=10");
-        QTest::newRow("refused by half d2") << 1 << split("10 5 10") << QStringList {};
-        QTest::newRow("refused by equal sides") << 3 << split("5 5 300") << QStringList {};
-        QTest::newRow("refused by a convex B") << 4 << split("10 5 80") << QStringList {};
+        QTest::newRow("refused by half d2") << 1 << split("10 5 10") << split("0=5 1=10");
+        QTest::newRow("refused by equal sides") << 3 << split("5 5 300") << split("0=5 1=5");
+        QTest::newRow("refused by a convex B") << 4 << split("10 5 80") << split("0=5 1=10");
         QTest::newRow("diagonals and L: nothing written") << 6 << split("10 6 9") << QStringList {};
     }
     void dartOrdersItsSides()

@@ -87,11 +87,11 @@ private slots:
         QCOMPARE(w->focusWidget(), input(w, 0));
         QCOMPARE(results(w, 7), QStringList(8, QString()));
 
-        // Sides typed larger first stay as typed after a refusal.
+        // Sides typed larger first stay in order after a refusal.
         computeFigure(w, Figure::ConcaveDeltoid, 4, split("10 5 80"));
         QCOMPARE(takeMessageTexts(), QStringList { u"сторона ''а'' должна быть менее 1,73"_s });
-        QCOMPARE(input(w, 0)->text(), u"10"_s);
-        QCOMPARE(input(w, 1)->text(), u"5"_s);
+        QCOMPARE(input(w, 0)->text(), u"5"_s);
+        QCOMPARE(input(w, 1)->text(), u"10"_s);
 
         computeFigure(w, Figure::ConcaveDeltoid, 2, split("5 5 3"));
         QCOMPARE(takeMessageTexts(), QStringList { u"сторона ''а'' должна быть менее стороны ''b''"_s });

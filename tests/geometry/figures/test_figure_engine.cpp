@@ -10,6 +10,7 @@
 #include <QSet>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +45,16 @@ std::optional<FigureRun> computingRun(int figure, int variant)
         return std::nullopt;
     typed(*values);
     return run;
+}
+
+// A row for every figure built, named by its tooltip.
+void addEveryBuiltFigure()
+{
+    QTest::addColumn<int>("figure");
+    for (int figure = 0; figure < kFigureCount; ++figure) {
+        if (figureBuilt(figure))
+            QTest::newRow(QString::fromUtf16(figureEntry(figure).tooltip).toUtf8().constData()) << figure;
+    }
 }
 
 } // namespace
@@ -280,18 +291,8 @@ private slots:
     // Every variant of every figure, from a run that computes, with one box
     // emptied or holding a lone comma in turn (as a list choice computes
     // again without the checks of "Считать"): the input message, no row, and
-    // every box as typed. An empty first box computes nothing at all. The
-    // same run made one the solver refuses (one box much smaller or larger,
-    // or the boxes in reverse order): its message, no row, and no box
-    // written back either.
-    void unreadableInputFailsTheRunAsTyped_data()
-    {
-        QTest::addColumn<int>("figure");
-        for (int figure = 0; figure < kFigureCount; ++figure) {
-            if (figureBuilt(figure))
-                QTest::newRow(QString::fromUtf16(figureEntry(figure).tooltip).toUtf8().constData()) << figure;
-        }
-    }
+    // every box as typed. An empty first box computes nothing at all.
+    void unreadableInputFailsTheRunAsTyped_data() { addEveryBuiltFigure(); }
     void unreadableInputFailsTheRunAsTyped()
     {
         QFETCH(int, figure);
@@ -316,32 +317,119 @@ private slots:
                             text, outcome.message, shownRows(outcome).join(u' '), writtenInputs(outcome).join(u' '));
                 }
             }
-            const QList<int> rows = typedRows(figureLayout(figure, variant));
-            QList<FigureRun> refusing;
-            for (int row : rows) {
-                for (const QString& text : { u"0,001"_s, u"1000000"_s }) {
-                    refusing << *computing;
-                    refusing.back().inputs[static_cast<std::size_t>(row)] = text;
-                }
-            }
-            refusing << *computing;
-            for (qsizetype i = 0; i < rows.size(); ++i)
-                refusing.back().inputs[static_cast<std::size_t>(rows[i])]
-                    = computing->inputs[static_cast<std::size_t>(rows[rows.size() - 1 - i])];
-            for (const FigureRun& run : refusing) {
-                const FigureOutcome outcome = runFigure(run);
-                if (outcome.status != FigureOutcome::Status::Refused)
-                    continue;
-                if (outcome.message.isEmpty() || !outcome.inputsWritten.empty()
-                    || shownRows(outcome) != QStringList(outcome.lastRow + 1, QString()))
-                    faults << u"variant %1, refused run %2: %3 [%4] written %5"_s.arg(variant).arg(
-                        QStringList(run.inputs.begin(), run.inputs.end()).join(u' '), outcome.message,
-                        shownRows(outcome).join(u' '), writtenInputs(outcome).join(u' '));
-            }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
+    // Every variant of every figure, from a run that computes, made one the
+    // solver refuses at a limit (one box much smaller or larger, two boxes
+    // swapped, the boxes in reverse order): its message, no row, and the
+    // boxes as the solver put them in order before the limit, so that the
+    // message and the focus speak of what the boxes show: every input the
+    // solver wrote back before the limit. The boxes so shown are the
+    // solver's own order: run on them, it refuses alike and has nothing left
+    // to put in order.
+    void refusalShowsTheInputsItSpeaksOf_data() { addEveryBuiltFigure(); }
+    void refusalShowsTheInputsItSpeaksOf()
+    {
+        QFETCH(int, figure);
+        const FigureEntry& entry = figureEntry(figure);
+        QStringList faults;
+        int refused = 0;
+        for (int variant = 0; variant <= entry.lastVariant(); ++variant) {
+            const std::optional<FigureRun> computing = computingRun(figure, variant);
+            if (!computing)
+                continue;
+            const QList<int> rows = typedRows(figureLayout(figure, variant));
+            const auto at = [](FigureRun& run, int row) -> QString& { return run.inputs[static_cast<std::size_t>(row)]; };
+            QList<FigureRun> refusing;
+            for (int row : rows) {
+                for (const QString& text : { u"0,001"_s, u"1000000"_s }) {
+                    refusing << *computing;
+                    at(refusing.back(), row) = text;
+                    for (int other : rows) {
+                        if (other == row)
+                            continue;
+                        refusing << refusing.back();
+                        std::swap(at(refusing.back(), row), at(refusing.back(), other));
+                    }
+                }
+            }
+            refusing << *computing;
+            for (qsizetype i = 0; i < rows.size(); ++i)
+                at(refusing.back(), rows[i]) = computing->inputs[static_cast<std::size_t>(rows[rows.size() - 1 - i])];
+            for (const FigureRun& run : refusing) {
+                const FigureOutcome outcome = runFigure(run);
+                if (outcome.status != FigureOutcome::Status::Refused)
+                    continue;
+                ++refused;
+                // What the solver itself put in order before the limit.
+                FigureContext solved(run);
+                solverFor(figure)->solve(solved);
+                QStringList ordered;
+                for (int i = 0; i < kInputRows; ++i) {
+                    if (const std::optional<double> value = solved.out().rewrites[static_cast<std::size_t>(i)])
+                        ordered << u"%1=%2"_s.arg(i).arg(numberText(*value, kFigureInputStyle));
+                }
+                if (writtenInputs(outcome) != ordered)
+                    faults << u"variant %1, refused run %2: the boxes show %3 where the solver put %4"_s.arg(variant)
+                                  .arg(QStringList(run.inputs.begin(), run.inputs.end()).join(u' '),
+                                      writtenInputs(outcome).join(u' '), ordered.join(u' '));
+                FigureRun shown = run;
+                for (const auto& [input, text] : outcome.inputsWritten)
+                    at(shown, input) = text;
+                const FigureOutcome again = runFigure(shown);
+                QStringList moved;
+                for (const auto& [input, text] : again.inputsWritten) {
+                    if (text != at(shown, input))
+                        moved << u"%1=%2"_s.arg(input).arg(text);
+                }
+                if (outcome.message.isEmpty() || shownRows(outcome) != QStringList(outcome.lastRow + 1, QString())
+                    || again.message != outcome.message || again.focusInput != outcome.focusInput || !moved.isEmpty())
+                    faults << u"variant %1, refused run %2: %3 (focus %4) [%5], boxes then %6: %7 (focus %8), "
+                              "put in order %9"_s.arg(variant)
+                                  .arg(QStringList(run.inputs.begin(), run.inputs.end()).join(u' '), outcome.message)
+                                  .arg(outcome.focusInput)
+                                  .arg(shownRows(outcome).join(u' '),
+                                      QStringList(shown.inputs.begin(), shown.inputs.end()).join(u' '), again.message)
+                                  .arg(again.focusInput)
+                                  .arg(moved.join(u' '));
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        if (refused == 0)
+            QSKIP("no limit of the figure refuses these runs");
+    }
+
+    // Every variant of every figure, from a run that computes in degrees,
+    // with no angle unit chosen (its list's text cut to no entry): the run
+    // computes, the angle rows stay empty and every other row shows as in
+    // degrees; a figure with no angle row shows all of its rows.
+    void cutAngleUnitEmptiesOnlyTheAngleRows_data() { addEveryBuiltFigure(); }
+    void cutAngleUnitEmptiesOnlyTheAngleRows()
+    {
+        QFETCH(int, figure);
+        QStringList faults;
+        for (int variant = 0; variant <= figureEntry(figure).lastVariant(); ++variant) {
+            const std::optional<FigureRun> computing = computingRun(figure, variant);
+            if (!computing)
+                continue;
+            const FigureOutcome inDegrees = runFigure(*computing);
+            FigureRun run = *computing;
+            run.unit = AngleUnit::None;
+            const FigureOutcome outcome = runFigure(run);
+            QStringList expected = shownRows(inDegrees);
+            for (qsizetype i = 0; i < expected.size(); ++i) {
+                if (inDegrees.angleRows[static_cast<std::size_t>(i)])
+                    expected[i].clear();
+            }
+            if (outcome.status != FigureOutcome::Status::Done || !outcome.message.isEmpty()
+                || shownRows(outcome) != expected)
+                faults << u"variant %1: %2 [%3] where [%4]"_s.arg(variant).arg(
+                    outcome.message, shownRows(outcome).join(u' '), expected.join(u' '));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
 
     // The figure table and the layout.
     void tableHoldsEveryFigureOnce()

@@ -19,7 +19,6 @@
 #include <QSvgRenderer>
 #include <QToolButton>
 
-#include <tuple>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -188,14 +187,14 @@ private slots:
         QLineEdit* registerX = window_readers::registerX();
         QCOMPARE(registerX->text(), u"14,142"_s);
 
-        // A small value goes on as a plain decimal, in the row and in X
-        // (0,00003² = 9·10⁻¹⁰).
+        // A small value stays a plain decimal in the row and goes to X as
+        // the program writes numbers (0,00003² = 9·10⁻¹⁰).
         pickEntry(decimalsList(w), u"12"_s);
         retype(input(w, 0), u"0,00003"_s);
         pressCompute(w);
         QTest::mouseDClick(result(w, 2), Qt::LeftButton);
         QCOMPARE(result(w, 2)->text(), u"0,0000000009"_s);
-        QCOMPARE(registerX->text(), u"0,0000000009"_s);
+        QCOMPARE(registerX->text(), u"9E-10"_s);
     }
 
     void rectangleComputesAndRefuses()
@@ -287,9 +286,9 @@ private slots:
         }
     }
 
-    // A run that does not compute changes no input box: every variant of
-    // every figure with a typed first box ("07", a bare ",91", 29 digits)
-    // beside an empty second one, and runs the solver refuses.
+    // A run that stops on a missing input changes no input box: every
+    // variant of every figure with a typed first box ("07", a bare ",91",
+    // 29 digits) beside an empty second one.
     void failedRunLeavesTheInputsAsTyped()
     {
         QWidget* w = openPlaneFigures();
@@ -329,26 +328,57 @@ private slots:
                 }
             }
         }
-        // Refused by the solvers: circles of a ring in the wrong order, a
-        // side over the diagonal.
-        const QList<std::tuple<Figure, int, QStringList>> refused = {
-            { Figure::Rectangle, 1, { u"3"_s, u"2"_s } },
-            { Figure::TwoCirclesAdded, 0, { u"381"_s, u"0,64"_s, u"34"_s } },
-        };
-        for (const auto& [figure, variant, inputs] : refused) {
-            clickThumbnail(w, figure);
-            if (variant != 0)
-                clickVariant(w, variant);
-            typeInputs(w, inputs);
-            const QStringList typed = typedTexts();
-            pressCompute(w);
-            const QStringList shown = takeMessageTexts();
-            if (typedTexts() != typed || shown.isEmpty() || !result(w, 0)->text().isEmpty())
-                faults << u"figure %1 refused: %2 -> %3 (%4)"_s.arg(number(figure)).arg(
-                    typed.join(u'|'), typedTexts().join(u'|'), shown.join(u" / "_s));
-        }
         QVERIFY(tried > 50);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // A run refused at a limit shows the boxes as the solver put them in
+    // order before it, so that the message and the focus speak of what the
+    // boxes show: the narrower flange of the angles first, the smaller
+    // radius of two circles first; a figure that orders nothing keeps them
+    // as typed.
+    void refusalShowsTheBoxesItSpeaksOf_data()
+    {
+        QTest::addColumn<Figure>("figure");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("focus");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("unequal angle, flanges typed wider first")
+            << Figure::UnequalAngle << 0 << QStringList { u"180"_s, u"1"_s, u"1"_s }
+            << u"ширина полки ''b'' должна быть больше ее толщины ''t''"_s << 1
+            << QStringList { u"1"_s, u"180"_s, u"1"_s };
+        QTest::newRow("bent unequal angle, flanges typed wider first")
+            << Figure::BentUnequalAngle << 0 << QStringList { u"60"_s, u"10"_s, u"4"_s, u"6"_s }
+            << u"должно выполняться неравенство: ''b > R + t''"_s << 2
+            << QStringList { u"10"_s, u"60"_s, u"4"_s, u"6"_s };
+        QTest::newRow("two circles added, radii typed larger first")
+            << Figure::TwoCirclesAdded << 0 << QStringList { u"381"_s, u"0,64"_s, u"34"_s }
+            << u"Размер ''h'' должен быть более  двух радиусов ''R''!"_s << -1
+            << QStringList { u"0,64"_s, u"381"_s, u"34"_s };
+        QTest::newRow("rectangle, nothing put in order")
+            << Figure::Rectangle << 1 << QStringList { u"3"_s, u"2"_s } << u"сторона не может быть более диагонали!"_s
+            << -1 << QStringList { u"3"_s, u"2"_s };
+    }
+    void refusalShowsTheBoxesItSpeaksOf()
+    {
+        QFETCH(Figure, figure);
+        QFETCH(int, variant);
+        QFETCH(QStringList, typed);
+        QFETCH(QString, message);
+        QFETCH(int, focus);
+        QFETCH(QStringList, shown);
+        QWidget* w = openPlaneFigures();
+        computeFigure(w, figure, variant, typed);
+        QCOMPARE(takeMessageTexts(), QStringList { message });
+        QStringList boxes;
+        for (qsizetype i = 0; i < typed.size(); ++i)
+            boxes << input(w, static_cast<int>(i))->text();
+        QCOMPARE(boxes, shown);
+        if (focus >= 0)
+            QCOMPARE(w->focusWidget(), input(w, focus));
+        QCOMPARE(result(w, 0)->text(), QString());
     }
 
     // A new variant, clicked with the mouse, empties every row of both
@@ -556,6 +586,73 @@ private slots:
                                                    .arg(variant)));
             }
         }
+    }
+
+    // The angle unit feeds only the angle rows: its text cut with Backspace
+    // empties them at once and leaves the other rows; "Считать" then
+    // computes every other row, without a message, and a unit chosen again
+    // shows the angles. The square has no angle row; the triangle's first
+    // three rows are its angles.
+    void cutAngleUnitLeavesOnlyTheAngleRowsEmpty_data()
+    {
+        QTest::addColumn<Figure>("figure");
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<int>("angleRows");
+        QTest::newRow("square") << Figure::Square << QStringList { u"10"_s } << 0;
+        QTest::newRow("triangle") << Figure::Triangle << QStringList { u"3"_s, u"4"_s, u"5"_s } << 3;
+    }
+    void cutAngleUnitLeavesOnlyTheAngleRowsEmpty()
+    {
+        QFETCH(Figure, figure);
+        QFETCH(QStringList, typed);
+        QFETCH(int, angleRows);
+        QWidget* w = openPlaneFigures();
+        computeFigure(w, figure, 0, typed);
+        QCOMPARE(takeMessageTexts(), QStringList());
+        const int last = figureEntry(number(figure)).lastRow;
+        const QStringList inDegrees = results(w, last);
+        QVERIFY(!inDegrees.contains(QString()));
+        QStringList expected = inDegrees;
+        for (int i = 0; i < angleRows; ++i)
+            expected[i].clear();
+        window_readers::backspace(angleUnitList(w), 1);
+        QCOMPARE(results(w, last), expected);
+        pressCompute(w);
+        QCOMPARE(takeMessageTexts(), QStringList());
+        QCOMPARE(results(w, last), expected);
+        pickEntry(angleUnitList(w), u"градусах"_s);
+        QCOMPARE(results(w, last), inDegrees);
+    }
+
+    // A double click on the result arrow of figure 9 or 23 turns the page
+    // once, as a click does, and leaves the arrow at rest showing that page;
+    // the next click turns it back.
+    void arrowDoubleClickedTurnsThePageOnce_data()
+    {
+        QTest::addColumn<Figure>("figure");
+        QTest::newRow("trapezoid") << Figure::Trapezoid;
+        QTest::newRow("triangle") << Figure::Triangle;
+    }
+    void arrowDoubleClickedTurnsThePageOnce()
+    {
+        QFETCH(Figure, figure);
+        QWidget* w = openPlaneFigures();
+        clickThumbnail(w, figure);
+        auto* arrow = resultPageArrow(w);
+        QVERIFY(arrow->isVisible());
+        const QImage firstPage = arrow->grab().toImage();
+        clickResultArrow(w);
+        const QImage secondPage = arrow->grab().toImage();
+        QVERIFY(secondPage != firstPage);
+        clickResultArrow(w);
+        QCOMPARE(resultFrame(w)->title(), u"Результат"_s);
+        window_readers::doubleClick(arrow);
+        QCOMPARE(resultFrame(w)->title(), u"Результат (окончание)"_s);
+        QVERIFY(!result(w, 0)->isVisible());
+        QVERIFY(arrow->grab().toImage() == secondPage);
+        clickResultArrow(w);
+        QCOMPARE(resultFrame(w)->title(), u"Результат"_s);
+        QVERIFY(arrow->grab().toImage() == firstPage);
     }
 
     void arrowReleasedOutsideChangesNothing()

@@ -257,9 +257,9 @@ private slots:
         QTest::newRow("sides: larger first") << 1 << list({ u"4", u"6", u"60" }) << list({ u"0=6", u"1=4" });
         QTest::newRow("side and perimeter: smaller first")
             << 2 << list({ u"22", u"5", u"60" }) << list({ u"0=5", u"1=22" });
-        // A refused run writes nothing back.
-        QTest::newRow("refused side and perimeter: as typed") << 2 << list({ u"22", u"12", u"60" }) << QStringList();
-        QTest::newRow("refused height: as typed") << 6 << list({ u"4", u"6", u"5" }) << QStringList();
+        QTest::newRow("refused side and perimeter stay ordered")
+            << 2 << list({ u"22", u"12", u"60" }) << list({ u"0=12", u"1=22" });
+        QTest::newRow("refused height: sides ordered") << 6 << list({ u"4", u"6", u"5" }) << list({ u"0=6", u"1=4" });
         QTest::newRow("diagonals: larger first") << 7 << list({ u"6", u"10", u"60" }) << list({ u"0=10", u"1=6" });
         QTest::newRow("height, width, angle: as typed") << 0 << list({ u"3", u"10", u"60" }) << QStringList();
         QTest::newRow("side, area, angle: as typed") << 3 << list({ u"6", u"12", u"30" }) << QStringList();

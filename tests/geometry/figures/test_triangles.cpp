@@ -166,8 +166,6 @@ private slots:
         QTest::newRow("general: angles B and C summing to 180")
             << Figure::Triangle << 2 << split("10 100 80") << deg << d3
             << u"сумма углов В и  С должна быть менее 180 !"_s << 2;
-        QTest::newRow("general: no angle unit")
-            << Figure::Triangle << 0 << split("3 4 5") << static_cast<int>(AngleUnit::None) << d3 << error << -1;
 
         QTest::newRow("right: angle B of 90")
             << Figure::RightTriangle << 0 << split("3 90") << deg << d3 << u"Угол ''В'' должен быть менее 90!"_s << -1;

@@ -83,55 +83,62 @@ private slots:
     void computes() { checkRun(); }
 
     // The limits: the message, the box that takes the focus, every row
-    // empty, and the radii as typed, as a run that fails with the input
-    // message leaves them.
+    // empty, and the radii left in order; a run that fails with the input
+    // message leaves them as typed.
     void refuses_data()
     {
         addRefusalColumns();
+        QTest::addColumn<QStringList>("radii");
         const QString error = kInputErrorMessage;
+        const QStringList none;
+        const QStringList twoThree { u"0=2"_s, u"1=3"_s };
+        const QStringList fiveTen { u"0=5"_s, u"1=10"_s };
+        const QStringList fiveEight { u"0=5"_s, u"1=8"_s };
         const auto add = [](const char* name, Figure figure, int variant, const QStringList& inputs,
-                             const QString& message, int focus) {
-            QTest::newRow(name) << figure << variant << inputs << message << focus;
+                             const QString& message, int focus, const QStringList& radii) {
+            QTest::newRow(name) << figure << variant << inputs << message << focus << radii;
         };
         add("union height over twice both radii", Figure::TwoCirclesAdded, 0, { u"3"_s, u"2"_s, u"11"_s },
-            u"Размер ''h'' не должен превышать удвоенной суммы радиусов!"_s, -1);
+            u"Размер ''h'' не должен превышать удвоенной суммы радиусов!"_s, -1, twoThree);
         add("union height of two large radii", Figure::TwoCirclesAdded, 0, { u"2"_s, u"3"_s, u"6"_s },
-            u"Размер ''h'' должен быть более  двух радиусов ''R''!"_s, -1);
+            u"Размер ''h'' должен быть более  двух радиусов ''R''!"_s, -1, twoThree);
         add("union distance over both radii", Figure::TwoCirclesAdded, 1, { u"2"_s, u"3"_s, u"6"_s },
-            u"Размер ''a'' не должен превышать суммы радиусов!"_s, -1);
+            u"Размер ''a'' не должен превышать суммы радиусов!"_s, -1, twoThree);
         add("union distance of the difference of the radii", Figure::TwoCirclesAdded, 1, { u"2"_s, u"3"_s, u"1"_s },
-            u"Размер ''a'' должен быть более  разности радиусов!"_s, -1);
+            u"Размер ''a'' должен быть более  разности радиусов!"_s, -1, twoThree);
         add("lens chord over the small diameter", Figure::TwoCirclesSubtracted, 0, { u"10"_s, u"5"_s, u"11"_s },
-            u"Хорда ''а'' должна быть менее 2 радиусов ''r''!"_s, 2);
+            u"Хорда ''а'' должна быть менее 2 радиусов ''r''!"_s, 2, fiveTen);
         add("lens width over its bound", Figure::TwoCirclesSubtracted, 1, { u"5"_s, u"10"_s, u"7"_s },
-            u"высота ''h'' при таких радиусах должна быть менее 6,34"_s, -1);
+            u"высота ''h'' при таких радиусах должна быть менее 6,34"_s, -1, fiveTen);
         add("lens width just over its bound", Figure::TwoCirclesSubtracted, 1, { u"5"_s, u"10"_s, u"6,34"_s },
-            u"высота ''h'' при таких радиусах должна быть менее 6,34"_s, -1);
+            u"высота ''h'' при таких радиусах должна быть менее 6,34"_s, -1, fiveTen);
         add("lens bound of equal circles: their diameter", Figure::TwoCirclesSubtracted, 1, { u"4"_s, u"4"_s, u"9"_s },
-            u"высота ''h'' при таких радиусах должна быть менее 8"_s, -1);
+            u"высота ''h'' при таких радиусах должна быть менее 8"_s, -1, { u"0=4"_s, u"1=4"_s });
         add("lens bound past 1e15 in plain digits", Figure::TwoCirclesSubtracted, 1,
             { u"10000000000000000"_s, u"10000000000000000"_s, u"30000000000000000"_s },
-            u"высота ''h'' при таких радиусах должна быть менее 20000000000000000"_s, -1);
+            u"высота ''h'' при таких радиусах должна быть менее 20000000000000000"_s, -1,
+            { u"0=10000000000000000"_s, u"1=10000000000000000"_s });
         // A row that shows 0 is refused.
-        add("lens too thin to show", Figure::TwoCirclesSubtracted, 0, { u"10"_s, u"5"_s, u"0,001"_s }, error, -1);
+        add("lens too thin to show", Figure::TwoCirclesSubtracted, 0, { u"10"_s, u"5"_s, u"0,001"_s }, error, -1, none);
         add("crescent chord over the outer diameter", Figure::Crescent, 0, { u"8"_s, u"5"_s, u"11"_s },
-            u"хорда ''a'' должна быть не более удвоенного радиуса ''r''!"_s, 2);
+            u"хорда ''a'' должна быть не более удвоенного радиуса ''r''!"_s, 2, fiveEight);
         add("crescent height of the outer diameter", Figure::Crescent, 1, { u"5"_s, u"8"_s, u"10"_s },
-            u"высота ''h'' должна быть менеее двух радиусов ''r''!"_s, 2);
+            u"высота ''h'' должна быть менеее двух радиусов ''r''!"_s, 2, fiveEight);
         add("crescent thickness over the outer diameter", Figure::Crescent, 2, { u"5"_s, u"8"_s, u"10,5"_s },
-            u"толщина ''S'' должна быть не более двух радиусов ''r''!"_s, 2);
+            u"толщина ''S'' должна быть не более двух радиусов ''r''!"_s, 2, fiveEight);
         add("crescent thickness of the outer diameter: a chord of 0", Figure::Crescent, 2, { u"5"_s, u"8"_s, u"10"_s },
-            error, -1);
-        add("crescent of equal radii: no thickness", Figure::Crescent, 0, { u"5"_s, u"5"_s, u"8"_s }, error, -1);
+            error, -1, none);
+        add("crescent of equal radii: no thickness", Figure::Crescent, 0, { u"5"_s, u"5"_s, u"8"_s }, error, -1, none);
         add("crescent thickness over the height", Figure::Crescent, 3, { u"8"_s, u"2"_s, u"3"_s },
-            u"толщина ''s'' должна быть не более высоты ''h''!"_s, 1);
-        add("crescent thickness of the height", Figure::Crescent, 3, { u"8"_s, u"2"_s, u"2"_s }, error, -1);
+            u"толщина ''s'' должна быть не более высоты ''h''!"_s, 1, none);
+        add("crescent thickness of the height", Figure::Crescent, 3, { u"8"_s, u"2"_s, u"2"_s }, error, -1, none);
     }
     void refuses()
     {
         FigureOutcome outcome;
         checkRefusal(outcome);
-        QCOMPARE(writtenInputs(outcome), QStringList());
+        QFETCH(QStringList, radii);
+        QCOMPARE(writtenInputs(outcome), radii);
     }
 
     // The bound in the message keeps three decimals whatever the rows keep.

@@ -21,8 +21,7 @@ private slots:
     }
 
     // Typed values, "Считать": the rows or the message, the box with the
-    // focus and the radii as the boxes then show them (as typed after a
-    // refusal).
+    // focus and the radii as the boxes then show them.
     void computesAndRefuses_data()
     {
         addComputationColumns();
@@ -34,7 +33,7 @@ private slots:
             << QStringList { u"25,133"_s, u"38,851"_s, u"2,905"_s, u"4"_s } << QString() << -1 << twoThree;
         QTest::newRow("union height over twice both radii")
             << Figure::TwoCirclesAdded << 0 << QStringList { u"3"_s, u"2"_s, u"11"_s } << empty(4)
-            << u"Размер ''h'' не должен превышать удвоенной суммы радиусов!"_s << -1 << QStringList { u"3"_s, u"2"_s };
+            << u"Размер ''h'' не должен превышать удвоенной суммы радиусов!"_s << -1 << twoThree;
         QTest::newRow("union of touching circles")
             << Figure::TwoCirclesAdded << 0 << QStringList { u"2"_s, u"3"_s, u"10"_s }
             << QStringList { u"31,416"_s, u"40,841"_s, u"0"_s, u"5"_s } << QString() << -1 << twoThree;
@@ -45,7 +44,7 @@ private slots:
             << -1 << fiveTen;
         QTest::newRow("lens chord over the small diameter")
             << Figure::TwoCirclesSubtracted << 0 << QStringList { u"10"_s, u"5"_s, u"11"_s } << empty(6)
-            << u"Хорда ''а'' должна быть менее 2 радиусов ''r''!"_s << 2 << QStringList { u"10"_s, u"5"_s };
+            << u"Хорда ''а'' должна быть менее 2 радиусов ''r''!"_s << 2 << fiveTen;
         QTest::newRow("lens width over its bound")
             << Figure::TwoCirclesSubtracted << 1 << QStringList { u"5"_s, u"10"_s, u"7"_s } << empty(6)
             << u"высота ''h'' при таких радиусах должна быть менее 6,34"_s << -1 << fiveTen;
@@ -64,7 +63,7 @@ private slots:
             << QString() << -1 << fiveEight;
         QTest::newRow("crescent chord over the outer diameter")
             << Figure::Crescent << 0 << QStringList { u"8"_s, u"5"_s, u"11"_s } << empty(7)
-            << u"хорда ''a'' должна быть не более удвоенного радиуса ''r''!"_s << 2 << QStringList { u"8"_s, u"5"_s };
+            << u"хорда ''a'' должна быть не более удвоенного радиуса ''r''!"_s << 2 << fiveEight;
         QTest::newRow("crescent thickness over the height")
             << Figure::Crescent << 3 << QStringList { u"8"_s, u"2"_s, u"3"_s } << empty(7)
             << u"толщина ''s'' должна быть не более высоты ''h''!"_s << 1 << QStringList { u"8"_s, u"2"_s };

@@ -101,8 +101,8 @@ private slots:
         QCOMPARE(outcome.message, message);
         QCOMPARE(outcome.focusInput, 0);
         QCOMPARE(shownRows(outcome), QStringList(outcome.lastRow + 1, QString()));
-        // The refused run writes no box back.
-        QCOMPARE(writtenInputs(outcome), QStringList());
+        // The boxes are put in order before the check refuses.
+        QCOMPARE(writtenInputs(outcome), QStringList({ u"1=30"_s, u"2=10"_s }));
     }
 
     // Faults of the arithmetic or a row that shows 0: the input error, all

@@ -167,14 +167,13 @@ private slots:
             << Figure::BentUnequalAngle << QStringList { u"40"_s, u"60"_s, u"4"_s, u"6"_s }
             << QStringList { u"193,133"_s, u"370,265"_s } << QStringList { u"40"_s, u"60"_s, u"4"_s, u"6"_s }
             << QString() << -1;
-        // A refused run leaves the boxes as typed.
-        QTest::newRow("bent unequal angle, flanges typed larger first, refused")
+        QTest::newRow("bent unequal angle, flanges reordered, then refused")
             << Figure::BentUnequalAngle << QStringList { u"60"_s, u"10"_s, u"4"_s, u"6"_s }
-            << QStringList { QString(), QString() } << QStringList { u"60"_s, u"10"_s, u"4"_s, u"6"_s }
+            << QStringList { QString(), QString() } << QStringList { u"10"_s, u"60"_s, u"4"_s, u"6"_s }
             << u"должно выполняться неравенство: ''b > R + t''"_s << 2;
         QTest::newRow("unequal angle, focus on the wider flange")
             << Figure::UnequalAngle << QStringList { u"60"_s, u"4"_s, u"5"_s } << QStringList { QString(), QString() }
-            << QStringList { u"60"_s, u"4"_s, u"5"_s } << u"ширина полки ''b'' должна быть больше ее толщины ''t''"_s
+            << QStringList { u"4"_s, u"60"_s, u"5"_s } << u"ширина полки ''b'' должна быть больше ее толщины ''t''"_s
             << 1;
     }
     void profilesComputeAndRefuse()

@@ -88,8 +88,10 @@ private slots:
             QCOMPARE(check.normalised.front(), std::make_pair(2, u"7,5"_s));
     }
 
-    // An angle row the unit list cannot show, and a rewritten input that is
-    // no number: a failed run, or an empty box and the run goes on.
+    // An angle row the unit cannot show (too large for degrees, minutes
+    // and seconds), and a rewritten input that is no number: a failed run,
+    // or an empty box and the run goes on. With no unit chosen the angle
+    // rows stay empty and the run goes on, under either rule.
     void unshownValues_data()
     {
         QTest::addColumn<bool>("failsRun");
@@ -99,12 +101,17 @@ private slots:
     void unshownValues()
     {
         QFETCH(bool, failsRun);
-        const ShowRules rules { AngleUnit::None, failsRun ? UnshownAngle::FailsRun : UnshownAngle::EmptyRow,
+        ShowRules rules { AngleUnit::DegreesMinutesSeconds, failsRun ? UnshownAngle::FailsRun : UnshownAngle::EmptyRow,
             NumberStyle::FifteenDigits, failsRun ? UnfiniteRewrite::FailsRun : UnfiniteRewrite::EmptyInput };
         using Output = SolverOutput<2, 1>;
         Output angle;
-        angle.rows = { SolverRow { 2.5, false }, SolverRow { 1.0, true } };
+        angle.rows = { SolverRow { 2.5, false }, SolverRow { 1e300, true } };
         const auto shownAngle = showOutput(angle, 3, rules);
+        rules.unit = AngleUnit::None;
+        const auto noUnit = showOutput(angle, 3, rules);
+        QCOMPARE(noUnit.status, (ShownOutput<2, 1>::Status::Done));
+        QCOMPARE(noUnit.rows[0], u"2,5"_s);
+        QCOMPARE(noUnit.rows[1], QString());
         Output rewrite;
         rewrite.rewrites[0] = std::numeric_limits<double>::infinity();
         rewrite.rows[0] = SolverRow { 2.5, false };
@@ -155,12 +162,15 @@ private slots:
 
     // A run's first refusal stands; a fault of the guard stops the run
     // without touching the refusal, and the window's rule picks between them.
+    // A refused run gives back the input it put in order before the limit;
+    // a failed one gives back none.
     void refusalAndFailure()
     {
         using Output = SolverOutput<2, 1>;
         const int input = 0;
         SolverContext<int, Output> refused(input);
         refused.setRow(0, 2.5);
+        refused.rewriteInput(0, 7);
         refused.refuse(u"нет"_s, 1);
         refused.refuse(u"другое"_s, 0);
         QCOMPARE(refused.out().message, u"нет"_s);
@@ -171,6 +181,10 @@ private slots:
         QCOMPARE(shown.status, (ShownOutput<2, 1>::Status::Refused));
         QCOMPARE(shown.refusal.focus, 1);
         QCOMPARE(shown.rows[0], QString());
+        QCOMPARE(shown.rewrites[0], std::optional<QString>(u"7"_s));
+        Output failedAfterRewrite = refused.out();
+        failedAfterRewrite.failed = true;
+        QCOMPARE(showOutput(failedAfterRewrite, 3, ShowRules {}).rewrites[0], std::optional<QString>());
 
         SolverContext<int, Output> failed(input);
         QVERIFY(!failed.stopped());

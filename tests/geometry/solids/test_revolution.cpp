@@ -303,6 +303,9 @@ private slots:
         QTest::newRow("cone r and l") << revolutionSolid(Solid::Cone, 1, { u"5"_s, u"3"_s }) << u"3"_s << u"5"_s;
         QTest::newRow("cone h and l, leading zeros") << revolutionSolid(Solid::Cone, 2, { u"05"_s, u"4,50"_s }) << u"4,5"_s << u"5"_s;
         QTest::newRow("truncated cone radii") << revolutionSolid(Solid::TruncatedCone, 0, { u"5"_s, u"2"_s, u"4"_s }) << u"2"_s << u"5"_s;
+        // Written back before the refusal, which speaks of them so.
+        QTest::newRow("truncated cone refused")
+            << revolutionSolid(Solid::TruncatedCone, 1, { u"5"_s, u"2"_s, u"3"_s }) << u"2"_s << u"5"_s;
         QTest::newRow("truncated cone of tiny radii")
             << revolutionSolid(Solid::TruncatedCone, 0, { u"0,00005"_s, u"0,00003"_s, u"1"_s }) << u"0,00003"_s << u"0,00005"_s;
     }
@@ -324,8 +327,7 @@ private slots:
         QTest::newRow("cone r and h") << revolutionSolid(Solid::Cone, 0, { u"5"_s, u"3"_s });
         QTest::newRow("truncated cone from the lower radius") << revolutionSolid(Solid::TruncatedCone, 3, { u"5"_s, u"4"_s, u"45"_s });
         QTest::newRow("ball segment") << revolutionSolid(Solid::BallSegmentA, 1, { u"5"_s, u"4"_s }, u"3"_s, kVariantA);
-        // A run that fails or is refused leaves the inputs as typed.
-        QTest::newRow("truncated cone refused") << revolutionSolid(Solid::TruncatedCone, 1, { u"5"_s, u"2"_s, u"3"_s });
+        // A run that fails leaves the inputs as typed.
         QTest::newRow("cone of no radius, failing") << revolutionSolid(Solid::Cone, 1, { u"3"_s, u"0"_s });
         QTest::newRow("cone of a tiny radius and a huge generatrix, failing")
             << revolutionSolid(Solid::Cone, 1, { u"5000000000000000"_s, u"0,00003"_s });

@@ -132,35 +132,43 @@ private slots:
         QTest::addColumn<QStringList>("given");
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("focus");
+        // The boxes after the refusal, where they are not as typed.
+        QTest::addColumn<QStringList>("read");
         QTest::newRow("cone at 90°: the focus stays")
             << menu::kCone << 3 << QString() << QStringList { u"10"_s, u"90"_s } << u"угол должен быть меньше 90°"_s
-            << -1;
+            << -1 << QStringList();
+        // The radii put in order before the limit that speaks of them.
+        QTest::newRow("truncated cone of a short generatrix, radii typed larger first")
+            << menu::kTruncatedCone << 1 << QString() << QStringList { u"5"_s, u"2"_s, u"3"_s }
+            << u"при заданных радиусах образующая\nдолжна быть более 3"_s << 2
+            << QStringList { u"2"_s, u"5"_s, u"3"_s };
         QTest::newRow("truncated cone with a negative upper radius")
             << menu::kTruncatedCone << 3 << QString() << QStringList { u"1"_s, u"4"_s, u"45"_s }
-            << u"при выбранных данных радиус верхнего основания отрицателен!"_s << 2;
+            << u"при выбранных данных радиус верхнего основания отрицателен!"_s << 2 << QStringList();
         QTest::newRow("cylinder full surface below twice the base")
             << menu::kCylinder << 2 << QString() << QStringList { u"100"_s, u"150"_s }
-            << u"площадь полной поверхности должна быть не менее удвоенной площади основания!"_s << 1;
+            << u"площадь полной поверхности должна быть не менее удвоенной площади основания!"_s << 1 << QStringList();
         QTest::newRow("ball segment cut at the radius")
             << menu::kBallSegment << 0 << QString() << QStringList { u"5"_s, u"5"_s }
-            << u"радиус шара должен быть больше расстояния от центра до сечения"_s << 1;
+            << u"радиус шара должен быть больше расстояния от центра до сечения"_s << 1 << QStringList();
         QTest::newRow("ball layer А above the bound")
             << menu::kBallLayer << 0 << QString() << QStringList { u"10"_s, u"15"_s, u"4"_s }
             << u"при данном варианте и указанных значениях радиуса и хорды\nвысота слоя должна быть не более 3,385!"_s
-            << 2;
+            << 2 << QStringList();
         QTest::newRow("ball sector") << menu::kBallSector << 0 << QString() << QStringList { u"5"_s, u"6"_s }
-                                     << u"радиус сечения ''r'' не может превышать радиус шара!"_s << 1;
+                                     << u"радиус сечения ''r'' не может превышать радиус шара!"_s << 1 << QStringList();
         QTest::newRow("torus") << menu::kTorus << 0 << QString() << QStringList { u"30"_s, u"20"_s }
-                               << u"Диаметр ''D''  должен быть больше\nудвоенного диаметра ''d''!"_s << 1;
+                               << u"Диаметр ''D''  должен быть больше\nудвоенного диаметра ''d''!"_s << 1 << QStringList();
         QTest::newRow("fillet too short") << menu::kFillet << 0 << QString() << QStringList { u"10"_s, u"5"_s, u"9"_s }
-                                          << u"общая длина галтели\nдолжна быть более 9,33!"_s << 2;
+                                          << u"общая длина галтели\nдолжна быть более 9,33!"_s << 2 << QStringList();
         QTest::newRow("sprocket leaning beyond 90°")
             << menu::kSprocket << 0 << u"20"_s << QStringList { u"10"_s, u"9"_s, u"5"_s, u"91"_s }
-            << u"угол ''В'' должен быть не более 90°"_s << 3;
+            << u"угол ''В'' должен быть не более 90°"_s << 3 << QStringList();
     }
 
     // A refusal shows its message, moves the focus where it says and leaves
-    // the rows and the mass empty.
+    // the rows and the mass empty; the boxes show the given values as the
+    // solid reads them (two lengths in order), as the message speaks of them.
     void refused()
     {
         QFETCH(QStringList, path);
@@ -182,6 +190,11 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), focused);
         QCOMPARE(rowTexts(w, kSolidRowsShown), QStringList(kSolidRowsShown, QString()));
         QCOMPARE(massResult(w)->text(), QString());
+        QStringList shown;
+        for (qsizetype i = 0; i < given.size(); ++i)
+            shown << input(w, static_cast<int>(i))->text();
+        QFETCH(QStringList, read);
+        QCOMPARE(shown, read.isEmpty() ? given : read);
     }
 
     // A result wider than its box shows its beginning: the cylinder of

@@ -5,9 +5,9 @@
 #include "tests/geometry/solids/solid_test_types.h"
 #include "tests/support/test_core.h"
 
-#include <algorithm>
 #include <QSet>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -465,10 +465,7 @@ private slots:
     // again without the checks of "Считать"): the solid's own message for a
     // run that cannot go on, before any limit of its values, or none where
     // the solid ends such a run silently; no row, no mass, and every input
-    // as typed. An empty first input computes nothing at all. The same run
-    // made one the solver refuses (one input much smaller or larger, or the
-    // inputs in reverse order): its message, no row, no mass, and no input
-    // written back either.
+    // as typed. An empty first input computes nothing at all.
     void unreadableInputStopsTheRunAsTyped_data()
     {
         QTest::addColumn<Solid>("solid");
@@ -511,35 +508,88 @@ private slots:
                         if (out.rewrites[static_cast<std::size_t>(j)])
                             written << u"%1=%2"_s.arg(j).arg(*out.rewrites[static_cast<std::size_t>(j)]);
                     }
-                    const bool stopped = rowsText(out).isEmpty() && out.mass.isEmpty();
+                    const bool stopped = rowsText(out).isEmpty() && out.mass.isEmpty() && !out.inputsShown;
                     if (out.message != expected || !written.isEmpty() || !stopped)
                         faults << u"variant %1, input %2 \"%3\": %4 [%5] written %6"_s.arg(variant).arg(i).arg(
                             text, out.message, rowsText(out), written.join(u' '));
                 }
             }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
+    // Every variant of every solid, from a run that computes, made one the
+    // solver refuses at a limit (one input much smaller or larger, two
+    // inputs swapped, the inputs in reverse order): its message, no row, no
+    // mass, and the inputs as the solver put them in order before the limit,
+    // so that the message and the focus speak of what the boxes show. The
+    // boxes so shown are the solver's own order: run on them, it refuses
+    // alike and has nothing left to put in order.
+    void refusalShowsTheInputsItSpeaksOf_data()
+    {
+        QTest::addColumn<Solid>("solid");
+        for (Solid solid : offeredSolids())
+            QTest::newRow(QByteArray::number(number(solid)).constData()) << solid;
+    }
+    void refusalShowsTheInputsItSpeaksOf()
+    {
+        QFETCH(Solid, solid);
+        const SolidEntry& entry = solidEntry(solid);
+        QStringList faults;
+        int refused = 0;
+        const auto at = [](SolidsInput& in, int i) -> QString& { return in.given[static_cast<std::size_t>(i)]; };
+        for (int variant = 0; variant < static_cast<int>(entry.variants.size()); ++variant) {
+            const std::optional<SolidsInput> computing = computingRun(entry.solid, variant);
+            if (!computing)
+                continue;
             QList<SolidsInput> refusing;
             for (int i = 0; i <= entry.lastInput; ++i) {
                 for (const QString& text : { u"0,001"_s, u"1000000"_s }) {
                     refusing << *computing;
-                    refusing.back().given[static_cast<std::size_t>(i)] = text;
+                    at(refusing.back(), i) = text;
+                    for (int other = 0; other <= entry.lastInput; ++other) {
+                        if (other == i)
+                            continue;
+                        refusing << refusing.back();
+                        std::swap(at(refusing.back(), i), at(refusing.back(), other));
+                    }
                 }
             }
             refusing << *computing;
             for (int i = 0; i <= entry.lastInput; ++i)
-                refusing.back().given[static_cast<std::size_t>(i)]
-                    = computing->given[static_cast<std::size_t>(entry.lastInput - i)];
+                at(refusing.back(), i) = computing->given[static_cast<std::size_t>(entry.lastInput - i)];
             for (const SolidsInput& in : refusing) {
                 const SolidsOutcome out = computeSolid(in);
                 if (out.message.isEmpty())
                     continue;
-                const bool written = std::any_of(out.rewrites.begin(), out.rewrites.end(),
-                    [](const std::optional<QString>& rewrite) { return rewrite.has_value(); });
-                if (written || !rowsText(out).isEmpty() || !out.mass.isEmpty())
-                    faults << u"variant %1, refused run %2: %3 [%4] written"_s.arg(variant).arg(
-                        QStringList(in.given.begin(), in.given.end()).join(u' '), out.message, rowsText(out));
+                ++refused;
+                SolidsInput shown = in;
+                for (int i = 0; i < kSolidInputs; ++i) {
+                    if (out.rewrites[static_cast<std::size_t>(i)])
+                        at(shown, i) = *out.rewrites[static_cast<std::size_t>(i)];
+                }
+                const SolidsOutcome again = computeSolid(shown);
+                QStringList moved;
+                for (int i = 0; i < kSolidInputs; ++i) {
+                    if (again.rewrites[static_cast<std::size_t>(i)] && *again.rewrites[static_cast<std::size_t>(i)] != at(shown, i))
+                        moved << u"%1=%2"_s.arg(i).arg(*again.rewrites[static_cast<std::size_t>(i)]);
+                }
+                if (!out.inputsShown || !rowsText(out).isEmpty() || !out.mass.isEmpty() || again.message != out.message
+                    || again.focus != out.focus || !moved.isEmpty())
+                    faults << u"variant %1, refused run %2: %3 (focus %4) [%5], boxes %6 then %7: %8 (focus %9), "
+                              "put in order %10"_s.arg(variant)
+                                  .arg(QStringList(in.given.begin(), in.given.end()).join(u' '), out.message)
+                                  .arg(out.focus)
+                                  .arg(rowsText(out))
+                                  .arg(out.inputsShown ? u"shown"_s : u"not shown"_s)
+                                  .arg(QStringList(shown.given.begin(), shown.given.end()).join(u' '), again.message)
+                                  .arg(again.focus)
+                                  .arg(moved.join(u' '));
             }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        if (refused == 0)
+            QSKIP("no limit of the solid refuses these runs");
     }
 
     void checks_data()
