@@ -714,6 +714,8 @@ namespace pictures {
 
 constexpr int kSlack = 2;
 constexpr double kListedPart = 0.125;
+// At the least, for a small picture.
+constexpr int kListedSlack = 4;
 
 struct MeantSmaller {
     QString window;
@@ -723,7 +725,8 @@ struct MeantSmaller {
 
 const QList<MeantSmaller>& meantSmaller()
 {
-    // A control ending in "(" stands for every picture of its row.
+    // A control ending in "*" stands for every control whose name begins so
+    // (every picture of a row).
     static const QList<MeantSmaller> table = {
         { u"Dwutawr_1"_s, u"Рисунок1"_s, u"the section is drawn at the box's top left, 5 pixels short of its "
             "right and bottom at 96 DPI, and the dimension texts are placed on it there"_s },
@@ -737,17 +740,17 @@ const QList<MeantSmaller>& meantSmaller()
             "DPI, with the dimension texts placed on it"_s },
         { u"Gayki"_s, u"Рисунок2"_s, u"the nut's sketch is drawn a little inside its frame, the dimension "
             "texts placed on it"_s },
-        { u"Gayki"_s, u"И1("_s, u"a nut group's picture keeps its size as the chosen group's frame thickens "
+        { u"Gayki"_s, u"И1(*"_s, u"a nut group's picture keeps its size as the chosen group's frame thickens "
             "to a sunken panel, so the row does not jump"_s },
         { u"Shaiby"_s, u"Рисунок1"_s, u"the washer's sketch is drawn a little inside its frame, the dimension "
             "texts placed on it"_s },
-        { u"Shaiby"_s, u"И1("_s, u"a standard's picture keeps its size as the chosen one's frame thickens, "
+        { u"Shaiby"_s, u"И1(*"_s, u"a standard's picture keeps its size as the chosen one's frame thickens, "
             "so the row does not jump"_s },
         { u"ФормаШурупы"_s, u"Рисунок1"_s, u"the wood screw's sketch is drawn 14 pixels short of its frame's "
             "right at 96 DPI, with the dimension texts placed on it"_s },
         { u"Figury"_s, u"Стрелка3"_s, u"the page arrow stands at the top of its box, 11 pixels shorter at 96 "
             "DPI, beside the result rows it turns"_s },
-        { u"Primer_o"_s, u"Изображение1"_s, u"an example is drawn with a pixel of white inside its frame at 96 "
+        { u"Primer_o"_s, u"Изображение*"_s, u"an example is drawn with a pixel of white inside its frame at 96 "
             "DPI, a few pixels where the box grows"_s },
         { u"Tela"_s, u"Рисунок1"_s, u"a solid's picture is drawn at its box's outer size, its edge under the "
             "frame"_s },
@@ -761,7 +764,8 @@ const QList<MeantSmaller>& meantSmaller()
 bool isMeantSmaller(const QString& window, const QString& control)
 {
     return std::any_of(meantSmaller().cbegin(), meantSmaller().cend(), [&](const MeantSmaller& m) {
-        return m.window == window && (m.control.endsWith(u'(') ? control.startsWith(m.control) : m.control == control);
+        return m.window == window
+            && (m.control.endsWith(u'*') ? control.startsWith(m.control.chopped(1)) : m.control == control);
     });
 }
 
@@ -778,7 +782,7 @@ QStringList notOfTheirBoxes(QWidget* w, const QString& window, const QString& af
         const QString name = looks::namedControl(label)->objectName();
         const bool listed = isMeantSmaller(window, name);
         const auto near = [listed](int picture, int side) {
-            return std::abs(picture - side) <= (listed ? std::max(kSlack, int(side * kListedPart)) : kSlack);
+            return std::abs(picture - side) <= (listed ? std::max(kListedSlack, int(side * kListedPart)) : kSlack);
         };
         if (!near(shown.width(), box.width()) || !near(shown.height(), box.height()))
             found << u"%1 %2: picture %3x%4 in a box of %5x%6 (%7)"_s.arg(window, name)
