@@ -10,7 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kRounded = 0;
 constexpr double kNoCountersunkLength = 2.5;
 // The short list of groups serves diameters up to these, both included.
 constexpr double kRoundedShortGroupsTo = 1.8;
@@ -27,7 +26,7 @@ constexpr double kNarrowedWall = 1.5;
 const QString kMaterials[] = { u"Сталь"_s, u"Латунь"_s, u"Медь"_s,
     u"Алюм"_s };
 
-const TubularRivetRow* findTubularRivetRow(int head, const QString& diameter)
+const TubularRivetRow* findTubularRivetRow(TubularRivetHeadType head, const QString& diameter)
 {
     return findRivetRow(tubularRivetRows(head), diameter);
 }
@@ -36,32 +35,32 @@ std::optional<double> executionNumber(const QString& execution) { return rivetLi
 
 } // namespace
 
-QStringList tubularRivetDiameters(int head) { return rivetDiameters(tubularRivetRows(head)); }
+QStringList tubularRivetDiameters(TubularRivetHeadType head) { return rivetDiameters(tubularRivetRows(head)); }
 
-QStringList tubularRivetLengths(int head, const QString& diameter)
+QStringList tubularRivetLengths(TubularRivetHeadType head, const QString& diameter)
 {
     const TubularRivetRow* row = findTubularRivetRow(head, diameter);
     if (!row)
         return {};
     QStringList lengths = rivetLengths(tubularRivetLengthSeries(), row->range.lmin, row->range.lmax);
-    if (head == kHollowRivetCountersunkHead)
+    if (head == TubularRivetHeadType::Countersunk)
         lengths.removeAll(formatNumber(kNoCountersunkLength, u','));
     return lengths;
 }
 
-QStringList tubularRivetGroupCodes(int head, const QString& diameter)
+QStringList tubularRivetGroupCodes(TubularRivetHeadType head, const QString& diameter)
 {
     QStringList codes = rivetGroupCodes(tubularRivetGroups());
     const std::optional<double> d = rivetListNumber(diameter);
-    const double shortTo = head == kRounded ? kRoundedShortGroupsTo : kShortGroupsTo;
+    const double shortTo = head == TubularRivetHeadType::Rounded ? kRoundedShortGroupsTo : kShortGroupsTo;
     if (d && *d <= shortTo + kResidue)
         codes = codes.mid(0, kShortGroups);
     return codes;
 }
 
-QStringList tubularRivetExecutions(int head, const QString& diameter)
+QStringList tubularRivetExecutions(TubularRivetHeadType head, const QString& diameter)
 {
-    if (head != kHollowRivetCountersunkHead)
+    if (head != TubularRivetHeadType::Countersunk)
         return { u"1"_s, u"2"_s };
     const std::optional<double> d = rivetListNumber(diameter);
     if (d && *d > kCountersunkSecondAbove + kResidue)
@@ -69,7 +68,7 @@ QStringList tubularRivetExecutions(int head, const QString& diameter)
     return { u"1"_s, u"3"_s };
 }
 
-QStringList tubularRivetWalls(int head, const QString& diameter, const QString& material)
+QStringList tubularRivetWalls(TubularRivetHeadType head, const QString& diameter, const QString& material)
 {
     const std::optional<double> d = rivetListNumber(diameter);
     if (!d)
@@ -80,7 +79,7 @@ QStringList tubularRivetWalls(int head, const QString& diameter, const QString& 
         if (material == kMaterials[i])
             column = i;
     }
-    if (head == kRounded && column != 3)
+    if (head == TubularRivetHeadType::Rounded && column != 3)
         column = 0;
     for (const TubularWallRow& row : tubularRivetWallRows(head)) {
         if (row.from - kResidue <= *d && *d <= row.to + kResidue)
@@ -89,17 +88,18 @@ QStringList tubularRivetWalls(int head, const QString& diameter, const QString& 
     return {};
 }
 
-TubularDrawing tubularRivetDrawing(int head, const QString& execution)
+TubularDrawing tubularRivetDrawing(TubularRivetHeadType head, const QString& execution)
 {
     const std::optional<double> e = executionNumber(execution);
     switch (head) {
-    case kRounded:
+    case TubularRivetHeadType::Rounded:
         return e == 2.0 ? TubularDrawing::Rounded2 : TubularDrawing::Rounded1;
-    case kHollowRivetFlatHead:
+    case TubularRivetHeadType::Flat:
         return e == 2.0 ? TubularDrawing::Flat2 : TubularDrawing::Flat1;
-    default:
-        return e == 3.0 ? TubularDrawing::Countersunk3 : TubularDrawing::Countersunk1;
+    case TubularRivetHeadType::Countersunk:
+        break;
     }
+    return e == 3.0 ? TubularDrawing::Countersunk3 : TubularDrawing::Countersunk1;
 }
 
 QString tubularRivetAngle(const QString& execution)
@@ -116,10 +116,10 @@ TubularRivetsOutcome computeTubularRivets(const TubularRivetsInput& input)
     std::optional<double> headDiameter;
     std::optional<double> height;
     if (row) {
-        const bool second = input.head == kHollowRivetCountersunkHead && e == 2.0 && row->head2;
+        const bool second = input.head == TubularRivetHeadType::Countersunk && e == 2.0 && row->head2;
         const TubularHead& sizes = second ? *row->head2 : row->head;
         headDiameter = sizes.D;
-        if (input.head == kHollowRivetFlatHead) {
+        if (input.head == TubularRivetHeadType::Flat) {
             height = s;
             if (s)
                 out.height = formatNumber(*s);
@@ -145,7 +145,7 @@ TubularRivetsOutcome computeTubularRivets(const TubularRivetsInput& input)
     if (group)
         out.designation = u"Заклепка %1%2 х %3.%4 ГОСТ %5-80"_s
                               .arg(execution, formatNumber(*d), formatNumber(*length), input.group,
-                                  QString::number(12638 + input.head));
+                                  QString::number(tubularRivetStandard(input.head)));
 
     const std::optional<double> count = rivetCount(input.count);
     if (!group || !count || !s || !out.headRow)
@@ -156,16 +156,16 @@ TubularRivetsOutcome computeTubularRivets(const TubularRivetsInput& input)
     const double ring = w * (D - w);
     double volume = 0; // mm3 / pi
     switch (input.head) {
-    case kRounded:
+    case TubularRivetHeadType::Rounded:
         volume = *e == 1.0
             ? *length * *s * (*d - *s) + *s * (1 + (H - *s) / (4 * H)) * ring
             : *length * *s * (*d - kNarrowedWall * *s) + *s * (1 + (H - kNarrowedWall * *s) / (4 * H)) * ring;
         break;
-    case kHollowRivetFlatHead:
+    case TubularRivetHeadType::Flat:
         volume = *e == 1.0 ? *length * *s * (*d - *s) + *s * ring
                            : *length * *s * (*d - kNarrowedWall * *s) + *s * ring;
         break;
-    default:
+    case TubularRivetHeadType::Countersunk:
         volume = *e != 3.0
             ? *length * *s * (*d - *s) + kCountersunkFactor * *s * (1 + (H - *s) / H) * ring
             : *length * *s * (*d - kNarrowedWall * *s)

@@ -84,9 +84,14 @@ void TubularRivetsWindow::connectLists()
     });
 }
 
+TubularRivetHeadType TubularRivetsWindow::head() const
+{
+    return kTubularRivetHeadTypes[std::size_t(headPlace())];
+}
+
 void TubularRivetsWindow::refillExecutions()
 {
-    if (head() != kHollowRivetCountersunkHead)
+    if (head() != TubularRivetHeadType::Countersunk)
         return;
     refillList(m_ui->executions, tubularRivetExecutions(head(), currentItemText(m_ui->diameters)));
     showExecution();
@@ -101,7 +106,7 @@ void TubularRivetsWindow::refillGroups()
 void TubularRivetsWindow::showHeadDrawing()
 {
     m_ui->drawing->setPixmap(m_drawings.at(std::size_t(tubularRivetDrawing(head(), u"1"_s))));
-    m_ui->angle->setVisible(head() == kHollowRivetCountersunkHead);
+    m_ui->angle->setVisible(head() == TubularRivetHeadType::Countersunk);
     m_ui->angle->setText(tubularRivetAngle(u"1"_s));
     refillList(m_ui->executions, tubularRivetExecutions(head()));
 }
@@ -110,7 +115,7 @@ void TubularRivetsWindow::showExecution()
 {
     const QString execution = currentItemText(m_ui->executions);
     m_ui->drawing->setPixmap(m_drawings.at(std::size_t(tubularRivetDrawing(head(), execution))));
-    if (head() == kHollowRivetCountersunkHead)
+    if (head() == TubularRivetHeadType::Countersunk)
         m_ui->angle->setText(tubularRivetAngle(execution));
 }
 
