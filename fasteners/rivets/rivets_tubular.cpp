@@ -31,7 +31,19 @@ const TubularRivetRow* findTubularRivetRow(TubularRivetHeadType head, const QStr
     return findRivetRow(tubularRivetRows(head), diameter);
 }
 
-std::optional<double> executionNumber(const QString& execution) { return rivetListNumber(execution); }
+// The execution's entry in the execution lists.
+QString executionEntry(TubularRivetExecution execution)
+{
+    switch (execution) {
+    case TubularRivetExecution::First:
+        break;
+    case TubularRivetExecution::Second:
+        return u"2"_s;
+    case TubularRivetExecution::Third:
+        return u"3"_s;
+    }
+    return u"1"_s;
+}
 
 } // namespace
 
@@ -60,12 +72,23 @@ QStringList tubularRivetGroupCodes(TubularRivetHeadType head, const QString& dia
 
 QStringList tubularRivetExecutions(TubularRivetHeadType head, const QString& diameter)
 {
+    using enum TubularRivetExecution;
     if (head != TubularRivetHeadType::Countersunk)
-        return { u"1"_s, u"2"_s };
+        return { executionEntry(First), executionEntry(Second) };
     const std::optional<double> d = rivetListNumber(diameter);
     if (d && *d > kCountersunkSecondAbove + kResidue)
-        return { u"1"_s, u"2"_s, u"3"_s };
-    return { u"1"_s, u"3"_s };
+        return { executionEntry(First), executionEntry(Second), executionEntry(Third) };
+    return { executionEntry(First), executionEntry(Third) };
+}
+
+std::optional<TubularRivetExecution> tubularRivetExecutionNamed(const QString& entry)
+{
+    using enum TubularRivetExecution;
+    for (const TubularRivetExecution execution : { First, Second, Third }) {
+        if (entry == executionEntry(execution))
+            return execution;
+    }
+    return std::nullopt;
 }
 
 QStringList tubularRivetWalls(TubularRivetHeadType head, const QString& diameter, const QString& material)
@@ -88,35 +111,36 @@ QStringList tubularRivetWalls(TubularRivetHeadType head, const QString& diameter
     return {};
 }
 
-TubularDrawing tubularRivetDrawing(TubularRivetHeadType head, const QString& execution)
+TubularDrawing tubularRivetDrawing(TubularRivetHeadType head, std::optional<TubularRivetExecution> execution)
 {
-    const std::optional<double> e = executionNumber(execution);
+    using enum TubularRivetExecution;
     switch (head) {
     case TubularRivetHeadType::Rounded:
-        return e == 2.0 ? TubularDrawing::Rounded2 : TubularDrawing::Rounded1;
+        return execution == Second ? TubularDrawing::Rounded2 : TubularDrawing::Rounded1;
     case TubularRivetHeadType::Flat:
-        return e == 2.0 ? TubularDrawing::Flat2 : TubularDrawing::Flat1;
+        return execution == Second ? TubularDrawing::Flat2 : TubularDrawing::Flat1;
     case TubularRivetHeadType::Countersunk:
         break;
     }
-    return e == 3.0 ? TubularDrawing::Countersunk3 : TubularDrawing::Countersunk1;
+    return execution == Third ? TubularDrawing::Countersunk3 : TubularDrawing::Countersunk1;
 }
 
-QString tubularRivetAngle(const QString& execution)
+QString tubularRivetAngle(std::optional<TubularRivetExecution> execution)
 {
-    return executionNumber(execution) == 2.0 ? u"120°"_s : u"90°"_s;
+    return execution == TubularRivetExecution::Second ? u"120°"_s : u"90°"_s;
 }
 
 TubularRivetsOutcome computeTubularRivets(const TubularRivetsInput& input)
 {
     TubularRivetsOutcome out;
-    const std::optional<double> e = executionNumber(input.execution);
+    using enum TubularRivetExecution;
+    const std::optional<TubularRivetExecution> e = input.execution;
     const std::optional<double> s = rivetListNumber(input.wall);
     const TubularRivetRow* row = findTubularRivetRow(input.head, input.diameter);
     std::optional<double> headDiameter;
     std::optional<double> height;
     if (row) {
-        const bool second = input.head == TubularRivetHeadType::Countersunk && e == 2.0 && row->head2;
+        const bool second = input.head == TubularRivetHeadType::Countersunk && e == Second && row->head2;
         const TubularHead& sizes = second ? *row->head2 : row->head;
         headDiameter = sizes.D;
         if (input.head == TubularRivetHeadType::Flat) {
@@ -141,7 +165,7 @@ TubularRivetsOutcome computeTubularRivets(const TubularRivetsInput& input)
         return out;
     // A group that is no code gives no designation and no mass.
     const RivetGroup* group = findRivetGroup(tubularRivetGroups(), input.group);
-    const QString execution = *e == 1.0 ? QString() : input.execution + u'.';
+    const QString execution = *e == First ? QString() : executionEntry(*e) + u'.';
     if (group)
         out.designation = u"Заклепка %1%2 х %3.%4 ГОСТ %5-80"_s
                               .arg(execution, formatNumber(*d), formatNumber(*length), input.group,
@@ -157,16 +181,16 @@ TubularRivetsOutcome computeTubularRivets(const TubularRivetsInput& input)
     double volume = 0; // mm3 / pi
     switch (input.head) {
     case TubularRivetHeadType::Rounded:
-        volume = *e == 1.0
+        volume = *e == First
             ? *length * *s * (*d - *s) + *s * (1 + (H - *s) / (4 * H)) * ring
             : *length * *s * (*d - kNarrowedWall * *s) + *s * (1 + (H - kNarrowedWall * *s) / (4 * H)) * ring;
         break;
     case TubularRivetHeadType::Flat:
-        volume = *e == 1.0 ? *length * *s * (*d - *s) + *s * ring
+        volume = *e == First ? *length * *s * (*d - *s) + *s * ring
                            : *length * *s * (*d - kNarrowedWall * *s) + *s * ring;
         break;
     case TubularRivetHeadType::Countersunk:
-        volume = *e != 3.0
+        volume = *e != Third
             ? *length * *s * (*d - *s) + kCountersunkFactor * *s * (1 + (H - *s) / H) * ring
             : *length * *s * (*d - kNarrowedWall * *s)
                 + kCountersunkFactor * *s * (1 + (H - kNarrowedWall * *s) / H) * ring;

@@ -80,6 +80,10 @@ enum class TubularRivetHeadType { Rounded, Flat, Countersunk };
 inline constexpr TubularRivetHeadType kTubularRivetHeadTypes[] = { TubularRivetHeadType::Rounded,
     TubularRivetHeadType::Flat, TubularRivetHeadType::Countersunk };
 
+// The execution list of the tubular rivets: "1", "2" and, for the
+// countersunk head, "3".
+enum class TubularRivetExecution { First, Second, Third };
+
 // The drawings by head type and execution; execution 2 of the countersunk
 // head has no drawing of its own.
 enum class TubularDrawing { Rounded1, Rounded2, Flat1, Flat2, Countersunk1, Countersunk3 };
@@ -88,7 +92,7 @@ struct TubularRivetsInput {
     TubularRivetHeadType head = TubularRivetHeadType::Rounded;
     QString diameter;
     QString length;
-    QString execution;
+    std::optional<TubularRivetExecution> execution = TubularRivetExecution::First; // none: no entry
     QString wall; // wall thickness
     QString group; // material group code
     QString count;

@@ -42,6 +42,8 @@ private:
     void compute() override;
     // The head type of the selected option.
     TubularRivetHeadType head() const;
+    // The execution of the list's current entry.
+    std::optional<TubularRivetExecution> execution() const;
 
     std::unique_ptr<Ui::TubularRivetsWindow> m_ui;
     QString m_material; // the kind of material of the last group chosen

@@ -4,10 +4,9 @@
 #include "fasteners/rivets/rivets_types.h"
 
 #include <QMetaType>
-#include <optional>
 
 Q_DECLARE_METATYPE(SolidRivetHeadType)
 Q_DECLARE_METATYPE(SemiTubularRivetHeadType)
 Q_DECLARE_METATYPE(SemiTubularRivetExecution)
-Q_DECLARE_METATYPE(std::optional<SemiTubularRivetExecution>)
 Q_DECLARE_METATYPE(TubularRivetHeadType)
+Q_DECLARE_METATYPE(TubularRivetExecution)

@@ -33,6 +33,7 @@ private slots:
     void groups();
     void massBands_data();
     void massBands();
+    void executionEntries();
 };
 
 void TestRivets::groupLists_data()
@@ -121,6 +122,20 @@ void TestRivets::massBands()
     QFETCH(double, kg);
     QFETCH(QString, text);
     QCOMPARE(rivetMassText(kg).value_or(u"none"_s), text);
+}
+
+// The entries of the semi-tubular and the tubular execution lists name their
+// executions; a text that is no entry (an empty list) names none.
+void TestRivets::executionEntries()
+{
+    QCOMPARE(semiTubularRivetExecutionNamed(u"1"_s), std::optional(SemiTubularRivetExecution::First));
+    QCOMPARE(semiTubularRivetExecutionNamed(u"2"_s), std::optional(SemiTubularRivetExecution::Second));
+    QCOMPARE(semiTubularRivetExecutionNamed(QString()), std::nullopt);
+    QCOMPARE(semiTubularRivetExecutionNamed(u"3"_s), std::nullopt);
+    QCOMPARE(tubularRivetExecutionNamed(u"1"_s), std::optional(TubularRivetExecution::First));
+    QCOMPARE(tubularRivetExecutionNamed(u"2"_s), std::optional(TubularRivetExecution::Second));
+    QCOMPARE(tubularRivetExecutionNamed(u"3"_s), std::optional(TubularRivetExecution::Third));
+    QCOMPARE(tubularRivetExecutionNamed(QString()), std::nullopt);
 }
 
 LARBEN_TEST_MAIN(TestRivets)

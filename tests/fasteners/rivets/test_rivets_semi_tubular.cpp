@@ -39,8 +39,6 @@ private slots:
     void lengthLists();
     void executions_data();
     void executions();
-    void executionEntries_data();
-    void executionEntries();
     void headLabels_data();
     void headLabels();
     void masses_data();
@@ -139,23 +137,6 @@ void TestRivetsSemiTubular::executions()
     QFETCH(QString, d);
     QFETCH(QString, executions);
     QCOMPARE(semiTubularRivetExecutions(head, d), split(executions));
-}
-
-void TestRivetsSemiTubular::executionEntries_data()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<std::optional<SemiTubularRivetExecution>>("execution");
-    QTest::newRow("1") << "1" << std::optional(SemiTubularRivetExecution::First);
-    QTest::newRow("2") << "2" << std::optional(SemiTubularRivetExecution::Second);
-    QTest::newRow("an empty list") << "" << std::optional<SemiTubularRivetExecution>();
-    QTest::newRow("no entry of the list") << "3" << std::optional<SemiTubularRivetExecution>();
-}
-
-void TestRivetsSemiTubular::executionEntries()
-{
-    QFETCH(QString, entry);
-    QFETCH(std::optional<SemiTubularRivetExecution>, execution);
-    QCOMPARE(semiTubularRivetExecutionNamed(entry), execution);
 }
 
 void TestRivetsSemiTubular::headLabels_data()

@@ -11,13 +11,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The execution as the window reads it from its list's entry.
 TubularRivetsOutcome compute(TubularRivetHeadType head, const QString& d, const QString& length,
     const QString& execution, const QString& wall, const QString& group, const QString& count)
 {
     return computeTubularRivets({ .head = head,
         .diameter = d,
         .length = length,
-        .execution = execution,
+        .execution = tubularRivetExecutionNamed(execution),
         .wall = wall,
         .group = group,
         .count = count });
@@ -301,21 +302,22 @@ void TestRivetsTubular::designation()
 void TestRivetsTubular::drawings_data()
 {
     using enum TubularRivetHeadType;
+    using enum TubularRivetExecution;
     QTest::addColumn<TubularRivetHeadType>("head");
-    QTest::addColumn<QString>("execution");
+    QTest::addColumn<TubularRivetExecution>("execution");
     QTest::addColumn<int>("drawing");
     QTest::addColumn<QString>("angle");
-    QTest::newRow("12638, 2") << Rounded << "2" << int(TubularDrawing::Rounded2) << "120°";
-    QTest::newRow("12639, 1") << Flat << "1" << int(TubularDrawing::Flat1) << "90°";
-    QTest::newRow("12640, 1") << Countersunk << "1" << int(TubularDrawing::Countersunk1) << "90°";
-    QTest::newRow("12640, 2: drawing of 1") << Countersunk << "2" << int(TubularDrawing::Countersunk1) << "120°";
-    QTest::newRow("12640, 3") << Countersunk << "3" << int(TubularDrawing::Countersunk3) << "90°";
+    QTest::newRow("12638, 2") << Rounded << Second << int(TubularDrawing::Rounded2) << "120°";
+    QTest::newRow("12639, 1") << Flat << First << int(TubularDrawing::Flat1) << "90°";
+    QTest::newRow("12640, 1") << Countersunk << First << int(TubularDrawing::Countersunk1) << "90°";
+    QTest::newRow("12640, 2: drawing of 1") << Countersunk << Second << int(TubularDrawing::Countersunk1) << "120°";
+    QTest::newRow("12640, 3") << Countersunk << Third << int(TubularDrawing::Countersunk3) << "90°";
 }
 
 void TestRivetsTubular::drawings()
 {
     QFETCH(TubularRivetHeadType, head);
-    QFETCH(QString, execution);
+    QFETCH(TubularRivetExecution, execution);
     QFETCH(int, drawing);
     QFETCH(QString, angle);
     QCOMPARE(int(tubularRivetDrawing(head, execution)), drawing);
