@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <ranges>
 #include <span>
@@ -61,6 +62,15 @@ template <class Row> QStringList rivetDiameters(std::span<const Row> rows)
     for (const Row& row : rows)
         diameters << QString::fromUtf16(row.diameter);
     return diameters;
+}
+
+// The head type of the option at the place (0 for the first) among a kind's
+// head types in the order of their options; none outside them.
+template <class Head, std::size_t n> std::optional<Head> rivetHeadTypeAt(const Head (&heads)[n], int place)
+{
+    if (place < 0 || std::size_t(place) >= n)
+        return std::nullopt;
+    return heads[std::size_t(place)];
 }
 
 // A head type's standard: its number (10299 for ГОСТ 10299-80) and its rows.

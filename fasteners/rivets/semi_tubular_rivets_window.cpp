@@ -83,7 +83,7 @@ void SemiTubularRivetsWindow::load()
 
 SemiTubularRivetHeadType SemiTubularRivetsWindow::head() const
 {
-    return kSemiTubularRivetHeadTypes[std::size_t(headPlace())];
+    return *rivetHeadTypeAt(kSemiTubularRivetHeadTypes, headPlace());
 }
 
 std::optional<SemiTubularRivetExecution> SemiTubularRivetsWindow::execution() const

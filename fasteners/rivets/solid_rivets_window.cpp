@@ -79,7 +79,7 @@ std::array<QLabel*, kSolidRivetLabels> SolidRivetsWindow::drawingLabels() const
     return { m_ui->dimension_0, m_ui->dimension_1, m_ui->dimension_2, m_ui->dimension_3, m_ui->dimension_4, m_ui->dimension_5 };
 }
 
-SolidRivetHeadType SolidRivetsWindow::head() const { return kSolidRivetHeadTypes[std::size_t(headPlace())]; }
+SolidRivetHeadType SolidRivetsWindow::head() const { return *rivetHeadTypeAt(kSolidRivetHeadTypes, headPlace()); }
 
 void SolidRivetsWindow::showHeadDrawing()
 {

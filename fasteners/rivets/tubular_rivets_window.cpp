@@ -86,7 +86,7 @@ void TubularRivetsWindow::connectLists()
 
 TubularRivetHeadType TubularRivetsWindow::head() const
 {
-    return kTubularRivetHeadTypes[std::size_t(headPlace())];
+    return *rivetHeadTypeAt(kTubularRivetHeadTypes, headPlace());
 }
 
 std::optional<TubularRivetExecution> TubularRivetsWindow::execution() const

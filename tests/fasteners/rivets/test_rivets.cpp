@@ -34,6 +34,7 @@ private slots:
     void massBands_data();
     void massBands();
     void executionEntries();
+    void headTypesAt();
 };
 
 void TestRivets::groupLists_data()
@@ -136,6 +137,19 @@ void TestRivets::executionEntries()
     QCOMPARE(tubularRivetExecutionNamed(u"2"_s), std::optional(TubularRivetExecution::Second));
     QCOMPARE(tubularRivetExecutionNamed(u"3"_s), std::optional(TubularRivetExecution::Third));
     QCOMPARE(tubularRivetExecutionNamed(QString()), std::nullopt);
+}
+
+// The place of an option turned into its head type; none outside the options.
+void TestRivets::headTypesAt()
+{
+    QCOMPARE(rivetHeadTypeAt(kSolidRivetHeadTypes, 0), std::optional(SolidRivetHeadType::SemiRound));
+    QCOMPARE(rivetHeadTypeAt(kSolidRivetHeadTypes, 4), std::optional(SolidRivetHeadType::Flat));
+    QCOMPARE(rivetHeadTypeAt(kSolidRivetHeadTypes, 5), std::nullopt);
+    QCOMPARE(rivetHeadTypeAt(kSolidRivetHeadTypes, -1), std::nullopt);
+    QCOMPARE(rivetHeadTypeAt(kSemiTubularRivetHeadTypes, 2), std::optional(SemiTubularRivetHeadType::Countersunk));
+    QCOMPARE(rivetHeadTypeAt(kSemiTubularRivetHeadTypes, 3), std::nullopt);
+    QCOMPARE(rivetHeadTypeAt(kTubularRivetHeadTypes, 0), std::optional(TubularRivetHeadType::Rounded));
+    QCOMPARE(rivetHeadTypeAt(kTubularRivetHeadTypes, 3), std::nullopt);
 }
 
 LARBEN_TEST_MAIN(TestRivets)
