@@ -342,7 +342,6 @@ BY_POSITION = [
 BY_POSITION_LEFT = {
     'fasteners/pins/pins_table.cpp', 'fasteners/pins/pins_table.h',
     'fasteners/rings/retaining_rings.cpp', 'fasteners/rings/retaining_rings_window.cpp',
-    'fasteners/screws/screws.cpp', 'fasteners/screws/screws_standards.cpp',
 }
 
 
