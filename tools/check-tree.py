@@ -343,7 +343,6 @@ BY_POSITION_LEFT = {
     'fasteners/rivets/rivets_semi_tubular.cpp', 'fasteners/rivets/rivets_semi_tubular_table.cpp',
     'fasteners/rivets/rivets_solid.cpp', 'fasteners/rivets/rivets_solid_table.cpp',
     'fasteners/rivets/rivets_tubular_table.cpp',
-    'fasteners/screws/screws.cpp', 'fasteners/screws/screws_standards.cpp',
 }
 
 

@@ -26,6 +26,7 @@ struct HeadRule {
 };
 
 struct KindRow {
+    NailKind kind;
     const char16_t* name;
     const char16_t* letter; // in the designation of 4028-63 and 4034-63
     double factor; // of the mass (fluted nails are lighter)
@@ -35,15 +36,16 @@ struct KindRow {
     bool headTwiceShank = false; // the head diameter twice the shank's, before any table
 };
 
+// The kinds in the order of the kind list.
 constexpr KindRow k4028Kinds[] = {
-    { u"с плоской головкой", u"П", 1, false, NailMassTable::Main, {}, true },
-    { u"круглые", u"К", 1, false, NailMassTable::Main, {} },
-    { u"трефовые", u"Т", 0.85, true, NailMassTable::Main, {} },
-    { u"трефовые с перемычками", u"ТП", 0.88, true, NailMassTable::Main, {} },
+    { NailKind::FlatHead, u"с плоской головкой", u"П", 1, false, NailMassTable::Main, {}, true },
+    { NailKind::Round, u"круглые", u"К", 1, false, NailMassTable::Main, {} },
+    { NailKind::Fluted, u"трефовые", u"Т", 0.85, true, NailMassTable::Main, {} },
+    { NailKind::FlutedBridged, u"трефовые с перемычками", u"ТП", 0.88, true, NailMassTable::Main, {} },
 };
 constexpr KindRow k4034Kinds[] = {
-    { u"с плоской головкой", u"П", 1, false, NailMassTable::Main, { 25, 100 } },
-    { u"с конической головкой", u"К", 1, false, NailMassTable::Conical, { 60, 100 } },
+    { NailKind::FlatHead, u"с плоской головкой", u"П", 1, false, NailMassTable::Main, { 25, 100 } },
+    { NailKind::ConicalHead, u"с конической головкой", u"К", 1, false, NailMassTable::Conical, { 60, 100 } },
 };
 
 struct StandardRow {
@@ -87,6 +89,16 @@ int standardIndex(const QString& standard)
             return i;
     }
     return -1;
+}
+
+// The row of a kind among a standard's kinds; none for a kind it lacks.
+const KindRow* kindOf(const StandardRow& standard, NailKind kind)
+{
+    for (const KindRow& row : standard.kinds) {
+        if (row.kind == kind)
+            return &row;
+    }
+    return nullptr;
 }
 
 std::optional<double> sizeOf(std::span<const NailSizeRow> rows, const QString& diameter)
@@ -141,11 +153,19 @@ QStringList nailKinds(const QString& standard)
     return kinds;
 }
 
-std::optional<NailDiameters> nailDiameters(const QString& standard, int kind)
+std::optional<NailKind> nailKindAt(const QString& standard, int place)
+{
+    const int index = standardIndex(standard);
+    if (index < 0 || place < 0 || place >= int(kStandards[index].kinds.size()))
+        return std::nullopt;
+    return kStandards[index].kinds[std::size_t(place)].kind;
+}
+
+std::optional<NailDiameters> nailDiameters(const QString& standard, std::optional<NailKind> kind)
 {
     const int index = standardIndex(standard);
     for (const NailDiameterRow& row : nailDiameterRows()) {
-        if (index < 0 || row.standard != kStandards[index].standard || (row.kind >= 0 && row.kind != kind))
+        if (index < 0 || row.standard != kStandards[index].standard || (row.kind && row.kind != kind))
             continue;
         NailDiameters out { row.sketch, {} };
         for (const char16_t* d : row.diameters)
@@ -184,11 +204,11 @@ NailsOutcome computeNails(const NailsInput& input)
 
     const KindRow* kind = nullptr;
     if (!standard.kinds.empty()) {
-        if (input.kind < 0 || input.kind >= int(standard.kinds.size())) {
+        kind = input.kind ? kindOf(standard, *input.kind) : nullptr;
+        if (!kind) {
             out.failure = NailsFailure::UnknownKind;
             return out;
         }
-        kind = &standard.kinds[std::size_t(input.kind)];
     }
 
     // The diameter and the length are entries of their lists ("1," cut from

@@ -21,8 +21,11 @@ const QStringList& nailStandards();
 QString nailTitle(const QString& standard);
 // The kinds of nail of 4028-63 and 4034-63; none for the others.
 QStringList nailKinds(const QString& standard);
+// The window's kind list turned into its entry, once: the standard's kind at
+// a place of the list; none outside the standard's kinds.
+std::optional<NailKind> nailKindAt(const QString& standard, int place);
 
-std::optional<NailDiameters> nailDiameters(const QString& standard, int kind);
+std::optional<NailDiameters> nailDiameters(const QString& standard, std::optional<NailKind> kind);
 
 // The lengths of a standard and diameter, in the list's order; empty for a
 // pair without any.

@@ -86,19 +86,19 @@ constexpr const char16_t* kD6750[] = { u"1,2", u"1,6", u"2", u"2,5", u"3", u"3,5
 constexpr const char16_t* kD9870[] = { u"4", u"4,5" };
 
 constexpr NailDiameterRow kDiameterRows[] = {
-    { NailStandard::G4028, 0, NailSketch::Flat, kFlat4028 },
-    { NailStandard::G4028, 1, NailSketch::Conical, kRound4028 },
-    { NailStandard::G4028, 2, NailSketch::Fluted, kFluted4028 },
-    { NailStandard::G4028, 3, NailSketch::FlutedBridged, kFluted4028 },
-    { NailStandard::G4029, -1, NailSketch::Flat, kD4029 },
-    { NailStandard::G4030, -1, NailSketch::Conical, kD4030 },
-    { NailStandard::G4032, -1, NailSketch::Round, kD4032 },
-    { NailStandard::G4033, -1, NailSketch::RoundLarge, kD4033 },
-    { NailStandard::G4034, 0, NailSketch::Flat, kFlat4034 },
-    { NailStandard::G4034, 1, NailSketch::Conical, kConical4034 },
-    { NailStandard::G4035, -1, NailSketch::FlatBlunt, kD4035 },
-    { NailStandard::G6750, -1, NailSketch::Conical, kD6750 },
-    { NailStandard::G9870, -1, NailSketch::Flat, kD9870 },
+    { NailStandard::G4028, NailKind::FlatHead, NailSketch::Flat, kFlat4028 },
+    { NailStandard::G4028, NailKind::Round, NailSketch::Conical, kRound4028 },
+    { NailStandard::G4028, NailKind::Fluted, NailSketch::Fluted, kFluted4028 },
+    { NailStandard::G4028, NailKind::FlutedBridged, NailSketch::FlutedBridged, kFluted4028 },
+    { NailStandard::G4029, std::nullopt, NailSketch::Flat, kD4029 },
+    { NailStandard::G4030, std::nullopt, NailSketch::Conical, kD4030 },
+    { NailStandard::G4032, std::nullopt, NailSketch::Round, kD4032 },
+    { NailStandard::G4033, std::nullopt, NailSketch::RoundLarge, kD4033 },
+    { NailStandard::G4034, NailKind::FlatHead, NailSketch::Flat, kFlat4034 },
+    { NailStandard::G4034, NailKind::ConicalHead, NailSketch::Conical, kConical4034 },
+    { NailStandard::G4035, std::nullopt, NailSketch::FlatBlunt, kD4035 },
+    { NailStandard::G6750, std::nullopt, NailSketch::Conical, kD6750 },
+    { NailStandard::G9870, std::nullopt, NailSketch::Flat, kD9870 },
 };
 
 // clang-format on

@@ -2,6 +2,7 @@
 // The nail standards' tables: the mass of 1000 nails by shank diameter text
 // and length, the head diameters and section sizes by diameter text, and
 // the diameters each standard and kind offers with its drawing.
+#include <optional>
 #include <span>
 
 struct NailMassRow {
@@ -17,6 +18,9 @@ struct NailSizeRow {
 
 // The standards, in the order of their list.
 enum class NailStandard { G4028, G4029, G4030, G4032, G4033, G4034, G4035, G6750, G9870 };
+// The kinds of nail of 4028-63 (flat head, round, fluted, fluted with
+// bridges) and of 4034-63 (flat head, conical head).
+enum class NailKind { FlatHead, Round, Fluted, FlutedBridged, ConicalHead };
 // The mass tables of a standard: its own, and the second one of 4034-63
 // (conical head).
 enum class NailMassTable { Main, Conical };
@@ -35,7 +39,7 @@ inline constexpr int kNailSketches = 7;
 
 struct NailDiameterRow {
     NailStandard standard;
-    int kind; // -1: any kind
+    std::optional<NailKind> kind; // none: any kind
     NailSketch sketch;
     std::span<const char16_t* const> diameters;
 };

@@ -20,7 +20,7 @@ inline constexpr int kNailLabels = 7; // the size labels over the sketch
 
 struct NailsInput {
     QString standard;
-    int kind = 0; // the kind list's entry, -1 for a text that is none
+    std::optional<NailKind> kind = NailKind::FlatHead; // the kind list's entry, none for a text that is none
     QString diameter;
     QString length;
     QString quantity;

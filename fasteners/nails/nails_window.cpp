@@ -78,7 +78,14 @@ void NailsWindow::load()
     m_lists.refillAll();
 }
 
-int NailsWindow::kind() const { return textIsEntry(m_ui->nailKind) ? m_ui->nailKind->currentIndex() : -1; }
+// The kind list's position turned into its kind, once; none for a text that
+// is no entry.
+std::optional<NailKind> NailsWindow::kind() const
+{
+    if (!textIsEntry(m_ui->nailKind))
+        return std::nullopt;
+    return nailKindAt(m_ui->standard->currentText(), m_ui->nailKind->currentIndex());
+}
 
 void NailsWindow::fillKinds()
 {

@@ -34,7 +34,7 @@ private:
     void load();
 
     std::array<QLabel*, kNailLabels> sizeLabels() const; // Метка0(0..6)
-    int kind() const;
+    std::optional<NailKind> kind() const;
 
     // The lists hang one on another on m_lists: standard, kind, diameter,
     // length; each fills the next and none computes.

@@ -68,9 +68,9 @@ std::optional<Length> lengthOf(const QString& text, const QStringList& lengths)
     return Length {value, *shown};
 }
 
-QString designation(const QString& thread, const QString& length, int type)
+QString designation(const QString& thread, const QString& length, ScrewStandard standard)
 {
-    return u"Винт "_s + thread + kTimes + length + u" ГОСТ "_s + screwStandard(type)->number;
+    return u"Винт "_s + thread + kTimes + length + u" ГОСТ "_s + screwStandard(standard).number;
 }
 
 // Writes the mass of the count in kg, given the count and the density, or
@@ -125,19 +125,19 @@ struct SetScrewSize {
     std::function<double(double d, double P, double L)> volume;
 };
 
-// A procedure serves only the types whose standard names it.
-bool serves(ScrewProcedure procedure, int type)
+// A procedure serves only the standards that name it.
+bool serves(ScrewProcedure procedure, ScrewStandard standard)
 {
-    const ScrewStandard* standard = screwStandard(type);
-    return standard && standard->procedure == procedure;
+    return screwStandard(standard).procedure == procedure;
 }
 
-// The steps the set screws (types 0, 1, 2, 7, 13, 14) share.
+// The steps the set screws (1476-93, 1477-93, 1478-93, 8878-93, 11074-93,
+// 11075-93) share.
 ScrewOutcome setScrew(const ScrewInput& in, ScrewProcedure procedure, const std::optional<SetScrewSize>& size)
 {
     ScrewOutcome out;
-    out.drawing = screwDrawing(in.type, 1);
-    if (!serves(procedure, in.type))
+    out.drawing = screwDrawing(in.standard, ScrewExecution::Slotted);
+    if (!serves(procedure, in.standard))
         return finished(out, ScrewFailure::NoTable);
     if (!size)
         return finished(out, ScrewFailure::UnknownDiameter);
@@ -156,7 +156,7 @@ ScrewOutcome setScrew(const ScrewInput& in, ScrewProcedure procedure, const std:
     out.labels[4] = L->text;
     out.labels[5] = size->label5;
     out.labels[6] = size->label6;
-    out.designation = designation(out.labels[3], out.labels[4], in.type);
+    out.designation = designation(out.labels[3], out.labels[4], in.standard);
 
     const std::optional<double> P = coarseMetricPitch(d);
     if (!P)
@@ -191,7 +191,7 @@ std::optional<SetScrewSize> socketSize(ScrewProcedure procedure, const QString& 
     SetScrewSize size {{r->lMin, r->lMax}, u"ф"_s + num(r->eMin) + u" min"_s, {}, num(r->tMin) + u" min"_s,
         u"S"_s + num(r->s), {},
         [s = r->s, t = r->tMin](double d, double P, double L) { return core(d, P, L) - socket(s, t); }};
-    // Each table holds the fields of its type.
+    // Each table holds the fields of its standard.
     switch (procedure) {
     case ScrewProcedure::SocketConePoint:
         size.label1 = u"ф"_s + num(*r->dtMax) + (*r->dtMax == 0 ? u""_s : u" max"_s);
@@ -207,8 +207,8 @@ std::optional<SetScrewSize> socketSize(ScrewProcedure procedure, const QString& 
     return size;
 }
 
-// The slot's labels of types 18 and 19 with execution 1, the recess's with
-// execution 2: labels 2 and 4.
+// The slot's labels of the semi-round and semi-countersunk heads, or the
+// recess's: labels 2 and 4.
 void executionLabels(ScrewOutcome& out, const HeadScrewRow& r, bool recess, const QString& separator)
 {
     if (recess) {
@@ -220,18 +220,18 @@ void executionLabels(ScrewOutcome& out, const HeadScrewRow& r, bool recess, cons
     }
 }
 
-// The steps types 18 and 19 share. The length of type 19 includes its
-// countersunk part; the head of type 18 counts as a hemisphere of its
-// diameter, less a slot across it (also with the cross recess). Type 19
-// has no mass.
+// The steps the semi-round and semi-countersunk heads share. The length of
+// the semi-countersunk head includes its countersunk part; the semi-round
+// head counts as a hemisphere of its diameter, less a slot across it (also
+// with the cross recess). The semi-countersunk head has no mass.
 ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
 {
     const bool countersunk = procedure == ScrewProcedure::SemiCountersunkHead;
-    const bool recess = in.options.execution == 2;
+    const bool recess = in.options.execution == ScrewExecution::CrossRecess;
     const QString separator = countersunk ? u"-"_s : u" - "_s;
     ScrewOutcome out;
-    out.drawing = screwDrawing(in.type, recess ? 2 : 1);
-    if (!serves(procedure, in.type))
+    out.drawing = screwDrawing(in.standard, in.options.execution);
+    if (!serves(procedure, in.standard))
         return finished(out, ScrewFailure::NoTable);
     out.threadLabelShown = false;
 
@@ -267,7 +267,7 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
     if (threadStopsShort)
         out.labels[kThreadLabel] = num(b);
     else
-        out.drawing = (recess ? u"И4(%1)"_s : u"И3(%1)"_s).arg(in.type);
+        out.drawing = (recess ? u"И4(%1)"_s : u"И3(%1)"_s).arg(int(in.standard));
 
     std::optional<double> P = coarseMetricPitch(d);
     if (in.options.finePitch) {
@@ -278,7 +278,7 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
         }
         out.labels[3] += kPitchSign + num(*P);
     }
-    out.designation = designation((recess ? u"2"_s : QString()) + out.labels[3], out.labels[7], in.type);
+    out.designation = designation((recess ? u"2"_s : QString()) + out.labels[3], out.labels[7], in.standard);
     if (countersunk)
         return finished(out, ScrewFailure::None);
     if (!P)
@@ -296,17 +296,17 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
 
 } // namespace
 
-ScrewOptionLists screwOptionLists(int type, const QString& diameter, const ScrewOptions& current)
+ScrewOptionLists screwOptionLists(ScrewStandard standard, const QString& diameter, const ScrewOptions& current)
 {
     ScrewOptionLists lists;
     // The list's texts are the program's own: read with either separator.
     const std::optional<double> d = parseTableNumber(diameter);
-    if (d && screwHasTwoExecutions(type)) {
+    if (d && screwHasTwoExecutions(standard)) {
         lists.execution = *d >= 2 - kResidue && *d <= 12 + kResidue;
         lists.pitch = *d >= 8 - kResidue;
         lists.threadLength = *d >= 2 - kResidue;
     }
-    lists.options.execution = lists.execution ? current.execution : 1;
+    lists.options.execution = lists.execution ? current.execution : ScrewExecution::Slotted;
     lists.options.finePitch = lists.pitch && current.finePitch;
     lists.options.extendedThread = lists.threadLength && current.extendedThread;
     return lists;
@@ -317,7 +317,7 @@ ScrewOutcome computeSlottedSetScrew(const ScrewInput& in)
     const SlottedSetScrewRow* r = slottedSetScrewRow(in.diameter);
     std::optional<SetScrewSize> size;
     if (r) {
-        const bool flatPoint = in.type == 1;
+        const bool flatPoint = in.standard == ScrewStandard::Gost1477;
         size = SetScrewSize {{r->lMin, flatPoint ? r->lMaxFlat : r->lMax}, range(r->nMin, u" - "_s, r->nMax),
             flatPoint ? u"ф"_s + num(r->dpMin) + u" - ф"_s + num(r->dpMax) : u"ф"_s + num(r->dtMax) + u" max"_s,
             range(r->tMin, u" - "_s, r->tMax), {}, {}, core};
@@ -365,15 +365,14 @@ ScrewOutcome computeSemiCountersunkHeadScrew(const ScrewInput& in)
     return headScrew(in, ScrewProcedure::SemiCountersunkHead);
 }
 
-QStringList screwLengths(int type, const QString& diameter)
+QStringList screwLengths(ScrewStandard standard, const QString& diameter)
 {
-    const ScrewStandard* standard = screwStandard(type);
-    const ScrewProcedure procedure = standard ? standard->procedure : ScrewProcedure::None;
+    const ScrewProcedure procedure = screwStandard(standard).procedure;
     std::optional<LengthRange> bounds;
     switch (procedure) {
     case ScrewProcedure::SlottedSetScrew:
         if (const SlottedSetScrewRow* r = slottedSetScrewRow(diameter))
-            bounds = LengthRange {r->lMin, type == 1 ? r->lMaxFlat : r->lMax};
+            bounds = LengthRange {r->lMin, standard == ScrewStandard::Gost1477 ? r->lMaxFlat : r->lMax};
         break;
     case ScrewProcedure::SlottedDogPoint:
         if (const SlottedDogPointRow* r = slottedDogPointRow(diameter))
@@ -398,8 +397,7 @@ QStringList screwLengths(int type, const QString& diameter)
 
 ScrewOutcome computeScrew(const ScrewInput& in)
 {
-    const ScrewStandard* standard = screwStandard(in.type);
-    switch (standard ? standard->procedure : ScrewProcedure::None) {
+    switch (screwStandard(in.standard).procedure) {
     case ScrewProcedure::SlottedSetScrew:
         return computeSlottedSetScrew(in);
     case ScrewProcedure::SlottedDogPoint:
@@ -418,6 +416,6 @@ ScrewOutcome computeScrew(const ScrewInput& in)
         break;
     }
     ScrewOutcome out;
-    out.drawing = screwDrawing(in.type, 1);
+    out.drawing = screwDrawing(in.standard, ScrewExecution::Slotted);
     return out;
 }

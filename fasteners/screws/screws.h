@@ -1,6 +1,6 @@
 #pragma once
-// Screws window computation. The window reads the chosen standard (its
-// type), the diameter and length texts, the execution, pitch and thread
+// Screws window computation. The window reads the chosen standard, the
+// diameter and length texts, the execution, pitch and thread
 // length choices, the count and the material, and hands them to
 // computeScrew. That runs the type procedure of the standard: it finds the
 // row of the diameter in the standard's table (fasteners/screws/screws_tables.h),
@@ -25,21 +25,23 @@
 #include <array>
 #include <optional>
 
-// After a diameter is chosen: types 18 and 19 offer the execution for
-// diameters 2 to 12, the pitch from 8 and the thread length from 2; other
-// types and diameter texts that are no number offer none.
-ScrewOptionLists screwOptionLists(int type, const QString& diameter, const ScrewOptions& current);
+// After a diameter is chosen: the semi-round and semi-countersunk heads
+// offer the execution for diameters 2 to 12, the pitch from 8 and the
+// thread length from 2; other standards and diameter texts that are no
+// number offer none.
+ScrewOptionLists screwOptionLists(ScrewStandard standard, const QString& diameter, const ScrewOptions& current);
 
-// The lengths of a type's diameter text, from its row's bounds (the
-// outcome's lengths for that type and diameter); none for a type without
-// a procedure or a text that is no key of its table.
-QStringList screwLengths(int type, const QString& diameter);
+// The lengths of a standard's diameter text, from its row's bounds (the
+// outcome's lengths for that standard and diameter); none for a standard
+// without a procedure or a text that is no key of its table.
+QStringList screwLengths(ScrewStandard standard, const QString& diameter);
 
-// The window's recomputation: the procedure of the input's type, or only the
-// drawing for a type without one.
+// The window's recomputation: the procedure of the input's standard, or only
+// the drawing for a standard without one.
 ScrewOutcome computeScrew(const ScrewInput& input);
 
-// The type procedures: the slotted set screw serves types 0 and 1.
+// The standards' procedures: the slotted set screw serves 1476-93 and
+// 1477-93.
 ScrewOutcome computeSlottedSetScrew(const ScrewInput& input);
 ScrewOutcome computeSlottedDogPointScrew(const ScrewInput& input);
 ScrewOutcome computeSocketConePointScrew(const ScrewInput& input);

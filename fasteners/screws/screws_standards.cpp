@@ -54,11 +54,13 @@ constexpr QPoint kSemiRoundLabels[] = {{480, 120}, {-480, 600}, {1320, 600}, {30
     {2640, 2620}, {1920, 3100}};
 constexpr QPoint kSemiCountersunkLabels[] = {{480, 120}, {-480, 2000}, {1320, 600}, {3000, 600}, {1920, 1080},
     {-360, 2415}, {2640, 2620}, {1920, 3100}, {1440, 2600}};
-// Label 4 of types 18 and 19 with execution 2 marks the recess in the end view.
+// Label 4 of the semi-round and semi-countersunk heads with the cross recess
+// marks the recess in the end view.
 constexpr int kRecessLabel = 4;
 constexpr QPoint kRecessLabelPlace {4220, 2620};
 
 struct StandardRow {
+    ScrewStandard standard;
     const char16_t* listText;
     int row;
     int column;
@@ -69,59 +71,67 @@ struct StandardRow {
     ScrewProcedure procedure;
 };
 
-// The 21 screw standards in list order. The doubled apostrophes of types 11,
-// 12 and 17 are part of their descriptions; their tooltips use quotation
-// marks instead.
+// The 21 screw standards in list order. The doubled apostrophes of 10342-80,
+// 10343-80 and 13897-68 are part of their descriptions; their tooltips use
+// quotation marks instead.
 // clang-format off
-const StandardRow kStandards[] = {
-    {u" 1476-93", 1, 1, u"Винты установочные с коническим концом и прямым шлицем классов точности А и В. Технические условия",
+constexpr StandardRow kStandards[] = {
+    {ScrewStandard::Gost1476, u" 1476-93", 1, 1, u"Винты установочные с коническим концом и прямым шлицем классов точности А и В. Технические условия",
         nullptr, kSlottedDiameters, kSlottedLabels, P::SlottedSetScrew},
-    {u" 1477-93", 1, 2, u"Винты установочные с плоским концом и прямым шлицем классов точности А и В. Технические условия",
+    {ScrewStandard::Gost1477, u" 1477-93", 1, 2, u"Винты установочные с плоским концом и прямым шлицем классов точности А и В. Технические условия",
         nullptr, kSlottedDiameters, kSlottedLabels, P::SlottedSetScrew},
-    {u" 1478-93", 1, 3, u"Винты установочные с цилиндрическим концом и прямым шлицем классов точности А и В. Технические условия",
+    {ScrewStandard::Gost1478, u" 1478-93", 1, 3, u"Винты установочные с цилиндрическим концом и прямым шлицем классов точности А и В. Технические условия",
         nullptr, kDogPointDiameters, kDogPointLabels, P::SlottedDogPoint},
-    {u" 1482-84", 6, 1, u"Винты установочные с квадратной головкой и цилиндрическим концом классов точности А и В. Конструкция и размеры",
+    {ScrewStandard::Gost1482, u" 1482-84", 6, 1, u"Винты установочные с квадратной головкой и цилиндрическим концом классов точности А и В. Конструкция и размеры",
         nullptr, kSquareHeadDiameters, {}, P::None},
-    {u" 1485-84", 6, 2, u"Винты установочные с квадратной головкой и засверленным концом классов точности А и В. Конструкция и размеры",
+    {ScrewStandard::Gost1485, u" 1485-84", 6, 2, u"Винты установочные с квадратной головкой и засверленным концом классов точности А и В. Конструкция и размеры",
         nullptr, kSquareHeadDiameters, {}, P::None},
-    {u" 1488-84", 6, 3, u"Винты установочные с квадратной головкой и буртиком классов точности А и В. Конструкция и размеры",
+    {ScrewStandard::Gost1488, u" 1488-84", 6, 3, u"Винты установочные с квадратной головкой и буртиком классов точности А и В. Конструкция и размеры",
         nullptr, kCollarDiameters, {}, P::None},
-    {u" 1491-80", 4, 1, u"Винты с цилиндрической головкой классов точности А и В. Конструкция и размеры",
+    {ScrewStandard::Gost1491, u" 1491-80", 4, 1, u"Винты с цилиндрической головкой классов точности А и В. Конструкция и размеры",
         nullptr, kCheeseHeadDiameters, {}, P::None},
-    {u" 8878-93", 2, 1, u"Винты установочные с коническим концом и шестигранным углублением под ключ классов точности А и В. Технические условия",
+    {ScrewStandard::Gost8878, u" 8878-93", 2, 1, u"Винты установочные с коническим концом и шестигранным углублением под ключ классов точности А и В. Технические условия",
         nullptr, kSocketDiameters, kSocketConeLabels, P::SocketConePoint},
-    {u" 8922-69", 7, 3, u"Винты грузовые (цапфы). Конструкция",
+    {ScrewStandard::Gost8922, u" 8922-69", 7, 3, u"Винты грузовые (цапфы). Конструкция",
         nullptr, kEyeDiameters, {}, P::None},
-    {u"10338-80", 5, 1, u"Винты с шестигранной головкой невыпадающие класса точности В. Конструкция и размеры",
+    {ScrewStandard::Gost10338, u"10338-80", 5, 1, u"Винты с шестигранной головкой невыпадающие класса точности В. Конструкция и размеры",
         nullptr, kSquareHeadDiameters, {}, P::None},
-    {u"10341-80", 4, 3, u"Винты с полукруглой головкой невыпадающие класса точности В. Конструкция и размеры",
+    {ScrewStandard::Gost10341, u"10341-80", 4, 3, u"Винты с полукруглой головкой невыпадающие класса точности В. Конструкция и размеры",
         nullptr, kCaptiveRoundDiameters, {}, P::None},
-    {u"10342-80", 5, 2, u"Винты с цилиндрической головкой и шестигранным углублением ''под ключ'' невыпадающие класса точности В. Конструкция и размеры",
+    {ScrewStandard::Gost10342, u"10342-80", 5, 2, u"Винты с цилиндрической головкой и шестигранным углублением ''под ключ'' невыпадающие класса точности В. Конструкция и размеры",
         u"ВИНТЫ С ЦИЛИНДРИЧЕСКОЙ ГОЛОВКОЙ И ШЕСТИГРАННЫМ УГЛУБЛЕНИЕМ \"ПОД КЛЮЧ\" НЕВЫПАДАЮЩИЕ КЛАССА ТОЧНОСТИ В. КОНСТРУКЦИЯ И РАЗМЕРЫ",
         kCaptiveDiameters, {}, P::None},
-    {u"10343-80", 5, 3, u"Винты с лыской ''под ключ'' невыпадающие класса точности В. Конструкция и размеры",
+    {ScrewStandard::Gost10343, u"10343-80", 5, 3, u"Винты с лыской ''под ключ'' невыпадающие класса точности В. Конструкция и размеры",
         u"ВИНТЫ С ЛЫСКОЙ \"ПОД КЛЮЧ\" НЕВЫПАДАЮЩИЕ КЛАССА ТОЧНОСТИ В. КОНСТРУКЦИЯ И РАЗМЕРЫ",
         kCaptiveDiameters, {}, P::None},
-    {u"11074-93", 2, 2, u"Винты установочные с плоским концом и шестигранным углублением под ключ классов точности А и В. Технические условия",
+    {ScrewStandard::Gost11074, u"11074-93", 2, 2, u"Винты установочные с плоским концом и шестигранным углублением под ключ классов точности А и В. Технические условия",
         nullptr, kSocketDiameters, kSocketFlatLabels, P::SocketFlatPoint},
-    {u"11075-93", 2, 3, u"Винты установочные с цилиндрическим концом и шестигранным углублением под ключ классов точности А и В. Технические условия",
+    {ScrewStandard::Gost11075, u"11075-93", 2, 3, u"Винты установочные с цилиндрическим концом и шестигранным углублением под ключ классов точности А и В. Технические условия",
         nullptr, kSocketDiameters, kSocketDogLabels, P::SocketDogPoint},
-    {u"11644-75", 4, 2, u"Винты с цилиндрической скругленной головкой классов точности А и В. Конструкция и размеры",
+    {ScrewStandard::Gost11644, u"11644-75", 4, 2, u"Винты с цилиндрической скругленной головкой классов точности А и В. Конструкция и размеры",
         nullptr, kRoundedCheeseDiameters, {}, P::None},
-    {u"11738-84", 7, 1, u"Винты с цилиндрической головкой и шестигранным углублением под ключ класса точности А. Конструкция и размеры",
+    {ScrewStandard::Gost11738, u"11738-84", 7, 1, u"Винты с цилиндрической головкой и шестигранным углублением под ключ класса точности А. Конструкция и размеры",
         nullptr, kSocketCapDiameters, {}, P::None},
-    {u"13897-68", 7, 2, u"Винты регулирующие с квадратным отверстием '' под ключ''. Конструкция",
+    {ScrewStandard::Gost13897, u"13897-68", 7, 2, u"Винты регулирующие с квадратным отверстием '' под ключ''. Конструкция",
         u"ВИНТЫ РЕГУЛИРУЮЩИЕ С КВАДРАТНЫМ ОТВЕРСТИЕМ \" ПОД КЛЮЧ \". КОНСТРУКЦИЯ",
         kAdjustingDiameters, {}, P::None},
-    {u"17473-80", 3, 1, u"Винты с полукруглой головкой классов точности А и В. Конструкция и размеры",
+    {ScrewStandard::Gost17473, u"17473-80", 3, 1, u"Винты с полукруглой головкой классов точности А и В. Конструкция и размеры",
         nullptr, kHeadDiameters, kSemiRoundLabels, P::SemiRoundHead},
-    {u"17474-80", 3, 2, u"Винты с полупотайной головкой классов точности А и В. Конструкция и размеры",
+    {ScrewStandard::Gost17474, u"17474-80", 3, 2, u"Винты с полупотайной головкой классов точности А и В. Конструкция и размеры",
         nullptr, kHeadDiameters, kSemiCountersunkLabels, P::SemiCountersunkHead},
-    {u"17475-80", 3, 3, u"Винты с потайной головкой классов точности А и В. Конструкция и размеры",
+    {ScrewStandard::Gost17475, u"17475-80", 3, 3, u"Винты с потайной головкой классов точности А и В. Конструкция и размеры",
         nullptr, kHeadDiameters, {}, P::None},
 };
 // clang-format on
-static_assert(std::size(kStandards) == kScrewTypes);
+static_assert(std::size(kStandards) == kScrewStandards);
+// Each standard's row stands at its place.
+static_assert([] {
+    for (std::size_t place = 0; place < std::size(kStandards); ++place) {
+        if (kStandards[place].standard != ScrewStandard(place))
+            return false;
+    }
+    return true;
+}());
 
 // The thumbnail grid: columns and rows from 120, one thumbnail
 // every 840 across and 600 down.
@@ -130,7 +140,7 @@ QPoint thumbnailPlace(int row, int column)
     return {120 + 840 * (column - 1), 120 + 600 * (row - 1)};
 }
 
-ScrewStandard standardOf(const StandardRow& row)
+ScrewStandardInfo standardOf(const StandardRow& row)
 {
     const QString description = QString::fromUtf16(row.description);
     QStringList diameters;
@@ -169,17 +179,16 @@ constexpr FinePitch kFinePitches[] = {
 
 } // namespace
 
-bool screwHasTwoExecutions(int type)
+bool screwHasTwoExecutions(ScrewStandard standard)
 {
-    const ScrewStandard* standard = screwStandard(type);
-    return standard
-        && (standard->procedure == ScrewProcedure::SemiRoundHead || standard->procedure == ScrewProcedure::SemiCountersunkHead);
+    const ScrewProcedure procedure = screwStandard(standard).procedure;
+    return procedure == ScrewProcedure::SemiRoundHead || procedure == ScrewProcedure::SemiCountersunkHead;
 }
 
-const QList<ScrewStandard>& screwStandards()
+const QList<ScrewStandardInfo>& screwStandards()
 {
-    static const QList<ScrewStandard> standards = [] {
-        QList<ScrewStandard> list;
+    static const QList<ScrewStandardInfo> standards = [] {
+        QList<ScrewStandardInfo> list;
         for (const StandardRow& row : kStandards)
             list << standardOf(row);
         return list;
@@ -187,11 +196,24 @@ const QList<ScrewStandard>& screwStandards()
     return standards;
 }
 
-const ScrewStandard* screwStandard(int type)
+const ScrewStandardInfo& screwStandard(ScrewStandard standard)
 {
-    if (type < 0 || type >= kScrewTypes)
-        return nullptr;
-    return &screwStandards().at(type);
+    return screwStandards().at(qsizetype(standard));
+}
+
+std::optional<ScrewStandard> screwStandardAt(int place)
+{
+    if (place < 0 || place >= kScrewStandards)
+        return std::nullopt;
+    return kStandards[place].standard;
+}
+
+std::optional<ScrewExecution> screwExecutionAt(int place)
+{
+    constexpr ScrewExecution kExecutions[] = {ScrewExecution::Slotted, ScrewExecution::CrossRecess};
+    if (place < 0 || place >= int(std::size(kExecutions)))
+        return std::nullopt;
+    return kExecutions[place];
 }
 
 const QStringList& screwMaterials()
@@ -205,30 +227,27 @@ const QStringList& screwMaterials()
     return materials;
 }
 
-QList<ScrewLabelPlace> screwLabelPlaces(int type, int execution)
+QList<ScrewLabelPlace> screwLabelPlaces(ScrewStandard standard, ScrewExecution execution)
 {
     QList<ScrewLabelPlace> places;
-    const ScrewStandard* standard = screwStandard(type);
-    if (!standard)
-        return places;
-    const bool countersunk = standard->procedure == ScrewProcedure::SemiCountersunkHead;
-    for (int label = 0; label < standard->labels.size(); ++label) {
-        QPoint place = standard->labels.at(label);
-        if (label == kRecessLabel && execution == 2 && screwHasTwoExecutions(type))
+    const ScrewStandardInfo& info = screwStandard(standard);
+    const bool countersunk = info.procedure == ScrewProcedure::SemiCountersunkHead;
+    for (int label = 0; label < info.labels.size(); ++label) {
+        QPoint place = info.labels.at(label);
+        if (label == kRecessLabel && execution == ScrewExecution::CrossRecess && screwHasTwoExecutions(standard))
             place = kRecessLabelPlace;
         places.append({label, place, !(countersunk && label == kThreadLabel)});
     }
     return places;
 }
 
-QString screwDrawing(int type, int execution)
+QString screwDrawing(ScrewStandard standard, ScrewExecution execution)
 {
-    if (!screwStandard(type))
-        return QString();
-    if (execution == 1)
-        return u"И0(%1)"_s.arg(type);
-    if (execution == 2 && screwHasTwoExecutions(type))
-        return u"И2(%1)"_s.arg(type);
+    const int place = int(standard);
+    if (execution == ScrewExecution::Slotted)
+        return u"И0(%1)"_s.arg(place);
+    if (screwHasTwoExecutions(standard))
+        return u"И2(%1)"_s.arg(place);
     return QString();
 }
 

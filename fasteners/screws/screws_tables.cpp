@@ -7,9 +7,9 @@ namespace {
 // clang-format off
 
 // ГОСТ 1476-93 and ГОСТ 1477-93, slotted set screws with a cone point and
-// with a flat point, mm. Type 1 stops at 4 for "1,2" and at 22 for "4".
+// with a flat point, mm. 1477-93 stops at 4 for "1,2" and at 22 for "4".
 constexpr SlottedSetScrewRow kSlotted[] = {
-    //        dt max n min n max t min t max L min L max dp min dp max  L max type 1
+    //        dt max n min n max t min t max L min L max dp min dp max  L max 1477
     {u"1",     0.1,  0.26, 0.4,  0.4,  0.52, 2,    4,    0.35,  0.6,    4},
     {u"1,2",   0.12, 0.26, 0.4,  0.4,  0.52, 2,    6,    0.35,  0.6,    4},
     {u"1,6",   0.16, 0.31, 0.45, 0.56, 0.74, 2,    8,    0.55,  0.8,    8},

@@ -9,10 +9,10 @@
 #include <array>
 #include <optional>
 
-// Execution, pitch and thread length; types 18 and 19 only, the others
-// always count with the first choice of each.
+// Execution, pitch and thread length; the semi-round and semi-countersunk
+// heads only, the others always count with the first choice of each.
 struct ScrewOptions {
-    int execution = 1; // 1 slot, 2 cross recess
+    ScrewExecution execution = ScrewExecution::Slotted;
     bool finePitch = false; // "мелкий" chosen
     bool extendedThread = false; // "удлиненная" chosen
 };
@@ -27,7 +27,7 @@ struct ScrewOptionLists {
 };
 
 struct ScrewInput {
-    int type = 0; // the standard's place in the list
+    ScrewStandard standard = ScrewStandard::Gost1476;
     QString diameter;
     QString length;
     ScrewOptions options;
@@ -54,7 +54,7 @@ struct ScrewOutcome {
     std::optional<LengthRange> bounds; // the shortest and longest length of the size
     QStringList lengths; // the length list for the bounds (screwLengthList)
     std::array<QString, kScrewLabels> labels; // captions of the dimension labels
-    std::optional<bool> threadLabelShown; // the thread length label of types 18 and 19
+    std::optional<bool> threadLabelShown; // the thread length label of the two head screws
     QString drawing; // the drawing's name ("И3(18)")
     QString designation;
     QString mass; // kg

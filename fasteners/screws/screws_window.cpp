@@ -82,18 +82,18 @@ std::array<QLabel*, kScrewLabels> ScrewsWindow::dimensionLabels() const
 void ScrewsWindow::makeThumbnails()
 {
     const QSize size(tw(kThumbnailWidth), tw(kThumbnailHeight));
-    for (int type = 0; type < kScrewTypes; ++type) {
-        const ScrewStandard& standard = *screwStandard(type);
+    for (int place = 0; place < kScrewStandards; ++place) {
+        const ScrewStandardInfo& standard = screwStandard(*screwStandardAt(place));
         auto* thumbnail = new ClickableLabel(m_ui->thumbnailPanel);
-        thumbnail->setObjectName(u"И1(%1)"_s.arg(type));
+        thumbnail->setObjectName(u"И1(%1)"_s.arg(place));
         thumbnail->setGeometry(tw(standard.thumbnail.x()), tw(standard.thumbnail.y()), size.width(), size.height());
         thumbnail->setFrameShape(QFrame::Box);
         thumbnail->setFrameShadow(QFrame::Plain);
         thumbnail->setAlignment(Qt::AlignCenter);
         thumbnail->setPixmap(
-            picture(u":/fasteners/screw_standard%1_small.svg"_s.arg(type), thumbnail->contentsRect().size()));
+            picture(u":/fasteners/screw_standard%1_small.svg"_s.arg(place), thumbnail->contentsRect().size()));
         thumbnail->setToolTip(standard.tooltip);
-        connect(thumbnail, &ClickableLabel::clicked, this, [this, type] { chooseStandard(type); });
+        connect(thumbnail, &ClickableLabel::clicked, this, [this, place] { chooseStandard(place); });
     }
     // The frame of the chosen thumbnail lies over the thumbnails and lets
     // their clicks through.
@@ -107,7 +107,7 @@ void ScrewsWindow::fillLists()
              m_ui->materialList, m_ui->standardList, m_ui->threadLengthList })
         list->setCompleter(nullptr);
     QStringList standards;
-    for (const ScrewStandard& standard : screwStandards())
+    for (const ScrewStandardInfo& standard : screwStandards())
         standards << standard.listText;
     refillCombo(m_ui->standardList, standards);
     refillCombo(m_ui->executionList, { u"1"_s, u"2"_s });
@@ -119,11 +119,13 @@ void ScrewsWindow::fillLists()
 void ScrewsWindow::connectControls()
 {
     // A standard's text cut to no entry takes the standard's description
-    // with the results.
+    // with the results. The list's position turns into its standard here,
+    // once.
     m_standardLink = m_lists.add(m_ui->standardList, nullptr, [this] {
-        if (!screwStandard(m_ui->standardList->currentIndex()))
+        const std::optional<ScrewStandard> standard = screwStandardAt(m_ui->standardList->currentIndex());
+        if (!standard)
             return;
-        m_type = m_ui->standardList->currentIndex();
+        m_standard = *standard;
         showStandard();
     }, [this] {
         m_ui->standardDescription->clear();
@@ -132,10 +134,7 @@ void ScrewsWindow::connectControls()
     // A typed diameter is looked up as a chosen one: a size of the table
     // computes with its own lengths, any other text leaves nothing computed.
     m_diameterLink = m_lists.add(m_ui->diameterList, [this](ListLink) {
-        const ScrewStandard* standard = screwStandard(m_type);
-        if (!standard)
-            return Refilled::NothingChosen;
-        refillCombo(m_ui->diameterList, standard->diameters, 0);
+        refillCombo(m_ui->diameterList, screwStandard(m_standard).diameters, 0);
         return Refilled::Changed;
     }, {}, [this] { m_lists.changed(m_diameterLink); });
     m_executionLink = m_lists.add(m_ui->executionList, [this](ListLink) {
@@ -164,20 +163,20 @@ void ScrewsWindow::load()
     centerOnScreen(this);
 }
 
-void ScrewsWindow::chooseStandard(int type)
+void ScrewsWindow::chooseStandard(int place)
 {
-    if (!screwStandard(type))
+    if (!screwStandardAt(place))
         return;
-    selectSilently(m_ui->standardList, type);
+    selectSilently(m_ui->standardList, place);
     m_lists.changed(m_standardLink);
 }
 
 void ScrewsWindow::showStandard()
 {
-    const ScrewStandard& standard = *screwStandard(m_type);
+    const ScrewStandardInfo& standard = screwStandard(m_standard);
     m_ui->chosenThumbnailFrame->move(tw(standard.thumbnail.x()), tw(standard.thumbnail.y()));
     m_ui->standardDescription->setPlainText(standard.description);
-    showDrawing(screwDrawing(m_type, 1));
+    showDrawing(screwDrawing(m_standard, ScrewExecution::Slotted));
     // The labels are placed before the first computation, which then shows
     // the thread length of the semi-round and semi-countersunk heads as
     // their drawing has it.
@@ -187,7 +186,8 @@ void ScrewsWindow::showStandard()
 ScrewOptions ScrewsWindow::options() const
 {
     ScrewOptions chosen;
-    chosen.execution = m_ui->executionList->currentIndex() == 1 ? 2 : 1;
+    // An execution list on no entry counts as its first entry, as when hidden.
+    chosen.execution = screwExecutionAt(m_ui->executionList->currentIndex()).value_or(ScrewExecution::Slotted);
     chosen.finePitch = m_ui->pitchList->currentIndex() == 1;
     chosen.extendedThread = m_ui->threadLengthList->currentIndex() == 1;
     return chosen;
@@ -195,7 +195,7 @@ ScrewOptions ScrewsWindow::options() const
 
 void ScrewsWindow::showOptionLists()
 {
-    const ScrewOptionLists lists = screwOptionLists(m_type, m_ui->diameterList->currentText(), options());
+    const ScrewOptionLists lists = screwOptionLists(m_standard, m_ui->diameterList->currentText(), options());
     m_ui->executionList->setVisible(lists.execution);
     m_ui->executionLabel->setVisible(lists.execution);
     m_ui->pitchList->setVisible(lists.pitch);
@@ -217,7 +217,7 @@ void ScrewsWindow::showOptionLists()
 
 bool ScrewsWindow::showExecution()
 {
-    const QString drawing = screwDrawing(m_type, options().execution);
+    const QString drawing = screwDrawing(m_standard, options().execution);
     if (drawing.isEmpty())
         return false;
     showDrawing(drawing);
@@ -237,7 +237,7 @@ void ScrewsWindow::placeLabels()
 {
     for (QLabel* mark : dimensionLabels())
         mark->hide();
-    for (const ScrewLabelPlace& place : screwLabelPlaces(m_type, options().execution)) {
+    for (const ScrewLabelPlace& place : screwLabelPlaces(m_standard, options().execution)) {
         QLabel* mark = dimensionLabels()[std::size_t(place.label)];
         mark->move(tw(place.place.x()), tw(place.place.y()));
         mark->setVisible(place.shown);
@@ -248,7 +248,7 @@ void ScrewsWindow::refillLengths()
 {
     // Lists edited into none of their entries keep the lengths shown.
     if (choicesRead())
-        m_lengths = screwLengths(m_type, m_ui->diameterList->currentText());
+        m_lengths = screwLengths(m_standard, m_ui->diameterList->currentText());
     refillCombo(m_ui->lengthList, m_lengths, m_lengths.isEmpty() ? -1 : 0);
     if (m_lengths.isEmpty())
         fillSilently(m_ui->lengthList, [this] { m_ui->lengthList->setEditText(QString()); });
@@ -257,7 +257,7 @@ void ScrewsWindow::refillLengths()
 void ScrewsWindow::compute()
 {
     ScrewInput input;
-    input.type = m_type;
+    input.standard = m_standard;
     input.diameter = m_ui->diameterList->currentText();
     input.length = m_ui->lengthList->currentText();
     input.options = options();

@@ -8,6 +8,7 @@
 // screws_window.ui; the lists and label places follow
 // fasteners/screws/screws_standards.h, the results fasteners/screws/screws.h.
 #include "common/ui/list_chain_ui.h"
+#include "fasteners/screws/screws_standards.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -38,8 +39,8 @@ private:
     void connectControls();
     void load();
 
-    // A thumbnail: the standard chosen as from its list.
-    void chooseStandard(int type);
+    // A thumbnail: the standard at that place chosen as from its list.
+    void chooseStandard(int place);
     // Shows the chosen standard: frame, description, drawing, label places.
     void showStandard();
     // Places and shows the dimension labels of the standard.
@@ -50,7 +51,7 @@ private:
     // first entry.
     void showOptionLists();
     // The drawing of the chosen execution and the labels placed for it;
-    // false where the type has no drawing of it.
+    // false where the standard has no drawing of it.
     bool showExecution();
     // Whether the lists hold entries of theirs: the standard, and each shown
     // option list.
@@ -69,7 +70,7 @@ private:
     ListLink m_standardLink;
     ListLink m_diameterLink;
     ListLink m_executionLink;
-    int m_type = 0; // the chosen screw standard, its place in the standard list
+    ScrewStandard m_standard = ScrewStandard::Gost1476; // the chosen standard
     QStringList m_lengths; // the lengths of the diameter last read
     QHash<QString, QPixmap> m_drawings; // drawn once, by their names ("И3(18)")
 };

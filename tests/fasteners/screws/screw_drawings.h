@@ -1,7 +1,7 @@
 #pragma once
 // The screw drawings by their keys, as the engine names the drawing of a
 // size (screwDrawing, ScrewOutcome::drawing) and the window keeps the one it
-// shows (the drawing box's property "drawing"): "И<kind>(<type>)", the type
+// shows (the drawing box's property "drawing"): "И<kind>(<place>)", the place
 // being the standard's place in the list and the kind И0 the first
 // execution, И2 the second (with the recess), И3 and И4 the same with the
 // thread up to the head.
@@ -9,11 +9,11 @@
 
 namespace screw_drawings {
 
-// A type's drawing of each kind.
-inline QString firstExecution(int type) { return QString::fromUtf16(u"И0(%1)").arg(type); }
-inline QString secondExecution(int type) { return QString::fromUtf16(u"И2(%1)").arg(type); }
-inline QString firstThreadToHead(int type) { return QString::fromUtf16(u"И3(%1)").arg(type); }
-inline QString secondThreadToHead(int type) { return QString::fromUtf16(u"И4(%1)").arg(type); }
+// The drawing of each kind of the standard at a place.
+inline QString firstExecution(int place) { return QString::fromUtf16(u"И0(%1)").arg(place); }
+inline QString secondExecution(int place) { return QString::fromUtf16(u"И2(%1)").arg(place); }
+inline QString firstThreadToHead(int place) { return QString::fromUtf16(u"И3(%1)").arg(place); }
+inline QString secondThreadToHead(int place) { return QString::fromUtf16(u"И4(%1)").arg(place); }
 
 // The set screws with a slot (1476-93 cone end, 1478-93 cylinder end), with a
 // hexagon socket (8878-93 cone end) and with a square head (1482-84, no

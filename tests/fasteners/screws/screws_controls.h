@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace screws_controls {
 
-// The thumbnail of a type, 0 to 20.
-inline QLabel* thumbnail(QWidget* w, int type) { return child<QLabel>(w, u"И1(%1)"_s.arg(type)); }
+// The thumbnail at a place of the standard list, 0 to 20.
+inline QLabel* thumbnail(QWidget* w, int place) { return child<QLabel>(w, u"И1(%1)"_s.arg(place)); }
 
 } // namespace screws_controls

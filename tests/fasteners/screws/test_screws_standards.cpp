@@ -11,16 +11,30 @@
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(ScrewProcedure)
+Q_DECLARE_METATYPE(ScrewStandard)
+Q_DECLARE_METATYPE(ScrewExecution)
 Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
+using S = ScrewStandard;
+using E = ScrewExecution;
+
 const QStringList kHeadDiameters
     = {"1", "1,2", "1,6", "2", "2,5", "3", "4", "5", "6", "8", "10", "12", "14", "16", "18", "20"};
 
-const ScrewStandard& standard(int type)
+const ScrewStandardInfo& standard(ScrewStandard standard)
 {
-    return screwStandards().at(type);
+    return screwStandard(standard);
+}
+
+// Every standard, in list order.
+QList<ScrewStandard> everyStandard()
+{
+    QList<ScrewStandard> all;
+    for (int place = 0; place < kScrewStandards; ++place)
+        all << *screwStandardAt(place);
+    return all;
 }
 
 // Whether a procedure's table holds a row for the diameter text.
@@ -49,7 +63,7 @@ bool hasRow(ScrewProcedure procedure, const QString& diameter)
 QStringList everyDiameter()
 {
     QStringList all = {"1,4", "3,5"};
-    for (const ScrewStandard& s : screwStandards()) {
+    for (const ScrewStandardInfo& s : screwStandards()) {
         for (const QString& diameter : s.diameters) {
             if (!all.contains(diameter))
                 all << diameter;
@@ -78,100 +92,118 @@ class ScrewStandardsTest : public QObject {
 private slots:
     // The table of the 21 standards.
 
+    // The standard at a place of the list, its entry there and its
+    // thumbnail.
     void standardsListAndThumbnails_data()
     {
-        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("place");
+        QTest::addColumn<ScrewStandard>("standard");
         QTest::addColumn<QString>("listText");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QPoint>("thumbnail");
-        QTest::newRow("0 first place") << 0 << " 1476-93" << "1476-93" << QPoint(120, 120);
-        QTest::newRow("13 row 2, column 2") << 13 << "11074-93" << "11074-93" << QPoint(960, 720);
-        QTest::newRow("8 last row, last column") << 8 << " 8922-69" << "8922-69" << QPoint(1800, 3720);
-        QTest::newRow("20 row 3, column 3") << 20 << "17475-80" << "17475-80" << QPoint(1800, 1320);
+        QTest::newRow("1476-93 first place") << 0 << S::Gost1476 << " 1476-93" << "1476-93" << QPoint(120, 120);
+        QTest::newRow("11074-93 row 2, column 2")
+            << 13 << S::Gost11074 << "11074-93" << "11074-93" << QPoint(960, 720);
+        QTest::newRow("8922-69 last row, last column")
+            << 8 << S::Gost8922 << " 8922-69" << "8922-69" << QPoint(1800, 3720);
+        QTest::newRow("17475-80 row 3, column 3")
+            << 20 << S::Gost17475 << "17475-80" << "17475-80" << QPoint(1800, 1320);
     }
     void standardsListAndThumbnails()
     {
-        QFETCH(int, type);
+        QFETCH(int, place);
+        QFETCH(ScrewStandard, standard);
         QFETCH(QString, listText);
         QFETCH(QString, number);
         QFETCH(QPoint, thumbnail);
-        QCOMPARE(standard(type).listText, listText);
-        QCOMPARE(standard(type).number, number);
-        QCOMPARE(standard(type).thumbnail, thumbnail);
+        QCOMPARE(screwStandardAt(place), std::optional(standard));
+        QCOMPARE(screwStandards().at(place).listText, listText);
+        QCOMPARE(screwStandard(standard).listText, listText);
+        QCOMPARE(screwStandard(standard).number, number);
+        QCOMPARE(screwStandard(standard).thumbnail, thumbnail);
+    }
+
+    // A place outside a list is no entry of it.
+    void placesOutsideTheLists()
+    {
+        QCOMPARE(screwStandardAt(-1), std::nullopt);
+        QCOMPARE(screwStandardAt(kScrewStandards), std::nullopt);
+        QCOMPARE(screwExecutionAt(0), std::optional(E::Slotted));
+        QCOMPARE(screwExecutionAt(1), std::optional(E::CrossRecess));
+        QCOMPARE(screwExecutionAt(-1), std::nullopt);
+        QCOMPARE(screwExecutionAt(2), std::nullopt);
     }
 
     // 21 standards fill the grid of 7 rows and 3 columns, one a place.
     void thumbnailsFillTheGrid()
     {
-        QCOMPARE(screwStandards().size(), kScrewTypes);
+        QCOMPARE(screwStandards().size(), kScrewStandards);
         QSet<QPair<int, int>> places;
-        for (const ScrewStandard& s : screwStandards()) {
+        for (const ScrewStandardInfo& s : screwStandards()) {
             QVERIFY2(s.row >= 1 && s.row <= 7 && s.column >= 1 && s.column <= 3, qPrintable(s.listText));
             places.insert({s.row, s.column});
         }
-        QCOMPARE(places.size(), kScrewTypes);
-        QVERIFY(!screwStandard(-1));
-        QVERIFY(!screwStandard(kScrewTypes));
+        QCOMPARE(places.size(), kScrewStandards);
     }
 
     void tooltips_data()
     {
-        QTest::addColumn<int>("type");
+        QTest::addColumn<ScrewStandard>("screw");
         QTest::addColumn<QString>("tooltip");
-        QTest::newRow("0 the description in capitals")
-            << 0
+        QTest::newRow("1476-93 the description in capitals")
+            << S::Gost1476
             << u"ВИНТЫ УСТАНОВОЧНЫЕ С КОНИЧЕСКИМ КОНЦОМ И ПРЯМЫМ ШЛИЦЕМ КЛАССОВ ТОЧНОСТИ А И В. ТЕХНИЧЕСКИЕ УСЛОВИЯ"_s;
-        QTest::newRow("11 quotation marks for the apostrophes")
-            << 11
+        QTest::newRow("10342-80 quotation marks for the apostrophes")
+            << S::Gost10342
             << u"ВИНТЫ С ЦИЛИНДРИЧЕСКОЙ ГОЛОВКОЙ И ШЕСТИГРАННЫМ УГЛУБЛЕНИЕМ \"ПОД КЛЮЧ\" НЕВЫПАДАЮЩИЕ КЛАССА ТОЧНОСТИ В. КОНСТРУКЦИЯ И РАЗМЕРЫ"_s;
-        QTest::newRow("12") << 12
-                            << u"ВИНТЫ С ЛЫСКОЙ \"ПОД КЛЮЧ\" НЕВЫПАДАЮЩИЕ КЛАССА ТОЧНОСТИ В. КОНСТРУКЦИЯ И РАЗМЕРЫ"_s;
-        QTest::newRow("17 blanks inside the marks")
-            << 17 << u"ВИНТЫ РЕГУЛИРУЮЩИЕ С КВАДРАТНЫМ ОТВЕРСТИЕМ \" ПОД КЛЮЧ \". КОНСТРУКЦИЯ"_s;
+        QTest::newRow("10343-80") << S::Gost10343
+                                  << u"ВИНТЫ С ЛЫСКОЙ \"ПОД КЛЮЧ\" НЕВЫПАДАЮЩИЕ КЛАССА ТОЧНОСТИ В. КОНСТРУКЦИЯ И РАЗМЕРЫ"_s;
+        QTest::newRow("13897-68 blanks inside the marks")
+            << S::Gost13897 << u"ВИНТЫ РЕГУЛИРУЮЩИЕ С КВАДРАТНЫМ ОТВЕРСТИЕМ \" ПОД КЛЮЧ \". КОНСТРУКЦИЯ"_s;
     }
     void tooltips()
     {
-        QFETCH(int, type);
+        QFETCH(ScrewStandard, screw);
         QFETCH(QString, tooltip);
-        QCOMPARE(standard(type).tooltip, tooltip);
+        QCOMPARE(standard(screw).tooltip, tooltip);
     }
 
     void descriptionKeepsDoubledApostrophes()
     {
-        QCOMPARE(standard(17).description, u"Винты регулирующие с квадратным отверстием '' под ключ''. Конструкция"_s);
-        QCOMPARE(standard(8).description, u"Винты грузовые (цапфы). Конструкция"_s);
+        QCOMPARE(standard(S::Gost13897).description, u"Винты регулирующие с квадратным отверстием '' под ключ''. Конструкция"_s);
+        QCOMPARE(standard(S::Gost8922).description, u"Винты грузовые (цапфы). Конструкция"_s);
     }
 
     // The diameter lists.
 
     void diameterLists_data()
     {
-        QTest::addColumn<int>("type");
+        QTest::addColumn<ScrewStandard>("screw");
         QTest::addColumn<bool>("secondChoice"); // "(3,5)"
         QTest::addColumn<bool>("plain35"); // "3,5"
         QTest::addColumn<bool>("has14"); // "1,4"
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
-        QTest::newRow("0") << 0 << true << false << false << "1" << "12";
-        QTest::newRow("1") << 1 << true << false << false << "1" << "12";
-        QTest::newRow("2") << 2 << true << false << false << "1,6" << "12";
-        QTest::newRow("6") << 6 << false << true << true << "1" << "24";
-        QTest::newRow("8 up to 48") << 8 << false << false << false << "12" << "48";
-        QTest::newRow("13") << 13 << false << false << false << "1,6" << "24";
-        QTest::newRow("15") << 15 << false << true << false << "2" << "10";
-        QTest::newRow("17 nothing below 10") << 17 << false << false << false << "10" << "33";
-        for (int type : {18, 19, 20})
-            QTest::addRow("%d", type) << type << false << false << false << "1" << "20";
+        QTest::newRow("1476-93") << S::Gost1476 << true << false << false << "1" << "12";
+        QTest::newRow("1477-93") << S::Gost1477 << true << false << false << "1" << "12";
+        QTest::newRow("1478-93") << S::Gost1478 << true << false << false << "1,6" << "12";
+        QTest::newRow("1491-80") << S::Gost1491 << false << true << true << "1" << "24";
+        QTest::newRow("8922-69 up to 48") << S::Gost8922 << false << false << false << "12" << "48";
+        QTest::newRow("11074-93") << S::Gost11074 << false << false << false << "1,6" << "24";
+        QTest::newRow("11644-75") << S::Gost11644 << false << true << false << "2" << "10";
+        QTest::newRow("13897-68 nothing below 10") << S::Gost13897 << false << false << false << "10" << "33";
+        for (const ScrewStandard screw : {S::Gost17473, S::Gost17474, S::Gost17475})
+            QTest::newRow(qPrintable(standard(screw).number)) << screw << false << false << false << "1" << "20";
     }
     void diameterLists()
     {
-        QFETCH(int, type);
+        QFETCH(ScrewStandard, screw);
         QFETCH(bool, secondChoice);
         QFETCH(bool, plain35);
         QFETCH(bool, has14);
         QFETCH(QString, first);
         QFETCH(QString, last);
-        const QStringList& diameters = standard(type).diameters;
+        const QStringList& diameters = standard(screw).diameters;
         QCOMPARE(diameters.contains("(3,5)"), secondChoice);
         QCOMPARE(diameters.contains("3,5"), plain35);
         QCOMPARE(diameters.contains("1,4"), has14);
@@ -181,34 +213,34 @@ private slots:
 
     void adjustingScrewsWithoutParentheses()
     {
-        QCOMPARE(standard(17).diameters, (QStringList {"10", "12", "14", "16", "20", "22", "27", "33"}));
+        QCOMPARE(standard(S::Gost13897).diameters, (QStringList {"10", "12", "14", "16", "20", "22", "27", "33"}));
     }
 
-    // A computed type offers exactly the sizes its table holds a row for,
-    // each once, of all the diameter texts the lists know; types 18 and 19
-    // keep "1,4" and "3,5" for a typed diameter only.
+    // A computed standard offers exactly the sizes its table holds a row
+    // for, each once, of all the diameter texts the lists know; 17473-80 and
+    // 17474-80 keep "1,4" and "3,5" for a typed diameter only.
     void listsOfferTheTableSizes_data()
     {
-        QTest::addColumn<int>("type");
+        QTest::addColumn<ScrewStandard>("screw");
         QTest::addColumn<ScrewProcedure>("procedure");
         QTest::addColumn<QStringList>("typedOnly");
         using P = ScrewProcedure;
-        QTest::newRow("0") << 0 << P::SlottedSetScrew << QStringList();
-        QTest::newRow("1") << 1 << P::SlottedSetScrew << QStringList();
-        QTest::newRow("2") << 2 << P::SlottedDogPoint << QStringList();
-        QTest::newRow("7") << 7 << P::SocketConePoint << QStringList();
-        QTest::newRow("13") << 13 << P::SocketFlatPoint << QStringList();
-        QTest::newRow("14") << 14 << P::SocketDogPoint << QStringList();
-        QTest::newRow("18") << 18 << P::SemiRoundHead << QStringList {"1,4", "3,5"};
-        QTest::newRow("19") << 19 << P::SemiCountersunkHead << QStringList {"1,4", "3,5"};
+        QTest::newRow("1476-93") << S::Gost1476 << P::SlottedSetScrew << QStringList();
+        QTest::newRow("1477-93") << S::Gost1477 << P::SlottedSetScrew << QStringList();
+        QTest::newRow("1478-93") << S::Gost1478 << P::SlottedDogPoint << QStringList();
+        QTest::newRow("8878-93") << S::Gost8878 << P::SocketConePoint << QStringList();
+        QTest::newRow("11074-93") << S::Gost11074 << P::SocketFlatPoint << QStringList();
+        QTest::newRow("11075-93") << S::Gost11075 << P::SocketDogPoint << QStringList();
+        QTest::newRow("17473-80") << S::Gost17473 << P::SemiRoundHead << QStringList {"1,4", "3,5"};
+        QTest::newRow("17474-80") << S::Gost17474 << P::SemiCountersunkHead << QStringList {"1,4", "3,5"};
     }
     void listsOfferTheTableSizes()
     {
-        QFETCH(int, type);
+        QFETCH(ScrewStandard, screw);
         QFETCH(ScrewProcedure, procedure);
         QFETCH(QStringList, typedOnly);
-        const QStringList& offered = standard(type).diameters;
-        QCOMPARE(standard(type).procedure, procedure);
+        const QStringList& offered = standard(screw).diameters;
+        QCOMPARE(standard(screw).procedure, procedure);
         QCOMPARE(QSet<QString>(offered.begin(), offered.end()).size(), offered.size());
         for (const QString& diameter : everyDiameter()) {
             QVERIFY2(hasRow(procedure, diameter) == (offered.contains(diameter) || typedOnly.contains(diameter)),
@@ -221,7 +253,7 @@ private slots:
     void thirteenStandardsHaveNoTable()
     {
         int without = 0;
-        for (const ScrewStandard& s : screwStandards()) {
+        for (const ScrewStandardInfo& s : screwStandards()) {
             if (s.procedure == ScrewProcedure::None) {
                 ++without;
                 QVERIFY2(s.labels.isEmpty(), qPrintable(s.listText));
@@ -230,12 +262,12 @@ private slots:
         QCOMPARE(without, 13);
     }
 
-    // Every size a computed type's table holds has its coarse pitch, and
-    // every size of types 18 and 19 that offers the fine pitch has one.
+    // Every size a computed standard's table holds has its coarse pitch, and
+    // every size of the head screws that offers the fine pitch has one.
     void offeredSizesHaveTheirPitches()
     {
-        for (int type = 0; type < kScrewTypes; ++type) {
-            const ScrewStandard& s = standard(type);
+        for (const ScrewStandard screw : everyStandard()) {
+            const ScrewStandardInfo& s = standard(screw);
             if (s.procedure == ScrewProcedure::None)
                 continue;
             for (const QString& diameter : everyDiameter()) {
@@ -246,7 +278,7 @@ private slots:
                 QVERIFY2(coarseMetricPitch(*parseTableNumber(size)), qPrintable(s.listText + " " + diameter));
             }
             for (const QString& diameter : s.diameters) {
-                if (screwOptionLists(type, diameter, {}).pitch)
+                if (screwOptionLists(screw, diameter, {}).pitch)
                     QVERIFY2(screwFinePitch(diameter), qPrintable(s.listText + " " + diameter));
             }
         }
@@ -362,19 +394,19 @@ private slots:
         }
     }
 
-    // Each size's shortest length lies below its longest (for type 1 as well
-    // as type 0).
+    // Each size's shortest length lies below its longest (for 1477-93 as
+    // well as 1476-93).
     void tablesAreConsistent()
     {
-        for (int type = 0; type < kScrewTypes; ++type) {
+        for (const ScrewStandard screw : everyStandard()) {
             for (const QString& key : everyDiameter()) {
-                if (!hasRow(standard(type).procedure, key))
+                if (!hasRow(standard(screw).procedure, key))
                     continue;
                 ScrewInput in;
-                in.type = type;
+                in.standard = screw;
                 in.diameter = key;
                 const std::optional<LengthRange> bounds = computeScrew(in).bounds;
-                QVERIFY2(bounds && bounds->min < bounds->max, qPrintable(QString::number(type) + " " + key));
+                QVERIFY2(bounds && bounds->min < bounds->max, qPrintable(standard(screw).number + " " + key));
             }
         }
     }
@@ -383,35 +415,38 @@ private slots:
 
     void labelPlaces_data()
     {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<int>("execution");
+        QTest::addColumn<ScrewStandard>("screw");
+        QTest::addColumn<ScrewExecution>("execution");
         QTest::addColumn<int>("label");
         QTest::addColumn<QPoint>("place");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("0 label 2 at 2770") << 0 << 1 << 2 << QPoint(-120, 2770) << true;
-        QTest::newRow("2 label 2 at 2760") << 2 << 1 << 2 << QPoint(-120, 2760) << true;
-        QTest::newRow("1 label 4 at 3210") << 1 << 1 << 4 << QPoint(1680, 3210) << true;
-        QTest::newRow("2 label 4 at 3200") << 2 << 1 << 4 << QPoint(1680, 3200) << true;
-        QTest::newRow("2 label 3 at 2770") << 2 << 1 << 3 << QPoint(2160, 2770) << true;
-        QTest::newRow("7 label 1") << 7 << 1 << 1 << QPoint(2760, 280) << true;
-        QTest::newRow("13 label 1 further left") << 13 << 1 << 1 << QPoint(2500, 280) << true;
-        QTest::newRow("14 label 6") << 14 << 1 << 6 << QPoint(2160, 2280) << true;
-        QTest::newRow("18 label 4 execution 1") << 18 << 1 << 4 << QPoint(1920, 1080) << true;
-        QTest::newRow("18 label 4 execution 2") << 18 << 2 << 4 << QPoint(4220, 2620) << true;
-        QTest::newRow("19 label 4 execution 2") << 19 << 2 << 4 << QPoint(4220, 2620) << true;
-        QTest::newRow("18 label 6 shown") << 18 << 1 << 6 << QPoint(2640, 2620) << true;
-        QTest::newRow("19 label 6 placed hidden") << 19 << 1 << 6 << QPoint(2640, 2620) << false;
-        QTest::newRow("19 label 1") << 19 << 1 << 1 << QPoint(-480, 2000) << true;
-        QTest::newRow("19 label 8") << 19 << 1 << 8 << QPoint(1440, 2600) << true;
+        QTest::newRow("1476-93 label 2 at 2770") << S::Gost1476 << E::Slotted << 2 << QPoint(-120, 2770) << true;
+        QTest::newRow("1478-93 label 2 at 2760") << S::Gost1478 << E::Slotted << 2 << QPoint(-120, 2760) << true;
+        QTest::newRow("1477-93 label 4 at 3210") << S::Gost1477 << E::Slotted << 4 << QPoint(1680, 3210) << true;
+        QTest::newRow("1478-93 label 4 at 3200") << S::Gost1478 << E::Slotted << 4 << QPoint(1680, 3200) << true;
+        QTest::newRow("1478-93 label 3 at 2770") << S::Gost1478 << E::Slotted << 3 << QPoint(2160, 2770) << true;
+        QTest::newRow("8878-93 label 1") << S::Gost8878 << E::Slotted << 1 << QPoint(2760, 280) << true;
+        QTest::newRow("11074-93 label 1 further left") << S::Gost11074 << E::Slotted << 1 << QPoint(2500, 280) << true;
+        QTest::newRow("11075-93 label 6") << S::Gost11075 << E::Slotted << 6 << QPoint(2160, 2280) << true;
+        QTest::newRow("17473-80 label 4 execution 1") << S::Gost17473 << E::Slotted << 4 << QPoint(1920, 1080) << true;
+        QTest::newRow("17473-80 label 4 execution 2")
+            << S::Gost17473 << E::CrossRecess << 4 << QPoint(4220, 2620) << true;
+        QTest::newRow("17474-80 label 4 execution 2")
+            << S::Gost17474 << E::CrossRecess << 4 << QPoint(4220, 2620) << true;
+        QTest::newRow("17473-80 label 6 shown") << S::Gost17473 << E::Slotted << 6 << QPoint(2640, 2620) << true;
+        QTest::newRow("17474-80 label 6 placed hidden")
+            << S::Gost17474 << E::Slotted << 6 << QPoint(2640, 2620) << false;
+        QTest::newRow("17474-80 label 1") << S::Gost17474 << E::Slotted << 1 << QPoint(-480, 2000) << true;
+        QTest::newRow("17474-80 label 8") << S::Gost17474 << E::Slotted << 8 << QPoint(1440, 2600) << true;
     }
     void labelPlaces()
     {
-        QFETCH(int, type);
-        QFETCH(int, execution);
+        QFETCH(ScrewStandard, screw);
+        QFETCH(ScrewExecution, execution);
         QFETCH(int, label);
         QFETCH(QPoint, place);
         QFETCH(bool, shown);
-        const QList<ScrewLabelPlace> places = screwLabelPlaces(type, execution);
+        const QList<ScrewLabelPlace> places = screwLabelPlaces(screw, execution);
         QVERIFY(label < places.size());
         QCOMPARE(places[label].label, label);
         QCOMPARE(places[label].place, place);
@@ -420,47 +455,46 @@ private slots:
 
     void labelsPlacedPerType_data()
     {
-        QTest::addColumn<int>("type");
+        QTest::addColumn<ScrewStandard>("screw");
         QTest::addColumn<int>("placed"); // labels 0 to N
-        QTest::newRow("0") << 0 << 5;
-        QTest::newRow("1") << 1 << 5;
-        QTest::newRow("2") << 2 << 6;
-        QTest::newRow("7") << 7 << 6;
-        QTest::newRow("13") << 13 << 6;
-        QTest::newRow("14") << 14 << 7;
-        QTest::newRow("18") << 18 << 8;
-        QTest::newRow("19") << 19 << 9;
-        QTest::newRow("3 without a table: none") << 3 << 0;
-        QTest::newRow("20 without a table: none") << 20 << 0;
-        QTest::newRow("no type") << 21 << 0;
+        QTest::newRow("1476-93") << S::Gost1476 << 5;
+        QTest::newRow("1477-93") << S::Gost1477 << 5;
+        QTest::newRow("1478-93") << S::Gost1478 << 6;
+        QTest::newRow("8878-93") << S::Gost8878 << 6;
+        QTest::newRow("11074-93") << S::Gost11074 << 6;
+        QTest::newRow("11075-93") << S::Gost11075 << 7;
+        QTest::newRow("17473-80") << S::Gost17473 << 8;
+        QTest::newRow("17474-80") << S::Gost17474 << 9;
+        QTest::newRow("1482-84 without a table: none") << S::Gost1482 << 0;
+        QTest::newRow("17475-80 without a table: none") << S::Gost17475 << 0;
     }
     void labelsPlacedPerType()
     {
-        QFETCH(int, type);
+        QFETCH(ScrewStandard, screw);
         QFETCH(int, placed);
-        QCOMPARE(screwLabelPlaces(type, 1).size(), placed);
-        QCOMPARE(screwLabelPlaces(type, 2).size(), placed);
+        QCOMPARE(screwLabelPlaces(screw, E::Slotted).size(), placed);
+        QCOMPARE(screwLabelPlaces(screw, E::CrossRecess).size(), placed);
     }
 
-    // Drawings by type and execution.
+    // Drawings by standard and execution.
 
     void drawings_data()
     {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<int>("execution");
+        QTest::addColumn<ScrewStandard>("screw");
+        QTest::addColumn<ScrewExecution>("execution");
         QTest::addColumn<QString>("drawing");
-        QTest::newRow("3 execution 1") << 3 << 1 << screw_drawings::kSquareHeadCylinderEnd;
-        QTest::newRow("18 execution 2") << 18 << 2 << screw_drawings::kSemiRoundRecess;
-        QTest::newRow("19 execution 2") << 19 << 2 << screw_drawings::kSemiCountersunkRecess;
-        QTest::newRow("7 has no execution 2") << 7 << 2 << "";
-        QTest::newRow("no type") << 21 << 1 << "";
+        QTest::newRow("1482-84 execution 1") << S::Gost1482 << E::Slotted << screw_drawings::kSquareHeadCylinderEnd;
+        QTest::newRow("17473-80 execution 2") << S::Gost17473 << E::CrossRecess << screw_drawings::kSemiRoundRecess;
+        QTest::newRow("17474-80 execution 2")
+            << S::Gost17474 << E::CrossRecess << screw_drawings::kSemiCountersunkRecess;
+        QTest::newRow("8878-93 has no execution 2") << S::Gost8878 << E::CrossRecess << "";
     }
     void drawings()
     {
-        QFETCH(int, type);
-        QFETCH(int, execution);
+        QFETCH(ScrewStandard, screw);
+        QFETCH(ScrewExecution, execution);
         QFETCH(QString, drawing);
-        QCOMPARE(screwDrawing(type, execution), drawing);
+        QCOMPARE(screwDrawing(screw, execution), drawing);
     }
 
     // The length list between the bounds.
@@ -526,31 +560,34 @@ private slots:
 
     void optionLists_data()
     {
-        QTest::addColumn<int>("type");
+        QTest::addColumn<ScrewStandard>("screw");
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QList<bool>>("shown"); // execution, pitch, thread length
         const QList<bool> none {false, false, false};
-        for (int type : {18, 19}) {
-            QTest::addRow("%d at 1,6: none", type) << type << "1,6" << none;
-            QTest::addRow("%d at 2: execution and thread", type) << type << "2" << QList<bool> {true, false, true};
-            QTest::addRow("%d at 8: all three", type) << type << "8" << QList<bool> {true, true, true};
-            QTest::addRow("%d at 12: all three", type) << type << "12" << QList<bool> {true, true, true};
-            QTest::addRow("%d at 14: no execution", type) << type << "14" << QList<bool> {false, true, true};
+        for (const ScrewStandard screw : {S::Gost17473, S::Gost17474}) {
+            const QString number = standard(screw).number;
+            QTest::addRow("%s at 1,6: none", qPrintable(number)) << screw << "1,6" << none;
+            QTest::addRow("%s at 2: execution and thread", qPrintable(number))
+                << screw << "2" << QList<bool> {true, false, true};
+            QTest::addRow("%s at 8: all three", qPrintable(number)) << screw << "8" << QList<bool> {true, true, true};
+            QTest::addRow("%s at 12: all three", qPrintable(number)) << screw << "12" << QList<bool> {true, true, true};
+            QTest::addRow("%s at 14: no execution", qPrintable(number))
+                << screw << "14" << QList<bool> {false, true, true};
         }
-        QTest::newRow("0 at 8: none") << 0 << "8" << none;
-        QTest::newRow("20 at 8: none") << 20 << "8" << none;
-        QTest::newRow("18 typed text: none") << 18 << "восемь" << none;
+        QTest::newRow("1476-93 at 8: none") << S::Gost1476 << "8" << none;
+        QTest::newRow("17475-80 at 8: none") << S::Gost17475 << "8" << none;
+        QTest::newRow("17473-80 typed text: none") << S::Gost17473 << "восемь" << none;
     }
     void optionLists()
     {
-        QFETCH(int, type);
+        QFETCH(ScrewStandard, screw);
         QFETCH(QString, diameter);
         QFETCH(QList<bool>, shown);
-        const ScrewOptions chosen {2, true, true};
-        const ScrewOptionLists lists = screwOptionLists(type, diameter, chosen);
+        const ScrewOptions chosen {E::CrossRecess, true, true};
+        const ScrewOptionLists lists = screwOptionLists(screw, diameter, chosen);
         QCOMPARE((QList<bool> {lists.execution, lists.pitch, lists.threadLength}), shown);
         // A hidden list stands on its first item, a shown one keeps the choice.
-        QCOMPARE(lists.options.execution, shown[0] ? 2 : 1);
+        QCOMPARE(lists.options.execution, shown[0] ? E::CrossRecess : E::Slotted);
         QCOMPARE(lists.options.finePitch, shown[1]);
         QCOMPARE(lists.options.extendedThread, shown[2]);
     }

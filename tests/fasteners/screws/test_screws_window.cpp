@@ -24,7 +24,7 @@ using window_readers::click;
 // The name of the drawing shown.
 QString drawingName(QWidget* w) { return drawing(w)->property("drawing").toString(); }
 
-void clickThumbnail(QWidget* w, int type) { click(thumbnail(w, type)); }
+void clickThumbnail(QWidget* w, int place) { click(thumbnail(w, place)); }
 
 // "i=caption" of every dimension label shown.
 QStringList shownMarks(QWidget* w) { return window_readers::shownLabels(w, dimensionLabel, kScrewLabels); }
@@ -59,7 +59,7 @@ private slots:
         QCOMPARE(w->windowTitle(), u"Винты"_s);
         QVERIFY(w->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(pinState(w)->isChecked());
-        QCOMPARE(standardList(w)->count(), kScrewTypes);
+        QCOMPARE(standardList(w)->count(), kScrewStandards);
         QCOMPARE(standardList(w)->currentText(), u" 1476-93"_s);
         QCOMPARE(diameterList(w)->currentText(), u"1"_s);
         QCOMPARE(entries(lengthList(w)), QStringList({ "2", "2,5", "3", "3,5", "4" }));
@@ -72,8 +72,8 @@ private slots:
         QCOMPARE(optionLists(w), u"000"_s);
         QCOMPARE(chosenThumbnailFrame(w)->pos(), QPoint(tw(120), tw(120)));
         QCOMPARE(drawingName(w), screw_drawings::kSlottedConeEnd);
-        QCOMPARE(standardDescription(w)->toPlainText(), screwStandard(0)->description);
-        // The labels of types 0 and 1 stand at their dimension lines.
+        QCOMPARE(standardDescription(w)->toPlainText(), screwStandard(ScrewStandard::Gost1476).description);
+        // The labels of 1476-93 and 1477-93 stand at their dimension lines.
         const QPoint places[] = { { 700, 290 }, { 2760, 290 }, { -120, 2770 }, { 2160, 2770 }, { 1680, 3210 } };
         for (int i = 0; i < 5; ++i)
             QCOMPARE(dimensionLabel(w, i)->pos(), QPoint(tw(places[i].x()), tw(places[i].y())));
@@ -83,7 +83,7 @@ private slots:
     // thumbnail, the description and tooltip, the diameters and the drawing.
     void thumbnails_data()
     {
-        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("place");
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QPoint>("frame");
         QTest::addColumn<QString>("first");
@@ -96,23 +96,23 @@ private slots:
     }
     void thumbnails()
     {
-        QFETCH(int, type);
+        QFETCH(int, place);
         QFETCH(QString, entry);
         QFETCH(QPoint, frame);
         QFETCH(QString, first);
         QFETCH(QString, last);
         QWidget* w = open(kWindow);
-        clickThumbnail(w, type);
+        clickThumbnail(w, place);
         QCOMPARE(standardList(w)->currentText(), entry);
         QCOMPARE(chosenThumbnailFrame(w)->pos(), QPoint(tw(frame.x()), tw(frame.y())));
         QCOMPARE(chosenThumbnailFrame(w)->pos(),
-            thumbnail(w, type)->pos());
+            thumbnail(w, place)->pos());
         QCOMPARE(diameterList(w)->itemText(0), first);
         QCOMPARE(diameterList(w)->itemText(diameterList(w)->count() - 1), last);
         QCOMPARE(diameterList(w)->currentText(), first);
-        QCOMPARE(standardDescription(w)->toPlainText(), screwStandard(type)->description);
-        QVERIFY(thumbnail(w, type)->toolTip().startsWith(u"ВИНТЫ"));
-        QCOMPARE(drawingName(w), screw_drawings::firstExecution(type));
+        QCOMPARE(standardDescription(w)->toPlainText(), screwStandard(*screwStandardAt(place)).description);
+        QVERIFY(thumbnail(w, place)->toolTip().startsWith(u"ВИНТЫ"));
+        QCOMPARE(drawingName(w), screw_drawings::firstExecution(place));
         // The list chooses alike.
         clickThumbnail(w, 0);
         pickEntry(standardList(w), entry);
@@ -123,7 +123,7 @@ private slots:
     // The worked sizes, chosen with the mouse.
     void sizes_data()
     {
-        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("place");
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("length");
         QTest::addColumn<QString>("execution");
@@ -179,7 +179,7 @@ private slots:
     }
     void sizes()
     {
-        QFETCH(int, type);
+        QFETCH(int, place);
         QFETCH(QString, diameter);
         QFETCH(QString, length);
         QFETCH(QString, execution);
@@ -189,7 +189,7 @@ private slots:
         QFETCH(QString, mass);
         QFETCH(QString, drawing);
         QWidget* w = open(kWindow);
-        clickThumbnail(w, type);
+        clickThumbnail(w, place);
         pickEntry(diameterList(w), diameter);
         if (!execution.isEmpty())
             pickEntry(executionList(w), execution);
@@ -201,14 +201,15 @@ private slots:
         QCOMPARE(massResult(w)->text(), mass);
         QCOMPARE(drawingName(w), drawing);
         // The labels stand where the placement puts them for the execution.
-        for (const ScrewLabelPlace& place : screwLabelPlaces(type, execution == u"2"_s ? 2 : 1))
-            QCOMPARE(dimensionLabel(w, place.label)->pos(), QPoint(tw(place.place.x()), tw(place.place.y())));
+        const ScrewExecution chosen = execution == u"2"_s ? ScrewExecution::CrossRecess : ScrewExecution::Slotted;
+        for (const ScrewLabelPlace& mark : screwLabelPlaces(*screwStandardAt(place), chosen))
+            QCOMPARE(dimensionLabel(w, mark.label)->pos(), QPoint(tw(mark.place.x()), tw(mark.place.y())));
     }
 
-    // Type 1 takes its own longest lengths of "1,2" and "4".
+    // 1477-93 takes its own longest lengths of "1,2" and "4".
     void flatPointLengths_data()
     {
-        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("place");
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("longest");
         QTest::newRow("1477-93 1,2") << 1 << "1,2" << "4";
@@ -218,21 +219,21 @@ private slots:
     }
     void flatPointLengths()
     {
-        QFETCH(int, type);
+        QFETCH(int, place);
         QFETCH(QString, diameter);
         QFETCH(QString, longest);
         QWidget* w = open(kWindow);
-        clickThumbnail(w, type);
+        clickThumbnail(w, place);
         pickEntry(diameterList(w), diameter);
         QCOMPARE(lengthList(w)->itemText(lengthList(w)->count() - 1), longest);
         QCOMPARE(lengthList(w)->currentIndex(), 0);
     }
 
     // The execution, pitch and thread-length lists follow the diameter of
-    // the two head types; a hidden list goes back to its first entry.
+    // the two head screws; a hidden list goes back to its first entry.
     void optionListsFollowDiameter_data()
     {
-        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("place");
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("shown");
         QTest::newRow("17473-80 1,6") << 18 << "1,6" << "000";
@@ -247,7 +248,7 @@ private slots:
     }
     void optionListsFollowDiameter()
     {
-        QFETCH(int, type);
+        QFETCH(int, place);
         QFETCH(QString, diameter);
         QFETCH(QString, shown);
         QWidget* w = open(kWindow);
@@ -256,8 +257,8 @@ private slots:
         pickEntry(executionList(w), u"2"_s);
         pickEntry(pitchList(w), u"мелкий"_s);
         pickEntry(threadLengthList(w), u"удлиненная"_s);
-        if (type != 18)
-            clickThumbnail(w, type);
+        if (place != 18)
+            clickThumbnail(w, place);
         pickEntry(diameterList(w), diameter);
         QCOMPARE(optionLists(w), shown);
         const QString firsts[] = { u"1"_s, u"крупный"_s, u"нормальная"_s };
@@ -267,7 +268,7 @@ private slots:
                 QCOMPARE(lists[i]->currentText(), firsts[i]);
         }
         // Hidden lists count with their first entries.
-        if (shown == u"000"_s && type >= 18) {
+        if (shown == u"000"_s && place >= 18) {
             QVERIFY(!designationResult(w)->text().startsWith(u"Винт 2"_s));
             QVERIFY(!designationResult(w)->text().contains(u'x'));
         }
@@ -293,20 +294,20 @@ private slots:
         QVERIFY(designationResult(w)->text().startsWith(u"Винт M14"_s));
     }
 
-    // The thread-length label of the head types matches the drawing as soon
+    // The thread-length label of the head screws matches the drawing as soon
     // as the standard shows.
     void threadLabelOnShowing_data()
     {
-        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("place");
         QTest::newRow("17473-80") << 18;
         QTest::newRow("17474-80") << 19;
     }
     void threadLabelOnShowing()
     {
-        QFETCH(int, type);
+        QFETCH(int, place);
         QWidget* w = open(kWindow);
-        clickThumbnail(w, type);
-        const bool fullThread = drawingName(w) == screw_drawings::firstThreadToHead(type);
+        clickThumbnail(w, place);
+        const bool fullThread = drawingName(w) == screw_drawings::firstThreadToHead(place);
         QCOMPARE(dimensionLabel(w, kThreadLabel)->isVisibleTo(w), !fullThread);
     }
 
@@ -314,20 +315,22 @@ private slots:
     // diameters, and nothing computed for another standard.
     void standardsWithoutTables_data()
     {
-        QTest::addColumn<int>("type");
-        for (int type = 0; type < kScrewTypes; ++type) {
-            if (screwStandard(type)->procedure == ScrewProcedure::None)
-                QTest::newRow(qPrintable(screwStandard(type)->listText.trimmed())) << type;
+        QTest::addColumn<int>("place");
+        for (int place = 0; place < kScrewStandards; ++place) {
+            const ScrewStandardInfo& standard = screwStandard(*screwStandardAt(place));
+            if (standard.procedure == ScrewProcedure::None)
+                QTest::newRow(qPrintable(standard.listText.trimmed())) << place;
         }
     }
     void standardsWithoutTables()
     {
-        QFETCH(int, type);
+        QFETCH(int, place);
         QWidget* w = open(kWindow);
         clickThumbnail(w, 19);
-        pickEntry(standardList(w), screwStandard(type)->listText);
-        QCOMPARE(diameterList(w)->currentText(), screwStandard(type)->diameters.first());
-        QCOMPARE(drawingName(w), screw_drawings::firstExecution(type));
+        const ScrewStandardInfo& standard = screwStandard(*screwStandardAt(place));
+        pickEntry(standardList(w), standard.listText);
+        QCOMPARE(diameterList(w)->currentText(), standard.diameters.first());
+        QCOMPARE(drawingName(w), screw_drawings::firstExecution(place));
         QCOMPARE(shownMarks(w), QStringList());
         QCOMPARE(lengthList(w)->count(), 0);
         QVERIFY(lengthList(w)->currentText().isEmpty());
