@@ -340,8 +340,6 @@ BY_POSITION = [
 # enums as the washers and the nuts were; a file leaves this list when it
 # holds none, and no file joins it.
 BY_POSITION_LEFT = {
-    'fasteners/pins/pins_table.cpp', 'fasteners/pins/pins_table.h',
-    'fasteners/rings/retaining_rings.cpp', 'fasteners/rings/retaining_rings_window.cpp',
     'fasteners/rivets/rivets_semi_tubular.cpp', 'fasteners/rivets/rivets_semi_tubular_table.cpp',
     'fasteners/rivets/rivets_solid.cpp', 'fasteners/rivets/rivets_solid_table.cpp',
     'fasteners/rivets/rivets_tubular_table.cpp',
