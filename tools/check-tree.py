@@ -339,10 +339,7 @@ BY_POSITION = [
 # Fastener files still choosing by position, to be moved to their lists'
 # enums as the washers and the nuts were; a file leaves this list when it
 # holds none, and no file joins it.
-BY_POSITION_LEFT = {
-    'fasteners/pins/pins_table.cpp', 'fasteners/pins/pins_table.h',
-    'fasteners/rings/retaining_rings.cpp', 'fasteners/rings/retaining_rings_window.cpp',
-}
+BY_POSITION_LEFT = set()
 
 
 def check_fasteners(files):

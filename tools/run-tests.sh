@@ -81,7 +81,15 @@ trap print_report EXIT
 # sanitizers' stack traces and much cheaper than full debug information.
 # LARBEN_WERROR: a compiler warning fails the build (the fuzzer's too).
 export LARBEN_WERROR=ON
-phase configure cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+# Clang compiles this build, sanitizers and all, in about half the
+# processor time GCC takes (the tests' units in less than half), and it is
+# the compiler the fuzzing phase needs anyway. A build folder configured
+# with another compiler is configured afresh.
+if [ -f build-asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++' build-asan/CMakeCache.txt; then
+  rm -rf build-asan/CMakeCache.txt build-asan/CMakeFiles
+fi
+phase configure cmake -S . -B build-asan -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
   -DLARBEN_SANITIZE=ON -DLARBEN_BENCH=ON -DBUILD_TESTING=ON -DLARBEN_WERROR=ON
 [ -f "$ninja_log" ] && log_start=$(stat -c %s "$ninja_log")
 phase build cmake --build build-asan -j "$jobs"

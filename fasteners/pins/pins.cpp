@@ -24,8 +24,6 @@ constexpr double kTaperFactor = 0.99169;
 constexpr RoundingBand kPinMassBandRows[] = {{0.00001, 6}, {0.001, 5}, {0.01, 4}, {1, 3}, {10, 2}, {100, 1}};
 constexpr RoundingBands kPinMassBands{kPinMassBandRows, 0};
 
-enum Standard { k3128, k3129, k9464, k9465, k10774, k12207 };
-
 // The cylinder of diameter d and length L, kg per count.
 double cylinder(double d, double length, double count)
 {
@@ -77,19 +75,20 @@ double studPinFactor(double d)
 
 QString shownText(const char16_t* shown) { return QString::fromUtf16(shown); }
 
-void writeLabels(std::array<QString, kPinLabels>& m, int standard, const PinsInput& input, double d, double length,
-    bool firstExecution)
+void writeLabels(
+    std::array<QString, kPinLabels>& m, const PinsInput& input, PinExecution execution, double d, double length)
 {
     static const QString k45 = u"x45°"_s;
-    switch (standard) {
-    case k3128:
+    const bool firstExecution = execution == PinExecution::First;
+    switch (input.standard) {
+    case PinStandard::Cylindrical:
         if (const Pin3128Row* row = findPinRow(pin3128Rows(), input.diameter)) {
             m[2] = shownText(row->chamfer);
             m[3] = shownText(row->roundedEnd);
             m[7] = u'R' + input.diameter;
         }
         break;
-    case k3129:
+    case PinStandard::Taper:
         if (const Pin3129Row* row = findPinRow(pin3129Rows(), input.diameter)) {
             m[1] = u'ф' + formatNumber(roundTo(d + length / 50, 1)) + u'*';
             if (firstExecution) {
@@ -99,7 +98,7 @@ void writeLabels(std::array<QString, kPinLabels>& m, int standard, const PinsInp
             }
         }
         break;
-    case k9464:
+    case PinStandard::TaperInternalThread:
         if (const Pin9464Row* row = findPinRow(pin9464Rows(), input.diameter)) {
             m[5] = u'R' + formatNumber(d);
             m[7] = shownText(row->threadLength);
@@ -108,7 +107,7 @@ void writeLabels(std::array<QString, kPinLabels>& m, int standard, const PinsInp
             m[2] = firstExecution ? formatNumber(row->endLength) : formatNumber(row->chamfer) + k45;
         }
         break;
-    case k9465:
+    case PinStandard::TaperThreadedStud:
         if (const Pin9465Row* row = findPinRow(pin9465Rows(), input.diameter)) {
             m[5] = formatNumber(row->chamfer) + k45;
             m[2] = formatNumber(row->maxLength) + u" max"_s;
@@ -116,14 +115,14 @@ void writeLabels(std::array<QString, kPinLabels>& m, int standard, const PinsInp
             m[3] = shownText(row->studThread);
         }
         break;
-    case k10774:
+    case PinStandard::CylindricalRivet:
         if (const Pin10774Row* row = findPinRow(pin10774Rows(), input.diameter)) {
             m[3] = shownText(row->holeDepth);
             m[2] = shownText(row->chamfer);
             m[1] = u'ф' + formatNumber(row->holeDiameter);
         }
         break;
-    case k12207:
+    case PinStandard::CylindricalInternalThread:
         if (const Pin12207Row* row = findPinRow(pin12207Rows(), input.diameter)) {
             m[3] = shownText(row->threadLength);
             m[2] = formatNumber(row->chamfer) + k45;
@@ -131,21 +130,19 @@ void writeLabels(std::array<QString, kPinLabels>& m, int standard, const PinsInp
             m[4] = formatNumber(row->endView);
         }
         break;
-    default:
-        break;
     }
 }
 
 } // namespace
 
-std::optional<double> pinsMass(int standard, const QString& diameter, double d, double length, double count)
+std::optional<double> pinsMass(PinStandard standard, const QString& diameter, double d, double length, double count)
 {
     switch (standard) {
-    case k3128:
+    case PinStandard::Cylindrical:
         return cylinder(d, length, count);
-    case k3129:
+    case PinStandard::Taper:
         return cylinder(d + length / 100, length, count) * kTaperFactor;
-    case k9464: {
+    case PinStandard::TaperInternalThread: {
         const Pin9464Row* row = findPinRow(pin9464Rows(), diameter);
         const std::optional<double> depth = row ? parseTableNumber(shownText(row->threadLength)) : std::nullopt;
         const std::optional<double> f = byDiameter(kHoleFactors, d);
@@ -153,7 +150,7 @@ std::optional<double> pinsMass(int standard, const QString& diameter, double d, 
             return std::nullopt;
         return cylinder(d + length / 100, length, count) - cylinder(row->threadDiameter, *depth, count) * *f;
     }
-    case k9465: {
+    case PinStandard::TaperThreadedStud: {
         const Pin9465Row* row = findPinRow(pin9465Rows(), diameter);
         const std::optional<double> m1000 = byDiameter(kStudPinMasses, d);
         if (!row || !m1000)
@@ -162,7 +159,7 @@ std::optional<double> pinsMass(int standard, const QString& diameter, double d, 
         const double taper = studPinFactor(d) * (d + (length - row->upperStud) / 50 - beyond / 100);
         return count * (*m1000 / 1000) + cylinder(taper, beyond, count);
     }
-    case k10774: {
+    case PinStandard::CylindricalRivet: {
         const Pin10774Row* row = findPinRow(pin10774Rows(), diameter);
         const std::optional<double> depth = row ? parseTableNumber(shownText(row->holeDepth)) : std::nullopt;
         if (!depth)
@@ -170,7 +167,7 @@ std::optional<double> pinsMass(int standard, const QString& diameter, double d, 
         const double hole = row->holeDiameter;
         return cylinder(d, length, count) - hole * hole * kTwoHoles / 4 * *depth * kSteelDensity * count / 1e6;
     }
-    case k12207: {
+    case PinStandard::CylindricalInternalThread: {
         const Pin12207Row* row = findPinRow(pin12207Rows(), diameter);
         const std::optional<double> depth = row ? parseTableNumber(shownText(row->threadLength)) : std::nullopt;
         if (!depth)
@@ -179,9 +176,8 @@ std::optional<double> pinsMass(int standard, const QString& diameter, double d, 
         return cylinder(d + length / 50, length, count)
                - thread * thread * kThreadHole / 4 * *depth * kSteelDensity * count / 1e6;
     }
-    default:
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 PinsOutcome computePins(const PinsInput& input)
@@ -197,15 +193,16 @@ PinsOutcome computePins(const PinsInput& input)
         out.failure = PinsFailure::UnknownLength;
         return out;
     }
-    const PinStandard& standard = pinStandard(input.standard);
-    if (!standard.executions.contains(input.execution)) {
+    const PinStandardTexts& standard = pinStandardTexts(input.standard);
+    const std::optional<PinExecution> execution = pinExecutionNamed(input.execution);
+    if (!execution || !standard.executions.contains(input.execution)) {
         out.failure = PinsFailure::UnknownExecution;
         return out;
     }
-    const bool firstExecution = input.execution == u"1";
+    const bool firstExecution = execution == PinExecution::First;
     const double d = *parseTableNumber(input.diameter);
     const double length = *parseTableNumber(input.length);
-    writeLabels(out.labels, input.standard, input, d, length, firstExecution);
+    writeLabels(out.labels, input, *execution, d, length);
     // A coating text that is none of the list's (cut with Backspace) gives
     // no designation; the mass does not depend on it.
     const bool coated = input.coating.isEmpty() || standard.coatings.contains(input.coating);

@@ -140,19 +140,54 @@ constexpr double kRivetSeries[] = {
     6, 8, 10, 12, 14, 16, 20, 25, 30, 36, 40, 45, 50, 55, 60, 65, 70, 80, 90, 100, 110, 120, 140, 160, 180, 200};
 constexpr double kThreadSeries[] = {16, 20, 25, 30, 32, 40, 50, 60, 70, 80, 100, 120, 125, 140, 160, 200};
 
-// The length series of the standards in list order.
-const std::span<const double> kSeries[kPinStandards]
-    = { kGeneralSeries, kGeneralSeries, kGeneralSeries, kStudSeries, kRivetSeries, kThreadSeries };
-
-bool validStandard(int standard)
-{
-    return standard >= 0 && standard < kPinStandards;
-}
-
 const QString kExecution = u"Исполнение "_s;
 const QString kType = u"Тип . . . . . . . . . . . .  "_s;
 const QString kOxide = u"Хим. Окс. прм."_s;
 const QString kPhosphate = u"Хим. Фос. прм."_s;
+
+// The standards in the order of their options: the texts the window shows
+// and the length series.
+struct StandardRow {
+    PinStandard standard;
+    PinStandardTexts texts;
+    std::span<const double> series;
+};
+std::span<const StandardRow, kPinStandards> standardRows()
+{
+    static const StandardRow rows[kPinStandards] = {
+        { PinStandard::Cylindrical,
+            { u"3128"_s, u"ГОСТ 3128-70"_s, u"Штифты цилиндрические незакаленные"_s, kExecution,
+                { u"1"_s, u"2"_s, u"3"_s }, { kOxide, kPhosphate } },
+            kGeneralSeries },
+        { PinStandard::Taper,
+            { u"3129"_s, u"ГОСТ 3129-70"_s, u"Штифты конические незакаленные"_s, kExecution, { u"1"_s, u"2"_s },
+                { kOxide, kPhosphate } },
+            kGeneralSeries },
+        { PinStandard::TaperInternalThread,
+            { u"9464"_s, u"ГОСТ 9464-79"_s, u"Штифты конические с внутренней резьбой незакаленные"_s, kExecution,
+                { u"1"_s, u"2"_s }, { kOxide, kPhosphate } },
+            kGeneralSeries },
+        { PinStandard::TaperThreadedStud,
+            { u"9465"_s, u"ГОСТ 9465-79"_s, u"Штифты конические с резьбовой цапфой незакаленные"_s, kExecution,
+                { u"1"_s, u"2"_s }, { kOxide, kPhosphate } },
+            kStudSeries },
+        { PinStandard::CylindricalRivet,
+            { u"10774"_s, u"ГОСТ 10774-80"_s, u"Штифты цилиндрические заклепочные"_s, kType, { u"1"_s, u"2"_s },
+                { kOxide } },
+            kRivetSeries },
+        { PinStandard::CylindricalInternalThread,
+            { u"12207"_s, u"ГОСТ 12207-79"_s, u"Штифты цилиндрические с внутренней резьбой"_s, kType,
+                { u"1"_s, u"2"_s }, { kOxide } },
+            kThreadSeries },
+    };
+    return rows;
+}
+const StandardRow& rowOf(PinStandard standard) { return standardRows()[std::size_t(standard)]; }
+
+// The execution list's entries in the order of PinExecution.
+constexpr const char16_t* kExecutionNames[] = { u"1", u"2", u"3" };
+
+QString executionName(PinExecution execution) { return QString::fromUtf16(kExecutionNames[std::size_t(execution)]); }
 
 // Drawing labels: where each stands after the reset, and the rows of the
 // standards and executions that show more of them and move some.
@@ -165,48 +200,68 @@ struct Move {
     int top;
 };
 struct LayoutRow {
-    int standard;
-    int execution; // 0: every execution
+    PinStandard standard;
+    std::optional<PinExecution> execution; // none: every execution
     const char* shown; // the labels besides 1 and 7, as digits
     Move moves[5];
 };
 const LayoutRow kLayouts[] = {
-    {0, 1, "348", {}},
-    {0, 2, "3", {}},
-    {0, 3, "", {}},
-    {1, 1, "234", {{1, 660, 0}}},
-    {1, 2, "23", {{1, 660, 0}, {3, 1020, 0}}},
-    {2, 1, "23468", {{1, 660, 0}, {2, 2380, 0}, {8, 0, 1800}}},
-    {2, 2, "2348", {{1, 660, 0}, {2, 2380, 0}, {3, 1010, 0}, {8, 0, 1800}}},
-    {3, 1, "234", {{1, 700, 0}, {2, 2600, 0}, {3, 1500, 0}, {4, 2800, 0}}},
-    {3, 2, "2346", {{1, 700, 0}, {2, 2600, 0}, {3, 1500, 0}, {4, 2800, 0}, {6, 60, 0}}},
-    {4, 1, "234", {}},
-    {4, 2, "24", {}},
-    {5, 0, "2345", {}},
+    { PinStandard::Cylindrical, PinExecution::First, "348", {} },
+    { PinStandard::Cylindrical, PinExecution::Second, "3", {} },
+    { PinStandard::Cylindrical, PinExecution::Third, "", {} },
+    { PinStandard::Taper, PinExecution::First, "234", { { 1, 660, 0 } } },
+    { PinStandard::Taper, PinExecution::Second, "23", { { 1, 660, 0 }, { 3, 1020, 0 } } },
+    { PinStandard::TaperInternalThread, PinExecution::First, "23468",
+        { { 1, 660, 0 }, { 2, 2380, 0 }, { 8, 0, 1800 } } },
+    { PinStandard::TaperInternalThread, PinExecution::Second, "2348",
+        { { 1, 660, 0 }, { 2, 2380, 0 }, { 3, 1010, 0 }, { 8, 0, 1800 } } },
+    { PinStandard::TaperThreadedStud, PinExecution::First, "234",
+        { { 1, 700, 0 }, { 2, 2600, 0 }, { 3, 1500, 0 }, { 4, 2800, 0 } } },
+    { PinStandard::TaperThreadedStud, PinExecution::Second, "2346",
+        { { 1, 700, 0 }, { 2, 2600, 0 }, { 3, 1500, 0 }, { 4, 2800, 0 }, { 6, 60, 0 } } },
+    { PinStandard::CylindricalRivet, PinExecution::First, "234", {} },
+    { PinStandard::CylindricalRivet, PinExecution::Second, "24", {} },
+    { PinStandard::CylindricalInternalThread, std::nullopt, "2345", {} },
 };
 
-// Accuracy classes, tried in this order; execution 0 stands for any
-// standard's execution. Cyrillic А, В and С where the standards write
-// them, Latin B and C for the executions 2 and 3.
+// Accuracy classes, tried in this order. Cyrillic А, В and С where the
+// standards write them, Latin B and C for the executions 2 and 3.
 struct ClassRow {
-    int standard; // -1: any standard
-    int execution;
+    std::optional<PinStandard> standard; // none: any standard
+    PinExecution execution;
     const char16_t* text;
 };
 const ClassRow kClasses[] = {
-    {5, 1, u"(Класс точности А, незакаленные)"},
-    {5, 2, u"(Класс точности А, закаленные)"},
-    {4, 1, u"(Класс точности В)"},
-    {4, 2, u"(Класс точности С)"},
-    {-1, 1, u"(Класс точности А)"},
-    {-1, 2, u"(Класс точности B)"},
-    {-1, 3, u"(Класс точности C)"},
+    { PinStandard::CylindricalInternalThread, PinExecution::First, u"(Класс точности А, незакаленные)" },
+    { PinStandard::CylindricalInternalThread, PinExecution::Second, u"(Класс точности А, закаленные)" },
+    { PinStandard::CylindricalRivet, PinExecution::First, u"(Класс точности В)" },
+    { PinStandard::CylindricalRivet, PinExecution::Second, u"(Класс точности С)" },
+    { std::nullopt, PinExecution::First, u"(Класс точности А)" },
+    { std::nullopt, PinExecution::Second, u"(Класс точности B)" },
+    { std::nullopt, PinExecution::Third, u"(Класс точности C)" },
 };
 
-// Drawings by standard and execution; the first drawing of each standard.
-constexpr int kFirstDrawing[kPinStandards] = {0, 3, 5, 7, 9, 11};
-const char* const kDrawingNames[kPinDrawings] = {"3128_1", "3128_2", "3128_3", "3129_1", "3129_2", "9464_1",
-    "9464_2", "9465_1", "9465_2", "10774_1", "10774_2", "12207"};
+// The drawings by standard and execution, in the order of their numbers.
+struct DrawingRow {
+    PinStandard standard;
+    std::optional<PinExecution> execution; // none: every execution
+    const char* name;
+};
+const DrawingRow kDrawings[kPinDrawings] = {
+    { PinStandard::Cylindrical, PinExecution::First, "3128_1" },
+    { PinStandard::Cylindrical, PinExecution::Second, "3128_2" },
+    { PinStandard::Cylindrical, PinExecution::Third, "3128_3" },
+    { PinStandard::Taper, PinExecution::First, "3129_1" },
+    { PinStandard::Taper, PinExecution::Second, "3129_2" },
+    { PinStandard::TaperInternalThread, PinExecution::First, "9464_1" },
+    { PinStandard::TaperInternalThread, PinExecution::Second, "9464_2" },
+    { PinStandard::TaperThreadedStud, PinExecution::First, "9465_1" },
+    { PinStandard::TaperThreadedStud, PinExecution::Second, "9465_2" },
+    { PinStandard::CylindricalRivet, PinExecution::First, "10774_1" },
+    { PinStandard::CylindricalRivet, PinExecution::Second, "10774_2" },
+    // Both types of the threaded cylindrical pins share one drawing.
+    { PinStandard::CylindricalInternalThread, std::nullopt, "12207" },
+};
 
 } // namespace
 
@@ -217,26 +272,25 @@ std::span<const Pin9465Row> pin9465Rows() { return k9465Rows; }
 std::span<const Pin10774Row> pin10774Rows() { return k10774Rows; }
 std::span<const Pin12207Row> pin12207Rows() { return k12207Rows; }
 
-const PinStandard& pinStandard(int standard)
+std::optional<PinStandard> pinStandardAt(int option)
 {
-    static const PinStandard standards[kPinStandards] = {
-        {u"3128"_s, u"ГОСТ 3128-70"_s, u"Штифты цилиндрические незакаленные"_s, kExecution,
-            {u"1"_s, u"2"_s, u"3"_s}, {kOxide, kPhosphate}},
-        {u"3129"_s, u"ГОСТ 3129-70"_s, u"Штифты конические незакаленные"_s, kExecution, {u"1"_s, u"2"_s},
-            {kOxide, kPhosphate}},
-        {u"9464"_s, u"ГОСТ 9464-79"_s, u"Штифты конические с внутренней резьбой незакаленные"_s, kExecution,
-            {u"1"_s, u"2"_s}, {kOxide, kPhosphate}},
-        {u"9465"_s, u"ГОСТ 9465-79"_s, u"Штифты конические с резьбовой цапфой незакаленные"_s, kExecution,
-            {u"1"_s, u"2"_s}, {kOxide, kPhosphate}},
-        {u"10774"_s, u"ГОСТ 10774-80"_s, u"Штифты цилиндрические заклепочные"_s, kType, {u"1"_s, u"2"_s},
-            {kOxide}},
-        {u"12207"_s, u"ГОСТ 12207-79"_s, u"Штифты цилиндрические с внутренней резьбой"_s, kType,
-            {u"1"_s, u"2"_s}, {kOxide}},
-    };
-    return standards[validStandard(standard) ? standard : 0];
+    if (option < 0 || option >= kPinStandards)
+        return std::nullopt;
+    return standardRows()[std::size_t(option)].standard;
 }
 
-QStringList pinDiameters(int standard)
+std::optional<PinExecution> pinExecutionNamed(const QString& entry)
+{
+    for (const PinExecution execution : { PinExecution::First, PinExecution::Second, PinExecution::Third }) {
+        if (entry == executionName(execution))
+            return execution;
+    }
+    return std::nullopt;
+}
+
+const PinStandardTexts& pinStandardTexts(PinStandard standard) { return rowOf(standard).texts; }
+
+QStringList pinDiameters(PinStandard standard)
 {
     return withPinRows(standard, [](auto rows) {
         QStringList keys;
@@ -246,14 +300,14 @@ QStringList pinDiameters(int standard)
     });
 }
 
-QStringList pinLengths(int standard, const QString& diameter)
+QStringList pinLengths(PinStandard standard, const QString& diameter)
 {
     return withPinRows(standard, [&](auto rows) {
         QStringList lengths;
         const auto* row = findPinRow(rows, diameter);
         if (!row)
             return lengths;
-        for (double length : kSeries[standard]) {
+        for (double length : rowOf(standard).series) {
             if (row->shortest <= length && length <= row->longest)
                 lengths << formatNumber(length);
         }
@@ -261,14 +315,14 @@ QStringList pinLengths(int standard, const QString& diameter)
     });
 }
 
-PinLabelLayout pinLabelLayout(int standard, int execution)
+PinLabelLayout pinLabelLayout(PinStandard standard, std::optional<PinExecution> execution)
 {
     PinLabelLayout layout;
     layout.shown[0] = layout.shown[6] = true;
     layout.left = kResetLeft;
     layout.eighthTop = kEighthTop;
     for (const LayoutRow& row : kLayouts) {
-        if (row.standard != standard || (row.execution != 0 && row.execution != execution))
+        if (row.standard != standard || (row.execution && row.execution != execution))
             continue;
         for (const char* label = row.shown; *label; ++label)
             layout.shown[std::size_t(*label - '1')] = true;
@@ -285,26 +339,28 @@ PinLabelLayout pinLabelLayout(int standard, int execution)
     return layout;
 }
 
-std::optional<QString> pinClassText(int standard, int execution)
+std::optional<QString> pinClassText(PinStandard standard, std::optional<PinExecution> execution)
 {
     for (const ClassRow& row : kClasses) {
-        if ((row.standard == -1 || row.standard == standard) && row.execution == execution)
+        if ((!row.standard || row.standard == standard) && row.execution == execution)
             return QString::fromUtf16(row.text);
     }
     return std::nullopt;
 }
 
-std::optional<int> pinDrawing(int standard, int execution)
+std::optional<int> pinDrawing(PinStandard standard, std::optional<PinExecution> execution)
 {
-    if (!validStandard(standard) || execution < 1 || execution > pinStandard(standard).executions.size())
+    if (!execution || !pinStandardTexts(standard).executions.contains(executionName(*execution)))
         return std::nullopt;
-    // Both types of the threaded cylindrical pins share one drawing.
-    if (standard == 5)
-        return kFirstDrawing[5];
-    return kFirstDrawing[standard] + execution - 1;
+    for (int drawing = 0; drawing < kPinDrawings; ++drawing) {
+        const DrawingRow& row = kDrawings[drawing];
+        if (row.standard == standard && (!row.execution || row.execution == execution))
+            return drawing;
+    }
+    return std::nullopt;
 }
 
 QString pinDrawingName(int drawing)
 {
-    return drawing >= 0 && drawing < kPinDrawings ? QString::fromLatin1(kDrawingNames[drawing]) : QString();
+    return drawing >= 0 && drawing < kPinDrawings ? QString::fromLatin1(kDrawings[drawing].name) : QString();
 }

@@ -74,24 +74,23 @@ template <class Row> const Row* findPinRow(std::span<const Row> rows, const QStr
     return findKeyed(rows, &Row::key, diameter);
 }
 
-// Calls f with the rows of the standard in list order (0..kPinStandards-1); the result of
-// f() with no rows for any other number.
-template <class F> auto withPinRows(int standard, F&& f)
+// Calls f with the rows of the standard; with no rows for a value outside
+// the standards.
+template <class F> auto withPinRows(PinStandard standard, F&& f)
 {
     switch (standard) {
-    case 0: // 3128-70
+    case PinStandard::Cylindrical:
         return f(pin3128Rows());
-    case 1: // 3129-70
+    case PinStandard::Taper:
         return f(pin3129Rows());
-    case 2: // 9464-79
+    case PinStandard::TaperInternalThread:
         return f(pin9464Rows());
-    case 3: // 9465-79
+    case PinStandard::TaperThreadedStud:
         return f(pin9465Rows());
-    case 4: // 10774-80
+    case PinStandard::CylindricalRivet:
         return f(pin10774Rows());
-    case 5: // 12207-79
+    case PinStandard::CylindricalInternalThread:
         return f(pin12207Rows());
-    default:
-        return f(std::span<const Pin3128Row>());
     }
+    return f(std::span<const Pin3128Row>());
 }

@@ -7,14 +7,26 @@
 #include <array>
 #include <optional>
 
-// Standards by the index of their option: ГОСТ 3128-70, 3129-70, 9464-79,
-// 9465-79, 10774-80 and 12207-79.
-inline constexpr int kPinStandards = 6;
+inline constexpr int kPinStandards = 6; // each with its option, picture and number
+
+// The standards, in the order of their options.
+enum class PinStandard {
+    Cylindrical, // 3128-70, unhardened
+    Taper, // 3129-70, unhardened
+    TaperInternalThread, // 9464-79
+    TaperThreadedStud, // 9465-79
+    CylindricalRivet, // 10774-80
+    CylindricalInternalThread, // 12207-79
+};
+// The execution list (the type list of 10774-80 and 12207-79): "1", "2"
+// and, for 3128-70, "3".
+enum class PinExecution { First, Second, Third };
 
 // The dimension labels of the drawing, numbered 1 to 8.
 inline constexpr int kPinLabels = 8;
 
-struct PinStandard {
+// What the window shows of a standard.
+struct PinStandardTexts {
     QString number; // caption under its picture: "3128"
     QString label; // "ГОСТ 3128-70"
     QString title; // "Штифты цилиндрические незакаленные"
@@ -23,8 +35,8 @@ struct PinStandard {
     QStringList coatings; // "Хим. Окс. прм." (and "Хим. Фос. прм.")
 };
 
-// Where the labels of the drawing stand for a standard and an execution
-// number: which are shown (labels 1 and 7 always), their left edges and the
+// Where the labels of the drawing stand for a standard and an execution:
+// which are shown (labels 1 and 7 always), their left edges and the
 // top of label 8, in twips within the drawing.
 struct PinLabelLayout {
     std::array<bool, kPinLabels> shown {};
@@ -35,8 +47,8 @@ struct PinLabelLayout {
 inline constexpr int kPinDrawings = 12;
 
 struct PinsInput {
-    int standard = 0; // the chosen option
-    QString execution;
+    PinStandard standard = PinStandard::Cylindrical;
+    QString execution; // the list's text, written into the designation
     QString diameter;
     QString length;
     QString coating; // an entry, empty for none

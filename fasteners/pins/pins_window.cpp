@@ -27,8 +27,8 @@ PinsWindow::PinsWindow()
     QLabel* const thumbnails[kPinStandards] = { m_ui->standardPicture_0, m_ui->standardPicture_1, m_ui->standardPicture_2,
         m_ui->standardPicture_3, m_ui->standardPicture_4, m_ui->standardPicture_5 };
     for (int i = 0; i < kPinStandards; ++i) {
-        thumbnails[i]->setPixmap(
-            picture(u":/fasteners/pin_small_%1.svg"_s.arg(pinStandard(i).number), twSize(960, 480)));
+        thumbnails[i]->setPixmap(picture(
+            u":/fasteners/pin_small_%1.svg"_s.arg(pinStandardTexts(*pinStandardAt(i)).number), twSize(960, 480)));
     }
     for (QComboBox* list : { m_ui->execution, m_ui->coating })
         list->setCompleter(nullptr);
@@ -106,14 +106,18 @@ void PinsWindow::load()
     centerOnScreen(this);
 }
 
-int PinsWindow::standard() const
+PinStandard PinsWindow::standard() const
 {
-    for (int i = 0; i < kPinStandards; ++i) {
-        if (standardOptions()[std::size_t(i)]->isChecked())
-            return i;
+    // The window opens on the first option, and one option stays chosen.
+    const std::array<QRadioButton*, kPinStandards> options = standardOptions();
+    for (int option = 0; option < kPinStandards; ++option) {
+        if (options[std::size_t(option)]->isChecked())
+            return *pinStandardAt(option);
     }
-    return -1;
+    return PinStandard::Cylindrical;
 }
+
+std::optional<PinExecution> PinsWindow::execution() const { return pinExecutionNamed(chosenText(m_ui->execution)); }
 
 void PinsWindow::chooseStandard(int index)
 {
@@ -129,9 +133,9 @@ void PinsWindow::chooseStandard(int index)
 
 void PinsWindow::showStandard()
 {
-    const int chosen = standard();
-    const PinStandard& of = pinStandard(chosen);
-    showDrawing(pinDrawing(chosen, 1).value_or(0));
+    const PinStandard chosen = standard();
+    const PinStandardTexts& of = pinStandardTexts(chosen);
+    showDrawing(pinDrawing(chosen, PinExecution::First).value_or(0));
     m_ui->standardTitle->setText(of.title);
     m_ui->standardLabel->setText(of.label);
     m_ui->executionCaption->setText(of.executionCaption);
@@ -143,16 +147,16 @@ void PinsWindow::showStandard()
 void PinsWindow::showExecution()
 {
     placeDimensionsAndClass();
-    const std::optional<int> drawing = pinDrawing(standard(), m_ui->execution->currentText().toInt());
+    const std::optional<int> drawing = pinDrawing(standard(), execution());
     if (drawing)
         showDrawing(*drawing);
 }
 
 void PinsWindow::placeDimensionsAndClass()
 {
-    const int chosen = standard();
-    const int execution = m_ui->execution->currentText().toInt();
-    const PinLabelLayout layout = pinLabelLayout(chosen, execution);
+    const PinStandard chosen = standard();
+    const std::optional<PinExecution> executionChosen = execution();
+    const PinLabelLayout layout = pinLabelLayout(chosen, executionChosen);
     const std::array<QLabel*, kPinLabels> labels = dimensionLabels();
     for (int i = 0; i < kPinLabels; ++i) {
         QLabel* label = labels[std::size_t(i)];
@@ -160,7 +164,7 @@ void PinsWindow::placeDimensionsAndClass()
         label->move(tw(layout.left[std::size_t(i)]), top);
         label->setVisible(layout.shown[std::size_t(i)]);
     }
-    if (const std::optional<QString> text = pinClassText(chosen, execution))
+    if (const std::optional<QString> text = pinClassText(chosen, executionChosen))
         m_ui->accuracyClass->setText(*text);
 }
 

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QRadioButton;
@@ -34,8 +35,12 @@ private:
     void connectControls();
     void load();
 
-    int standard() const;
-    void chooseStandard(int standard);
+    // The chosen option and execution entry turned into their standard and
+    // execution, once; no execution while the list's text names no entry.
+    PinStandard standard() const;
+    std::optional<PinExecution> execution() const;
+    // A click on the picture or number of the option at that place.
+    void chooseStandard(int option);
     // Drawing, title, standard label, executions and coatings of the chosen
     // standard; execution 1 is chosen.
     void showStandard();

@@ -20,6 +20,7 @@ constexpr int kFirstHoleWithLugs = 47;
 // Rings for shafts from 60 mm have their ends 90° apart, smaller ones 60°.
 constexpr int kFirstShaftRightAngle = 41;
 
+// The standard of each kind, in the order of RingKind.
 const QString kStandards[] = { u" ГОСТ 13940-86"_s, u" ГОСТ 13941-86"_s };
 
 int firstWithLugs(RingKind kind) { return kind == RingKind::Holes ? kFirstHoleWithLugs : kFirstShaftWithLugs; }
@@ -31,6 +32,30 @@ QString diameterText(double value) { return u'ф' + formatNumber(value); }
 QString tenths(double tenfold) { return formatNumber(roundTo(tenfold, 0) / 10); }
 
 int entryIndex(const QStringList& entries, const QString& text) { return int(entries.indexOf(text)); }
+
+// The variant list's entries in the order of RingVariant.
+const QStringList& variantNames()
+{
+    static const QStringList names = { u"1"_s, u"2"_s, u"3"_s };
+    return names;
+}
+QString variantName(RingVariant variant) { return variantNames()[qsizetype(variant)]; }
+
+// The entry of an enum that the list's entries name in the enum's order.
+template <class Entry> std::optional<Entry> entryNamed(const QStringList& entries, const QString& text)
+{
+    const int position = entryIndex(entries, text);
+    return position < 0 ? std::nullopt : std::optional(Entry(position));
+}
+
+// Whether the variant has holed lugs: the third of the rings for holes, any
+// but the first of the rings for shafts.
+bool hasLugs(RingKind kind, std::optional<RingVariant> variant)
+{
+    if (kind == RingKind::Holes)
+        return variant == RingVariant::Third;
+    return variant == RingVariant::Second || variant == RingVariant::Third;
+}
 
 } // namespace
 
@@ -61,36 +86,49 @@ const QStringList& ringSteels()
     return steels;
 }
 
+std::optional<RingKind> ringKindNamed(const QString& entry) { return entryNamed<RingKind>(ringKinds(), entry); }
+
+std::optional<RingExecution> ringExecutionNamed(const QString& entry)
+{
+    return entryNamed<RingExecution>(ringExecutions(), entry);
+}
+
+std::optional<RingVariant> ringVariantNamed(const QString& entry)
+{
+    return entryNamed<RingVariant>(variantNames(), entry);
+}
+
 QStringList ringVariants(RingKind kind, int diameterIndex)
 {
-    QStringList variants = { u"1"_s };
+    QStringList variants = { variantName(RingVariant::First) };
     const bool lugs = diameterIndex >= firstWithLugs(kind);
     if (kind == RingKind::Holes || lugs)
-        variants << u"2"_s;
+        variants << variantName(RingVariant::Second);
     if (kind == RingKind::Holes && lugs)
-        variants << u"3"_s;
+        variants << variantName(RingVariant::Third);
     return variants;
 }
 
 bool ringVariantsShown(RingKind kind, int diameterIndex) { return ringVariants(kind, diameterIndex).size() > 1; }
 
-RingDrawings ringDrawings(RingKind kind, int diameterIndex, int execution, int variant)
+RingDrawings ringDrawings(
+    RingKind kind, int diameterIndex, std::optional<RingExecution> execution, std::optional<RingVariant> variant)
 {
     RingDrawings drawings;
-    drawings.section = execution == 0 ? RingSection::ExecutionOne : RingSection::ExecutionTwo;
+    drawings.section = execution == RingExecution::First ? RingSection::ExecutionOne : RingSection::ExecutionTwo;
     drawings.groove = kind == RingKind::Holes ? RingGroove::Hole : RingGroove::Shaft;
     const bool lugs = diameterIndex >= firstWithLugs(kind);
-    if (variant < 0)
+    if (!variant)
         return drawings;
     if (kind == RingKind::Shafts) {
-        if (variant == 0)
+        if (variant == RingVariant::First)
             drawings.plan = RingPlan::ShaftEnds;
         else if (lugs)
             drawings.plan = RingPlan::Lugs;
-    } else if (variant == 0) {
+    } else if (variant == RingVariant::First) {
         drawings.plan = RingPlan::HoleEnds;
     } else {
-        drawings.plan = variant == 1 || !lugs ? RingPlan::HoleSteps : RingPlan::Lugs;
+        drawings.plan = variant == RingVariant::Second || !lugs ? RingPlan::HoleSteps : RingPlan::Lugs;
     }
     return drawings;
 }
@@ -126,23 +164,22 @@ RingsOutcome computeRings(const RingsInput& input)
     label(15, diameterText(size->groove), true);
     label(16, formatNumber(size->endDistance) + u"min"_s, true);
     label(17, formatNumber(size->grooveWidth), true);
-    const int variant = input.variant;
-    const bool lugs = holes ? variant == 2 : variant > 0;
+    const std::optional<RingVariant> variant = input.variant;
+    const bool lugs = hasLugs(kind, variant);
     label(18, holes ? QString() : QString::fromUtf16(input.diameter >= kFirstShaftRightAngle ? u"90°" : u"60°"),
-          !holes && variant == 0);
+        !holes && variant == RingVariant::First);
     label(19, tenths(7 * b), lugs);
     label(20, size->hole ? diameterText(*size->hole) : QString(), lugs);
-    label(21, tenths(2.5 * b), holes && variant == 1);
+    label(21, tenths(2.5 * b), holes && variant == RingVariant::Second);
 
     out.failure = RingsFailure::NoChoice;
     const int steel = entryIndex(ringSteels(), input.steel);
-    const bool variantOffered = variant >= 0 && variant < ringVariants(kind, input.diameter).size();
-    if (input.execution < 0 || input.execution >= ringExecutions().size() || !variantOffered
-        || !ringClasses().contains(input.accuracy) || steel < 0)
+    const bool variantOffered = variant && ringVariants(kind, input.diameter).contains(variantName(*variant));
+    if (!input.execution || !variantOffered || !ringClasses().contains(input.accuracy) || steel < 0)
         return out;
-    out.designation = (input.execution == 0 ? u"Кольцо "_s : u"Кольцо 2"_s)
-        + input.accuracy + input.diameterText + (steel == kRingPlainSteel ? QString() : u'.' + input.steel)
-        + kStandards[holes ? 1 : 0];
+    out.designation = (input.execution == RingExecution::First ? u"Кольцо "_s : u"Кольцо 2"_s) + input.accuracy
+        + input.diameterText + (steel == kRingPlainSteel ? QString() : u'.' + input.steel)
+        + kStandards[std::size_t(kind)];
 
     out.failure = RingsFailure::NoCount;
     const std::optional<double> count = parseNonNegative(input.count);

@@ -20,14 +20,22 @@ const QStringList& ringExecutions();
 const QStringList& ringClasses();
 const QStringList& ringSteels();
 
+// The window's lists turned into their entries, once for each list: the
+// kind, execution and variant an entry names; none for any other text.
+std::optional<RingKind> ringKindNamed(const QString& entry);
+std::optional<RingExecution> ringExecutionNamed(const QString& entry);
+std::optional<RingVariant> ringVariantNamed(const QString& entry);
+
 // The variants a size offers, "1" first (Ispol): rings for shafts from 50 mm
 // add "2"; rings for holes have "1" and "2", from 78 mm also "3".
 QStringList ringVariants(RingKind kind, int diameterIndex);
 // The variant list and its caption hide while "1" is the only variant.
 bool ringVariantsShown(RingKind kind, int diameterIndex);
 
-// Execution and variant by their list positions.
-RingDrawings ringDrawings(RingKind kind, int diameterIndex, int execution, int variant);
+// The drawings of a size: the section of execution "1" for that execution
+// only; a variant of none keeps the plan view.
+RingDrawings ringDrawings(
+    RingKind kind, int diameterIndex, std::optional<RingExecution> execution, std::optional<RingVariant> variant);
 
 // The window's computation.
 RingsOutcome computeRings(const RingsInput& input);

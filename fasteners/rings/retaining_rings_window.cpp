@@ -34,9 +34,6 @@ const Drawing kDrawings[] = {
 constexpr int kFirstSection = 4;
 constexpr int kFirstGroove = 6;
 
-// The position of the entry the list's text names; -1 for a text that names
-// none (shortened with Backspace).
-
 } // namespace
 
 RetainingRingsWindow::RetainingRingsWindow()
@@ -104,17 +101,14 @@ void RetainingRingsWindow::load()
     centerOnScreen(this);
 }
 
-std::optional<RingKind> RetainingRingsWindow::kind() const
+std::optional<RingKind> RetainingRingsWindow::kind() const { return ringKindNamed(chosenText(m_ui->ringKind)); }
+
+std::optional<RingExecution> RetainingRingsWindow::execution() const
 {
-    switch (chosenEntry(m_ui->ringKind)) {
-    case 0:
-        return RingKind::Shafts;
-    case 1:
-        return RingKind::Holes;
-    default:
-        return std::nullopt;
-    }
+    return ringExecutionNamed(chosenText(m_ui->execution));
 }
+
+std::optional<RingVariant> RetainingRingsWindow::variant() const { return ringVariantNamed(chosenText(m_ui->variant)); }
 
 void RetainingRingsWindow::refillDiameters()
 {
@@ -149,8 +143,7 @@ void RetainingRingsWindow::showDrawings()
     const std::optional<RingKind> chosen = kind();
     if (!chosen)
         return;
-    const RingDrawings drawings = ringDrawings(
-        *chosen, m_ui->diameters->currentRow(), chosenEntry(m_ui->execution), chosenEntry(m_ui->variant));
+    const RingDrawings drawings = ringDrawings(*chosen, m_ui->diameters->currentRow(), execution(), variant());
     showDrawing(m_ui->section, kFirstSection + (drawings.section == RingSection::ExecutionOne ? 0 : 1));
     showDrawing(m_ui->groove, kFirstGroove + (drawings.groove == RingGroove::Shaft ? 0 : 1));
     if (drawings.plan)
@@ -163,8 +156,8 @@ void RetainingRingsWindow::compute()
     input.kind = kind();
     input.diameter = m_ui->diameters->currentRow();
     input.diameterText = currentItemText(m_ui->diameters);
-    input.execution = chosenEntry(m_ui->execution);
-    input.variant = chosenEntry(m_ui->variant);
+    input.execution = execution();
+    input.variant = variant();
     input.accuracy = m_ui->accuracyClass->currentText();
     input.steel = m_ui->steel->currentText();
     input.count = m_ui->count->text();

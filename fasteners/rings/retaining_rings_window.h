@@ -20,6 +20,8 @@ class RetainingRingsWindow;
 
 class QLabel;
 enum class RingKind;
+enum class RingExecution;
+enum class RingVariant;
 
 class RetainingRingsWindow : public QWidget {
 public:
@@ -45,7 +47,11 @@ private:
     // chooses the drawings.
     void refillVariants();
 
+    // The entries the kind, execution and variant lists name, turned into
+    // their enums once; none while a list's text names no entry.
     std::optional<RingKind> kind() const;
+    std::optional<RingExecution> execution() const;
+    std::optional<RingVariant> variant() const;
     std::array<QLabel*, 13> valueLabels() const; // Метка9 to Метка21
     void showDrawing(QLabel* image, int drawing);
 

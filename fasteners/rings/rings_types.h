@@ -20,6 +20,11 @@ enum class RingPlan {
     HoleSteps, // ring for holes, a small step at each end
 };
 
+// The execution list: "1", "2".
+enum class RingExecution { First, Second };
+// The variant list: "1", and "2" and "3" where the size offers them.
+enum class RingVariant { First, Second, Third };
+
 enum class RingSection { ExecutionOne, ExecutionTwo };
 
 enum class RingGroove { Shaft, Hole };
@@ -40,8 +45,8 @@ struct RingsInput {
     std::optional<RingKind> kind; // none: the kind's text names no kind
     int diameter = -1; // position of the chosen diameter in the kind's list
     QString diameterText; // its text
-    int execution = -1; // position in ringExecutions(); -1: the text names none
-    int variant = -1; // position in the variant list; -1: the text names none
+    std::optional<RingExecution> execution; // none: the text names no entry
+    std::optional<RingVariant> variant; // none: the text names no entry
     QString accuracy; // the class list's text
     QString steel; // the steel list's text
     QString count;

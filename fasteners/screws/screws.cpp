@@ -109,7 +109,10 @@ std::optional<double> writeThread(ScrewOutcome& out, const QString& key)
     return d;
 }
 
-ScrewOutcome finished(ScrewOutcome out, ScrewFailure failure)
+// The outcome with its failure. It takes the outcome by reference: a call
+// that writes the outcome in its other argument (writeMass) has written it
+// before this reads it, whichever argument a compiler evaluates first.
+ScrewOutcome finished(ScrewOutcome& out, ScrewFailure failure)
 {
     out.failure = failure;
     return out;

@@ -659,27 +659,22 @@ private slots:
                         labels << int(i);
                 }
             }
+            // A double click is a click and then a press, the double click
+            // and a release: after the click, the rest must change nothing.
             for (const int i : labels) {
                 ++tried;
-                const auto control = [i](QWidget* w) { return w->findChildren<QWidget*>().value(i); };
-                QImage looks[2];
-                QString name;
-                const auto work = [&](bool twice, QImage& look) {
-                    return effectOf(fresh, control, [&](QWidget* c) {
-                        name = state.name() + u": "_s + nameOf(c);
-                        if (twice)
-                            window_readers::doubleClick(c);
-                        else
-                            window_readers::click(c);
-                        look = c->grab().toImage();
-                    });
-                };
-                const QStringList byClick = work(false, looks[0]);
-                const QStringList byDoubleClick = work(true, looks[1]);
-                if (byDoubleClick != byClick)
-                    failures << u"%1: a double click did\n    %2\n  where a click did\n    %3"_s.arg(name,
-                        byDoubleClick.join(u"\n    "_s), byClick.join(u"\n    "_s));
-                else if (looks[0] != looks[1])
+                QPointer<QWidget> w = fresh.take();
+                QWidget* c = w->findChildren<QWidget*>().value(i);
+                const QString name = state.name() + u": "_s + nameOf(c);
+                window_readers::click(c);
+                const QStringList afterClick = programState(w);
+                const QImage clickLook = c->grab().toImage();
+                window_readers::endDoubleClick(c);
+                const QStringList more = changes(afterClick, programState(w));
+                if (!more.isEmpty())
+                    failures << u"%1: a double click did, beyond what a click did,\n    %2"_s.arg(name,
+                        more.join(u"\n    "_s));
+                else if (c->grab().toImage() != clickLook)
                     failures << name + u": a double click left it looking otherwise than a click"_s;
             }
         }

@@ -186,11 +186,12 @@ private slots:
     // past its menus each time: every opening's menu bar shows the one arrow
     // icon of the program. Qt names each pixmap an icon draws in its pixmap
     // cache and keeps the name, so an arrow of its own for every opening
-    // left a name and a picture behind at each.
+    // left a name and a picture behind at each: a second icon shows from
+    // the second opening on, so a few openings tell it.
     void reopenedMainWindowShowsOneArrow()
     {
         QSet<qint64> arrows;
-        for (int opening = 0; opening < 200; ++opening) {
+        for (int opening = 0; opening < 5; ++opening) {
             auto* w = qobject_cast<QMainWindow*>(testing_support::open(window_readers::kMainWindow));
             QVERIFY(w);
             QCoreApplication::processEvents();

@@ -363,8 +363,10 @@ QList<Finding> cutAndCoveredTexts(QWidget* window, const QSet<const QWidget*>* o
                 if (isBareLabel(other)) {
                     const std::optional<Caption> its = captionOf(other);
                     const QList<QRect> itsLines = its ? drawnText(other, *its) : QList<QRect>();
+                    const QPoint itsCorner = other->mapTo(window, QPoint(0, 0));
+                    const QRect itsPlace = place;
                     if (std::none_of(itsLines.begin(), itsLines.end(), [&](const QRect& l) {
-                            return crosses(l.translated(other->mapTo(window, QPoint(0, 0))) & place, text);
+                            return crosses(l.translated(itsCorner) & itsPlace, text);
                         }))
                         continue;
                 }

@@ -125,6 +125,17 @@ inline void click(QWidget* control)
     QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
 }
 
+// What follows the first click of a double click of the left button in the
+// middle of a control, as the system delivers it: press, the double click,
+// release.
+inline void endDoubleClick(QWidget* control)
+{
+    const QPoint at = control->rect().center();
+    QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(control, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, at);
+}
+
 // A double click of the left button in the middle of a control, as the
 // system delivers it: press, release, press, the double click, release.
 inline void doubleClick(QWidget* control)
@@ -132,9 +143,7 @@ inline void doubleClick(QWidget* control)
     const QPoint at = control->rect().center();
     QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseDClick(control, Qt::LeftButton, Qt::NoModifier, at);
-    QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, at);
+    endDoubleClick(control);
 }
 
 // The widget that takes the user's keys for a text box: a list's own line

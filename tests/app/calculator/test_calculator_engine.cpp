@@ -1080,7 +1080,7 @@ private slots:
         QVERIFY(c.function(Function::Reciprocal).message->beep);
         c.state.x = u"-1"_s;
         QVERIFY(c.function(Function::SquareRoot).message->beep);
-        QVERIFY(!c.inverse(InverseFunction::ArcSin).message->beep);
+        QVERIFY(!c.inverse(InverseFunction::ArcSin).message);
 
         c.state.x = u"0"_s;
         QVERIFY(!c.inverse(InverseFunction::ArcSin).focusXY);

@@ -6,13 +6,13 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(PinsInput)
 Q_DECLARE_METATYPE(PinsFailure)
+Q_DECLARE_METATYPE(PinStandard)
+Q_DECLARE_METATYPE(PinExecution)
 
 namespace {
 
-enum { k3128, k3129, k9464, k9465, k10774, k12207 };
-
 // The window after picking a size: execution 1, no coating, 1000 pins.
-PinsInput pins(int standard, const QString& diameter, const QString& length, const QString& execution = u"1"_s)
+PinsInput pins(PinStandard standard, const QString& diameter, const QString& length, const QString& execution = u"1"_s)
 {
     PinsInput in;
     in.standard = standard;
@@ -46,18 +46,18 @@ private slots:
     // list order, at least three lengths each.
     void sizeRowsAreWhole_data()
     {
-        QTest::addColumn<int>("standard");
+        QTest::addColumn<PinStandard>("standard");
         QTest::addColumn<int>("diameters");
-        QTest::newRow("3128-70") << int(k3128) << 22;
-        QTest::newRow("3129-70") << int(k3129) << 22;
-        QTest::newRow("9464-79") << int(k9464) << 11;
-        QTest::newRow("9465-79") << int(k9465) << 11;
-        QTest::newRow("10774-80") << int(k10774) << 12;
-        QTest::newRow("12207-79") << int(k12207) << 10;
+        QTest::newRow("3128-70") << PinStandard::Cylindrical << 22;
+        QTest::newRow("3129-70") << PinStandard::Taper << 22;
+        QTest::newRow("9464-79") << PinStandard::TaperInternalThread << 11;
+        QTest::newRow("9465-79") << PinStandard::TaperThreadedStud << 11;
+        QTest::newRow("10774-80") << PinStandard::CylindricalRivet << 12;
+        QTest::newRow("12207-79") << PinStandard::CylindricalInternalThread << 10;
     }
     void sizeRowsAreWhole()
     {
-        QFETCH(int, standard);
+        QFETCH(PinStandard, standard);
         const QStringList diameters = pinDiameters(standard);
         QTEST(int(diameters.size()), "diameters");
         double previous = 0;
@@ -71,44 +71,45 @@ private slots:
 
     void lengthsOfADiameter_data()
     {
-        QTest::addColumn<int>("standard");
+        QTest::addColumn<PinStandard>("standard");
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QStringList>("lengths");
         QTest::newRow("3128-70 0,6 from 2 with 2,5")
-            << int(k3128) << u"0,6"_s
+            << PinStandard::Cylindrical << u"0,6"_s
             << QStringList { u"2"_s, u"2,5"_s, u"3"_s, u"4"_s, u"5"_s, u"6"_s, u"8"_s };
-        QTest::newRow("9465-79 5") << int(k9465) << u"5"_s << QStringList { u"40"_s, u"45"_s, u"50"_s };
-        QTest::newRow("9465-79 50") << int(k9465) << u"50"_s
+        QTest::newRow("9465-79 5") << PinStandard::TaperThreadedStud << u"5"_s
+                                   << QStringList { u"40"_s, u"45"_s, u"50"_s };
+        QTest::newRow("9465-79 50") << PinStandard::TaperThreadedStud << u"50"_s
                                     << QStringList { u"220"_s, u"250"_s, u"280"_s, u"320"_s, u"360"_s, u"400"_s };
         QTest::newRow("10774-80 2 without 18")
-            << int(k10774) << u"2"_s
+            << PinStandard::CylindricalRivet << u"2"_s
             << QStringList { u"6"_s, u"8"_s, u"10"_s, u"12"_s, u"14"_s, u"16"_s, u"20"_s };
-        QTest::newRow("12207-79 4") << int(k12207) << u"4"_s
+        QTest::newRow("12207-79 4") << PinStandard::CylindricalInternalThread << u"4"_s
                                     << QStringList { u"16"_s, u"20"_s, u"25"_s, u"30"_s, u"32"_s, u"40"_s };
-        QTest::newRow("no diameter of the standard") << int(k9464) << u"0,6"_s << QStringList();
+        QTest::newRow("no diameter of the standard") << PinStandard::TaperInternalThread << u"0,6"_s << QStringList();
     }
     void lengthsOfADiameter()
     {
-        QFETCH(int, standard);
+        QFETCH(PinStandard, standard);
         QFETCH(QString, diameter);
         QTEST(pinLengths(standard, diameter), "lengths");
     }
 
     void lengthEnds_data()
     {
-        QTest::addColumn<int>("standard");
+        QTest::addColumn<PinStandard>("standard");
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<int>("count");
-        QTest::newRow("3128-70 1 starts at 2,5") << int(k3128) << u"1"_s << u"2,5"_s << u"16"_s << 10;
-        QTest::newRow("3128-70 6") << int(k3128) << u"6"_s << u"12"_s << u"120"_s << 29;
-        QTest::newRow("9464-79 30") << int(k9464) << u"30"_s << u"60"_s << u"200"_s << 15;
-        QTest::newRow("9464-79 32") << int(k9464) << u"32"_s << u"70"_s << u"250"_s << 15;
+        QTest::newRow("3128-70 1 starts at 2,5") << PinStandard::Cylindrical << u"1"_s << u"2,5"_s << u"16"_s << 10;
+        QTest::newRow("3128-70 6") << PinStandard::Cylindrical << u"6"_s << u"12"_s << u"120"_s << 29;
+        QTest::newRow("9464-79 30") << PinStandard::TaperInternalThread << u"30"_s << u"60"_s << u"200"_s << 15;
+        QTest::newRow("9464-79 32") << PinStandard::TaperInternalThread << u"32"_s << u"70"_s << u"250"_s << 15;
     }
     void lengthEnds()
     {
-        QFETCH(int, standard);
+        QFETCH(PinStandard, standard);
         QFETCH(QString, diameter);
         const QStringList lengths = pinLengths(standard, diameter);
         QTEST(lengths.first(), "first");
@@ -143,13 +144,13 @@ private slots:
         QTest::addColumn<Labels>("labels");
         QTest::addColumn<QString>("designation");
         QTest::addColumn<QString>("mass");
-        PinsInput oxide = pins(k3128, u"6"_s, u"30"_s);
+        PinsInput oxide = pins(PinStandard::Cylindrical, u"6"_s, u"30"_s);
         oxide.coating = u"Хим. Окс. прм."_s;
         QTest::newRow("3128-70 6x30 oxidised")
             << oxide << labels({ { 1, u"ф6"_s }, { 3, u"1,2 "_s }, { 4, u"0,8 "_s }, { 7, u"30"_s }, { 8, u"R6"_s } })
             << u"Штифт 6x30 Хим. Окс. прм. ГОСТ 3128-70"_s << u"6,66"_s;
         for (const char16_t* typed : { u"Хим. Окс. прм", u"Цинк" }) {
-            PinsInput other = pins(k3128, u"6"_s, u"30"_s);
+            PinsInput other = pins(PinStandard::Cylindrical, u"6"_s, u"30"_s);
             other.coating = QString::fromUtf16(typed);
             QTest::addRow("3128-70 6x30 coating \"%s\", no entry: no designation", qPrintable(other.coating))
                 << other
@@ -157,29 +158,27 @@ private slots:
                 << QString() << u"6,66"_s;
         }
         QTest::newRow("3128-70 6x30 without coating")
-            << pins(k3128, u"6"_s, u"30"_s)
+            << pins(PinStandard::Cylindrical, u"6"_s, u"30"_s)
             << labels({ { 1, u"ф6"_s }, { 3, u"1,2 "_s }, { 4, u"0,8 "_s }, { 7, u"30"_s }, { 8, u"R6"_s } })
             << u"Штифт 6x30  ГОСТ 3128-70"_s << u"6,66"_s;
-        PinsInput second = pins(k3128, u"0,6"_s, u"2,5"_s, u"2"_s);
+        PinsInput second = pins(PinStandard::Cylindrical, u"0,6"_s, u"2,5"_s, u"2"_s);
         second.coating = u"Хим. Фос. прм."_s;
         QTest::newRow("3128-70 0,6x2,5 execution 2")
             << second
             << labels({ { 1, u"ф0,6"_s }, { 3, u"0,12"_s }, { 4, u"0,08"_s }, { 7, u"2,5"_s }, { 8, u"R0,6"_s } })
             << u"Штифт 2.0,6x2,5 Хим. Фос. прм. ГОСТ 3128-70"_s << u"0,0055"_s;
-        QTest::newRow("3129-70 6x30")
-            << pins(k3129, u"6"_s, u"30"_s)
-            << labels({ { 1, u"ф6"_s }, { 2, u"ф6,6*"_s }, { 3, u"0,8"_s }, { 4, u"0,8"_s }, { 7, u"30"_s } })
-            << u"Штифт 6x30  ГОСТ 3129-70"_s << u"7,28"_s;
+        QTest::newRow("3129-70 6x30") << pins(PinStandard::Taper, u"6"_s,
+            u"30"_s) << labels({ { 1, u"ф6"_s }, { 2, u"ф6,6*"_s }, { 3, u"0,8"_s }, { 4, u"0,8"_s }, { 7, u"30"_s } })
+                                      << u"Штифт 6x30  ГОСТ 3129-70"_s << u"7,28"_s;
         QTest::newRow("3129-70 1x5 execution 2")
-            << pins(k3129, u"1"_s, u"5"_s, u"2"_s)
+            << pins(PinStandard::Taper, u"1"_s, u"5"_s, u"2"_s)
             << labels({ { 1, u"ф1"_s }, { 2, u"ф1,1*"_s }, { 3, u"0,2x45°"_s }, { 7, u"5"_s } })
             << u"Штифт 2.1x5  ГОСТ 3129-70"_s << u"0,034"_s;
-        QTest::newRow("9464-79 10x50")
-            << pins(k9464, u"10"_s, u"50"_s)
-            << labels({ { 1, u"ф10"_s }, { 2, u"М6 "_s }, { 3, u"1,2"_s }, { 4, u"1,2x75°"_s }, { 6, u"R10"_s },
-                   { 7, u"50"_s }, { 8, u"10"_s } })
-            << u"Штифт 10x50  ГОСТ 9464-79"_s << u"30"_s;
-        PinsInput three = pins(k9464, u"32"_s, u"250"_s, u"2"_s);
+        QTest::newRow("9464-79 10x50") << pins(PinStandard::TaperInternalThread, u"10"_s, u"50"_s)
+                                       << labels({ { 1, u"ф10"_s }, { 2, u"М6 "_s }, { 3, u"1,2"_s },
+                                              { 4, u"1,2x75°"_s }, { 6, u"R10"_s }, { 7, u"50"_s }, { 8, u"10"_s } })
+                                       << u"Штифт 10x50  ГОСТ 9464-79"_s << u"30"_s;
+        PinsInput three = pins(PinStandard::TaperInternalThread, u"32"_s, u"250"_s, u"2"_s);
         three.count = u"3"_s;
         // 3 · ((32 + 2,5)² · π/4 · 250 − 20² · π/4 · 30 · 1,4) · 7,85 / 10^6
         QTest::newRow("9464-79 32x250 execution 2, 3 pins")
@@ -188,16 +187,15 @@ private slots:
                    { 7, u"250"_s }, { 8, u"30"_s } })
             << u"Штифт 2.32x250  ГОСТ 9464-79"_s << u"5,19"_s;
         QTest::newRow("9465-79 5x40, the tabulated mass")
-            << pins(k9465, u"5"_s, u"40"_s)
-            << labels({ { 1, u"ф5"_s }, { 2, u"14-15,6"_s }, { 3, u"2,4 max"_s }, { 4, u"М5 "_s },
-                   { 6, u"0,8x45°"_s }, { 7, u"40"_s } })
+            << pins(PinStandard::TaperThreadedStud, u"5"_s, u"40"_s)
+            << labels({ { 1, u"ф5"_s }, { 2, u"14-15,6"_s }, { 3, u"2,4 max"_s }, { 4, u"М5 "_s }, { 6, u"0,8x45°"_s },
+                   { 7, u"40"_s } })
             << u"Штифт 5x40  ГОСТ 9465-79"_s << u"6,34"_s;
-        QTest::newRow("9465-79 5x50")
-            << pins(k9465, u"5"_s, u"50"_s)
-            << labels({ { 1, u"ф5"_s }, { 2, u"14-15,6"_s }, { 3, u"2,4 max"_s }, { 4, u"М5 "_s },
-                   { 6, u"0,8x45°"_s }, { 7, u"50"_s } })
-            << u"Штифт 5x50  ГОСТ 9465-79"_s << u"7,9"_s;
-        PinsInput ten = pins(k9465, u"20"_s, u"190"_s);
+        QTest::newRow("9465-79 5x50") << pins(PinStandard::TaperThreadedStud, u"5"_s, u"50"_s)
+                                      << labels({ { 1, u"ф5"_s }, { 2, u"14-15,6"_s }, { 3, u"2,4 max"_s },
+                                             { 4, u"М5 "_s }, { 6, u"0,8x45°"_s }, { 7, u"50"_s } })
+                                      << u"Штифт 5x50  ГОСТ 9465-79"_s << u"7,9"_s;
+        PinsInput ten = pins(PinStandard::TaperThreadedStud, u"20"_s, u"190"_s);
         ten.count = u"10"_s;
         // 10 · 0,2683 + 10 · D² · π/4 · 70 · 7,85 / 10^6, D = 0,9306 · (20 + 151/50 − 0,7)
         QTest::newRow("9465-79 20x190, 10 pins")
@@ -205,18 +203,16 @@ private slots:
             << labels({ { 1, u"ф20"_s }, { 2, u"35-39  "_s }, { 3, u"6 max"_s }, { 4, u"М16"_s },
                    { 6, u"2,5x45°"_s }, { 7, u"190"_s } })
             << u"Штифт 20x190  ГОСТ 9465-79"_s << u"4,54"_s;
-        QTest::newRow("10774-80 6x30")
-            << pins(k10774, u"6"_s, u"30"_s)
-            << labels({ { 1, u"ф6"_s }, { 2, u"ф4"_s }, { 3, u"1  "_s }, { 4, u"4  "_s }, { 7, u"30"_s } })
-            << u"Штифт 6x30  ГОСТ 10774-80"_s << u"5,87"_s;
-        QTest::newRow("12207-79 6x30")
-            << pins(k12207, u"6"_s, u"30"_s)
-            << labels({ { 1, u"ф6"_s }, { 2, u"М4  "_s }, { 3, u"1x45°"_s }, { 4, u"6 "_s }, { 5, u"5,5"_s },
-                   { 7, u"30"_s } })
-            << u"Штифт 6x30  ГОСТ 12207-79"_s << u"7,17"_s;
+        QTest::newRow("10774-80 6x30") << pins(PinStandard::CylindricalRivet, u"6"_s,
+            u"30"_s) << labels({ { 1, u"ф6"_s }, { 2, u"ф4"_s }, { 3, u"1  "_s }, { 4, u"4  "_s }, { 7, u"30"_s } })
+                                       << u"Штифт 6x30  ГОСТ 10774-80"_s << u"5,87"_s;
+        QTest::newRow("12207-79 6x30") << pins(PinStandard::CylindricalInternalThread, u"6"_s, u"30"_s)
+                                       << labels({ { 1, u"ф6"_s }, { 2, u"М4  "_s }, { 3, u"1x45°"_s }, { 4, u"6 "_s },
+                                              { 5, u"5,5"_s }, { 7, u"30"_s } })
+                                       << u"Штифт 6x30  ГОСТ 12207-79"_s << u"7,17"_s;
         // 1000 · ((4 + 16/50)² · π/4 · 16 − 2,5² · 3π/8 · 5) · 7,85 / 10^6
         QTest::newRow("12207-79 4x16, thread М2,5")
-            << pins(k12207, u"4"_s, u"16"_s, u"2"_s)
+            << pins(PinStandard::CylindricalInternalThread, u"4"_s, u"16"_s, u"2"_s)
             << labels({ { 1, u"ф4"_s }, { 2, u"М2,5"_s }, { 3, u"0,6x45°"_s }, { 4, u"5 "_s }, { 5, u"3,5"_s },
                    { 7, u"16"_s } })
             << u"Штифт 2.4x16  ГОСТ 12207-79"_s << u"1,55"_s;
@@ -250,38 +246,40 @@ private slots:
         QFETCH(QString, diameter);
         QFETCH(QString, length);
         QFETCH(QString, count);
-        PinsInput in = pins(k3128, diameter, length);
+        PinsInput in = pins(PinStandard::Cylindrical, diameter, length);
         in.count = count;
         QTEST(computePins(in).mass, "mass");
     }
 
     void labelLayout_data()
     {
-        QTest::addColumn<int>("standard");
-        QTest::addColumn<int>("execution");
+        QTest::addColumn<PinStandard>("standard");
+        QTest::addColumn<PinExecution>("execution");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QList<int>>("left");
         QTest::addColumn<int>("eighthTop");
         const QList<int> reset = { 960, 2280, 1080, 2160, 3480, 120, 1440, 3240 };
-        QTest::newRow("3128-70 1") << int(k3128) << 1 << u"13478"_s << reset << 1920;
-        QTest::newRow("3128-70 3") << int(k3128) << 3 << u"17"_s << reset << 1920;
-        QTest::newRow("3129-70 2") << int(k3129) << 2 << u"1237"_s
+        QTest::newRow("3128-70 1") << PinStandard::Cylindrical << PinExecution::First << u"13478"_s << reset << 1920;
+        QTest::newRow("3128-70 3") << PinStandard::Cylindrical << PinExecution::Third << u"17"_s << reset << 1920;
+        QTest::newRow("3129-70 2") << PinStandard::Taper << PinExecution::Second << u"1237"_s
                                    << QList<int> { 660, 2280, 1020, 2160, 3480, 120, 1440, 3240 } << 1920;
-        QTest::newRow("9464-79 1") << int(k9464) << 1 << u"1234678"_s
+        QTest::newRow("9464-79 1") << PinStandard::TaperInternalThread << PinExecution::First << u"1234678"_s
                                    << QList<int> { 660, 2380, 1080, 2160, 3480, 120, 1440, 3240 } << 1800;
-        QTest::newRow("9464-79 2") << int(k9464) << 2 << u"123478"_s
+        QTest::newRow("9464-79 2") << PinStandard::TaperInternalThread << PinExecution::Second << u"123478"_s
                                    << QList<int> { 660, 2380, 1010, 2160, 3480, 120, 1440, 3240 } << 1800;
-        QTest::newRow("9465-79 1") << int(k9465) << 1 << u"12347"_s
+        QTest::newRow("9465-79 1") << PinStandard::TaperThreadedStud << PinExecution::First << u"12347"_s
                                    << QList<int> { 700, 2600, 1500, 2800, 3480, 120, 1440, 3240 } << 1920;
-        QTest::newRow("9465-79 2") << int(k9465) << 2 << u"123467"_s
+        QTest::newRow("9465-79 2") << PinStandard::TaperThreadedStud << PinExecution::Second << u"123467"_s
                                    << QList<int> { 700, 2600, 1500, 2800, 3480, 60, 1440, 3240 } << 1920;
-        QTest::newRow("10774-80 2") << int(k10774) << 2 << u"1247"_s << reset << 1920;
-        QTest::newRow("12207-79 2") << int(k12207) << 2 << u"123457"_s << reset << 1920;
+        QTest::newRow("10774-80 2") << PinStandard::CylindricalRivet << PinExecution::Second << u"1247"_s << reset
+                                    << 1920;
+        QTest::newRow("12207-79 2") << PinStandard::CylindricalInternalThread << PinExecution::Second << u"123457"_s
+                                    << reset << 1920;
     }
     void labelLayout()
     {
-        QFETCH(int, standard);
-        QFETCH(int, execution);
+        QFETCH(PinStandard, standard);
+        QFETCH(PinExecution, execution);
         QFETCH(QString, shown);
         QFETCH(QList<int>, left);
         const PinLabelLayout layout = pinLabelLayout(standard, execution);
@@ -294,33 +292,41 @@ private slots:
 
     void classTexts_data()
     {
-        QTest::addColumn<int>("standard");
-        QTest::addColumn<int>("execution");
+        QTest::addColumn<PinStandard>("standard");
+        QTest::addColumn<PinExecution>("execution");
         QTest::addColumn<QString>("text");
-        QTest::newRow("execution 1, Cyrillic А") << int(k3128) << 1 << u"(Класс точности \u0410)"_s;
-        QTest::newRow("execution 2, Latin B") << int(k9465) << 2 << u"(Класс точности B)"_s;
-        QTest::newRow("execution 3, Latin C") << int(k3128) << 3 << u"(Класс точности C)"_s;
-        QTest::newRow("10774-80 type 1, Cyrillic В") << int(k10774) << 1 << u"(Класс точности \u0412)"_s;
-        QTest::newRow("10774-80 type 2, Cyrillic С") << int(k10774) << 2 << u"(Класс точности \u0421)"_s;
-        QTest::newRow("12207-79 type 1") << int(k12207) << 1 << u"(Класс точности \u0410, незакаленные)"_s;
-        QTest::newRow("12207-79 type 2") << int(k12207) << 2 << u"(Класс точности \u0410, закаленные)"_s;
+        QTest::newRow("execution 1, Cyrillic А")
+            << PinStandard::Cylindrical << PinExecution::First << u"(Класс точности \u0410)"_s;
+        QTest::newRow("execution 2, Latin B")
+            << PinStandard::TaperThreadedStud << PinExecution::Second << u"(Класс точности B)"_s;
+        QTest::newRow("execution 3, Latin C")
+            << PinStandard::Cylindrical << PinExecution::Third << u"(Класс точности C)"_s;
+        QTest::newRow("10774-80 type 1, Cyrillic В")
+            << PinStandard::CylindricalRivet << PinExecution::First << u"(Класс точности \u0412)"_s;
+        QTest::newRow("10774-80 type 2, Cyrillic С")
+            << PinStandard::CylindricalRivet << PinExecution::Second << u"(Класс точности \u0421)"_s;
+        QTest::newRow("12207-79 type 1") << PinStandard::CylindricalInternalThread << PinExecution::First
+                                         << u"(Класс точности \u0410, незакаленные)"_s;
+        QTest::newRow("12207-79 type 2") << PinStandard::CylindricalInternalThread << PinExecution::Second
+                                         << u"(Класс точности \u0410, закаленные)"_s;
     }
     void classTexts()
     {
-        QFETCH(int, standard);
-        QFETCH(int, execution);
+        QFETCH(PinStandard, standard);
+        QFETCH(PinExecution, execution);
         QFETCH(QString, text);
         QCOMPARE(pinClassText(standard, execution), std::optional<QString>(text));
     }
 
     void drawings()
     {
-        QCOMPARE(pinDrawingName(*pinDrawing(k3128, 3)), u"3128_3"_s);
-        QCOMPARE(pinDrawingName(*pinDrawing(k9465, 2)), u"9465_2"_s);
-        QCOMPARE(pinDrawingName(*pinDrawing(k10774, 1)), u"10774_1"_s);
-        QCOMPARE(pinDrawing(k12207, 1), pinDrawing(k12207, 2));
-        QCOMPARE(pinDrawingName(*pinDrawing(k12207, 2)), u"12207"_s);
-        QCOMPARE(pinDrawing(k3129, 3), std::nullopt);
+        QCOMPARE(pinDrawingName(*pinDrawing(PinStandard::Cylindrical, PinExecution::Third)), u"3128_3"_s);
+        QCOMPARE(pinDrawingName(*pinDrawing(PinStandard::TaperThreadedStud, PinExecution::Second)), u"9465_2"_s);
+        QCOMPARE(pinDrawingName(*pinDrawing(PinStandard::CylindricalRivet, PinExecution::First)), u"10774_1"_s);
+        QCOMPARE(pinDrawing(PinStandard::CylindricalInternalThread, PinExecution::First),
+            pinDrawing(PinStandard::CylindricalInternalThread, PinExecution::Second));
+        QCOMPARE(pinDrawingName(*pinDrawing(PinStandard::CylindricalInternalThread, PinExecution::Second)), u"12207"_s);
+        QCOMPARE(pinDrawing(PinStandard::Taper, PinExecution::Third), std::nullopt);
     }
 
     void failures_data()
@@ -329,15 +335,16 @@ private slots:
         QTest::addColumn<PinsFailure>("failure");
         QTest::addColumn<bool>("designation");
         QTest::newRow("diameter of another standard")
-            << pins(k9464, u"0,6"_s, u"2"_s) << PinsFailure::UnknownDiameter << false;
-        QTest::newRow("no length chosen") << pins(k3128, u"6"_s, QString()) << PinsFailure::UnknownLength << false;
+            << pins(PinStandard::TaperInternalThread, u"0,6"_s, u"2"_s) << PinsFailure::UnknownDiameter << false;
+        QTest::newRow("no length chosen")
+            << pins(PinStandard::Cylindrical, u"6"_s, QString()) << PinsFailure::UnknownLength << false;
         QTest::newRow("length of another diameter")
-            << pins(k3128, u"6"_s, u"2"_s) << PinsFailure::UnknownLength << false;
+            << pins(PinStandard::Cylindrical, u"6"_s, u"2"_s) << PinsFailure::UnknownLength << false;
         QTest::newRow("execution typed as letters")
-            << pins(k3129, u"6"_s, u"30"_s, u"a"_s) << PinsFailure::UnknownExecution << false;
+            << pins(PinStandard::Taper, u"6"_s, u"30"_s, u"a"_s) << PinsFailure::UnknownExecution << false;
         QTest::newRow("execution the standard lacks")
-            << pins(k3129, u"6"_s, u"30"_s, u"3"_s) << PinsFailure::UnknownExecution << false;
-        PinsInput pasted = pins(k3128, u"6"_s, u"30"_s);
+            << pins(PinStandard::Taper, u"6"_s, u"30"_s, u"3"_s) << PinsFailure::UnknownExecution << false;
+        PinsInput pasted = pins(PinStandard::Cylindrical, u"6"_s, u"30"_s);
         pasted.count = u"1,5,"_s;
         QTest::newRow("pasted count of no number") << pasted << PinsFailure::BadCount << true;
         pasted.count = u"1E300"_s;

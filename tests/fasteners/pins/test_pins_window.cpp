@@ -118,8 +118,8 @@ private slots:
         QFETCH(QString, length);
         QFETCH(int, mark);
         choose(standard, diameter, length);
-        QCOMPARE(pinEntriesOf(diameters(w)), pinDiameters(standard));
-        QCOMPARE(pinEntriesOf(lengths(w)), pinLengths(standard, diameter));
+        QCOMPARE(pinEntriesOf(diameters(w)), pinDiameters(*pinStandardAt(standard)));
+        QCOMPARE(pinEntriesOf(lengths(w)), pinLengths(*pinStandardAt(standard), diameter));
         QCOMPARE(this->mark(1)->text(), u'ф' + diameter);
         QCOMPARE(this->mark(7)->text(), length);
         QTEST(this->mark(mark)->text(), "markText");
@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(shownDrawing(), drawingOf(drawing));
         QTEST(shownMarks(), "shown");
         QTEST(accuracyClass(w)->text(), "klass");
-        const PinLabelLayout layout = pinLabelLayout(standard, executionText.toInt());
+        const PinLabelLayout layout = pinLabelLayout(*pinStandardAt(standard), pinExecutionNamed(executionText));
         for (int i = 0; i < kPinLabels; ++i)
             QCOMPARE(mark(i + 1)->x(), tw(layout.left[std::size_t(i)]));
         QCOMPARE(mark(8)->y(), tw(layout.eighthTop));
@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(executionCaption(w)->text(), u"Тип . . . . . . . . . . . .  "_s);
         QCOMPARE(entries(execution(w)), (QStringList { u"1"_s, u"2"_s }));
         QCOMPARE(entries(coating(w)), QStringList { kOxide });
-        QCOMPARE(pinEntriesOf(diameters(w)), pinDiameters(4));
+        QCOMPARE(pinEntriesOf(diameters(w)), pinDiameters(PinStandard::CylindricalRivet));
         QCOMPARE(accuracyClass(w)->text(), u"(Класс точности \u0412)"_s);
     }
 

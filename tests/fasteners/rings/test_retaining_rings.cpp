@@ -15,14 +15,27 @@ Q_DECLARE_METATYPE(RingKind)
 Q_DECLARE_METATYPE(RingSection)
 Q_DECLARE_METATYPE(RingGroove)
 Q_DECLARE_METATYPE(RingsFailure)
+Q_DECLARE_METATYPE(std::optional<RingExecution>)
+Q_DECLARE_METATYPE(std::optional<RingVariant>)
 
 namespace {
 
 int indexOf(RingKind kind, const QString& diameter) { return int(ringDiameters(kind).indexOf(diameter)); }
 
-RingsInput inputFor(RingKind kind, const QString& diameter, int execution = 0, int variant = 0,
-                    const QString& accuracy = u"A"_s, const QString& steel = u"65Г"_s,
-                    const QString& count = u"1000"_s)
+using Execution = std::optional<RingExecution>;
+using Variant = std::optional<RingVariant>;
+// The entries by their texts, and none for a text that names no entry.
+constexpr Execution kExecution1 = RingExecution::First;
+constexpr Execution kExecution2 = RingExecution::Second;
+constexpr Execution kNoExecution = std::nullopt;
+constexpr Variant kVariant1 = RingVariant::First;
+constexpr Variant kVariant2 = RingVariant::Second;
+constexpr Variant kVariant3 = RingVariant::Third;
+constexpr Variant kNoVariant = std::nullopt;
+
+RingsInput inputFor(RingKind kind, const QString& diameter, Execution execution = kExecution1,
+    Variant variant = kVariant1, const QString& accuracy = u"A"_s, const QString& steel = u"65Г"_s,
+    const QString& count = u"1000"_s)
 {
     RingsInput input;
     input.kind = kind;
@@ -154,35 +167,39 @@ private slots:
     {
         QTest::addColumn<RingKind>("kind");
         QTest::addColumn<QString>("diameter");
-        QTest::addColumn<int>("execution");
-        QTest::addColumn<int>("variant");
+        QTest::addColumn<Execution>("execution");
+        QTest::addColumn<Variant>("variant");
         QTest::addColumn<int>("plan"); // RingPlan, -1: kept
         QTest::addColumn<RingSection>("section");
         QTest::addColumn<RingGroove>("groove");
         const int kept = -1;
-        QTest::newRow("shafts 48, variant 1") << RingKind::Shafts << "48" << 0 << 0 << int(RingPlan::ShaftEnds)
-                                              << RingSection::ExecutionOne << RingGroove::Shaft;
-        QTest::newRow("shafts 48, other index kept")
-            << RingKind::Shafts << "48" << 1 << 1 << kept << RingSection::ExecutionTwo << RingGroove::Shaft;
-        QTest::newRow("shafts 50, variant 2")
-            << RingKind::Shafts << "50" << 0 << 1 << int(RingPlan::Lugs) << RingSection::ExecutionOne << RingGroove::Shaft;
-        QTest::newRow("holes 75, variant 1") << RingKind::Holes << "75" << 1 << 0 << int(RingPlan::HoleEnds)
-                                             << RingSection::ExecutionTwo << RingGroove::Hole;
-        QTest::newRow("holes 75, variant 2") << RingKind::Holes << "75" << 0 << 1 << int(RingPlan::HoleSteps)
-                                             << RingSection::ExecutionOne << RingGroove::Hole;
-        QTest::newRow("holes 78, variant 2") << RingKind::Holes << "78" << 0 << 1 << int(RingPlan::HoleSteps)
-                                             << RingSection::ExecutionOne << RingGroove::Hole;
-        QTest::newRow("holes 78, variant 3")
-            << RingKind::Holes << "78" << 0 << 2 << int(RingPlan::Lugs) << RingSection::ExecutionOne << RingGroove::Hole;
-        QTest::newRow("holes, no variant chosen")
-            << RingKind::Holes << "78" << 0 << -1 << kept << RingSection::ExecutionOne << RingGroove::Hole;
+        QTest::newRow("shafts 48, variant 1")
+            << RingKind::Shafts << "48" << kExecution1 << kVariant1 << int(RingPlan::ShaftEnds)
+            << RingSection::ExecutionOne << RingGroove::Shaft;
+        QTest::newRow("shafts 48, other index kept") << RingKind::Shafts << "48" << kExecution2 << kVariant2 << kept
+                                                     << RingSection::ExecutionTwo << RingGroove::Shaft;
+        QTest::newRow("shafts 50, variant 2") << RingKind::Shafts << "50" << kExecution1 << kVariant2
+                                              << int(RingPlan::Lugs) << RingSection::ExecutionOne << RingGroove::Shaft;
+        QTest::newRow("holes 75, variant 1")
+            << RingKind::Holes << "75" << kExecution2 << kVariant1 << int(RingPlan::HoleEnds)
+            << RingSection::ExecutionTwo << RingGroove::Hole;
+        QTest::newRow("holes 75, variant 2")
+            << RingKind::Holes << "75" << kExecution1 << kVariant2 << int(RingPlan::HoleSteps)
+            << RingSection::ExecutionOne << RingGroove::Hole;
+        QTest::newRow("holes 78, variant 2")
+            << RingKind::Holes << "78" << kExecution1 << kVariant2 << int(RingPlan::HoleSteps)
+            << RingSection::ExecutionOne << RingGroove::Hole;
+        QTest::newRow("holes 78, variant 3") << RingKind::Holes << "78" << kExecution1 << kVariant3
+                                             << int(RingPlan::Lugs) << RingSection::ExecutionOne << RingGroove::Hole;
+        QTest::newRow("holes, no variant chosen") << RingKind::Holes << "78" << kExecution1 << kNoVariant << kept
+                                                  << RingSection::ExecutionOne << RingGroove::Hole;
     }
     void drawings()
     {
         QFETCH(RingKind, kind);
         QFETCH(QString, diameter);
-        QFETCH(int, execution);
-        QFETCH(int, variant);
+        QFETCH(Execution, execution);
+        QFETCH(Variant, variant);
         QFETCH(int, plan);
         QFETCH(RingSection, section);
         QFETCH(RingGroove, groove);
@@ -197,42 +214,40 @@ private slots:
     {
         QTest::addColumn<RingKind>("kind");
         QTest::addColumn<QString>("diameter");
-        QTest::addColumn<int>("variant");
+        QTest::addColumn<Variant>("variant");
         QTest::addColumn<QStringList>("labels");
-        QTest::newRow("shafts 4") << RingKind::Shafts << "4" << 0
+        QTest::newRow("shafts 4") << RingKind::Shafts << "4" << kVariant1
                                   << QStringList { "9=ф5,1*", "10=ф3,5", "11=0,8", "12=0,8", "13=0,4", "14=ф4",
                                          "15=ф3,6", "16=0,6min", "17=0,5", "18=60°" };
-        QTest::newRow("shafts 58: 60°") << RingKind::Shafts << "58" << 0
+        QTest::newRow("shafts 58: 60°") << RingKind::Shafts << "58" << kVariant1
                                         << QStringList { "9=ф65,8*", "10=ф53,8", "11=8", "12=6", "13=2", "14=ф58",
                                                "15=ф55", "16=4,5min", "17=2,2", "18=60°" };
-        QTest::newRow("shafts 60: 90°") << RingKind::Shafts << "60" << 0
+        QTest::newRow("shafts 60: 90°") << RingKind::Shafts << "60" << kVariant1
                                         << QStringList { "9=ф67,8*", "10=ф55,8", "11=10", "12=6", "13=2", "14=ф60",
                                                "15=ф57", "16=4,5min", "17=2,2", "18=90°" };
-        QTest::newRow("shafts 200") << RingKind::Shafts << "200" << 0
+        QTest::newRow("shafts 200") << RingKind::Shafts << "200" << kVariant1
                                     << QStringList { "9=ф213*", "10=ф192", "11=14", "12=10,5", "13=3", "14=ф200",
                                            "15=ф195", "16=7,5min", "17=3,4", "18=90°" };
-        QTest::newRow("shafts 50, holed lugs")
-            << RingKind::Shafts << "50" << 1
-            << QStringList { "9=ф57,8*", "10=ф45,8", "11=8", "12=6", "13=2", "14=ф50", "15=ф47", "16=4,5min",
-                   "17=2,2", "19=4,2", "20=ф2" };
-        QTest::newRow("holes 8") << RingKind::Holes << "8" << 0
+        QTest::newRow("shafts 50, holed lugs") << RingKind::Shafts << "50" << kVariant2
+                                               << QStringList { "9=ф57,8*", "10=ф45,8", "11=8", "12=6", "13=2",
+                                                      "14=ф50", "15=ф47", "16=4,5min", "17=2,2", "19=4,2", "20=ф2" };
+        QTest::newRow("holes 8") << RingKind::Holes << "8" << kVariant1
                                  << QStringList { "9=ф8,8", "10=ф6,8*", "11=3", "12=1", "13=0,8", "14=ф8", "15=ф8,5",
                                         "16=0,75min", "17=0,9" };
-        QTest::newRow("holes 40, steps") << RingKind::Holes << "40" << 1
+        QTest::newRow("holes 40, steps") << RingKind::Holes << "40" << kVariant2
                                          << QStringList { "9=ф43,5", "10=ф35,5*", "11=12", "12=4", "13=1,7", "14=ф40",
                                                 "15=ф42,5", "16=3,8min", "17=1,9", "21=1" };
-        QTest::newRow("holes 78, holed lugs")
-            << RingKind::Holes << "78" << 2
-            << QStringList { "9=ф82,5", "10=ф70,5*", "11=18", "12=6", "13=2", "14=ф78", "15=ф81", "16=4,5min",
-                   "17=2,2", "19=4,2", "20=ф2" };
+        QTest::newRow("holes 78, holed lugs") << RingKind::Holes << "78" << kVariant3
+                                              << QStringList { "9=ф82,5", "10=ф70,5*", "11=18", "12=6", "13=2",
+                                                     "14=ф78", "15=ф81", "16=4,5min", "17=2,2", "19=4,2", "20=ф2" };
     }
     void labels()
     {
         QFETCH(RingKind, kind);
         QFETCH(QString, diameter);
-        QFETCH(int, variant);
+        QFETCH(Variant, variant);
         QFETCH(QStringList, labels);
-        const RingsOutcome out = computeRings(inputFor(kind, diameter, 0, variant));
+        const RingsOutcome out = computeRings(inputFor(kind, diameter, kExecution1, variant));
         QStringList seen;
         for (int number = 9; number <= 21; ++number) {
             if (shown(out, number))
@@ -245,27 +260,33 @@ private slots:
     {
         QTest::addColumn<RingKind>("kind");
         QTest::addColumn<QString>("diameter");
-        QTest::addColumn<int>("execution");
+        QTest::addColumn<Execution>("execution");
         QTest::addColumn<QString>("accuracy");
         QTest::addColumn<QString>("steel");
         QTest::addColumn<QString>("designation");
-        QTest::newRow("shafts, 65Г left out")
-            << RingKind::Shafts << "4" << 0 << "A" << "65Г" << "Кольцо A4 ГОСТ 13940-86";
-        QTest::newRow("holes 8") << RingKind::Holes << "8" << 0 << "A" << "65Г" << "Кольцо A8 ГОСТ 13941-86";
-        QTest::newRow("execution 2, steel named")
-            << RingKind::Holes << "40" << 1 << "B" << "60С2А" << "Кольцо 2B40.60С2А ГОСТ 13941-86";
-        QTest::newRow("first steel, class C")
-            << RingKind::Shafts << "200" << 0 << "C" << "70" << "Кольцо C200.70 ГОСТ 13940-86";
+        QTest::newRow("shafts, 65Г left out") << RingKind::Shafts << "4" << kExecution1 << "A"
+                                              << "65Г"
+                                              << "Кольцо A4 ГОСТ 13940-86";
+        QTest::newRow("holes 8") << RingKind::Holes << "8" << kExecution1 << "A"
+                                 << "65Г"
+                                 << "Кольцо A8 ГОСТ 13941-86";
+        QTest::newRow("execution 2, steel named") << RingKind::Holes << "40" << kExecution2 << "B"
+                                                  << "60С2А"
+                                                  << "Кольцо 2B40.60С2А ГОСТ 13941-86";
+        QTest::newRow("first steel, class C") << RingKind::Shafts << "200" << kExecution1 << "C"
+                                              << "70"
+                                              << "Кольцо C200.70 ГОСТ 13940-86";
     }
     void designations()
     {
         QFETCH(RingKind, kind);
         QFETCH(QString, diameter);
-        QFETCH(int, execution);
+        QFETCH(Execution, execution);
         QFETCH(QString, accuracy);
         QFETCH(QString, steel);
         QFETCH(QString, designation);
-        QCOMPARE(computeRings(inputFor(kind, diameter, execution, 0, accuracy, steel)).designation, designation);
+        QCOMPARE(
+            computeRings(inputFor(kind, diameter, execution, kVariant1, accuracy, steel)).designation, designation);
     }
 
     // The masses of the worked examples, each also reckoned independently.
@@ -289,7 +310,7 @@ private slots:
         QFETCH(QString, diameter);
         QFETCH(QString, count);
         QFETCH(QString, mass);
-        const RingsOutcome out = computeRings(inputFor(kind, diameter, 0, 0, "A", "65Г", count));
+        const RingsOutcome out = computeRings(inputFor(kind, diameter, kExecution1, kVariant1, "A", "65Г", count));
         QCOMPARE(out.failure, RingsFailure::None);
         QCOMPARE(out.mass, mass);
     }
@@ -306,28 +327,45 @@ private slots:
     // screen; a choice that names no entry leaves neither.
     void refusals_data()
     {
-        QTest::addColumn<int>("execution");
-        QTest::addColumn<int>("variant");
+        QTest::addColumn<Execution>("execution");
+        QTest::addColumn<Variant>("variant");
         QTest::addColumn<QString>("accuracy");
         QTest::addColumn<QString>("steel");
         QTest::addColumn<QString>("count");
         QTest::addColumn<RingsFailure>("failure");
         QTest::addColumn<bool>("designation");
-        QTest::newRow("empty count") << 0 << 0 << "A" << "65Г" << "" << RingsFailure::NoCount << true;
-        QTest::newRow("pasted count no number") << 0 << 0 << "A" << "65Г" << "12a" << RingsFailure::NoCount << true;
-        QTest::newRow("negative count") << 0 << 0 << "A" << "65Г" << "-5" << RingsFailure::NoCount << true;
-        QTest::newRow("count too large") << 0 << 0 << "A" << "65Г" << "9999999999999999999999" << RingsFailure::NoCount
-                                         << true;
-        QTest::newRow("class shortened") << 0 << 0 << "" << "65Г" << "1000" << RingsFailure::NoChoice << false;
-        QTest::newRow("steel shortened") << 0 << 0 << "A" << "60С" << "1000" << RingsFailure::NoChoice << false;
-        QTest::newRow("no execution") << -1 << 0 << "A" << "65Г" << "1000" << RingsFailure::NoChoice << false;
-        QTest::newRow("no variant") << 0 << -1 << "A" << "65Г" << "1000" << RingsFailure::NoChoice << false;
-        QTest::newRow("variant not offered") << 0 << 1 << "A" << "65Г" << "1000" << RingsFailure::NoChoice << false;
+        QTest::newRow("empty count") << kExecution1 << kVariant1 << "A"
+                                     << "65Г"
+                                     << "" << RingsFailure::NoCount << true;
+        QTest::newRow("pasted count no number") << kExecution1 << kVariant1 << "A"
+                                                << "65Г"
+                                                << "12a" << RingsFailure::NoCount << true;
+        QTest::newRow("negative count") << kExecution1 << kVariant1 << "A"
+                                        << "65Г"
+                                        << "-5" << RingsFailure::NoCount << true;
+        QTest::newRow("count too large") << kExecution1 << kVariant1 << "A"
+                                         << "65Г"
+                                         << "9999999999999999999999" << RingsFailure::NoCount << true;
+        QTest::newRow("class shortened") << kExecution1 << kVariant1 << ""
+                                         << "65Г"
+                                         << "1000" << RingsFailure::NoChoice << false;
+        QTest::newRow("steel shortened") << kExecution1 << kVariant1 << "A"
+                                         << "60С"
+                                         << "1000" << RingsFailure::NoChoice << false;
+        QTest::newRow("no execution") << kNoExecution << kVariant1 << "A"
+                                      << "65Г"
+                                      << "1000" << RingsFailure::NoChoice << false;
+        QTest::newRow("no variant") << kExecution1 << kNoVariant << "A"
+                                    << "65Г"
+                                    << "1000" << RingsFailure::NoChoice << false;
+        QTest::newRow("variant not offered") << kExecution1 << kVariant2 << "A"
+                                             << "65Г"
+                                             << "1000" << RingsFailure::NoChoice << false;
     }
     void refusals()
     {
-        QFETCH(int, execution);
-        QFETCH(int, variant);
+        QFETCH(Execution, execution);
+        QFETCH(Variant, variant);
         QFETCH(QString, accuracy);
         QFETCH(QString, steel);
         QFETCH(QString, count);

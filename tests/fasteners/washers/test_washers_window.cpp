@@ -490,7 +490,6 @@ private slots:
         QTemporaryDir dir;
         const QString file = outcome == u"failed"_s ? dir.path() + u"/none/sketch.pdf"_s
                                                                  : dir.path() + u"/sketch.pdf"_s;
-        QSize printed;
         setPrintDialogHook([&](QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(file);

@@ -3,6 +3,7 @@
 // engine tests of the solids: the solid, its variant, the texts typed and
 // the extra choice, with 3 decimals unless told, angles in degrees and steel.
 #include "geometry/solids/solids.h"
+#include "tests/geometry/solids/solid_test_types.h"
 
 #include <QStringList>
 #include <QTest>

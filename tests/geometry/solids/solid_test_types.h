@@ -3,6 +3,7 @@
 // that compiles them together).
 #include "common/angle_text.h"
 #include "geometry/solids/solid.h"
+#include "geometry/solids/solids.h"
 
 #include <QMap>
 #include <QMetaType>
@@ -10,6 +11,7 @@
 
 Q_DECLARE_METATYPE(AngleUnit)
 Q_DECLARE_METATYPE(Solid)
+Q_DECLARE_METATYPE(SolidsInput)
 
 // Expected texts by row number.
 using RowTexts = QMap<int, QString>;

@@ -4,6 +4,7 @@
 // runs that cannot be computed.
 #include "geometry/solids/solids.h"
 #include "tests/geometry/solids/solid_runs.h"
+#include "tests/geometry/solids/solid_test_types.h"
 #include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;

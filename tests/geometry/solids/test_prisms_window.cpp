@@ -4,6 +4,7 @@
 // and the messages with the input they put the focus in.
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_window.h"
+#include "tests/geometry/solids/solid_test_types.h"
 #include "tests/geometry/solids/solids_controls.h"
 #include "tests/support/test_support.h"
 

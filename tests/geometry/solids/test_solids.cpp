@@ -11,8 +11,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(SolidsInput)
-
 namespace {
 
 SolidsInput ballInput(int variant, const QString& given, const QString& decimals = u"3"_s)

@@ -5,6 +5,7 @@
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_catalogue.h"
 #include "tests/geometry/solids/solid_runs.h"
+#include "tests/geometry/solids/solid_test_types.h"
 #include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;

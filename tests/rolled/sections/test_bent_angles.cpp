@@ -25,6 +25,14 @@ using testing_support::typeKeys;
 
 using OptionReader = QRadioButton* (*)(QWidget*);
 
+// A reader of an option of any button class as an OptionReader: a reader
+// called through a pointer of another function type is undefined.
+template <auto reader>
+QRadioButton* asOption(QWidget* w)
+{
+    return reader(w);
+}
+
 // The texts of the sketch's four boxes and of the two results.
 QStringList sketchAndResults(QWidget* w)
 {
@@ -263,9 +271,9 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("legend");
         QTest::addColumn<OptionReader>("otherGroup");
-        QTest::newRow("unequal legs") << OptionReader(&unequalLegs) << 13 << "b  -  b1 -  s  -  R"
-                                      << OptionReader(&rimmedSteel);
-        QTest::newRow("over 460") << OptionReader(&killedSteel) << 10 << "b  -  s  -  R" << OptionReader(&equalLegs);
+        QTest::newRow("unequal legs") << OptionReader(&asOption<unequalLegs>) << 13 << "b  -  b1 -  s  -  R"
+                                      << OptionReader(&asOption<rimmedSteel>);
+        QTest::newRow("over 460") << OptionReader(&asOption<killedSteel>) << 10 << "b  -  s  -  R" << OptionReader(&asOption<equalLegs>);
     }
     void changingKindOrClassRefillsAndEmpties()
     {
