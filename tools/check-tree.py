@@ -339,11 +339,7 @@ BY_POSITION = [
 # Fastener files still choosing by position, to be moved to their lists'
 # enums as the washers and the nuts were; a file leaves this list when it
 # holds none, and no file joins it.
-BY_POSITION_LEFT = {
-    'fasteners/rivets/rivets_semi_tubular.cpp', 'fasteners/rivets/rivets_semi_tubular_table.cpp',
-    'fasteners/rivets/rivets_solid.cpp', 'fasteners/rivets/rivets_solid_table.cpp',
-    'fasteners/rivets/rivets_tubular_table.cpp',
-}
+BY_POSITION_LEFT = set()
 
 
 def check_fasteners(files):

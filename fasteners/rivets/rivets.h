@@ -10,7 +10,10 @@
 // fasteners/rivets/rivets_semi_tubular.h and fasteners/rivets/rivets_tubular.h.
 #include <QString>
 #include <QStringList>
+#include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <ranges>
 #include <span>
 
 // A material group of a rivet standard: its code, the grade and kind texts
@@ -59,6 +62,29 @@ template <class Row> QStringList rivetDiameters(std::span<const Row> rows)
     for (const Row& row : rows)
         diameters << QString::fromUtf16(row.diameter);
     return diameters;
+}
+
+// The head type of the option at the place (0 for the first) among a kind's
+// head types in the order of their options; none outside them.
+template <class Head, std::size_t n> std::optional<Head> rivetHeadTypeAt(const Head (&heads)[n], int place)
+{
+    if (place < 0 || std::size_t(place) >= n)
+        return std::nullopt;
+    return heads[std::size_t(place)];
+}
+
+// A head type's standard: its number (10299 for ГОСТ 10299-80) and its rows.
+template <class Head, class Row> struct RivetStandard {
+    Head head;
+    int number;
+    std::span<const Row> rows;
+};
+
+// The standard of a head type among the standards of every head type of a
+// kind of rivet.
+template <class Standards, class Head> const auto& findRivetStandard(const Standards& standards, Head head)
+{
+    return *std::ranges::find(standards, head, &std::ranges::range_value_t<Standards>::head);
 }
 
 // The mass of 1000 steel rivets of the length, on the straight line through

@@ -7,7 +7,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kSemiRound = 0;
 // The only length of the series that belongs to one head type.
 constexpr double kSemiRoundOnlyLength = 19;
 // Execution 2 is made from 2 mm up to 6 mm, the flat head up to 8 mm.
@@ -15,57 +14,81 @@ constexpr double kSecondExecutionFrom = 2;
 constexpr double kSecondExecutionTo = 6;
 constexpr double kFlatSecondExecutionTo = 8;
 
-const SemiTubularRivetRow* findSemiTubularRivetRow(int head, const QString& diameter)
+const SemiTubularRivetRow* findSemiTubularRivetRow(SemiTubularRivetHeadType head, const QString& diameter)
 {
     return findRivetRow(semiTubularRivetRows(head), diameter);
 }
 
-bool isSecond(const QString& execution) { return rivetListNumber(execution) == 2.0; }
+// The execution's entry in the execution list.
+QString executionEntry(SemiTubularRivetExecution execution)
+{
+    return execution == SemiTubularRivetExecution::Second ? u"2"_s : u"1"_s;
+}
+
+bool isSecond(std::optional<SemiTubularRivetExecution> execution)
+{
+    return execution == SemiTubularRivetExecution::Second;
+}
 
 } // namespace
 
-QStringList semiTubularRivetDiameters(int head) { return rivetDiameters(semiTubularRivetRows(head)); }
+QStringList semiTubularRivetDiameters(SemiTubularRivetHeadType head)
+{
+    return rivetDiameters(semiTubularRivetRows(head));
+}
 
-std::optional<RivetMassRow> semiTubularRivetMassRow(int head, const QString& diameter)
+std::optional<RivetMassRow> semiTubularRivetMassRow(SemiTubularRivetHeadType head, const QString& diameter)
 {
     const SemiTubularRivetRow* row = findSemiTubularRivetRow(head, diameter);
     return row ? std::optional(row->mass) : std::nullopt;
 }
 
-QStringList semiTubularRivetLengths(int head, const QString& diameter)
+QStringList semiTubularRivetLengths(SemiTubularRivetHeadType head, const QString& diameter)
 {
     const std::optional<RivetMassRow> row = semiTubularRivetMassRow(head, diameter);
     if (!row)
         return {};
     QStringList lengths = rivetLengths(semiTubularRivetLengthSeries(), row->lmin, row->lmax);
-    if (head != kSemiRound)
+    if (head != SemiTubularRivetHeadType::SemiRound)
         lengths.removeAll(formatNumber(kSemiRoundOnlyLength, u','));
     return lengths;
 }
 
-QStringList semiTubularRivetExecutions(int head, const QString& diameter)
+QStringList semiTubularRivetExecutions(SemiTubularRivetHeadType head, const QString& diameter)
 {
-    QStringList executions { u"1"_s };
+    QStringList executions { executionEntry(SemiTubularRivetExecution::First) };
     const std::optional<double> d = rivetListNumber(diameter);
-    const double to = head == kHollowRivetFlatHead ? kFlatSecondExecutionTo : kSecondExecutionTo;
+    const double to = head == SemiTubularRivetHeadType::Flat ? kFlatSecondExecutionTo : kSecondExecutionTo;
     if (d && kSecondExecutionFrom <= *d && *d <= to)
-        executions << u"2"_s;
+        executions << executionEntry(SemiTubularRivetExecution::Second);
     return executions;
 }
 
-SemiTubularDrawing semiTubularRivetDrawing(int head, const QString& execution)
+std::optional<SemiTubularRivetExecution> semiTubularRivetExecutionNamed(const QString& entry)
 {
-    switch (head) {
-    case kHollowRivetFlatHead:
-        return isSecond(execution) ? SemiTubularDrawing::FlatRounded : SemiTubularDrawing::FlatTapered;
-    case kHollowRivetCountersunkHead:
-        return SemiTubularDrawing::Countersunk;
-    default:
-        return SemiTubularDrawing::SemiRound;
+    using enum SemiTubularRivetExecution;
+    for (const SemiTubularRivetExecution execution : { First, Second }) {
+        if (entry == executionEntry(execution))
+            return execution;
     }
+    return std::nullopt;
 }
 
-QString semiTubularRivetAngle(const QString& execution)
+SemiTubularDrawing semiTubularRivetDrawing(
+    SemiTubularRivetHeadType head, std::optional<SemiTubularRivetExecution> execution)
+{
+    switch (head) {
+    case SemiTubularRivetHeadType::SemiRound:
+        break;
+    case SemiTubularRivetHeadType::Flat:
+        return isSecond(execution) ? SemiTubularDrawing::FlatRounded : SemiTubularDrawing::FlatTapered;
+    case SemiTubularRivetHeadType::Countersunk:
+        return SemiTubularDrawing::Countersunk;
+    }
+    return SemiTubularDrawing::SemiRound;
+}
+
+QString semiTubularRivetAngle(std::optional<SemiTubularRivetExecution> execution)
 {
     return isSecond(execution) ? u"120°"_s : u"90°"_s;
 }
@@ -75,8 +98,7 @@ SemiTubularRivetsOutcome computeSemiTubularRivets(const SemiTubularRivetsInput& 
     SemiTubularRivetsOutcome out;
     if (const SemiTubularRivetRow* row = findSemiTubularRivetRow(input.head, input.diameter)) {
         const std::optional<SemiTubularHead> head = isSecond(input.execution) ? row->head2 : row->head1;
-        const std::optional<double> execution = rivetListNumber(input.execution);
-        if (head && (execution == 1.0 || execution == 2.0)) {
+        if (head && input.execution) {
             out.headRow = true;
             out.height = formatNumber(head->H);
             out.holeDiameter = u"ф"_s + formatNumber(head->d1);
@@ -95,7 +117,7 @@ SemiTubularRivetsOutcome computeSemiTubularRivets(const SemiTubularRivetsInput& 
     if (group)
         out.designation = u"Заклепка %1%2 x %3.%4 ГОСТ %5-80"_s
                               .arg(isSecond(input.execution) ? u"2."_s : QString(), formatNumber(*d),
-                                  input.length, input.group, QString::number(12641 + input.head));
+                                  input.length, input.group, QString::number(semiTubularRivetStandard(input.head)));
 
     const std::optional<RivetMassRow> row = semiTubularRivetMassRow(input.head, input.diameter);
     const std::optional<double> count = rivetCount(input.count);

@@ -12,15 +12,19 @@
 #include <QStringList>
 #include <span>
 
-QStringList semiTubularRivetDiameters(int head);
-std::optional<RivetMassRow> semiTubularRivetMassRow(int head, const QString& diameter);
+QStringList semiTubularRivetDiameters(SemiTubularRivetHeadType head);
+std::optional<RivetMassRow> semiTubularRivetMassRow(SemiTubularRivetHeadType head, const QString& diameter);
 // The lengths of the diameter's range; empty for a text that is no diameter.
-QStringList semiTubularRivetLengths(int head, const QString& diameter);
+QStringList semiTubularRivetLengths(SemiTubularRivetHeadType head, const QString& diameter);
 // "1", and "2" where the diameter has a second execution.
-QStringList semiTubularRivetExecutions(int head, const QString& diameter);
+QStringList semiTubularRivetExecutions(SemiTubularRivetHeadType head, const QString& diameter);
+// The execution of an entry of that list; none for any other text.
+std::optional<SemiTubularRivetExecution> semiTubularRivetExecutionNamed(const QString& entry);
 
-SemiTubularDrawing semiTubularRivetDrawing(int head, const QString& execution);
-// The head angle of the countersunk head: "90°" in execution 1, "120°" in 2.
-QString semiTubularRivetAngle(const QString& execution);
+// The drawing and the countersunk head's angle ("90°" in execution 1,
+// "120°" in 2) of an execution; none (no entry) counts as execution 1.
+SemiTubularDrawing semiTubularRivetDrawing(
+    SemiTubularRivetHeadType head, std::optional<SemiTubularRivetExecution> execution);
+QString semiTubularRivetAngle(std::optional<SemiTubularRivetExecution> execution);
 
 SemiTubularRivetsOutcome computeSemiTubularRivets(const SemiTubularRivetsInput& input);

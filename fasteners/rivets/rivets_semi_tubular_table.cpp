@@ -3,7 +3,6 @@
 // fasteners/rivets/rivets_semi_tubular_table.h.
 #include "fasteners/rivets/rivets_semi_tubular_table.h"
 
-
 namespace {
 
 // ГОСТ 12641-80: diameter, mass row, head-size rows of executions 1 and 2.
@@ -72,20 +71,22 @@ const RivetGroup kSemiTubularRivetGroups[] = {
     { u"41", u"В65", u"Алюминиевые сплавы", 2.75 },
 };
 
+const RivetStandard<SemiTubularRivetHeadType, SemiTubularRivetRow> kSemiTubularRivetStandards[] = {
+    { SemiTubularRivetHeadType::SemiRound, 12641, kRows12641 },
+    { SemiTubularRivetHeadType::Flat, 12642, kRows12642 },
+    { SemiTubularRivetHeadType::Countersunk, 12643, kRows12643 },
+};
+
 } // namespace
 
-std::span<const SemiTubularRivetRow> semiTubularRivetRows(int head)
+std::span<const SemiTubularRivetRow> semiTubularRivetRows(SemiTubularRivetHeadType head)
 {
-    switch (head) {
-    case 0:
-        return kRows12641;
-    case 1:
-        return kRows12642;
-    case 2:
-        return kRows12643;
-    default:
-        return {};
-    }
+    return findRivetStandard(kSemiTubularRivetStandards, head).rows;
+}
+
+int semiTubularRivetStandard(SemiTubularRivetHeadType head)
+{
+    return findRivetStandard(kSemiTubularRivetStandards, head).number;
 }
 
 std::span<const double> semiTubularRivetLengthSeries() { return kSemiTubularRivetLengths; }

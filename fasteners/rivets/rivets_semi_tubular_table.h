@@ -4,6 +4,7 @@
 // steel rivets of length Lmin and Lmax) and the head's sizes of each
 // execution.
 #include "fasteners/rivets/rivets.h"
+#include "fasteners/rivets/rivets_types.h"
 
 #include <optional>
 #include <span>
@@ -20,8 +21,10 @@ struct SemiTubularRivetRow {
     std::optional<SemiTubularHead> head2; // execution 2; none where there is none
 };
 
-// The rows of a head type (0 for 12641 … 2 for 12643), in list order.
-std::span<const SemiTubularRivetRow> semiTubularRivetRows(int head);
+// The rows of a head type, in list order.
+std::span<const SemiTubularRivetRow> semiTubularRivetRows(SemiTubularRivetHeadType head);
+// The number of the head type's standard (12641 for ГОСТ 12641-80).
+int semiTubularRivetStandard(SemiTubularRivetHeadType head);
 
 // The length series, mm; 19 belongs to head type 12641 only.
 std::span<const double> semiTubularRivetLengthSeries();

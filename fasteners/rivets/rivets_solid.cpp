@@ -15,17 +15,16 @@ constexpr QPoint kLowerHeightPlace { 2400, 1920 };
 // The flat head's height is given below the head, under its dimension line
 // and clear of the length's extension line.
 constexpr QPoint kFlatHeadLowerHeightPlace { 2265, 2205 };
-constexpr int kFlatHead = 4;
 
-const SolidRivetRow* findSolidRivetRow(int head, const QString& diameter)
+const SolidRivetRow* findSolidRivetRow(SolidRivetHeadType head, const QString& diameter)
 {
     return findRivetRow(solidRivetRows(head), diameter);
 }
 
-QString standardOf(int head) { return u"ГОСТ %1-80"_s.arg(10299 + head); }
+QString standardOf(SolidRivetHeadType head) { return u"ГОСТ %1-80"_s.arg(solidRivetStandard(head)); }
 
 // The head's sizes on the labels of the head type.
-void writeHeadLabels(SolidRivetsOutcome& out, int head, const SolidRivetHead& sizes)
+void writeHeadLabels(SolidRivetsOutcome& out, SolidRivetHeadType head, const SolidRivetHead& sizes)
 {
     const auto put = [&](Label label, const QString& text) {
         out.labels[label] = text;
@@ -36,41 +35,40 @@ void writeHeadLabels(SolidRivetsOutcome& out, int head, const SolidRivetHead& si
     const QString D = QString::fromUtf16(sizes.D);
     const QString H = QString::fromUtf16(sizes.H);
     const QString h = QString::fromUtf16(sizes.h);
+    using enum SolidRivetHeadType;
     switch (head) {
-    case 0:
-    case 4:
+    case SemiRound:
+    case Flat:
         put(Head, diameterMark + D);
-        put(head == 0 ? Height : LowerHeight, H);
+        put(head == SemiRound ? Height : LowerHeight, H);
         break;
-    case 1:
+    case Countersunk:
         put(Angle, angle + u'°');
         put(Head, diameterMark + D);
         put(LowerHeight, h);
         break;
-    case 2:
+    case SemiCountersunk:
         put(Angle, angle + u'°');
         if (const std::optional<double> d = parseTableNumber(D))
             put(Head, diameterMark + formatNumber(*d));
         put(LowerHeight, h);
         put(Height, H);
         break;
-    case 3:
+    case LowSemiRound:
         put(Head, diameterMark + D);
         put(Height, H);
-        break;
-    default:
         break;
     }
 }
 
 } // namespace
 
-QStringList solidRivetDiameters(int head)
+QStringList solidRivetDiameters(SolidRivetHeadType head)
 {
     return rivetDiameters(solidRivetRows(head));
 }
 
-std::optional<RivetMassRow> solidRivetMassRow(int head, const QString& diameter)
+std::optional<RivetMassRow> solidRivetMassRow(SolidRivetHeadType head, const QString& diameter)
 {
     const SolidRivetRow* row = findSolidRivetRow(head, diameter);
     if (!row)
@@ -78,23 +76,29 @@ std::optional<RivetMassRow> solidRivetMassRow(int head, const QString& diameter)
     return row->mass;
 }
 
-QStringList solidRivetLengths(int head, const QString& diameter)
+QStringList solidRivetLengths(SolidRivetHeadType head, const QString& diameter)
 {
     const std::optional<RivetMassRow> row = solidRivetMassRow(head, diameter);
     return row ? rivetLengths(solidRivetLengthSeries(), row->lmin, row->lmax) : QStringList();
 }
 
-std::array<bool, kSolidRivetLabels> solidRivetLabelsShown(int head)
+std::array<bool, kSolidRivetLabels> solidRivetLabelsShown(SolidRivetHeadType head)
 {
-    const bool countersunk = head == 1 || head == 2;
-    return { countersunk, head == 0 || head == 2 || head == 3, true, head == 1 || head == 2 || head == 4, true, true };
+    using enum SolidRivetHeadType;
+    const bool countersunk = head == Countersunk || head == SemiCountersunk;
+    const bool height = head == SemiRound || head == SemiCountersunk || head == LowSemiRound;
+    const bool lowerHeight = countersunk || head == Flat;
+    return { countersunk, height, true, lowerHeight, true, true };
 }
 
-int solidRivetLengthLabelLeft(int head) { return head == kFlatHead ? kFlatHeadLengthLeft : kLengthLeft; }
-
-QPoint solidRivetLowerHeightLabelPlace(int head)
+int solidRivetLengthLabelLeft(SolidRivetHeadType head)
 {
-    return head == kFlatHead ? kFlatHeadLowerHeightPlace : kLowerHeightPlace;
+    return head == SolidRivetHeadType::Flat ? kFlatHeadLengthLeft : kLengthLeft;
+}
+
+QPoint solidRivetLowerHeightLabelPlace(SolidRivetHeadType head)
+{
+    return head == SolidRivetHeadType::Flat ? kFlatHeadLowerHeightPlace : kLowerHeightPlace;
 }
 
 SolidRivetsOutcome computeSolidRivets(const SolidRivetsInput& input)

@@ -14,16 +14,16 @@
 #include <array>
 #include <span>
 
-QStringList solidRivetDiameters(int head);
+QStringList solidRivetDiameters(SolidRivetHeadType head);
 // The mass row of a diameter text of the head type; none for another text.
-std::optional<RivetMassRow> solidRivetMassRow(int head, const QString& diameter);
+std::optional<RivetMassRow> solidRivetMassRow(SolidRivetHeadType head, const QString& diameter);
 // The lengths of the diameter's range; empty for a text that is no diameter.
-QStringList solidRivetLengths(int head, const QString& diameter);
+QStringList solidRivetLengths(SolidRivetHeadType head, const QString& diameter);
 
 // Which drawing labels a head type shows, the left of the length label and
 // the place of the label of the head height below the head, in twips.
-std::array<bool, kSolidRivetLabels> solidRivetLabelsShown(int head);
-int solidRivetLengthLabelLeft(int head);
-QPoint solidRivetLowerHeightLabelPlace(int head);
+std::array<bool, kSolidRivetLabels> solidRivetLabelsShown(SolidRivetHeadType head);
+int solidRivetLengthLabelLeft(SolidRivetHeadType head);
+QPoint solidRivetLowerHeightLabelPlace(SolidRivetHeadType head);
 
 SolidRivetsOutcome computeSolidRivets(const SolidRivetsInput& input);

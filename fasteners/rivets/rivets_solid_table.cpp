@@ -4,7 +4,6 @@
 // fasteners/rivets/rivets_solid_table.h.
 #include "fasteners/rivets/rivets_solid_table.h"
 
-
 namespace {
 
 // ГОСТ 10299-80: diameter, mass row, head-size row.
@@ -119,25 +118,22 @@ const RivetGroup kSolidRivetGroups[] = {
     { u"37", u"АД1", u"Алюминиевые сплавы", 2.71 },
 };
 
+const RivetStandard<SolidRivetHeadType, SolidRivetRow> kSolidRivetStandards[] = {
+    { SolidRivetHeadType::SemiRound, 10299, kRows10299 },
+    { SolidRivetHeadType::Countersunk, 10300, kRows10300 },
+    { SolidRivetHeadType::SemiCountersunk, 10301, kRows10301 },
+    { SolidRivetHeadType::LowSemiRound, 10302, kRows10302 },
+    { SolidRivetHeadType::Flat, 10303, kRows10303 },
+};
+
 } // namespace
 
-std::span<const SolidRivetRow> solidRivetRows(int head)
+std::span<const SolidRivetRow> solidRivetRows(SolidRivetHeadType head)
 {
-    switch (head) {
-    case 0:
-        return kRows10299;
-    case 1:
-        return kRows10300;
-    case 2:
-        return kRows10301;
-    case 3:
-        return kRows10302;
-    case 4:
-        return kRows10303;
-    default:
-        return {};
-    }
+    return findRivetStandard(kSolidRivetStandards, head).rows;
 }
+
+int solidRivetStandard(SolidRivetHeadType head) { return findRivetStandard(kSolidRivetStandards, head).number; }
 
 std::span<const double> solidRivetLengthSeries() { return kSolidRivetLengths; }
 

@@ -3,6 +3,7 @@
 // mass row (Lmin, Lmax in mm, m1 and m2 in kg per 1000 steel rivets of length
 // Lmin and Lmax) and the head's sizes, mm.
 #include "fasteners/rivets/rivets.h"
+#include "fasteners/rivets/rivets_types.h"
 
 #include <span>
 
@@ -22,8 +23,10 @@ struct SolidRivetRow {
     SolidRivetHead head;
 };
 
-// The rows of a head type (0 for 10299 … 4 for 10303), in list order.
-std::span<const SolidRivetRow> solidRivetRows(int head);
+// The rows of a head type, in list order.
+std::span<const SolidRivetRow> solidRivetRows(SolidRivetHeadType head);
+// The number of the head type's standard (10299 for ГОСТ 10299-80).
+int solidRivetStandard(SolidRivetHeadType head);
 
 // The length series, mm.
 std::span<const double> solidRivetLengthSeries();

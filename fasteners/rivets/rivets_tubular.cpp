@@ -10,7 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int kRounded = 0;
 constexpr double kNoCountersunkLength = 2.5;
 // The short list of groups serves diameters up to these, both included.
 constexpr double kRoundedShortGroupsTo = 1.8;
@@ -27,49 +26,72 @@ constexpr double kNarrowedWall = 1.5;
 const QString kMaterials[] = { u"Сталь"_s, u"Латунь"_s, u"Медь"_s,
     u"Алюм"_s };
 
-const TubularRivetRow* findTubularRivetRow(int head, const QString& diameter)
+const TubularRivetRow* findTubularRivetRow(TubularRivetHeadType head, const QString& diameter)
 {
     return findRivetRow(tubularRivetRows(head), diameter);
 }
 
-std::optional<double> executionNumber(const QString& execution) { return rivetListNumber(execution); }
+// The execution's entry in the execution lists.
+QString executionEntry(TubularRivetExecution execution)
+{
+    switch (execution) {
+    case TubularRivetExecution::First:
+        break;
+    case TubularRivetExecution::Second:
+        return u"2"_s;
+    case TubularRivetExecution::Third:
+        return u"3"_s;
+    }
+    return u"1"_s;
+}
 
 } // namespace
 
-QStringList tubularRivetDiameters(int head) { return rivetDiameters(tubularRivetRows(head)); }
+QStringList tubularRivetDiameters(TubularRivetHeadType head) { return rivetDiameters(tubularRivetRows(head)); }
 
-QStringList tubularRivetLengths(int head, const QString& diameter)
+QStringList tubularRivetLengths(TubularRivetHeadType head, const QString& diameter)
 {
     const TubularRivetRow* row = findTubularRivetRow(head, diameter);
     if (!row)
         return {};
     QStringList lengths = rivetLengths(tubularRivetLengthSeries(), row->range.lmin, row->range.lmax);
-    if (head == kHollowRivetCountersunkHead)
+    if (head == TubularRivetHeadType::Countersunk)
         lengths.removeAll(formatNumber(kNoCountersunkLength, u','));
     return lengths;
 }
 
-QStringList tubularRivetGroupCodes(int head, const QString& diameter)
+QStringList tubularRivetGroupCodes(TubularRivetHeadType head, const QString& diameter)
 {
     QStringList codes = rivetGroupCodes(tubularRivetGroups());
     const std::optional<double> d = rivetListNumber(diameter);
-    const double shortTo = head == kRounded ? kRoundedShortGroupsTo : kShortGroupsTo;
+    const double shortTo = head == TubularRivetHeadType::Rounded ? kRoundedShortGroupsTo : kShortGroupsTo;
     if (d && *d <= shortTo + kResidue)
         codes = codes.mid(0, kShortGroups);
     return codes;
 }
 
-QStringList tubularRivetExecutions(int head, const QString& diameter)
+QStringList tubularRivetExecutions(TubularRivetHeadType head, const QString& diameter)
 {
-    if (head != kHollowRivetCountersunkHead)
-        return { u"1"_s, u"2"_s };
+    using enum TubularRivetExecution;
+    if (head != TubularRivetHeadType::Countersunk)
+        return { executionEntry(First), executionEntry(Second) };
     const std::optional<double> d = rivetListNumber(diameter);
     if (d && *d > kCountersunkSecondAbove + kResidue)
-        return { u"1"_s, u"2"_s, u"3"_s };
-    return { u"1"_s, u"3"_s };
+        return { executionEntry(First), executionEntry(Second), executionEntry(Third) };
+    return { executionEntry(First), executionEntry(Third) };
 }
 
-QStringList tubularRivetWalls(int head, const QString& diameter, const QString& material)
+std::optional<TubularRivetExecution> tubularRivetExecutionNamed(const QString& entry)
+{
+    using enum TubularRivetExecution;
+    for (const TubularRivetExecution execution : { First, Second, Third }) {
+        if (entry == executionEntry(execution))
+            return execution;
+    }
+    return std::nullopt;
+}
+
+QStringList tubularRivetWalls(TubularRivetHeadType head, const QString& diameter, const QString& material)
 {
     const std::optional<double> d = rivetListNumber(diameter);
     if (!d)
@@ -80,7 +102,7 @@ QStringList tubularRivetWalls(int head, const QString& diameter, const QString& 
         if (material == kMaterials[i])
             column = i;
     }
-    if (head == kRounded && column != 3)
+    if (head == TubularRivetHeadType::Rounded && column != 3)
         column = 0;
     for (const TubularWallRow& row : tubularRivetWallRows(head)) {
         if (row.from - kResidue <= *d && *d <= row.to + kResidue)
@@ -89,37 +111,39 @@ QStringList tubularRivetWalls(int head, const QString& diameter, const QString& 
     return {};
 }
 
-TubularDrawing tubularRivetDrawing(int head, const QString& execution)
+TubularDrawing tubularRivetDrawing(TubularRivetHeadType head, std::optional<TubularRivetExecution> execution)
 {
-    const std::optional<double> e = executionNumber(execution);
+    using enum TubularRivetExecution;
     switch (head) {
-    case kRounded:
-        return e == 2.0 ? TubularDrawing::Rounded2 : TubularDrawing::Rounded1;
-    case kHollowRivetFlatHead:
-        return e == 2.0 ? TubularDrawing::Flat2 : TubularDrawing::Flat1;
-    default:
-        return e == 3.0 ? TubularDrawing::Countersunk3 : TubularDrawing::Countersunk1;
+    case TubularRivetHeadType::Rounded:
+        return execution == Second ? TubularDrawing::Rounded2 : TubularDrawing::Rounded1;
+    case TubularRivetHeadType::Flat:
+        return execution == Second ? TubularDrawing::Flat2 : TubularDrawing::Flat1;
+    case TubularRivetHeadType::Countersunk:
+        break;
     }
+    return execution == Third ? TubularDrawing::Countersunk3 : TubularDrawing::Countersunk1;
 }
 
-QString tubularRivetAngle(const QString& execution)
+QString tubularRivetAngle(std::optional<TubularRivetExecution> execution)
 {
-    return executionNumber(execution) == 2.0 ? u"120°"_s : u"90°"_s;
+    return execution == TubularRivetExecution::Second ? u"120°"_s : u"90°"_s;
 }
 
 TubularRivetsOutcome computeTubularRivets(const TubularRivetsInput& input)
 {
     TubularRivetsOutcome out;
-    const std::optional<double> e = executionNumber(input.execution);
+    using enum TubularRivetExecution;
+    const std::optional<TubularRivetExecution> e = input.execution;
     const std::optional<double> s = rivetListNumber(input.wall);
     const TubularRivetRow* row = findTubularRivetRow(input.head, input.diameter);
     std::optional<double> headDiameter;
     std::optional<double> height;
     if (row) {
-        const bool second = input.head == kHollowRivetCountersunkHead && e == 2.0 && row->head2;
+        const bool second = input.head == TubularRivetHeadType::Countersunk && e == Second && row->head2;
         const TubularHead& sizes = second ? *row->head2 : row->head;
         headDiameter = sizes.D;
-        if (input.head == kHollowRivetFlatHead) {
+        if (input.head == TubularRivetHeadType::Flat) {
             height = s;
             if (s)
                 out.height = formatNumber(*s);
@@ -141,11 +165,11 @@ TubularRivetsOutcome computeTubularRivets(const TubularRivetsInput& input)
         return out;
     // A group that is no code gives no designation and no mass.
     const RivetGroup* group = findRivetGroup(tubularRivetGroups(), input.group);
-    const QString execution = *e == 1.0 ? QString() : input.execution + u'.';
+    const QString execution = *e == First ? QString() : executionEntry(*e) + u'.';
     if (group)
         out.designation = u"Заклепка %1%2 х %3.%4 ГОСТ %5-80"_s
                               .arg(execution, formatNumber(*d), formatNumber(*length), input.group,
-                                  QString::number(12638 + input.head));
+                                  QString::number(tubularRivetStandard(input.head)));
 
     const std::optional<double> count = rivetCount(input.count);
     if (!group || !count || !s || !out.headRow)
@@ -156,17 +180,17 @@ TubularRivetsOutcome computeTubularRivets(const TubularRivetsInput& input)
     const double ring = w * (D - w);
     double volume = 0; // mm3 / pi
     switch (input.head) {
-    case kRounded:
-        volume = *e == 1.0
+    case TubularRivetHeadType::Rounded:
+        volume = *e == First
             ? *length * *s * (*d - *s) + *s * (1 + (H - *s) / (4 * H)) * ring
             : *length * *s * (*d - kNarrowedWall * *s) + *s * (1 + (H - kNarrowedWall * *s) / (4 * H)) * ring;
         break;
-    case kHollowRivetFlatHead:
-        volume = *e == 1.0 ? *length * *s * (*d - *s) + *s * ring
+    case TubularRivetHeadType::Flat:
+        volume = *e == First ? *length * *s * (*d - *s) + *s * ring
                            : *length * *s * (*d - kNarrowedWall * *s) + *s * ring;
         break;
-    default:
-        volume = *e != 3.0
+    case TubularRivetHeadType::Countersunk:
+        volume = *e != Third
             ? *length * *s * (*d - *s) + kCountersunkFactor * *s * (1 + (H - *s) / H) * ring
             : *length * *s * (*d - kNarrowedWall * *s)
                 + kCountersunkFactor * *s * (1 + (H - kNarrowedWall * *s) / H) * ring;

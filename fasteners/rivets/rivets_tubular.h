@@ -12,21 +12,25 @@
 #include <QStringList>
 #include <span>
 
-QStringList tubularRivetDiameters(int head);
+QStringList tubularRivetDiameters(TubularRivetHeadType head);
 // The lengths of the diameter's range; empty for a text that is no diameter.
-QStringList tubularRivetLengths(int head, const QString& diameter);
+QStringList tubularRivetLengths(TubularRivetHeadType head, const QString& diameter);
 // The material groups a diameter offers: the short list of seven codes for
 // the small diameters, all twelve otherwise.
-QStringList tubularRivetGroupCodes(int head, const QString& diameter);
+QStringList tubularRivetGroupCodes(TubularRivetHeadType head, const QString& diameter);
 // "1", "2" for 12638 and 12639; "1", "3" for 12640, with "2" between them
 // from d 3 up. Before a diameter is known, 12640 offers "1", "3".
-QStringList tubularRivetExecutions(int head, const QString& diameter = QString());
+QStringList tubularRivetExecutions(TubularRivetHeadType head, const QString& diameter = QString());
+// The execution of an entry of those lists; none for any other text.
+std::optional<TubularRivetExecution> tubularRivetExecutionNamed(const QString& entry);
 // The walls of a diameter for a kind of material ("Сталь", "Латунь",
 // "Медь", "Алюм").
-QStringList tubularRivetWalls(int head, const QString& diameter, const QString& material);
+QStringList tubularRivetWalls(TubularRivetHeadType head, const QString& diameter, const QString& material);
 
-TubularDrawing tubularRivetDrawing(int head, const QString& execution);
+// The drawing of a head type's execution; none (no entry) counts as
+// execution 1.
+TubularDrawing tubularRivetDrawing(TubularRivetHeadType head, std::optional<TubularRivetExecution> execution);
 // The countersink angle of 12640: "120°" in execution 2, "90°" otherwise.
-QString tubularRivetAngle(const QString& execution);
+QString tubularRivetAngle(std::optional<TubularRivetExecution> execution);
 
 TubularRivetsOutcome computeTubularRivets(const TubularRivetsInput& input);

@@ -106,29 +106,27 @@ const RivetGroup kTubularRivetGroups[] = {
     { u"41", u"В65", u"Алюминиевые сплавы", 2.75, u"Алюм" },
 };
 
+const RivetStandard<TubularRivetHeadType, TubularRivetRow> kTubularRivetStandards[] = {
+    { TubularRivetHeadType::Rounded, 12638, kRows12638 },
+    { TubularRivetHeadType::Flat, 12639, kRows12639 },
+    { TubularRivetHeadType::Countersunk, 12640, kRows12640 },
+};
+
 } // namespace
 
-std::span<const TubularRivetRow> tubularRivetRows(int head)
+std::span<const TubularRivetRow> tubularRivetRows(TubularRivetHeadType head)
 {
-    switch (head) {
-    case 0:
-        return kRows12638;
-    case 1:
-        return kRows12639;
-    case 2:
-        return kRows12640;
-    default:
-        return {};
-    }
+    return findRivetStandard(kTubularRivetStandards, head).rows;
 }
+
+int tubularRivetStandard(TubularRivetHeadType head) { return findRivetStandard(kTubularRivetStandards, head).number; }
 
 std::span<const double> tubularRivetLengthSeries() { return kTubularRivetLengths; }
 
-std::span<const TubularWallRow> tubularRivetWallRows(int head)
+std::span<const TubularWallRow> tubularRivetWallRows(TubularRivetHeadType head)
 {
-    if (head == 0)
-        return kWalls12638;
-    return kWallsFlatAndCountersunk;
+    return head == TubularRivetHeadType::Rounded ? std::span<const TubularWallRow>(kWalls12638)
+                                                 : kWallsFlatAndCountersunk;
 }
 
 std::span<const RivetGroup> tubularRivetGroups() { return kTubularRivetGroups; }

@@ -2,6 +2,7 @@
 // Tables of the tubular rivets, ГОСТ 12638-80 to 12640-80: per diameter the
 // length range and the head's sizes; 12640 has a second head for execution 2.
 #include "fasteners/rivets/rivets.h"
+#include "fasteners/rivets/rivets_types.h"
 
 #include <optional>
 #include <span>
@@ -24,8 +25,10 @@ struct TubularRivetRow {
     std::optional<TubularHead> head2; // 12640, execution 2; none elsewhere
 };
 
-// The rows of a head type (0 for 12638 … 2 for 12640), in list order.
-std::span<const TubularRivetRow> tubularRivetRows(int head);
+// The rows of a head type, in list order.
+std::span<const TubularRivetRow> tubularRivetRows(TubularRivetHeadType head);
+// The number of the head type's standard (12638 for ГОСТ 12638-80).
+int tubularRivetStandard(TubularRivetHeadType head);
 
 // The length series, mm (no 19; 2,5 not for 12640).
 std::span<const double> tubularRivetLengthSeries();
@@ -37,7 +40,7 @@ struct TubularWallRow {
     double to;
     const char16_t* walls[4]; // "Сталь", "Латунь", "Медь", "Алюм"; blank-separated
 };
-std::span<const TubularWallRow> tubularRivetWallRows(int head);
+std::span<const TubularWallRow> tubularRivetWallRows(TubularRivetHeadType head);
 
 // The material groups, in list order.
 std::span<const RivetGroup> tubularRivetGroups();

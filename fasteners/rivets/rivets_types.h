@@ -1,26 +1,25 @@
 #pragma once
 // What the solid, semi-tubular and tubular rivets computations read and write:
-// their inputs, outcomes, failures and the constants they share. Types
-// only; the computations are declared beside them.
-#include "fasteners/rivets/rivets.h"
-#include "fasteners/rivets/rivets_solid_table.h"
-#include "fasteners/rivets/rivets_semi_tubular_table.h"
-#include "fasteners/rivets/rivets_tubular_table.h"
-
+// their head types, inputs, outcomes and the constants they share. Types
+// only; the tables and computations are declared beside them.
 #include <QString>
-#include <QStringList>
 #include <array>
-#include <span>
+#include <optional>
 
-// Head types in the order of their options: 10299 semi-round, 10300
-// countersunk, 10301 semi-countersunk, 10302 low semi-round, 10303 flat.
-inline constexpr int kSolidRivetHeads = 5;
+// The head types of the solid rivets, each its standard: ГОСТ 10299-80
+// semi-round, 10300-80 countersunk, 10301-80 semi-countersunk, 10302-80 low
+// semi-round, 10303-80 flat.
+enum class SolidRivetHeadType { SemiRound, Countersunk, SemiCountersunk, LowSemiRound, Flat };
+// In the order of their options.
+inline constexpr SolidRivetHeadType kSolidRivetHeadTypes[] = { SolidRivetHeadType::SemiRound,
+    SolidRivetHeadType::Countersunk, SolidRivetHeadType::SemiCountersunk, SolidRivetHeadType::LowSemiRound,
+    SolidRivetHeadType::Flat };
 
 // The angle, height, rod, height below the head, head and length labels.
 inline constexpr int kSolidRivetLabels = 6;
 
 struct SolidRivetsInput {
-    int head = 0;
+    SolidRivetHeadType head = SolidRivetHeadType::SemiRound;
     QString diameter;
     QString length;
     QString group; // material group code
@@ -36,23 +35,25 @@ struct SolidRivetsOutcome {
     QString mass; // kg; empty when not computed in this run
 };
 
-// Head types in the order of their options: 12641 semi-round, 12642 flat,
-// 12643 countersunk.
-inline constexpr int kSemiTubularRivetHeads = 3;
+// The head types of the semi-tubular rivets, each its standard: ГОСТ
+// 12641-80 semi-round, 12642-80 flat, 12643-80 countersunk.
+enum class SemiTubularRivetHeadType { SemiRound, Flat, Countersunk };
+// In the order of their options.
+inline constexpr SemiTubularRivetHeadType kSemiTubularRivetHeadTypes[] = { SemiTubularRivetHeadType::SemiRound,
+    SemiTubularRivetHeadType::Flat, SemiTubularRivetHeadType::Countersunk };
 
-// The flat and the countersunk head, options 1 and 2 of the semi-tubular
-// and of the tubular rivets alike.
-inline constexpr int kHollowRivetFlatHead = 1;
-inline constexpr int kHollowRivetCountersunkHead = 2;
+// The execution list of the semi-tubular rivets: "1" and, where the
+// diameter has it, "2".
+enum class SemiTubularRivetExecution { First, Second };
 
 // The drawings: semi-round head, flat head with tapered sides (execution 1),
 // flat head with a rounded rim (execution 2), countersunk head.
 enum class SemiTubularDrawing { SemiRound, FlatTapered, FlatRounded, Countersunk };
 
 struct SemiTubularRivetsInput {
-    int head = 0;
+    SemiTubularRivetHeadType head = SemiTubularRivetHeadType::SemiRound;
     QString diameter;
-    QString execution;
+    std::optional<SemiTubularRivetExecution> execution = SemiTubularRivetExecution::First; // none: no entry
     QString length;
     QString group; // material group code
     QString count;
@@ -72,19 +73,26 @@ struct SemiTubularRivetsOutcome {
     QString mass; // kg; empty when not computed in this run
 };
 
-// Head types in the order of their options: 12638 rounded, 12639 flat,
-// 12640 countersunk.
-inline constexpr int kTubularRivetHeads = 3;
+// The head types of the tubular rivets, each its standard: ГОСТ 12638-80
+// rounded, 12639-80 flat, 12640-80 countersunk.
+enum class TubularRivetHeadType { Rounded, Flat, Countersunk };
+// In the order of their options.
+inline constexpr TubularRivetHeadType kTubularRivetHeadTypes[] = { TubularRivetHeadType::Rounded,
+    TubularRivetHeadType::Flat, TubularRivetHeadType::Countersunk };
+
+// The execution list of the tubular rivets: "1", "2" and, for the
+// countersunk head, "3".
+enum class TubularRivetExecution { First, Second, Third };
 
 // The drawings by head type and execution; execution 2 of the countersunk
 // head has no drawing of its own.
 enum class TubularDrawing { Rounded1, Rounded2, Flat1, Flat2, Countersunk1, Countersunk3 };
 
 struct TubularRivetsInput {
-    int head = 0;
+    TubularRivetHeadType head = TubularRivetHeadType::Rounded;
     QString diameter;
     QString length;
-    QString execution;
+    std::optional<TubularRivetExecution> execution = TubularRivetExecution::First; // none: no entry
     QString wall; // wall thickness
     QString group; // material group code
     QString count;

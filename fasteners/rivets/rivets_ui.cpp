@@ -60,7 +60,7 @@ QList<QRadioButton*> RivetWindow::headOptions() const
     return options;
 }
 
-int RivetWindow::head() const
+int RivetWindow::headPlace() const
 {
     for (qsizetype i = 0; i < m_controls.heads.size(); ++i) {
         if (m_controls.heads[i].option->isChecked())

@@ -55,8 +55,10 @@ protected:
     void startRivetWindow();
     // The head types' options, in their order: the first link of the chain.
     QList<QRadioButton*> headOptions() const;
-    // The index of the selected head type's option.
-    int head() const;
+    // The place of the selected head type's option among them, from 0 (0
+    // where none is selected). Each window turns it into its head type, once
+    // (rivetHeadTypeAt).
+    int headPlace() const;
     // The drawings of a picture box, drawn at its inside size.
     void loadDrawings(const QLabel* box, std::span<const QString> resources);
     // The grade and kind labels of the group's code, both empty for a text

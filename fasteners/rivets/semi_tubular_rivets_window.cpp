@@ -81,10 +81,21 @@ void SemiTubularRivetsWindow::load()
     centerOnScreen(this);
 }
 
+SemiTubularRivetHeadType SemiTubularRivetsWindow::head() const
+{
+    return *rivetHeadTypeAt(kSemiTubularRivetHeadTypes, headPlace());
+}
+
+std::optional<SemiTubularRivetExecution> SemiTubularRivetsWindow::execution() const
+{
+    return semiTubularRivetExecutionNamed(currentItemText(m_ui->executions));
+}
+
 void SemiTubularRivetsWindow::showHeadDrawing()
 {
-    m_ui->drawing->setPixmap(m_drawings.at(std::size_t(semiTubularRivetDrawing(head(), u"1"_s))));
-    m_ui->angle->setVisible(head() == kHollowRivetCountersunkHead);
+    m_ui->drawing->setPixmap(
+        m_drawings.at(std::size_t(semiTubularRivetDrawing(head(), SemiTubularRivetExecution::First))));
+    m_ui->angle->setVisible(head() == SemiTubularRivetHeadType::Countersunk);
 }
 
 void SemiTubularRivetsWindow::refillExecutions()
@@ -95,10 +106,9 @@ void SemiTubularRivetsWindow::refillExecutions()
 
 void SemiTubularRivetsWindow::showExecution()
 {
-    const QString execution = currentItemText(m_ui->executions);
-    m_ui->drawing->setPixmap(m_drawings.at(std::size_t(semiTubularRivetDrawing(head(), execution))));
-    if (head() == kHollowRivetCountersunkHead)
-        m_ui->angle->setText(semiTubularRivetAngle(execution));
+    m_ui->drawing->setPixmap(m_drawings.at(std::size_t(semiTubularRivetDrawing(head(), execution()))));
+    if (head() == SemiTubularRivetHeadType::Countersunk)
+        m_ui->angle->setText(semiTubularRivetAngle(execution()));
 }
 
 void SemiTubularRivetsWindow::showGroup()
@@ -111,7 +121,7 @@ void SemiTubularRivetsWindow::compute()
     SemiTubularRivetsInput input;
     input.head = head();
     input.diameter = currentItemText(m_ui->diameters);
-    input.execution = currentItemText(m_ui->executions);
+    input.execution = execution();
     input.length = currentItemText(m_ui->lengths);
     input.group = m_ui->materialGroup->currentText();
     input.count = m_ui->count->text();

@@ -6,6 +6,7 @@
 // semi_tubular_rivets_window.ui; lists and results follow
 // fasteners/rivets/rivets_semi_tubular.h, the binding
 // fasteners/rivets/rivets_ui.h.
+#include "fasteners/rivets/rivets_types.h"
 #include "fasteners/rivets/rivets_ui.h"
 
 #include <memory>
@@ -35,6 +36,10 @@ private:
     // The grade and kind of the group.
     void showGroup();
     void compute() override;
+    // The head type of the selected option.
+    SemiTubularRivetHeadType head() const;
+    // The execution of the list's current entry.
+    std::optional<SemiTubularRivetExecution> execution() const;
 
     std::unique_ptr<Ui::SemiTubularRivetsWindow> m_ui;
     ListLink m_executionLink;

@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The head types' drawings, in the order of kSolidRivetHeadTypes.
 const QString kSolidRivetDrawings[] = {
     u":/fasteners/solid_rivet10299.svg"_s,
     u":/fasteners/solid_rivet10300.svg"_s,
@@ -77,6 +78,8 @@ std::array<QLabel*, kSolidRivetLabels> SolidRivetsWindow::drawingLabels() const
 {
     return { m_ui->dimension_0, m_ui->dimension_1, m_ui->dimension_2, m_ui->dimension_3, m_ui->dimension_4, m_ui->dimension_5 };
 }
+
+SolidRivetHeadType SolidRivetsWindow::head() const { return *rivetHeadTypeAt(kSolidRivetHeadTypes, headPlace()); }
 
 void SolidRivetsWindow::showHeadDrawing()
 {

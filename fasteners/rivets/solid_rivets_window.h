@@ -31,6 +31,8 @@ private:
     // The grade and kind of the group.
     void showGroup();
     void compute() override;
+    // The head type of the selected option.
+    SolidRivetHeadType head() const;
     std::array<QLabel*, kSolidRivetLabels> drawingLabels() const; // Метка1 to Метка6
 
     std::unique_ptr<Ui::SolidRivetsWindow> m_ui;

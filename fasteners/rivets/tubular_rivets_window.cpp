@@ -84,9 +84,19 @@ void TubularRivetsWindow::connectLists()
     });
 }
 
+TubularRivetHeadType TubularRivetsWindow::head() const
+{
+    return *rivetHeadTypeAt(kTubularRivetHeadTypes, headPlace());
+}
+
+std::optional<TubularRivetExecution> TubularRivetsWindow::execution() const
+{
+    return tubularRivetExecutionNamed(currentItemText(m_ui->executions));
+}
+
 void TubularRivetsWindow::refillExecutions()
 {
-    if (head() != kHollowRivetCountersunkHead)
+    if (head() != TubularRivetHeadType::Countersunk)
         return;
     refillList(m_ui->executions, tubularRivetExecutions(head(), currentItemText(m_ui->diameters)));
     showExecution();
@@ -100,18 +110,17 @@ void TubularRivetsWindow::refillGroups()
 
 void TubularRivetsWindow::showHeadDrawing()
 {
-    m_ui->drawing->setPixmap(m_drawings.at(std::size_t(tubularRivetDrawing(head(), u"1"_s))));
-    m_ui->angle->setVisible(head() == kHollowRivetCountersunkHead);
-    m_ui->angle->setText(tubularRivetAngle(u"1"_s));
+    m_ui->drawing->setPixmap(m_drawings.at(std::size_t(tubularRivetDrawing(head(), TubularRivetExecution::First))));
+    m_ui->angle->setVisible(head() == TubularRivetHeadType::Countersunk);
+    m_ui->angle->setText(tubularRivetAngle(TubularRivetExecution::First));
     refillList(m_ui->executions, tubularRivetExecutions(head()));
 }
 
 void TubularRivetsWindow::showExecution()
 {
-    const QString execution = currentItemText(m_ui->executions);
-    m_ui->drawing->setPixmap(m_drawings.at(std::size_t(tubularRivetDrawing(head(), execution))));
-    if (head() == kHollowRivetCountersunkHead)
-        m_ui->angle->setText(tubularRivetAngle(execution));
+    m_ui->drawing->setPixmap(m_drawings.at(std::size_t(tubularRivetDrawing(head(), execution()))));
+    if (head() == TubularRivetHeadType::Countersunk)
+        m_ui->angle->setText(tubularRivetAngle(execution()));
 }
 
 void TubularRivetsWindow::showGroup()
@@ -126,7 +135,7 @@ void TubularRivetsWindow::compute()
     input.head = head();
     input.diameter = currentItemText(m_ui->diameters);
     input.length = currentItemText(m_ui->lengths);
-    input.execution = currentItemText(m_ui->executions);
+    input.execution = execution();
     input.wall = currentItemText(m_ui->walls);
     input.group = m_ui->materialGroup->currentText();
     input.count = m_ui->count->text();

@@ -5,6 +5,7 @@
 // from its geometry, recomputed at every choice. The controls are the form
 // tubular_rivets_window.ui; lists and results follow
 // fasteners/rivets/rivets_tubular.h.
+#include "fasteners/rivets/rivets_types.h"
 #include "fasteners/rivets/rivets_ui.h"
 
 #include <memory>
@@ -39,6 +40,10 @@ private:
     // The grade, kind and material of the group.
     void showGroup();
     void compute() override;
+    // The head type of the selected option.
+    TubularRivetHeadType head() const;
+    // The execution of the list's current entry.
+    std::optional<TubularRivetExecution> execution() const;
 
     std::unique_ptr<Ui::TubularRivetsWindow> m_ui;
     QString m_material; // the kind of material of the last group chosen

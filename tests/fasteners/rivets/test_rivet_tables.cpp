@@ -38,11 +38,11 @@ class RivetTablesTest : public QObject {
 private slots:
     void solidRivets()
     {
-        for (int head = 0; head < 5; ++head) {
+        for (const SolidRivetHeadType head : kSolidRivetHeadTypes) {
             double last = 0;
             for (const SolidRivetRow& row : solidRivetRows(head)) {
                 const double d = diameterOf(row.diameter);
-                const QString where = u"10%1-80 d %2"_s.arg(299 + head).arg(d);
+                const QString where = u"%1-80 d %2"_s.arg(solidRivetStandard(head)).arg(d);
                 QVERIFY2(d > last, qPrintable(where));
                 last = d;
                 checkMassRow(row.mass, d, where);
@@ -53,11 +53,11 @@ private slots:
 
     void semiTubularRivets()
     {
-        for (int head = 0; head < 3; ++head) {
+        for (const SemiTubularRivetHeadType head : kSemiTubularRivetHeadTypes) {
             double last = 0;
             for (const SemiTubularRivetRow& row : semiTubularRivetRows(head)) {
                 const double d = diameterOf(row.diameter);
-                const QString where = u"126%1-80 d %2"_s.arg(41 + head).arg(d);
+                const QString where = u"%1-80 d %2"_s.arg(semiTubularRivetStandard(head)).arg(d);
                 QVERIFY2(d > last, qPrintable(where));
                 last = d;
                 checkMassRow(row.mass, d, where);
@@ -73,11 +73,11 @@ private slots:
 
     void tubularRivets()
     {
-        for (int head = 0; head < 3; ++head) {
+        for (const TubularRivetHeadType head : kTubularRivetHeadTypes) {
             double last = 0;
             for (const TubularRivetRow& row : tubularRivetRows(head)) {
                 const double d = diameterOf(row.diameter);
-                const QString where = u"126%1-80 d %2"_s.arg(38 + head).arg(d);
+                const QString where = u"%1-80 d %2"_s.arg(tubularRivetStandard(head)).arg(d);
                 QVERIFY2(d > last, qPrintable(where));
                 last = d;
                 QVERIFY2(0 < row.range.lmin && row.range.lmin < row.range.lmax, qPrintable(where));

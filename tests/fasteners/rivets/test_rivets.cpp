@@ -33,6 +33,8 @@ private slots:
     void groups();
     void massBands_data();
     void massBands();
+    void executionEntries();
+    void headTypesAt();
 };
 
 void TestRivets::groupLists_data()
@@ -121,6 +123,33 @@ void TestRivets::massBands()
     QFETCH(double, kg);
     QFETCH(QString, text);
     QCOMPARE(rivetMassText(kg).value_or(u"none"_s), text);
+}
+
+// The entries of the semi-tubular and the tubular execution lists name their
+// executions; a text that is no entry (an empty list) names none.
+void TestRivets::executionEntries()
+{
+    QCOMPARE(semiTubularRivetExecutionNamed(u"1"_s), std::optional(SemiTubularRivetExecution::First));
+    QCOMPARE(semiTubularRivetExecutionNamed(u"2"_s), std::optional(SemiTubularRivetExecution::Second));
+    QCOMPARE(semiTubularRivetExecutionNamed(QString()), std::nullopt);
+    QCOMPARE(semiTubularRivetExecutionNamed(u"3"_s), std::nullopt);
+    QCOMPARE(tubularRivetExecutionNamed(u"1"_s), std::optional(TubularRivetExecution::First));
+    QCOMPARE(tubularRivetExecutionNamed(u"2"_s), std::optional(TubularRivetExecution::Second));
+    QCOMPARE(tubularRivetExecutionNamed(u"3"_s), std::optional(TubularRivetExecution::Third));
+    QCOMPARE(tubularRivetExecutionNamed(QString()), std::nullopt);
+}
+
+// The place of an option turned into its head type; none outside the options.
+void TestRivets::headTypesAt()
+{
+    QCOMPARE(rivetHeadTypeAt(kSolidRivetHeadTypes, 0), std::optional(SolidRivetHeadType::SemiRound));
+    QCOMPARE(rivetHeadTypeAt(kSolidRivetHeadTypes, 4), std::optional(SolidRivetHeadType::Flat));
+    QCOMPARE(rivetHeadTypeAt(kSolidRivetHeadTypes, 5), std::nullopt);
+    QCOMPARE(rivetHeadTypeAt(kSolidRivetHeadTypes, -1), std::nullopt);
+    QCOMPARE(rivetHeadTypeAt(kSemiTubularRivetHeadTypes, 2), std::optional(SemiTubularRivetHeadType::Countersunk));
+    QCOMPARE(rivetHeadTypeAt(kSemiTubularRivetHeadTypes, 3), std::nullopt);
+    QCOMPARE(rivetHeadTypeAt(kTubularRivetHeadTypes, 0), std::optional(TubularRivetHeadType::Rounded));
+    QCOMPARE(rivetHeadTypeAt(kTubularRivetHeadTypes, 3), std::nullopt);
 }
 
 LARBEN_TEST_MAIN(TestRivets)
