@@ -336,10 +336,6 @@ BY_POSITION = [
     (re.compile(r'\b(?:standard|group|execution|accuracy|type|head|kind|variant|pitch|grade|material|form|series)'
                 r'(?:\(\))?\s*(?:(?:==|!=)\s*-?\d|(?:<=|>=|<|>)\s*[1-9])'), 'a list position compared with a number'),
 ]
-# Fastener files still choosing by position, to be moved to their lists'
-# enums as the washers and the nuts were; a file leaves this list when it
-# holds none, and no file joins it.
-BY_POSITION_LEFT = set()
 
 
 def check_fasteners(files):
@@ -349,19 +345,10 @@ def check_fasteners(files):
             continue
         with open(os.path.join(TOP, path), encoding='utf-8') as f:
             text = code_only(f.read())
-        found = []
         for pattern, what in BY_POSITION:
             for m in pattern.finditer(text):
                 line = text.count('\n', 0, m.start()) + 1
-                found.append(f'{path}:{line}: {what}: {m.group(0).strip()[:60]}')
-        if path in BY_POSITION_LEFT:
-            if not found:
-                findings.append(f'{path}: chooses by enum now: take it off BY_POSITION_LEFT')
-            continue
-        findings += found
-    for path in sorted(BY_POSITION_LEFT):
-        if path not in files:
-            findings.append(f'{path}: no such file: take it off BY_POSITION_LEFT')
+                findings.append(f'{path}:{line}: {what}: {m.group(0).strip()[:60]}')
     return findings
 
 
