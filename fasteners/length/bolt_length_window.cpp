@@ -28,10 +28,11 @@ void BoltLengthWindow::fillLists()
     const QSize sketch = m_ui->intoPartSketch->size();
     m_ui->intoPartSketch->setPixmap(picture(u":/fasteners/bolt_joint1.svg"_s, sketch));
     m_ui->withNutSketch->setPixmap(picture(u":/fasteners/bolt_joint2.svg"_s, sketch));
-    m_ui->intoPartChoice->setPixmap(
-        picture(u":/fasteners/bolt_joint1_small.svg"_s, twSize(675, 975)));
-    m_ui->withNutChoice->setPixmap(
-        picture(u":/fasteners/bolt_joint2_small.svg"_s, twSize(675, 975)));
+    // Each joint inside its box with two pixels to spare, so the frame the
+    // chosen joint takes stands clear of it.
+    const QSize choice = m_ui->intoPartChoice->size().shrunkBy(QMargins(2, 2, 2, 2));
+    m_ui->intoPartChoice->setPixmap(picture(u":/fasteners/bolt_joint1_small.svg"_s, choice));
+    m_ui->withNutChoice->setPixmap(picture(u":/fasteners/bolt_joint2_small.svg"_s, choice));
 
     // The lists are looked up by their exact text: no completion.
     for (QComboBox* list : { m_ui->boltStandard, m_ui->headWasherStandard, m_ui->materialGroup, m_ui->nutWasherStandard, m_ui->nutStandard, m_ui->threadList }) {
