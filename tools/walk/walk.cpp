@@ -1,0 +1,735 @@
+// Developer tool: a seeded random walk over every window of the program, as
+// a user goes: a window opened through the registry, numbers and texts typed
+// and pasted into its inputs and editable lists, Backspace, Delete, End,
+// Home, Ctrl+A and Ctrl+Z there, entries picked from opened lists and
+// clicked in list boxes, options, check boxes, pictures and buttons clicked
+// ("Считать" among them), Tab, Shift+Tab, Enter, Space and Escape pressed
+// where the focus is, the window closed and opened again, then closed with
+// every window it opened (one episode), and the next window.
+//   larben_walk generate --seed S --actions N --log FILE --dump FILE
+//   larben_walk replay --log FILE --dump FILE
+// generate writes the actions it takes to the log (tools/walk/walk_log.h);
+// replay takes the actions of a log, on this build or another one. After
+// each action both write to the dump every text a user sees: each open
+// window's title and controls (inputs, lists with their current entry and
+// the number of entries, list boxes, captions, options and check boxes with
+// their marks, buttons), the messages that action showed (recorded, not
+// shown), where the focus is and register X of the main window. The same
+// log gives the same dump on the same build; tools/walk.sh compares the
+// dumps of two builds. An action whose window or control is not shown or
+// not enabled is skipped, and the dump says so.
+#include "tools/walk/walk_log.h"
+
+#include "app/about/about_window.h"
+#include "app/program_windows_ui.h"
+#include "app/single_instance.h"
+#include "common/settings_file.h"
+#include "common/ui/application_ui.h"
+#include "common/ui/messages_ui.h"
+#include "common/ui/sketch_print_ui.h"
+#include "common/ui/window_registry_ui.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using walk::Action;
+
+// The given names of the main window and its register X.
+const QString kMainWindow = u"Форма1"_s;
+const QString kRegisterX = u"Поле1"_s;
+const QString kAngleBesideX = u"ГМС"_s;
+
+// ---------------------------------------------------------------- events
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+QWidget* shownWindow(const QString& key)
+{
+    QWidget* w = existingWindow(key);
+    return w && w->isVisible() ? w : nullptr;
+}
+
+// The control of that name the window shows and enables; the first one
+// where several bear the name.
+QWidget* shownControl(QWidget* window, const QString& name)
+{
+    if (name.isEmpty())
+        return nullptr;
+    for (QWidget* c : window->findChildren<QWidget*>(name)) {
+        if (c->isVisibleTo(window) && c->isEnabled())
+            return c;
+    }
+    return nullptr;
+}
+
+void activate(QWidget* window)
+{
+    if (QApplication::activeWindow() == window)
+        return;
+    window->raise();
+    window->activateWindow();
+    QCoreApplication::processEvents();
+}
+
+struct KeyName {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+};
+const KeyName kKeys[] = {
+    {"Backspace", Qt::Key_Backspace, Qt::NoModifier}, {"Delete", Qt::Key_Delete, Qt::NoModifier},
+    {"End", Qt::Key_End, Qt::NoModifier},             {"Home", Qt::Key_Home, Qt::NoModifier},
+    {"Up", Qt::Key_Up, Qt::NoModifier},               {"Down", Qt::Key_Down, Qt::NoModifier},
+    {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},       {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+    {"Tab", Qt::Key_Tab, Qt::NoModifier},             {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier},
+    {"Enter", Qt::Key_Return, Qt::NoModifier},        {"Space", Qt::Key_Space, Qt::NoModifier},
+    {"Escape", Qt::Key_Escape, Qt::NoModifier},
+};
+
+const KeyName* keyNamed(const QString& name)
+{
+    for (const KeyName& k : kKeys) {
+        if (name == QLatin1StringView(k.name))
+            return &k;
+    }
+    return nullptr;
+}
+
+void pressKey(QWidget* target, const KeyName& k)
+{
+    QTest::keyClick(target, k.key, k.modifiers);
+}
+
+// Types the text key by key, as the keyboard sends it.
+void typeText(QWidget* target, const QString& text)
+{
+    for (QChar c : text) {
+        const int key = c.unicode() >= 0x20 && c.unicode() < 0x7f ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+bool takesText(QWidget* c)
+{
+    if (auto* e = qobject_cast<QLineEdit*>(c))
+        return !e->isReadOnly();
+    if (auto* box = qobject_cast<QComboBox*>(c))
+        return box->isEditable();
+    return false;
+}
+
+void focusControl(QWidget* c)
+{
+    if (!c->hasFocus())
+        c->setFocus(Qt::MouseFocusReason);
+}
+
+// Opens the drop-down list with a click on its arrow, moves the pointer onto
+// the entry and clicks it. False when the list did not open.
+bool pickFromOpenedList(QComboBox* box, int index)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.editable = box->isEditable();
+    option.subControls = QStyle::SC_All;
+    const QPoint arrow
+        = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box).center();
+    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, arrow);
+    QAbstractItemView* list = box->view();
+    if (!list->isVisible())
+        return false;
+    QWidget* viewport = list->viewport();
+    const auto moveTo = [viewport](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    };
+    // The opened list takes a click only once the pointer has moved away
+    // from where the opening click was.
+    const QPoint clickedAt = viewport->mapFromGlobal(box->mapToGlobal(arrow));
+    const QRect area = viewport->rect();
+    moveTo(QPoint(clickedAt.x() > area.center().x() ? area.left() : area.right(),
+                  clickedAt.y() > area.center().y() ? area.top() : area.bottom()));
+    const QModelIndex entry = box->model()->index(index, box->modelColumn(), box->rootModelIndex());
+    list->scrollTo(entry);
+    const QPoint target = list->visualRect(entry).intersected(area).center();
+    moveTo(target);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, target);
+    if (list->isVisible())
+        box->hidePopup();
+    return true;
+}
+
+// The entry of the text, else the one at the index; -1 for neither.
+int entryOf(const QStringList& entries, const QString& text, int index)
+{
+    const int found = int(entries.indexOf(text));
+    if (found >= 0)
+        return found;
+    return index >= 0 && index < entries.size() ? index : -1;
+}
+
+QStringList entries(const QComboBox* box)
+{
+    QStringList all;
+    for (int i = 0; i < box->count(); ++i)
+        all << box->itemText(i);
+    return all;
+}
+
+QStringList entries(const QListWidget* list)
+{
+    QStringList all;
+    for (int i = 0; i < list->count(); ++i)
+        all << list->item(i)->text();
+    return all;
+}
+
+// ---------------------------------------------------------------- actions
+
+QList<ShownMessage> g_messages;
+
+void closeOthers(bool alsoMain)
+{
+    QStringList keys;
+    for (const WindowEntry& e : windowEntries())
+        keys << e.className;
+    keys.sort();
+    for (const QString& key : keys) {
+        if (key == kMainWindow && !alsoMain)
+            continue;
+        if (QWidget* w = shownWindow(key))
+            w->close();
+    }
+    settle();
+}
+
+// Runs the action; false when it was skipped (its window or control not
+// shown or not enabled, its entry missing).
+bool perform(const Action& a)
+{
+    if (a.kind == u"open") {
+        if (!isWindowAvailable(a.window))
+            return false;
+        openWindow(a.window);
+        settle();
+        return true;
+    }
+    if (a.kind == u"close") {
+        closeOthers(false);
+        if (!shownWindow(kMainWindow)) {
+            openWindow(kMainWindow);
+            settle();
+        }
+        return true;
+    }
+    QWidget* window = shownWindow(a.window);
+    if (!window)
+        return false;
+    activate(window);
+    if (a.kind == u"reopen") {
+        window->close();
+        settle();
+        openWindow(a.window);
+        settle();
+        return true;
+    }
+    if (a.kind == u"focuskey") {
+        const KeyName* k = keyNamed(a.text);
+        if (!k)
+            return false;
+        QWidget* focus = window->focusWidget();
+        pressKey(focus && focus->isVisible() ? focus : window, *k);
+        settle();
+        return true;
+    }
+    QWidget* c = shownControl(window, a.control);
+    if (!c)
+        return false;
+    if (a.kind == u"type" || a.kind == u"paste") {
+        if (!takesText(c))
+            return false;
+        focusControl(c);
+        if (a.kind == u"type") {
+            typeText(c, a.text);
+        } else {
+            QGuiApplication::clipboard()->setText(a.text);
+            QTest::keyClick(c, Qt::Key_V, Qt::ControlModifier);
+        }
+    } else if (a.kind == u"key") {
+        const KeyName* k = keyNamed(a.text);
+        if (!k)
+            return false;
+        focusControl(c);
+        pressKey(c, *k);
+    } else if (a.kind == u"pick") {
+        auto* box = qobject_cast<QComboBox*>(c);
+        const int index = box ? entryOf(entries(box), a.text, a.index) : -1;
+        if (index < 0 || !pickFromOpenedList(box, index))
+            return false;
+    } else if (a.kind == u"row") {
+        auto* list = qobject_cast<QListWidget*>(c);
+        const int row = list ? entryOf(entries(list), a.text, a.index) : -1;
+        if (row < 0)
+            return false;
+        QListWidgetItem* item = list->item(row);
+        list->scrollToItem(item);
+        const QPoint at = list->visualItemRect(item).intersected(list->viewport()->rect()).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    } else if (a.kind == u"click") {
+        // An option or check box near its mark, anything else in its middle.
+        const bool marked = qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c);
+        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier,
+                          marked ? QPoint(6, c->height() / 2) : c->rect().center());
+    } else if (a.kind == u"dblclick") {
+        QTest::mouseDClick(c, Qt::LeftButton, Qt::NoModifier, c->rect().center());
+    } else {
+        return false;
+    }
+    settle();
+    return true;
+}
+
+// ---------------------------------------------------------------- dump
+
+quint32 fnv(const QStringList& texts)
+{
+    quint32 h = 2166136261u;
+    for (const QString& t : texts) {
+        for (QChar c : t) {
+            h = (h ^ c.unicode()) * 16777619u;
+        }
+        h = (h ^ 0xffffu) * 16777619u;
+    }
+    return h;
+}
+
+QString listSummary(const QStringList& all)
+{
+    return u" [%1 entries #%2]"_s.arg(all.size()).arg(uint(fnv(all)), 8, 16, QChar(u'0'));
+}
+
+// The text a user sees of the control, or a null string for a control that
+// shows none (a frame, a page).
+QString shownText(QWidget* c)
+{
+    if (auto* box = qobject_cast<QComboBox*>(c))
+        return box->currentText() + listSummary(entries(box));
+    if (auto* e = qobject_cast<QLineEdit*>(c)) {
+        QWidget* parent = e->parentWidget();
+        if (qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent))
+            return QString();
+        return e->text();
+    }
+    if (auto* list = qobject_cast<QListWidget*>(c)) {
+        const QListWidgetItem* item = list->currentItem();
+        return u"row %1 \"%2\""_s.arg(list->currentRow()).arg(item ? item->text() : QString())
+            + listSummary(entries(list));
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) {
+        if (b->isCheckable() && !qobject_cast<QPushButton*>(c))
+            return (b->isChecked() ? u"[x] "_s : u"[ ] "_s) + b->text();
+        return b->text() + (b->isCheckable() && b->isChecked() ? u" (down)"_s : QString());
+    }
+    if (auto* l = qobject_cast<QLabel*>(c))
+        return l->text();
+    if (auto* g = qobject_cast<QGroupBox*>(c))
+        return g->title();
+    if (auto* p = qobject_cast<QPlainTextEdit*>(c))
+        return p->toPlainText();
+    return QString();
+}
+
+class Dump {
+public:
+    explicit Dump(FILE* file) : m_file(file) { }
+
+    void step(int number, int episode, const Action& a, bool done, const QString& episodeWindow)
+    {
+        QString out = u"@%1\t%2\t%3\n"_s.arg(number).arg(episode).arg(walk::describe(a));
+        if (!done)
+            out += u"!skipped\t\t\n"_s;
+        for (const ShownMessage& m : g_messages)
+            out += line(u"!message"_s, m.title, m.text);
+        g_messages.clear();
+
+        QStringList keys;
+        for (const WindowEntry& e : windowEntries())
+            keys << e.className;
+        keys.sort();
+        for (const QString& key : keys) {
+            QWidget* w = shownWindow(key);
+            if (!w)
+                continue;
+            if (key == kMainWindow && episodeWindow != kMainWindow)
+                out += registerX(w);
+            else
+                out += window(key, w);
+        }
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && qobject_cast<QComboBox*>(focus->parentWidget()))
+            focus = focus->parentWidget();
+        QString focusWindow;
+        for (const QString& key : keys) {
+            if (focus && existingWindow(key) == focus->window())
+                focusWindow = key;
+        }
+        out += line(u"!focus"_s, focusWindow, focus ? nameOf(focus) : QString());
+        const QByteArray bytes = out.toUtf8();
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_file);
+        std::fflush(m_file);
+    }
+
+private:
+    static QString line(const QString& a, const QString& b, const QString& c)
+    {
+        return walk::escapeField(a) + u'\t' + walk::escapeField(b) + u'\t' + walk::escapeField(c) + u'\n';
+    }
+
+    // The given name; an unnamed control is named after its parent and kind.
+    static QString nameOf(QWidget* c)
+    {
+        if (!c->objectName().isEmpty())
+            return c->objectName();
+        QWidget* parent = c->parentWidget();
+        return (parent ? nameOf(parent) : QString()) + u'/' + QString::fromLatin1(c->metaObject()->className());
+    }
+
+    static QString registerX(QWidget* main)
+    {
+        QString out;
+        for (const QString& name : {kRegisterX, kAngleBesideX}) {
+            if (QWidget* c = main->findChild<QWidget*>(name); c && c->isVisibleTo(main))
+                out += line(u"!X"_s, name, shownText(c));
+        }
+        return out;
+    }
+
+    static QString window(const QString& key, QWidget* w)
+    {
+        QList<std::pair<QString, QString>> rows;
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (c->objectName().startsWith(u"qt_") || !c->isVisibleTo(w))
+                continue;
+            QString text = shownText(c);
+            if (text.isNull())
+                continue;
+            if (!c->isEnabled())
+                text += u" (off)"_s;
+            rows.append({nameOf(c), text});
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+        QString out = line(key, u"(title)"_s, w->windowTitle());
+        for (const auto& [name, text] : rows)
+            out += line(key, name, text);
+        return out;
+    }
+
+    FILE* m_file;
+};
+
+// ---------------------------------------------------------------- walk
+
+class RandomWalk {
+public:
+    explicit RandomWalk(quint32 seed) : m_rng(seed) { }
+
+    int below(int n) { return n <= 1 ? 0 : int(m_rng() % quint32(n)); }
+    bool chance(int percent) { return below(100) < percent; }
+    template <class T>
+    const T& oneOf(const QList<T>& list) { return list[below(int(list.size()))]; }
+
+    QString windowKey()
+    {
+        const auto& all = windowEntries();
+        return all[size_t(below(int(all.size())))].className;
+    }
+
+    // The next few actions in the window: one, or a run of keys that cuts
+    // a text.
+    QList<Action> next(const QString& key, QWidget* window)
+    {
+        if (chance(1))
+            return {{u"reopen"_s, key, QString(), QString(), -1}};
+        if (chance(9)) {
+            static const QList<QString> keys = {u"Tab"_s, u"Tab"_s, u"Tab"_s, u"Shift+Tab"_s, u"Enter"_s,
+                                                u"Space"_s, u"Escape"_s};
+            return {{u"focuskey"_s, key, QString(), oneOf(keys), -1}};
+        }
+        QList<QWidget*> controls;
+        for (QWidget* c : window->findChildren<QWidget*>()) {
+            if (c->objectName().isEmpty() || c->objectName().startsWith(u"qt_") || !c->isVisibleTo(window)
+                || !c->isEnabled())
+                continue;
+            if (takesText(c) || qobject_cast<QComboBox*>(c) || qobject_cast<QListWidget*>(c)
+                || qobject_cast<QAbstractButton*>(c) || c->inherits("ClickableLabel"))
+                controls << c;
+            // Results: a double click sends them to register X.
+            else if (auto* e = qobject_cast<QLineEdit*>(c); e && !qobject_cast<QComboBox*>(e->parentWidget()))
+                controls << c;
+        }
+        if (controls.isEmpty())
+            return {{u"focuskey"_s, key, QString(), u"Tab"_s, -1}};
+        QWidget* c = oneOf(controls);
+        // The exit button ends the episode: it is pressed less often.
+        if (auto* b = qobject_cast<QPushButton*>(c); b && b->text().contains(u"Выход") && chance(80))
+            c = oneOf(controls);
+        const QString name = c->objectName();
+        const auto act = [&](const QString& kind, const QString& text = QString(), int index = -1) {
+            return Action {kind, key, name, text, index};
+        };
+        if (takesText(c) && chance(75))
+            return editing(act, c);
+        if (auto* box = qobject_cast<QComboBox*>(c)) {
+            if (box->count() > 0 && chance(80)) {
+                const int i = below(box->count());
+                return {act(u"pick"_s, box->itemText(i), i)};
+            }
+            return {act(u"key"_s, chance(50) ? u"Down"_s : u"Up"_s)};
+        }
+        if (auto* list = qobject_cast<QListWidget*>(c)) {
+            if (list->count() > 0 && chance(80)) {
+                const int i = below(list->count());
+                return {act(u"row"_s, list->item(i)->text(), i)};
+            }
+            return {act(u"key"_s, chance(50) ? u"Down"_s : u"Up"_s)};
+        }
+        if (qobject_cast<QLineEdit*>(c))
+            return {act(u"dblclick"_s)};
+        if (qobject_cast<QLabel*>(c) && chance(10))
+            return {act(u"dblclick"_s)};
+        return {act(u"click"_s)};
+    }
+
+private:
+    template <class Act>
+    QList<Action> editing(const Act& act, QWidget* c)
+    {
+        static const QList<QString> numbers = {
+            u"0"_s,    u"1"_s,     u"2"_s,    u"5"_s,     u"10"_s,    u"20"_s,   u"57"_s,        u"100"_s,
+            u"12,5"_s, u"0,5"_s,   u"1.5"_s,  u"-3"_s,    u",5"_s,    u"3,"_s,   u"1e3"_s,       u"13,7"_s,
+            u" 180"_s, u"42,0"_s,  u"1,2,3"_s, u"857.0060"_s, u"0,73124,3"_s, u"99999"_s, u"0,001"_s, u"7,25"_s};
+        static const QList<QString> others = {u"abc"_s, u"x"_s, u"Ж"_s, u"-"_s, u" "_s, u","_s, u"."_s, u"М"_s};
+        const int what = below(100);
+        if (what < 30) {
+            QString digits;
+            for (int i = below(3); i >= 0; --i)
+                digits += QChar(u'0' + below(10));
+            return {act(u"type"_s, digits)};
+        }
+        if (what < 45)
+            return {act(u"type"_s, oneOf(numbers))};
+        if (what < 50)
+            return {act(u"type"_s, oneOf(others))};
+        if (what < 62) {
+            // Over the whole text, or where the cursor is.
+            QList<Action> run;
+            if (chance(70))
+                run << act(u"key"_s, u"Ctrl+A"_s);
+            QString text = chance(75) ? oneOf(numbers) : oneOf(others);
+            // An entry of the list, maybe with a blank at one end.
+            if (auto* box = qobject_cast<QComboBox*>(c); box && box->count() > 0 && chance(60)) {
+                text = box->itemText(below(box->count()));
+                if (chance(50))
+                    text = chance(50) ? text + u' ' : u' ' + text;
+            }
+            return run << act(u"paste"_s, text);
+        }
+        if (what < 80) {
+            // The text cut from its end.
+            QList<Action> run {act(u"key"_s, u"End"_s)};
+            for (int i = below(4); i >= 0; --i)
+                run << act(u"key"_s, u"Backspace"_s);
+            return run;
+        }
+        static const QList<QString> keys = {u"Backspace"_s, u"Delete"_s, u"Home"_s, u"End"_s, u"Ctrl+Z"_s,
+                                            u"Ctrl+A"_s};
+        return {act(u"key"_s, oneOf(keys))};
+    }
+
+    std::mt19937 m_rng;
+};
+
+// ---------------------------------------------------------------- main
+
+// The offscreen platform's notes on what it cannot do (raise, grab the
+// keyboard) are left out of the walker's messages.
+void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (text.startsWith(u"This plugin does not support"))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: larben_walk generate --seed S --actions N --log FILE --dump FILE\n"
+                         "       larben_walk replay --log FILE --dump FILE\n");
+    return 2;
+}
+
+class Walker {
+public:
+    Walker(FILE* dump, FILE* log) : m_dump(dump), m_log(log) { }
+
+    void run(const Action& a)
+    {
+        if (a.kind == u"open") {
+            ++m_episode;
+            m_episodeWindow = a.window;
+        }
+        if (m_log) {
+            const QByteArray line = (walk::formatAction(a) + u'\n').toUtf8();
+            std::fwrite(line.constData(), 1, size_t(line.size()), m_log);
+        }
+        const bool done = perform(a);
+        m_dump.step(++m_step, m_episode, a, done, m_episodeWindow);
+    }
+
+    int steps() const { return m_step; }
+
+private:
+    Dump m_dump;
+    FILE* m_log;
+    int m_step = 0;
+    int m_episode = 0;
+    QString m_episodeWindow;
+};
+
+int generate(quint32 seed, int actions, FILE* log, FILE* dumpFile)
+{
+    std::fprintf(log, "# larben walk: seed %u, %d actions\n", seed, actions);
+    RandomWalk random(seed);
+    Walker walker(dumpFile, log);
+    while (walker.steps() < actions) {
+        const QString key = random.windowKey();
+        walker.run({u"open"_s, key, QString(), QString(), -1});
+        const int length = 20 + random.below(130);
+        for (int i = 0; i < length && walker.steps() < actions - 1;) {
+            QWidget* window = shownWindow(key);
+            if (!window)
+                break;
+            for (const Action& a : random.next(key, window)) {
+                if (walker.steps() >= actions - 1)
+                    break;
+                walker.run(a);
+                ++i;
+            }
+        }
+        walker.run({u"close"_s, key, QString(), QString(), -1});
+    }
+    return 0;
+}
+
+int replay(FILE* log, FILE* dumpFile)
+{
+    QFile in;
+    if (!in.open(log, QIODevice::ReadOnly | QIODevice::Text))
+        return 2;
+    Walker walker(dumpFile, nullptr);
+    int number = 0;
+    while (!in.atEnd()) {
+        const QString line = QString::fromUtf8(in.readLine()).chopped(1);
+        ++number;
+        Action a;
+        QString error;
+        if (walk::parseAction(line, a, &error)) {
+            walker.run(a);
+        } else if (!error.isEmpty()) {
+            std::fprintf(stderr, "log line %d: %s\n", number, qPrintable(error));
+            return 2;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return usage();
+    const QByteArray mode(argv[1]);
+    quint32 seed = 1;
+    int actions = 20000;
+    const char* logName = nullptr;
+    const char* dumpName = nullptr;
+    for (int i = 2; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--seed"))
+            seed = quint32(std::strtoul(argv[i + 1], nullptr, 10));
+        else if (!std::strcmp(argv[i], "--actions"))
+            actions = std::atoi(argv[i + 1]);
+        else if (!std::strcmp(argv[i], "--log"))
+            logName = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--dump"))
+            dumpName = argv[i + 1];
+        else
+            return usage();
+    }
+    if ((mode != "generate" && mode != "replay") || !logName || !dumpName || actions < 2)
+        return usage();
+    FILE* log = std::fopen(logName, mode == "generate" ? "w" : "r");
+    FILE* dumpFile = std::fopen(dumpName, "w");
+    if (!log || !dumpFile) {
+        std::fprintf(stderr, "cannot open %s or %s\n", logName, dumpName);
+        return 2;
+    }
+
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareRuntimeFolder();
+    qInstallMessageHandler(quietPlatform);
+    QApplication app(argc, argv);
+    setUpApplication();
+    // A settings file of its own, empty at the start: both builds start alike.
+    QTemporaryDir settings;
+    SettingsFile::setFolder(settings.path());
+    setMessageHook([](const ShownMessage& m) { g_messages.append(m); });
+    // Printing is cancelled in its dialog; a mail link opens nothing.
+    setPrintDialogHook([](QPrinter&) { return false; });
+    setMailOpener([](const QUrl&) { });
+    registerProgramWindows();
+    openWindow(kMainWindow);
+    settle();
+
+    const int status = mode == "generate" ? generate(seed, actions, log, dumpFile) : replay(log, dumpFile);
+    std::fclose(log);
+    std::fclose(dumpFile);
+    closeOthers(true);
+    return status;
+}
