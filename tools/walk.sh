@@ -95,7 +95,9 @@ fi
 run=$cache/run
 rm -rf "$run"
 mkdir -p "$run"
-export LANG=$locale LC_ALL=$locale QT_QPA_PLATFORM=offscreen
+# The locale goes to the walkers alone (this shell may lack it).
+locale_env=(env "LANG=$locale" "LC_ALL=$locale")
+export QT_QPA_PLATFORM=offscreen
 case $screen in
   "") ;;
   150) export QT_QPA_PLATFORM=offscreen:configfile=$root/tests/support/screens/1366x768.json QT_SCALE_FACTOR=1.5 ;;
@@ -107,9 +109,9 @@ esac
 walk_part() {
   local k=$1 n=$2
   local s=$((seed + k - 1))
-  "$head_walk" generate --seed "$s" --actions "$n" --log "$run/walk-$k.log" --dump "$run/head-$k.dump" \
+  "${locale_env[@]}" "$head_walk" generate --seed "$s" --actions "$n" --log "$run/walk-$k.log" --dump "$run/head-$k.dump" \
     2>"$run/head-$k.err" || echo "walk: the working tree's walker $k stopped (status $?, see build-walk/run/head-$k.err)"
-  "$base_walk" replay --log "$run/walk-$k.log" --dump "$run/base-$k.dump" \
+  "${locale_env[@]}" "$base_walk" replay --log "$run/walk-$k.log" --dump "$run/base-$k.dump" \
     2>"$run/base-$k.err" || echo "walk: the base's walker $k stopped (status $?, see build-walk/run/base-$k.err)"
 }
 

@@ -1,9 +1,9 @@
 // Developer tool: a seeded random walk over every window of the program, as
 // a user goes: a window opened through the registry, numbers and texts typed
 // and pasted into its inputs and editable lists, Backspace, Delete, End,
-// Home, Ctrl+A and Ctrl+Z there, entries picked from opened lists and
-// clicked in list boxes, options, check boxes, pictures and buttons clicked
-// ("Считать" among them), Tab, Shift+Tab, Enter, Space and Escape pressed
+// Home, Ctrl+A and Ctrl+Z there, entries picked from opened lists (by the
+// arrow keys) and clicked in list boxes, options, check boxes, pictures and
+// buttons clicked ("Считать" among them), Tab, Shift+Tab, Enter, Space and Escape pressed
 // where the focus is, the window closed and opened again, then closed with
 // every window it opened (one episode), and the next window.
 //   larben_walk generate --seed S --actions N --log FILE --dump FILE
@@ -18,7 +18,9 @@
 // log gives the same dump on the same build; tools/walk.sh compares the
 // dumps of two builds. An action whose window or control is not shown or
 // not enabled is skipped, and the dump says so.
-#include "tools/walk/walk_log.h"
+// The walker is also built into another commit's tree: its own header is
+// found beside it, the program's headers in the tree built.
+#include "walk_log.h"
 
 #include "app/about/about_window.h"
 #include "app/program_windows_ui.h"
@@ -45,8 +47,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -54,6 +54,7 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 
@@ -159,37 +160,19 @@ void focusControl(QWidget* c)
         c->setFocus(Qt::MouseFocusReason);
 }
 
-// Opens the drop-down list with a click on its arrow, moves the pointer onto
-// the entry and clicks it. False when the list did not open.
+// Opens the drop-down list with Alt+Down, walks to the entry with the arrow
+// keys from the top and takes it with Enter. False when the list did not
+// open.
 bool pickFromOpenedList(QComboBox* box, int index)
 {
-    QStyleOptionComboBox option;
-    option.initFrom(box);
-    option.editable = box->isEditable();
-    option.subControls = QStyle::SC_All;
-    const QPoint arrow
-        = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box).center();
-    QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, arrow);
+    QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView* list = box->view();
     if (!list->isVisible())
         return false;
-    QWidget* viewport = list->viewport();
-    const auto moveTo = [viewport](QPoint at) {
-        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                         Qt::NoModifier);
-        QApplication::sendEvent(viewport, &move);
-    };
-    // The opened list takes a click only once the pointer has moved away
-    // from where the opening click was.
-    const QPoint clickedAt = viewport->mapFromGlobal(box->mapToGlobal(arrow));
-    const QRect area = viewport->rect();
-    moveTo(QPoint(clickedAt.x() > area.center().x() ? area.left() : area.right(),
-                  clickedAt.y() > area.center().y() ? area.top() : area.bottom()));
-    const QModelIndex entry = box->model()->index(index, box->modelColumn(), box->rootModelIndex());
-    list->scrollTo(entry);
-    const QPoint target = list->visualRect(entry).intersected(area).center();
-    moveTo(target);
-    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, target);
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < index; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
     if (list->isVisible())
         box->hidePopup();
     return true;
@@ -204,19 +187,17 @@ int entryOf(const QStringList& entries, const QString& text, int index)
     return index >= 0 && index < entries.size() ? index : -1;
 }
 
-QStringList entries(const QComboBox* box)
+// The texts of a drop-down list's or a list box's entries in their order.
+template <class List>
+QStringList entries(const List* list)
 {
     QStringList all;
-    for (int i = 0; i < box->count(); ++i)
-        all << box->itemText(i);
-    return all;
-}
-
-QStringList entries(const QListWidget* list)
-{
-    QStringList all;
-    for (int i = 0; i < list->count(); ++i)
-        all << list->item(i)->text();
+    for (int i = 0; i < list->count(); ++i) {
+        if constexpr (std::is_same_v<List, QComboBox>)
+            all << list->itemText(i);
+        else
+            all << list->item(i)->text();
+    }
     return all;
 }
 

@@ -1,4 +1,7 @@
-#include "tools/walk/walk_log.h"
+#include "walk_log.h"
+
+#include <algorithm>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -9,27 +12,20 @@ const QStringList kKinds = {u"open"_s,  u"close"_s, u"reopen"_s, u"type"_s,  u"p
                             u"focuskey"_s, u"pick"_s, u"row"_s,   u"click"_s, u"dblclick"_s};
 } // namespace
 
+// The characters written with a backslash, and the letter each is written as.
+constexpr char16_t kEscaped[][2] = {{u'\\', u'\\'}, {u'\t', u't'}, {u'\n', u'n'}, {u'\r', u'r'}};
+
 QString escapeField(const QString& field)
 {
     QString out;
     out.reserve(field.size());
     for (QChar c : field) {
-        switch (c.unicode()) {
-        case u'\\':
-            out += u"\\\\"_s;
-            break;
-        case u'\t':
-            out += u"\\t"_s;
-            break;
-        case u'\n':
-            out += u"\\n"_s;
-            break;
-        case u'\r':
-            out += u"\\r"_s;
-            break;
-        default:
+        const auto* found = std::find_if(std::begin(kEscaped), std::end(kEscaped),
+                                         [c](const auto& e) { return e[0] == c.unicode(); });
+        if (found == std::end(kEscaped))
             out += c;
-        }
+        else
+            out.append(u'\\').append(QChar((*found)[1]));
     }
     return out;
 }
@@ -44,15 +40,10 @@ QString unescapeField(const QString& field)
             out += c;
             continue;
         }
-        const QChar next = field[++i];
-        if (next == u't')
-            out += u'\t';
-        else if (next == u'n')
-            out += u'\n';
-        else if (next == u'r')
-            out += u'\r';
-        else
-            out += next;
+        const QChar letter = field[++i];
+        const auto* found = std::find_if(std::begin(kEscaped), std::end(kEscaped),
+                                         [letter](const auto& e) { return e[1] == letter.unicode(); });
+        out += found == std::end(kEscaped) ? letter : QChar((*found)[0]);
     }
     return out;
 }

@@ -8,5 +8,4 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 add_executable(larben_walk ${CMAKE_CURRENT_LIST_DIR}/walk.cpp ${CMAKE_CURRENT_LIST_DIR}/walk_log.cpp
   ${CMAKE_CURRENT_LIST_DIR}/walk_log.h)
 set_target_properties(larben_walk PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools/walk)
-target_include_directories(larben_walk PRIVATE ${LARBEN_WALK_ROOT})
 target_link_libraries(larben_walk PRIVATE larben_program Qt6::Test)
