@@ -20,7 +20,8 @@
 # Release flags through ccache: the base in a detached git worktree,
 # build-walk/base-src, built in build-walk/base-src/build-walk/base; the
 # working tree in build-walk/head. Both run the working tree's walker. The
-# logs, dumps and the walkers' messages stay in build-walk/run/.
+# logs, dumps and the walkers' messages stay in build-walk/run/. The
+# comparison's own checks: python3 tools/walk/test_compare.py
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -95,8 +96,9 @@ fi
 run=$cache/run
 rm -rf "$run"
 mkdir -p "$run"
-# The locale goes to the walkers alone (this shell may lack it).
-locale_env=(env "LANG=$locale" "LC_ALL=$locale")
+# The locale goes to the walkers alone (this shell may lack it); a walker
+# that hangs (a dialog it cannot close) is stopped after half an hour.
+locale_env=(timeout 1800 env "LANG=$locale" "LC_ALL=$locale")
 export QT_QPA_PLATFORM=offscreen
 case $screen in
   "") ;;
