@@ -526,6 +526,8 @@ private:
             u"12,5"_s, u"0,5"_s,   u"1.5"_s,  u"-3"_s,    u",5"_s,    u"3,"_s,   u"1e3"_s,       u"13,7"_s,
             u" 180"_s, u"42,0"_s,  u"1,2,3"_s, u"857.0060"_s, u"0,73124,3"_s, u"99999"_s, u"0,001"_s, u"7,25"_s};
         static const QList<QString> others = {u"abc"_s, u"x"_s, u"Ж"_s, u"-"_s, u" "_s, u","_s, u"."_s, u"М"_s};
+        // Texts copied from a table: of two lines, with a tab.
+        static const QList<QString> copied = {u"12\n5"_s, u"7\t8"_s};
         const int what = below(100);
         if (what < 30) {
             QString digits;
@@ -542,7 +544,7 @@ private:
             QList<Action> run;
             if (chance(70))
                 run << act(u"key"_s, u"Ctrl+A"_s);
-            QString text = chance(75) ? oneOf(numbers) : oneOf(others);
+            QString text = chance(75) ? oneOf(numbers) : chance(80) ? oneOf(others) : oneOf(copied);
             // An entry of the list, maybe with a blank at one end.
             if (auto* box = qobject_cast<QComboBox*>(c); box && box->count() > 0 && chance(60)) {
                 text = box->itemText(below(box->count()));

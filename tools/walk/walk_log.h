@@ -20,8 +20,6 @@ struct Action {
     QString text;
     // The entry's index (pick, row); -1 where none.
     int index = -1;
-
-    bool operator==(const Action&) const = default;
 };
 
 QString escapeField(const QString& field);
