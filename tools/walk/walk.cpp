@@ -44,6 +44,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -486,6 +487,29 @@ public:
         }
         if (controls.isEmpty())
             return {{u"focuskey"_s, key, QString(), u"Tab"_s, -1}};
+        // As a user goes about a calculation: now and then every input
+        // given a number that reads, then "Считать"; "Считать" more often
+        // than the other buttons.
+        QWidget* compute = nullptr;
+        for (QWidget* c : controls) {
+            if (auto* b = qobject_cast<QPushButton*>(c); b && !compute && b->text() == u"Считать")
+                compute = b;
+        }
+        const auto press = [&](QWidget* button) { return Action {u"click"_s, key, button->objectName(), {}, -1}; };
+        if (chance(6)) {
+            QList<Action> run;
+            for (QWidget* c : controls) {
+                if (auto* e = qobject_cast<QLineEdit*>(c); e && !e->isReadOnly())
+                    run << Action {u"key"_s, key, c->objectName(), u"Ctrl+A"_s, -1}
+                        << Action {u"type"_s, key, c->objectName(), readingNumber(), -1};
+            }
+            if (compute)
+                run << press(compute);
+            if (!run.isEmpty())
+                return run;
+        }
+        if (compute && chance(8))
+            return {press(compute)};
         QWidget* c = oneOf(controls);
         // The exit button ends the episode: it is pressed less often.
         if (auto* b = qobject_cast<QPushButton*>(c); b && b->text().contains(u"Выход") && chance(80))
@@ -518,6 +542,14 @@ public:
     }
 
 private:
+    // A number as the locale writes it: a whole one, or one with a fraction.
+    QString readingNumber()
+    {
+        if (chance(60))
+            return QString::number(1 + below(120));
+        return QString::number(below(50)) + QLocale().decimalPoint() + QString::number(1 + below(9));
+    }
+
     template <class Act>
     QList<Action> editing(const Act& act, QWidget* c)
     {
@@ -619,7 +651,7 @@ int generate(quint32 seed, int actions, FILE* log, FILE* dumpFile)
     std::fprintf(log, "# larben walk: seed %u, %d actions\n", seed, actions);
     RandomWalk random(seed);
     Walker walker(dumpFile, log);
-    while (walker.steps() < actions) {
+    while (walker.steps() < actions - 1) {
         const QString key = random.windowKey();
         walker.run({u"open"_s, key, QString(), QString(), -1});
         const int length = 20 + random.below(130);
