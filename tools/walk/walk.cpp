@@ -4,8 +4,9 @@
 // Home, Ctrl+A and Ctrl+Z there, entries picked from opened lists (by the
 // arrow keys) and clicked in list boxes, options, check boxes, pictures and
 // buttons clicked ("Считать" among them), Tab, Shift+Tab, Enter, Space and Escape pressed
-// where the focus is, the window closed and opened again, then closed with
-// every window it opened (one episode), and the next window.
+// where the focus is, the window closed and opened again, now and then every
+// input given a number that reads and "Считать" pressed, then the window
+// closed with every window it opened (one episode), and the next window.
 //   larben_walk generate --seed S --actions N --log FILE --dump FILE
 //   larben_walk replay --log FILE --dump FILE
 // generate writes the actions it takes to the log (tools/walk/walk_log.h);
