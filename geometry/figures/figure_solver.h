@@ -109,7 +109,9 @@ enum class FinalCheck { None, Positive, NotNegative };
 struct SolverSpec {
     void (*solve)(FigureContext&);
     FinalCheck check; // the test of the shown rows after a run
-    int lastChecked;  // rows 0..lastChecked are tested
+    // Rows 0..lastChecked are tested; none: every row of the figure, up to
+    // its last (FigureEntry::lastRow).
+    std::optional<int> lastChecked = std::nullopt;
 };
 // The solver of a figure whose variants derive their rows each on its own:
 // runs the chosen variant's FigureVariant::derive; no such variant fails the
