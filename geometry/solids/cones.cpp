@@ -48,8 +48,11 @@ QString caption(Quantity quantity)
     case BaseArea: return kBaseAreaCaption;
     case Lateral: return kLateralArea;
     case FullArea: return kFullAreaCaption;
-    default: return kVolumeCaption;
+    case Volume: return kVolumeCaption;
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 bool isAngle(Quantity quantity) { return quantity == Slope || quantity == Apex || quantity == Sector; }
@@ -116,8 +119,11 @@ QString caption(Quantity quantity)
     case FullArea: return kFullAreaCaption;
     case AxialArea: return kAxialArea;
     case Volume: return kVolumeCaption;
-    default: return kCircumscribedCaption;
+    case Circumscribed: return kCircumscribedCaption;
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 bool isAngle(Quantity quantity) { return quantity == Slope; }
@@ -214,8 +220,11 @@ QString caption(Quantity quantity)
     case Diagonal: return u"Диагональ осевого сечения"_s;
     case AxialArea: return kAxialArea;
     case DiagonalAngle: return u"Угол между диагональю осевого сечения и основанием"_s;
-    default: return kCircumscribedCaption;
+    case Circumscribed: return kCircumscribedCaption;
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 bool isAngle(Quantity quantity) { return quantity == DiagonalAngle; }

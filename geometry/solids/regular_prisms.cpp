@@ -67,8 +67,11 @@ QString caption(Quantity quantity)
     case ChordSectionABCD: return u"Площадь сечения ABCD"_s;
     case ChordBC: return u"Диагональ BC"_s;
     case SectionDiagonalAC: return u"Диагональ сечения AC"_s;
-    default: return u"Угол между диагональю AC и основанием"_s;
+    case SectionAngleAC: return u"Угол между диагональю AC и основанием"_s;
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 bool isAngle(Quantity quantity)
