@@ -286,7 +286,7 @@ SolidCaptions rectangularBoxCaptions(int variant, int /*choice*/)
 void solveRectangularBox(SolidContext& c)
 {
     using namespace box;
-    const BoxVariant* v = chosenVariant(c, kBoxVariants, rectangularBoxFailure);
+    const BoxVariant* v = chosenVariant(c, kBoxVariants);
     if (!v)
         return;
     const SolidLayout<Box> layout = boxLayoutOf(*v);

@@ -162,7 +162,7 @@ void solveRegularPyramid(SolidContext& c)
 {
     using namespace regular_pyramid;
     const SolverInput& in = c.in();
-    const Variant* v = chosenVariant(c, kVariants, regularPyramidFailure);
+    const Variant* v = chosenVariant(c, kVariants);
     if (!v)
         return;
     NamedSolidRun<Quantity> run(c, v->layout);
