@@ -218,10 +218,7 @@ constexpr FigureVariant kOvalVariants[] = {
 };
 
 // Writes the larger of sizes a and b into a, the smaller into b.
-void putLargerFirst(FigureContext& c)
-{
-    c.putInOrder(SizeA, SizeB, InputOrder::LargerFirst);
-}
+void putLargerFirst(FigureContext& c) { putInOrder(c, SizeA, SizeB, InputOrder::LargerFirst); }
 
 // The perimeter of an ellipse of semi-axes a ≥ b, exact to the double: the
 // complete elliptic integral of the second kind by the arithmetic-geometric

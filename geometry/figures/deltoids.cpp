@@ -503,7 +503,7 @@ void solveConcaveDeltoid(FigureContext& c)
 {
     using namespace deltoid;
     if (c.holds(SideA) && c.holds(SideB))
-        c.putInOrder(SideA, SideB, InputOrder::SmallerFirst);
+        putInOrder(c, SideA, SideB, InputOrder::SmallerFirst);
     solveByVariant(c);
 }
 

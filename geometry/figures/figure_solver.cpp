@@ -13,54 +13,56 @@ namespace {
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 // The figures built, one line each in any order: the figure, its solver and
-// its final check.
+// its final check, over the figure's rows unless a line says to which row.
 struct SolverLine {
     Figure figure;
     SolverSpec spec;
 };
 constexpr SolverLine kSolvers[] = {
-    { Figure::Square, { solveByVariant, FinalCheck::None, -1 } },
-    { Figure::Rectangle, { solveByVariant, FinalCheck::None, -1 } },
-    { Figure::RoundedRectangle, { solveByVariant, FinalCheck::None, -1 } },
-    { Figure::HollowRoundedRectangle, { solveByVariant, FinalCheck::Positive, 4 } },
-    { Figure::Parallelogram, { solveByVariant, FinalCheck::Positive, 6 } },
-    { Figure::Rhombus, { solveByVariant, FinalCheck::Positive, 5 } },
-    { Figure::Circle, { solveByVariant, FinalCheck::NotNegative, 2 } },
-    { Figure::Ring, { solveByVariant, FinalCheck::NotNegative, 4 } },
-    { Figure::Ellipse, { solveEllipse, FinalCheck::NotNegative, 6 } },
-    { Figure::Oval, { solveOval, FinalCheck::NotNegative, 2 } },
-    { Figure::Sector, { solveByVariant, FinalCheck::NotNegative, 3 } },
-    { Figure::RingSector, { solveRingSector, FinalCheck::NotNegative, 4 } },
-    { Figure::Segment, { solveByVariant, FinalCheck::NotNegative, 5 } },
-    { Figure::RegularPolygon, { solveRegularPolygon, FinalCheck::None, -1 } },
-    { Figure::SixPointedStar, { solveSixPointedStar, FinalCheck::Positive, 4 } },
-    { Figure::RegularStar, { solveRegularStar, FinalCheck::Positive, 7 } },
-    { Figure::FivePointedStar, { solveFivePointedStar, FinalCheck::Positive, 4 } },
+    { Figure::Square, { solveByVariant, FinalCheck::None } },
+    { Figure::Rectangle, { solveByVariant, FinalCheck::None } },
+    { Figure::RoundedRectangle, { solveByVariant, FinalCheck::None } },
+    { Figure::HollowRoundedRectangle, { solveByVariant, FinalCheck::Positive } },
+    { Figure::Parallelogram, { solveByVariant, FinalCheck::Positive } },
+    { Figure::Rhombus, { solveByVariant, FinalCheck::Positive } },
+    { Figure::Circle, { solveByVariant, FinalCheck::NotNegative } },
+    { Figure::Ring, { solveByVariant, FinalCheck::NotNegative } },
+    { Figure::Ellipse, { solveEllipse, FinalCheck::NotNegative } },
+    { Figure::Oval, { solveOval, FinalCheck::NotNegative } },
+    { Figure::Sector, { solveByVariant, FinalCheck::NotNegative } },
+    { Figure::RingSector, { solveRingSector, FinalCheck::NotNegative } },
+    { Figure::Segment, { solveByVariant, FinalCheck::NotNegative } },
+    { Figure::RegularPolygon, { solveRegularPolygon, FinalCheck::None } },
+    { Figure::SixPointedStar, { solveSixPointedStar, FinalCheck::Positive } },
+    { Figure::RegularStar, { solveRegularStar, FinalCheck::Positive } },
+    { Figure::FivePointedStar, { solveFivePointedStar, FinalCheck::Positive } },
+    // The saw star tests its angles, side and pitch, not its perimeter and
+    // area.
     { Figure::SawStar, { solveSawStar, FinalCheck::Positive, 3 } },
-    { Figure::Pentagon, { solveTabledRegularPolygon, FinalCheck::None, -1 } },
-    { Figure::Hexagon, { solveTabledRegularPolygon, FinalCheck::None, -1 } },
-    { Figure::Octagon, { solveTabledRegularPolygon, FinalCheck::None, -1 } },
-    { Figure::Wave, { solveWave, FinalCheck::Positive, 3 } },
-    { Figure::MultipleWave, { solveMultipleWave, FinalCheck::Positive, 4 } },
-    { Figure::IBeam, { solveIBeam, FinalCheck::None, -1 } },
-    { Figure::Channel, { solveChannel, FinalCheck::None, -1 } },
-    { Figure::BentChannel, { solveBentChannel, FinalCheck::None, -1 } },
-    { Figure::EqualAngle, { solveEqualAngle, FinalCheck::None, -1 } },
-    { Figure::UnequalAngle, { solveUnequalAngle, FinalCheck::None, -1 } },
-    { Figure::BentEqualAngle, { solveBentEqualAngle, FinalCheck::None, -1 } },
-    { Figure::BentUnequalAngle, { solveBentUnequalAngle, FinalCheck::None, -1 } },
-    { Figure::ConvexDeltoid, { solveByVariant, FinalCheck::Positive, 6 } },
-    { Figure::ConcaveDeltoid, { solveConcaveDeltoid, FinalCheck::NotNegative, 7 } },
-    { Figure::RightTriangle, { solveRightTriangle, FinalCheck::Positive, 6 } },
-    { Figure::EquilateralTriangle, { solveByVariant, FinalCheck::Positive, 4 } },
-    { Figure::IsoscelesTriangle, { solveByVariant, FinalCheck::Positive, 6 } },
-    { Figure::Triangle, { solveByVariant, FinalCheck::Positive, 15 } },
-    { Figure::IsoscelesTrapezoid, { solveIsoscelesTrapezoid, FinalCheck::Positive, 7 } },
-    { Figure::Trapezoid, { solveByVariant, FinalCheck::Positive, 10 } },
-    { Figure::RightTrapezoid, { solveByVariant, FinalCheck::Positive, 7 } },
-    { Figure::TwoCirclesAdded, { solveByVariant, FinalCheck::NotNegative, 3 } },
-    { Figure::Crescent, { solveByVariant, FinalCheck::Positive, 6 } },
-    { Figure::TwoCirclesSubtracted, { solveByVariant, FinalCheck::Positive, 5 } },
+    { Figure::Pentagon, { solveTabledRegularPolygon, FinalCheck::None } },
+    { Figure::Hexagon, { solveTabledRegularPolygon, FinalCheck::None } },
+    { Figure::Octagon, { solveTabledRegularPolygon, FinalCheck::None } },
+    { Figure::Wave, { solveWave, FinalCheck::Positive } },
+    { Figure::MultipleWave, { solveMultipleWave, FinalCheck::Positive } },
+    { Figure::IBeam, { solveIBeam, FinalCheck::None } },
+    { Figure::Channel, { solveChannel, FinalCheck::None } },
+    { Figure::BentChannel, { solveBentChannel, FinalCheck::None } },
+    { Figure::EqualAngle, { solveEqualAngle, FinalCheck::None } },
+    { Figure::UnequalAngle, { solveUnequalAngle, FinalCheck::None } },
+    { Figure::BentEqualAngle, { solveBentEqualAngle, FinalCheck::None } },
+    { Figure::BentUnequalAngle, { solveBentUnequalAngle, FinalCheck::None } },
+    { Figure::ConvexDeltoid, { solveByVariant, FinalCheck::Positive } },
+    { Figure::ConcaveDeltoid, { solveConcaveDeltoid, FinalCheck::NotNegative } },
+    { Figure::RightTriangle, { solveRightTriangle, FinalCheck::Positive } },
+    { Figure::EquilateralTriangle, { solveByVariant, FinalCheck::Positive } },
+    { Figure::IsoscelesTriangle, { solveByVariant, FinalCheck::Positive } },
+    { Figure::Triangle, { solveByVariant, FinalCheck::Positive } },
+    { Figure::IsoscelesTrapezoid, { solveIsoscelesTrapezoid, FinalCheck::Positive } },
+    { Figure::Trapezoid, { solveByVariant, FinalCheck::Positive } },
+    { Figure::RightTrapezoid, { solveByVariant, FinalCheck::Positive } },
+    { Figure::TwoCirclesAdded, { solveByVariant, FinalCheck::NotNegative } },
+    { Figure::Crescent, { solveByVariant, FinalCheck::Positive } },
+    { Figure::TwoCirclesSubtracted, { solveByVariant, FinalCheck::Positive } },
 };
 
 // The chosen variant of a run's figure; none for a figure not built or a
@@ -222,7 +224,7 @@ FigureOutcome runFigure(const FigureRun& run)
             : parseNumber(shown.rows[i]).value_or(kNoValue);
     }
     if (spec->check != FinalCheck::None) {
-        for (int i = 0; i <= spec->lastChecked; ++i) {
+        for (int i = 0; i <= spec->lastChecked.value_or(outcome.lastRow); ++i) {
             if (!output.rows[static_cast<std::size_t>(i)] || !passes(tested[static_cast<std::size_t>(i)], spec->check))
                 return endShort(outcome, FigureOutcome::Status::Failed, kInputErrorMessage, -1);
         }

@@ -8,7 +8,6 @@
 // own (figure_solvers.h) with a check common to its variants or without
 // variants to choose; the dispatch table figure -> solver lives in
 // figure_solver.cpp.
-#include "common/geometry_helpers.h"
 #include "geometry/frame/solver_frame.h"
 #include "geometry/figures/figure_table.h"
 #include "geometry/figures/figure_text.h"
@@ -60,9 +59,6 @@ struct FigureOutcome {
     int focusInput = -1; // the input that takes the focus after the message
 };
 
-// Two given lengths written back in order: the smaller or the larger first.
-enum class InputOrder { SmallerFirst, LargerFirst };
-
 // The working state of one figure's solver run: the frame's context, with
 // the inputs read as texts. A solver reads an input and writes a row by the
 // quantity its variant names there (FigureVariant::inputs, ::results): never
@@ -91,23 +87,9 @@ public:
         const std::optional<int> input = heldInput(quantity);
         return input ? text(*input) : QString();
     }
-    // Writes two given lengths back in order, the smaller (or the larger)
-    // of them into the input of `first` and the other into that of
-    // `second`, and gives them back so, unrounded.
-    template <QuantityName Quantity>
-    std::pair<double, double> putInOrder(Quantity first, Quantity second, InputOrder order)
-    {
-        const double x = given(first);
-        const double y = given(second);
-        const std::pair<double, double> ordered = order == InputOrder::SmallerFirst
-            ? std::pair { smallerOf(x, y), largerOf(x, y) }
-            : std::pair { largerOf(x, y), smallerOf(x, y) };
-        rewrite(first, ordered.first);
-        rewrite(second, ordered.second);
-        return ordered;
-    }
     // The rows are written by quantity with set() and setAngle(), an input
-    // written back with rewrite(), all of the frame.
+    // written back with rewrite() (two in order with putInOrder()), all of
+    // the frame.
 
     // The count in a list text (N or k); no whole number fails the run.
     int count(const QString& text);
@@ -127,7 +109,9 @@ enum class FinalCheck { None, Positive, NotNegative };
 struct SolverSpec {
     void (*solve)(FigureContext&);
     FinalCheck check; // the test of the shown rows after a run
-    int lastChecked;  // rows 0..lastChecked are tested
+    // Rows 0..lastChecked are tested; none: every row of the figure, up to
+    // its last (FigureEntry::lastRow).
+    std::optional<int> lastChecked = std::nullopt;
 };
 // The solver of a figure whose variants derive their rows each on its own:
 // runs the chosen variant's FigureVariant::derive; no such variant fails the

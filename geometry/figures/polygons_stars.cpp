@@ -406,7 +406,7 @@ void solveRegularStar(FigureContext& c)
 void solveSawStar(FigureContext& c)
 {
     using namespace star;
-    c.putInOrder(Circumscribed, Inscribed, InputOrder::LargerFirst);
+    putInOrder(c, Circumscribed, Inscribed, InputOrder::LargerFirst);
     const double outer = c.given(Circumscribed);
     const double inner = c.given(Inscribed);
     const int n = c.countN();

@@ -302,7 +302,7 @@ void fromHeightWidthAndAngle(FigureContext& c)
 
 void fromSidesAndAngle(FigureContext& c)
 {
-    c.putInOrder(SideA, SideB, InputOrder::LargerFirst);
+    putInOrder(c, SideA, SideB, InputOrder::LargerFirst);
     Shape t;
     t.a = c.given(SideA);
     t.b = c.given(SideB);
@@ -317,7 +317,7 @@ void fromSidesAndAngle(FigureContext& c)
 // The side before the perimeter.
 void fromSidePerimeterAndAngle(FigureContext& c)
 {
-    c.putInOrder(SideA, Perimeter, InputOrder::SmallerFirst);
+    putInOrder(c, SideA, Perimeter, InputOrder::SmallerFirst);
     Shape t;
     t.a = c.given(SideA);
     const double p = c.given(Perimeter);
@@ -349,7 +349,7 @@ void fromSideAreaAndAngle(FigureContext& c)
 // The sides and a diagonal: the long one d1 or the short one d2.
 void fromSidesAndDiagonal(FigureContext& c, Quantity diagonalGiven)
 {
-    c.putInOrder(SideA, SideB, InputOrder::LargerFirst);
+    putInOrder(c, SideA, SideB, InputOrder::LargerFirst);
     Shape t;
     t.a = c.given(SideA);
     t.b = c.given(SideB);
@@ -365,7 +365,7 @@ void fromSidesAndDiagonal(FigureContext& c, Quantity diagonalGiven)
 
 void fromSidesAndHeight(FigureContext& c)
 {
-    c.putInOrder(SideA, SideB, InputOrder::LargerFirst);
+    putInOrder(c, SideA, SideB, InputOrder::LargerFirst);
     Shape t;
     t.a = c.given(SideA);
     t.b = c.given(SideB);
@@ -378,7 +378,7 @@ void fromSidesAndHeight(FigureContext& c)
 
 void fromDiagonalsAndAngle(FigureContext& c)
 {
-    c.putInOrder(D1, D2, InputOrder::LargerFirst);
+    putInOrder(c, D1, D2, InputOrder::LargerFirst);
     Shape t;
     const double d1 = c.given(D1);
     const double d2 = c.given(D2);

@@ -157,7 +157,7 @@ constexpr FigureVariant kVariants[] = {
         { u"Угол A = ", AngleA }, { u"Угол C = ", AngleC },
         [](FigureContext& c) {
             Shape t;
-            std::tie(t.a, t.b) = c.putInOrder(BaseA, BaseB, InputOrder::LargerFirst);
+            std::tie(t.a, t.b) = putInOrder(c, BaseA, BaseB, InputOrder::LargerFirst);
             t.side = c.given(Side);
             t.h = c.root(squared(t.side) - squared(t.a / 2 - t.b / 2));
             t.angleA = c.arcSin(c.quotient(t.h, t.side));
@@ -259,7 +259,7 @@ void fromShiftBasesAndHeight(FigureContext& c)
 void fromSides(FigureContext& c)
 {
     Shape t;
-    std::tie(t.a, t.base) = c.putInOrder(BaseA, BaseC, InputOrder::SmallerFirst);
+    std::tie(t.a, t.base) = putInOrder(c, BaseA, BaseC, InputOrder::SmallerFirst);
     t.b = c.given(SideB);
     t.d = c.given(SideD);
     if (c.stopped())

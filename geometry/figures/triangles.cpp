@@ -125,7 +125,7 @@ void fromLegAndAngleA(FigureContext& c)
 
 void fromLegs(FigureContext& c)
 {
-    c.putInOrder(SideA, SideB, InputOrder::SmallerFirst);
+    putInOrder(c, SideA, SideB, InputOrder::SmallerFirst);
     Shape s;
     s.a = c.given(SideA);
     s.b = c.given(SideB);
@@ -139,7 +139,7 @@ void fromLegs(FigureContext& c)
 
 void fromLegAndHypotenuse(FigureContext& c)
 {
-    c.putInOrder(SideA, SideC, InputOrder::SmallerFirst);
+    putInOrder(c, SideA, SideC, InputOrder::SmallerFirst);
     Shape s;
     s.a = c.given(SideA);
     s.hyp = c.given(SideC);

@@ -41,7 +41,7 @@ enum Quantity {
 // into that of R, and gives them back in that order.
 std::pair<double, double> putSmallerRadiusFirst(FigureContext& c)
 {
-    c.putInOrder(SmallRadius, LargeRadius, InputOrder::SmallerFirst);
+    putInOrder(c, SmallRadius, LargeRadius, InputOrder::SmallerFirst);
     return { c.given(SmallRadius), c.given(LargeRadius) };
 }
 

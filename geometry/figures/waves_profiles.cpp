@@ -48,10 +48,7 @@ WaveArcs waveArcs(FigureContext& c, double w, double h, double a)
     return { radius, 2 * c.arcSin(c.quotient(w / 4, radius)) };
 }
 
-void orderHeights(FigureContext& c)
-{
-    c.putInOrder(Height, EdgeHeight, InputOrder::LargerFirst);
-}
+void orderHeights(FigureContext& c) { putInOrder(c, Height, EdgeHeight, InputOrder::LargerFirst); }
 
 } // namespace wave
 
@@ -148,7 +145,7 @@ constexpr DimensionField kDimensionFields[] = {
 void solveProfile(FigureContext& c, const Profile& profile)
 {
     if (profile.ordersFlanges) {
-        c.putInOrder(FlangeB, FlangeB2, InputOrder::SmallerFirst);
+        putInOrder(c, FlangeB, FlangeB2, InputOrder::SmallerFirst);
     }
     Dimensions d;
     for (const DimensionField& dimension : kDimensionFields) {

@@ -11,6 +11,7 @@
 // (figure_solver.h), solidShowRules and kSolidTypedInputs (solids.h), and
 // each window's RowToX (solver_frame_ui.h).
 #include "common/angle_text.h"
+#include "common/geometry_helpers.h"
 #include "geometry/frame/checked_arithmetic.h"
 #include "geometry/frame/quantity_name.h"
 
@@ -218,6 +219,26 @@ private:
     std::vector<int> m_rowQuantities;
     std::vector<int> m_inputQuantities;
 };
+
+// Two given lengths written back in order: the smaller or the larger first.
+enum class InputOrder { SmallerFirst, LargerFirst };
+
+// Writes two given lengths back in order, the smaller (or the larger) of
+// them into the input of `first` and the other into that of `second`, and
+// gives them back so, unrounded: for any run that reads a given quantity by
+// name and writes it back (a figure's context, a solid's named run).
+template <class Run, QuantityName Quantity>
+std::pair<double, double> putInOrder(Run& run, Quantity first, Quantity second, InputOrder order)
+{
+    const double x = run.given(first);
+    const double y = run.given(second);
+    const std::pair<double, double> ordered = order == InputOrder::SmallerFirst
+        ? std::pair { smallerOf(x, y), largerOf(x, y) }
+        : std::pair { largerOf(x, y), smallerOf(x, y) };
+    run.rewrite(first, ordered.first);
+    run.rewrite(second, ordered.second);
+    return ordered;
+}
 
 // How a number is written back into a box: into an input after a check or a
 // solver's rewrite, into a row sent to register X.

@@ -24,9 +24,12 @@ QString caption(Quantity quantity)
         return u"Радиус шара"_s;
     case Surface:
         return u"Площадь поверхности"_s;
-    default:
+    case Volume:
         return u"Объем шара"_s;
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 using Values = std::array<double, kQuantities>;

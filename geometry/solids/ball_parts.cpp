@@ -41,8 +41,11 @@ QString caption(Quantity quantity)
     case SectionArea: return u"Площадь сечения"_s;
     case Curved: return u"Площадь боковой поверхности сегмента"_s;
     case FullArea: return u"Площадь полной поверхности  сегмента"_s;
-    default: return u"Объем сегмента шара"_s;
+    case Volume: return u"Объем сегмента шара"_s;
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 const std::vector<Quantity> kRest = { Perimeter, SectionArea, Curved, FullArea, Volume };
@@ -102,8 +105,11 @@ QString caption(Quantity quantity)
     case TopArea: return u"Площадь вершины"_s;
     case Curved: return u"Площадь боковая"_s;
     case FullArea: return u"Площадь полная"_s;
-    default: return kVolumeCaption;
+    case Volume: return kVolumeCaption;
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 const std::vector<Quantity> kRest = { BaseArea, TopArea, Curved, FullArea, Volume };
@@ -190,8 +196,11 @@ QString caption(Quantity quantity)
     case Cone: return u"Площадь конуса"_s;
     case Cap: return u"Площадь сегмента"_s;
     case FullArea: return u"Площадь общая"_s;
-    default: return kVolumeCaption;
+    case Volume: return kVolumeCaption;
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 const SolidLayout<Quantity> kLayout { { BallRadius, SectionRadius }, { Height, Apex, Cone, Cap, FullArea, Volume } };

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -23,19 +24,6 @@ const QString kAxialArea = u"Площадь осевого сечения"_s;
 
 // A given angle in degrees, in radians.
 double radiansOf(double degrees) { return degrees * kPi / 180; }
-
-// Two given lengths in order, the smaller into `smaller`, and both written
-// back so.
-template <class Quantity, class Values>
-void putInOrder(NamedSolidRun<Quantity>& run, Values& q, Quantity smaller, Quantity larger)
-{
-    const double first = run.given(smaller);
-    const double second = run.given(larger);
-    q[smaller] = smallerOf(first, second);
-    q[larger] = largerOf(first, second);
-    run.rewrite(smaller, q[smaller]);
-    run.rewrite(larger, q[larger]);
-}
 
 // The cone's own names, apart from the other solids' in a merged compile.
 namespace cone {
@@ -60,8 +48,11 @@ QString caption(Quantity quantity)
     case BaseArea: return kBaseAreaCaption;
     case Lateral: return kLateralArea;
     case FullArea: return kFullAreaCaption;
-    default: return kVolumeCaption;
+    case Volume: return kVolumeCaption;
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 bool isAngle(Quantity quantity) { return quantity == Slope || quantity == Apex || quantity == Sector; }
@@ -81,13 +72,13 @@ const Variant kVariants[] = {
     }},
     {{{Radius, Generatrix}, followedBy({Height, Slope}, kRest)}, [](NamedSolidRun<Quantity>& run, Values& q) {
         SolidContext& c = run.context();
-        putInOrder(run, q, Radius, Generatrix);
+        std::tie(q[Radius], q[Generatrix]) = putInOrder(run, Radius, Generatrix, InputOrder::SmallerFirst);
         q[Height] = c.root(q[Generatrix] * q[Generatrix] - q[Radius] * q[Radius]);
         q[Slope] = std::atan(c.quotient(q[Height], q[Radius]));
     }},
     {{{Height, Generatrix}, followedBy({Radius, Slope}, kRest)}, [](NamedSolidRun<Quantity>& run, Values& q) {
         SolidContext& c = run.context();
-        putInOrder(run, q, Height, Generatrix);
+        std::tie(q[Height], q[Generatrix]) = putInOrder(run, Height, Generatrix, InputOrder::SmallerFirst);
         q[Radius] = c.root(q[Generatrix] * q[Generatrix] - q[Height] * q[Height]);
         q[Slope] = std::atan(c.quotient(q[Height], q[Radius]));
     }},
@@ -128,8 +119,11 @@ QString caption(Quantity quantity)
     case FullArea: return kFullAreaCaption;
     case AxialArea: return kAxialArea;
     case Volume: return kVolumeCaption;
-    default: return kCircumscribedCaption;
+    case Circumscribed: return kCircumscribedCaption;
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 bool isAngle(Quantity quantity) { return quantity == Slope; }
@@ -159,7 +153,7 @@ const Variant kVariants[] = {
     {{{UpperRadius, LowerRadius, Height}, followedBy({Generatrix, Slope}, kRest)},
      [](NamedSolidRun<Quantity>& run, Values& q) {
         SolidContext& c = run.context();
-        putInOrder(run, q, UpperRadius, LowerRadius);
+        std::tie(q[UpperRadius], q[LowerRadius]) = putInOrder(run, UpperRadius, LowerRadius, InputOrder::SmallerFirst);
         const double over = q[LowerRadius] - q[UpperRadius];
         q[Generatrix] = c.root(over * over + q[Height] * q[Height]);
         q[Slope] = c.arcSin(c.quotient(q[Height], q[Generatrix]));
@@ -167,7 +161,7 @@ const Variant kVariants[] = {
     {{{UpperRadius, LowerRadius, Generatrix}, followedBy({Height, Slope}, kRest)},
      [](NamedSolidRun<Quantity>& run, Values& q) {
         SolidContext& c = run.context();
-        putInOrder(run, q, UpperRadius, LowerRadius);
+        std::tie(q[UpperRadius], q[LowerRadius]) = putInOrder(run, UpperRadius, LowerRadius, InputOrder::SmallerFirst);
         const double over = q[LowerRadius] - q[UpperRadius];
         if (over >= q[Generatrix]) {
             // The given lengths stay written back in order.
@@ -226,8 +220,11 @@ QString caption(Quantity quantity)
     case Diagonal: return u"Диагональ осевого сечения"_s;
     case AxialArea: return kAxialArea;
     case DiagonalAngle: return u"Угол между диагональю осевого сечения и основанием"_s;
-    default: return kCircumscribedCaption;
+    case Circumscribed: return kCircumscribedCaption;
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 bool isAngle(Quantity quantity) { return quantity == DiagonalAngle; }

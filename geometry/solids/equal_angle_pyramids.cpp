@@ -70,8 +70,11 @@ QString rowCaption(Quantity quantity)
     case BaseArea: return u"Площадь основания"_s;
     case Lateral: return u"Площадь боковой поверхности"_s;
     case Total: return u"Площадь полной поверхности"_s;
-    default: return u"Объем"_s;
+    case Volume: return u"Объем"_s;
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 // The angle A written with a Cyrillic letter: among the rows over a

@@ -74,8 +74,12 @@ QString sharedCaption(Quantity quantity)
     case Total: return kFullAreaCaption;
     case SectionBde: return u"Площадь сечения BDE"_s;
     case SectionAde: return u"Площадь сечения ADE"_s;
-    default: return kVolumeCaption;
+    case Volume: return kVolumeCaption;
+    case EdgeAngle: // each pyramid words its own (Wording)
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 // A caption a pyramid words its own way.

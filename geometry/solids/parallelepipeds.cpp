@@ -48,8 +48,11 @@ QString boxRowCaption(Box quantity)
     case BaseDiagonal: return u"Диагональ основания AC"_s;
     case FaceDiagonalAf: return u"Диагональ боковой грани AF"_s;
     case FaceDiagonalAh: return u"Диагональ боковой грани AH"_s;
-    default: return u"Радиус описанного шара"_s;
+    case Circumscribed: return u"Радиус описанного шара"_s;
+    case kBoxQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 QString boxInputCaption(Box quantity)
@@ -57,6 +60,7 @@ QString boxInputCaption(Box quantity)
     switch (quantity) {
     case Height: return u"Высота AE (BF, CG, DH)"_s;
     case Angle: return u"Угол между диагональю параллелепипеда AG и основанием"_s;
+    // Every other input reads as its row, whose switch holds every quantity.
     default: return boxRowCaption(quantity);
     }
 }
@@ -180,8 +184,11 @@ QString obliqueRowCaption(Oblique quantity)
     case DiagonalAg: return u"Диагональ AG"_s;
     case DiagonalCe: return u"Диагональ CE"_s;
     case DiagonalBh: return u"Диагональ BH"_s;
-    default: return u"Диагональ DF"_s;
+    case DiagonalDf: return u"Диагональ DF"_s;
+    case kObliqueQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 // The given angles of the edge and of the faces stand indented under the
@@ -194,6 +201,7 @@ QString obliqueInputCaption(Oblique quantity)
     case AbfeAngle:
     case AdheAngle:
         return u"  "_s + obliqueRowCaption(quantity);
+    // Every other input reads as its row, whose switch holds every quantity.
     default:
         return obliqueRowCaption(quantity);
     }
@@ -278,7 +286,7 @@ SolidCaptions rectangularBoxCaptions(int variant, int /*choice*/)
 void solveRectangularBox(SolidContext& c)
 {
     using namespace box;
-    const BoxVariant* v = chosenVariant(c, kBoxVariants, rectangularBoxFailure);
+    const BoxVariant* v = chosenVariant(c, kBoxVariants);
     if (!v)
         return;
     const SolidLayout<Box> layout = boxLayoutOf(*v);

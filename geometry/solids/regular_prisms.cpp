@@ -67,8 +67,11 @@ QString caption(Quantity quantity)
     case ChordSectionABCD: return u"Площадь сечения ABCD"_s;
     case ChordBC: return u"Диагональ BC"_s;
     case SectionDiagonalAC: return u"Диагональ сечения AC"_s;
-    default: return u"Угол между диагональю AC и основанием"_s;
+    case SectionAngleAC: return u"Угол между диагональю AC и основанием"_s;
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 bool isAngle(Quantity quantity)
@@ -161,11 +164,10 @@ struct PrismRun {
     NamedSolidRun<Quantity> named;
     Values q {};
 
-    PrismRun(SolidContext& c, const SolidLayout<Quantity>& layout, double sides, double areaFactor)
+    PrismRun(SolidContext& c, const Variant& v, const SolidLayout<Quantity>& layout, double sides, double areaFactor)
         : named(c, layout)
     {
         named.readGiven(q);
-        const Variant& v = variantOf(c.in().variant);
         v.derive(q, sides, areaFactor, c);
         q[BaseArea] = areaFactor * q[Side] * q[Side];
         if (!named.holds(Lateral))
@@ -206,9 +208,12 @@ void solveRegularPrism(SolidContext& c)
     const SolverInput& in = c.in();
     const double root2 = std::sqrt(2.0);
     const double root3 = std::sqrt(3.0);
-    const SolidLayout<Quantity> layout = layoutOf(variantOf(in.variant), in.solid);
+    const Variant* v = chosenVariant(c, kVariants);
+    if (!v)
+        return;
+    const SolidLayout<Quantity> layout = layoutOf(*v, in.solid);
     if (in.solid == Solid::TriangularPrism) {
-        PrismRun p(c, layout, 3, root3 / 4);
+        PrismRun p(c, *v, layout, 3, root3 / 4);
         Values& q = p.q;
         const double a = q[Side];
         const double H = q[Height];
@@ -224,7 +229,7 @@ void solveRegularPrism(SolidContext& c)
         return p.show();
     }
     if (in.solid == Solid::HexagonalPrism) {
-        PrismRun p(c, layout, 6, 1.5 * root3);
+        PrismRun p(c, *v, layout, 6, 1.5 * root3);
         Values& q = p.q;
         const double a = q[Side];
         const double H = q[Height];
@@ -240,7 +245,7 @@ void solveRegularPrism(SolidContext& c)
         q[Circumscribed] = q[LongestAC] / 2;
         return p.show();
     }
-    PrismRun p(c, layout, 4, 1);
+    PrismRun p(c, *v, layout, 4, 1);
     Values& q = p.q;
     const double a = q[Side];
     const double H = q[Height];
@@ -269,8 +274,11 @@ void solveNGonalPrism(SolidContext& c)
     const SolverInput& in = c.in();
     const double sides = in.choiceNumber;
     const double central = kFullTurn / sides;
-    const SolidLayout<Quantity> layout = layoutOf(variantOf(in.variant), in.solid);
-    PrismRun p(c, layout, sides, sides / (4 * std::tan(central / 2)));
+    const Variant* v = chosenVariant(c, kVariants);
+    if (!v)
+        return;
+    const SolidLayout<Quantity> layout = layoutOf(*v, in.solid);
+    PrismRun p(c, *v, layout, sides, sides / (4 * std::tan(central / 2)));
     Values& q = p.q;
     const double a = q[Side];
     const double H = q[Height];

@@ -41,8 +41,11 @@ QString caption(Quantity quantity)
     case FaceArea: return u"Площадь одной боковой грани"_s;
     case Lateral: return u"Площадь боковой поверхности"_s;
     case Total: return u"Площадь всей поверхности"_s;
-    default: return kVolumeCaption;
+    case Volume: return kVolumeCaption;
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 // The rows after the three primary quantities a variant shows.
@@ -159,7 +162,7 @@ void solveRegularPyramid(SolidContext& c)
 {
     using namespace regular_pyramid;
     const SolverInput& in = c.in();
-    const Variant* v = chosenVariant(c, kVariants, regularPyramidFailure);
+    const Variant* v = chosenVariant(c, kVariants);
     if (!v)
         return;
     NamedSolidRun<Quantity> run(c, v->layout);

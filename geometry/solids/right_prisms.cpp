@@ -70,8 +70,11 @@ QString caption(Quantity quantity)
     case FaceDiagonalCdhg: return u"Диагонали боковой грани CDHG"_s;
     case FaceDiagonalAdhe: return u"Диагонали боковой грани ADHE"_s;
     case SectionDiagonalAcge: return u"Диагонали сечения ACGE"_s;
-    default: return u"Диагонали сечения BDHF"_s;
+    case SectionDiagonalBdhf: return u"Диагонали сечения BDHF"_s;
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 // The parallelogram prism's angle A reads with a Cyrillic letter as an input.

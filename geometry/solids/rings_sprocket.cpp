@@ -29,8 +29,11 @@ QString caption(Quantity quantity)
     case CentreLength: return u"Длина центральной окружности"_s;
     case SectionArea: return u"Площадь сечения"_s;
     case Surface: return u"Площадь поверхности"_s;
-    default: return kVolumeCaption;
+    case Volume: return kVolumeCaption;
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 const SolidLayout<Quantity> kLayout { { OuterDiameter, SectionDiameter }, { CentreLength, SectionArea, Surface, Volume } };
@@ -56,8 +59,11 @@ QString caption(Quantity quantity)
     case SideArea: return u"Площадь цилиндра боковая"_s;
     case EndArea: return u"Площадь торца"_s;
     case FullArea: return rings::kFullArea;
-    default: return kVolumeCaption;
+    case Volume: return kVolumeCaption;
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 const SolidLayout<Quantity> kLayout { { BallDiameter, CylinderDiameter, Length },
@@ -88,8 +94,11 @@ QString caption(Quantity quantity)
     case TopArea: return u"Площадь вершины"_s;
     case Lateral: return u"Площадь боковая"_s;
     case FullArea: return rings::kFullArea;
-    default: return kVolumeCaption;
+    case Volume: return kVolumeCaption;
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 const SolidLayout<Quantity> kLayout { { TipDiameter, ValleyDiameter, Height, Lean },

@@ -143,28 +143,32 @@ bool deriveValues(NamedSolidRun<Quantity>& run, Values& values, Derive derive)
 }
 
 // The opening of a solver that builds its run by hand: the number of the
-// variant the run names, one of `count`; none for a number out of them, and
-// the run fails, or stops with `outOfRange`, the solid's own refusal for it.
-inline std::optional<int> chosenVariant(SolidContext& context, int count, Refusal (*outOfRange)() = nullptr)
+// variant the run names, one of `count`. A solver runs only for a variant
+// its solid lists (computeSolid holds the one rule for any other); a number
+// out of `count` is a table that lacks a listed variant, and fails the run.
+inline std::optional<int> chosenVariant(SolidContext& context, int count)
 {
     const int variant = context.in().variant;
     if (variant >= 0 && variant < count)
         return variant;
-    if (outOfRange)
-        context.refuse(outOfRange());
-    else
-        context.fail();
+    context.fail();
     return std::nullopt;
 }
 // The same for a table of variants: the variant itself.
-template <class Variant, std::size_t Count>
-const Variant* chosenVariant(SolidContext& context, const Variant (&variants)[Count], Refusal (*outOfRange)() = nullptr)
+template <class Variant>
+const Variant* chosenVariant(SolidContext& context, std::span<const Variant> variants)
 {
-    const std::optional<int> variant = chosenVariant(context, static_cast<int>(Count), outOfRange);
-    return variant ? &variants[*variant] : nullptr;
+    const std::optional<int> variant = chosenVariant(context, static_cast<int>(variants.size()));
+    return variant ? &variants[static_cast<std::size_t>(*variant)] : nullptr;
+}
+template <class Variant, std::size_t Count>
+const Variant* chosenVariant(SolidContext& context, const Variant (&variants)[Count])
+{
+    return chosenVariant(context, std::span<const Variant>(variants));
 }
 
-// The variant of a table a run names; the first for a number out of it.
+// The variant of a table whose captions a window shows; the first for a
+// number out of it.
 template <class Variant>
 const Variant& variantOrFirst(std::span<const Variant> variants, int variant)
 {
@@ -182,16 +186,17 @@ struct DerivedVariant {
 };
 
 // The opening of a solver over a table of such variants: the run over the
-// variant the input names (the first for a number out of the table), with
-// every value given and derived (values()); derived() is false where the
-// derivation refused, and the solver stops there.
+// variant the input names (chosenVariant: none fails the run, over no
+// quantities), with every value given and derived (values()); derived() is
+// false where there is no such variant or the derivation refused, and the
+// solver stops there.
 template <class Quantity, class Values, class... Extra>
 class DerivedRun : public NamedSolidRun<Quantity> {
 public:
     using Variant = DerivedVariant<Quantity, Values, Extra...>;
 
     DerivedRun(SolidContext& context, std::span<const Variant> variants, Extra... extra)
-        : DerivedRun(context, variantOrFirst(variants, context.in().variant), extra...)
+        : DerivedRun(chosenVariant(context, variants), context, extra...)
     {
     }
 
@@ -199,12 +204,15 @@ public:
     Values& values() { return m_values; }
 
 private:
-    DerivedRun(SolidContext& context, const Variant& variant, Extra... extra)
-        : NamedSolidRun<Quantity>(context, variant.layout)
-        , m_derived(deriveValues(*this, m_values,
-              [&](NamedSolidRun<Quantity>& run, Values& values) { variant.derive(run, values, extra...); }))
+    DerivedRun(const Variant* variant, SolidContext& context, Extra... extra)
+        : NamedSolidRun<Quantity>(context, variant ? variant->layout : kNoLayout)
+        , m_derived(variant
+              && deriveValues(*this, m_values,
+                  [&](NamedSolidRun<Quantity>& run, Values& values) { variant->derive(run, values, extra...); }))
     {
     }
+
+    static inline const SolidLayout<Quantity> kNoLayout {};
 
     Values m_values {};
     bool m_derived = false;

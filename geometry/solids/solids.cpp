@@ -68,6 +68,22 @@ SolidsOutcome computeSolid(const SolidsInput& in)
     const int decimals = in.decimalsText.toInt(&readable);
     const bool decimalsRead = readable && decimals >= 0 && decimals <= kMostDecimals;
 
+    // A run that cannot go on before the solver: the solid's own message for
+    // it, where it has one.
+    const auto cannotGoOn = [entry, &out] {
+        if (entry->unreadable) {
+            const Refusal refused = entry->unreadable();
+            out.message = refused.message;
+            out.focus = refused.focus;
+        }
+        return out;
+    };
+    // The one rule for a variant the solid does not list, whatever its
+    // solver: no solver runs, as for a value that cannot be read (the list
+    // always names one of its own).
+    if (in.variant < 0 || in.variant >= static_cast<int>(entry->variants.size()))
+        return cannotGoOn();
+
     SolverInput solver;
     solver.solid = entry->solid;
     solver.variant = in.variant;
@@ -76,14 +92,8 @@ SolidsOutcome computeSolid(const SolidsInput& in)
     // entry stops the run silently.
     for (int i = 0; i <= entry->lastInput; ++i) {
         const std::optional<double> value = parseNonNegative(in.given[i]);
-        if (!value) {
-            if (entry->unreadable) {
-                const Refusal refused = entry->unreadable();
-                out.message = refused.message;
-                out.focus = refused.focus;
-            }
-            return out;
-        }
+        if (!value)
+            return cannotGoOn();
         solver.given[i] = *value;
     }
     if (!decimalsRead || !readChoices(*entry, in, solver)) {

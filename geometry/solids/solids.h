@@ -83,9 +83,10 @@ struct SolidsOutcome {
 // no entry, a result that cannot be shown) leaves every row and the mass
 // empty. A run that computes, or that its solver refuses at a limit, gives
 // the inputs its solver put in order to write back; any other writes back
-// no input. An input that is no number or negative stops the run before
-// the solver, with the solid's own message where it has one
-// (SolidEntry::unreadable).
+// no input. An input that is no number or negative, and a variant outside
+// the solid's list (SolidEntry::variants), stop the run before the solver,
+// with the solid's own message where it has one (SolidEntry::unreadable):
+// a solver runs only for a variant its solid lists.
 SolidsOutcome computeSolid(const SolidsInput& in);
 
 // The checks of "Считать" over the inputs 0 to `lastChecked`: the frame's

@@ -62,9 +62,9 @@ struct SolidEntry {
     const char16_t* picture;
     SolidCaptionsOf captions;
     SolidSolver solver;
-    // The refusal of a run whose given value cannot be read (the solid's
-    // message for a run that cannot go on); none: such a run ends without a
-    // message.
+    // The refusal of a run whose given value cannot be read, or that names a
+    // variant the solid does not list (the solid's message for a run that
+    // cannot go on); none: such a run ends without a message.
     Refusal (*unreadable)() = nullptr;
 };
 

@@ -56,8 +56,11 @@ QString rowCaption(Quantity quantity)
     case FaceAcdArea: return u"Площадь боковой грани ACD"_s;
     case Total: return kFullAreaCaption;
     case Volume: return kVolumeCaption;
-    default: return QString();
+    case Height: // each pyramid's own
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 // The leg BC reads with Cyrillic letters as an input.
@@ -379,8 +382,11 @@ QString caption(Quantity quantity)
     case Total: return kFullAreaCaption;
     case SectionAce: return u"Площадь сечения AСE"_s;
     case SectionBde: return u"Площадь сечения BDE"_s;
-    default: return kVolumeCaption;
+    case Volume: return kVolumeCaption;
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 // The angles stand together among the quantities.

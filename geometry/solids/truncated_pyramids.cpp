@@ -39,8 +39,22 @@ QString inputCaption(Quantity quantity)
     case Height: return kHeightCaption;
     case EdgeAngle: return u"Угол между боковым ребром и  нижним основанием"_s;
     case FaceAngle: return u"Угол между боковой гранью и  нижним основанием"_s;
-    default: return QString();
+    // No variant gives these.
+    case Ball:
+    case EdgeSideAngle:
+    case Dihedral:
+    case LowerArea:
+    case UpperArea:
+    case FaceArea:
+    case Lateral:
+    case Total:
+    case Section:
+    case SecondSection:
+    case Volume:
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 // The caption of a quantity as a row of a solid: the sections are the
@@ -66,12 +80,17 @@ QString rowCaption(Quantity quantity, Solid solid)
         case Solid::TruncatedTriangularPyramid: return u"Площадь осевого сечения GCFH"_s;
         case Solid::TruncatedQuadrangularPyramid: return u"Площадь осевого сечения ACGE"_s;
         case Solid::TruncatedHexagonalPyramid: return u"Площадь сечения ACKG"_s;
-        default: return u"Площадь сечения ABCD"_s;
+        case Solid::TruncatedNGonalPyramid: return u"Площадь сечения ABCD"_s;
+        // Of all the solids only the four truncated pyramids have the row.
+        default: return QString();
         }
     case SecondSection: return u"Площадь осевого сечения BEMH"_s;
     case Volume: return kVolumeCaption;
-    default: return QString();
+    case LowerSide: // given in every variant, never a row
+    case kQuantities: // counts the quantities
+        break;
     }
+    return QString();
 }
 
 // The rows after the five primary quantities a variant shows, up to the

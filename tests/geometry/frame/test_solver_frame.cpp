@@ -25,7 +25,7 @@ concept TakesBareNumbers = requires(Context& c) { c.set(3, 2.5); } || requires(C
 // The figures' reading of an input, by a bare number.
 template <class Context>
 concept ReadsBareNumbers = requires(Context& c) { c.given(1); } || requires(Context& c) { c.givenText(1); }
-    || requires(Context& c) { c.putInOrder(0, 1, InputOrder::SmallerFirst); };
+    || requires(Context& c) { putInOrder(c, 0, 1, InputOrder::SmallerFirst); };
 
 static_assert(!TakesBareNumbers<SolidContext>);
 static_assert(!TakesBareNumbers<FigureContext>);

@@ -6,6 +6,7 @@
 #include "tests/support/test_core.h"
 
 #include <QSet>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -48,6 +49,14 @@ QList<Solid> offeredSolids()
         }
     }
     return solids;
+}
+
+// One row of a test's data for each of them, named by its number.
+void addOfferedSolidRows()
+{
+    QTest::addColumn<Solid>("solid");
+    for (Solid solid : offeredSolids())
+        QTest::newRow(QByteArray::number(number(solid)).constData()) << solid;
 }
 
 // A run of the solid's variant that computes: its choice lists at the first
@@ -516,6 +525,42 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
+    // A run naming a variant the solid does not list (its list always names
+    // one of its own), before the first, just past the last and far past
+    // it: no other variant computes in its place, whatever the solid's
+    // solver; the run stops as one with a value that cannot be read does,
+    // with the solid's own message for it or none, no row, no mass and every
+    // input as typed.
+    void unlistedVariantStopsTheRun_data()
+    {
+        addOfferedSolidRows();
+    }
+    void unlistedVariantStopsTheRun()
+    {
+        QFETCH(Solid, solid);
+        const std::optional<SolidsInput> computing = computingRun(solid, 0);
+        QVERIFY(computing);
+        SolidsInput unreadable = *computing;
+        unreadable.given[0] = u","_s;
+        const SolidsOutcome stopped = computeSolid(unreadable);
+        const int count = static_cast<int>(solidEntry(solid).variants.size());
+        QStringList faults;
+        for (int variant : { -1, count, count + 100 }) {
+            SolidsInput in = *computing;
+            in.variant = variant;
+            const SolidsOutcome out = computeSolid(in);
+            const bool written = std::any_of(out.rewrites.begin(), out.rewrites.end(),
+                [](const std::optional<QString>& text) { return text.has_value(); });
+            if (out.message != stopped.message || out.focus != stopped.focus || !rowsText(out).isEmpty()
+                || !out.mass.isEmpty() || written || out.inputsShown)
+                faults << u"variant %1: %2 (focus %3) [%4] mass %5%6"_s.arg(variant)
+                              .arg(out.message)
+                              .arg(out.focus)
+                              .arg(rowsText(out), out.mass, written ? u", inputs written"_s : QString());
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+    }
+
     // Every variant of every solid, from a run that computes, made one the
     // solver refuses at a limit (one input much smaller or larger, two
     // inputs swapped, the inputs in reverse order): its message, no row, no
@@ -525,9 +570,7 @@ private slots:
     // alike and has nothing left to put in order.
     void refusalShowsTheInputsItSpeaksOf_data()
     {
-        QTest::addColumn<Solid>("solid");
-        for (Solid solid : offeredSolids())
-            QTest::newRow(QByteArray::number(number(solid)).constData()) << solid;
+        addOfferedSolidRows();
     }
     void refusalShowsTheInputsItSpeaksOf()
     {
