@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QWindow>
@@ -143,6 +144,8 @@ public:
     explicit ScreenScroll(QWidget* window);
 
     QScrollArea* area() const { return m_area; }
+    // Scrolls the control with the focus whole into view.
+    void showWhole(QWidget* focus);
     // The window's inside size as designed.
     QSize designedInside() const { return m_designed; }
     // Gives the content the part of this inside size that the scroll area
@@ -224,11 +227,100 @@ ScreenScroll::ScreenScroll(QWidget* window)
     }
     if (focus)
         focus->setFocus(Qt::OtherFocusReason);
-    // A control the keyboard reaches is scrolled into view.
+    // A control the keyboard reaches is scrolled whole into view once what
+    // the focus set off has been laid out (a pick shows and moves controls).
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (now && m_area->widget() && m_area->widget()->isAncestorOf(now))
-            m_area->ensureWidgetVisible(now, 0, 0);
+        if (!now || !m_area->widget() || !m_area->widget()->isAncestorOf(now))
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, control = QPointer<QWidget>(now)] {
+                if (control && control->hasFocus())
+                    showWhole(control);
+            },
+            Qt::QueuedConnection);
     });
+}
+
+// The room kept around a control scrolled into view, in twips.
+constexpr int kScrolledMarginTwips = 90;
+
+// The control the focus stands in: a box whose text box has the keyboard
+// (its focus proxy) is the box.
+QWidget* wholeControl(QWidget* focus, const QWidget* content)
+{
+    QWidget* whole = focus;
+    while (whole->parentWidget() && whole->parentWidget() != content
+        && whole->parentWidget()->focusProxy() == whole)
+        whole = whole->parentWidget();
+    return whole;
+}
+
+// The caption of a control: the nearest text label of its parent that
+// stands on its line to its left, else the nearest above it, no further from
+// it than its height.
+const QLabel* captionOf(const QWidget* control)
+{
+    const QWidget* parent = control->parentWidget();
+    if (!parent)
+        return nullptr;
+    const QRect at = control->geometry();
+    const QLabel* nearest = nullptr;
+    int nearestGap = 0;
+    for (const QObject* object : parent->children()) {
+        const auto* label = qobject_cast<const QLabel*>(object);
+        if (!label || label == control || label->isHidden() || label->text().trimmed().isEmpty())
+            continue;
+        const QRect l = label->geometry();
+        const bool beside = l.top() <= at.bottom() && l.bottom() >= at.top() && l.center().x() < at.left();
+        const bool above = l.left() <= at.right() && l.right() >= at.left() && l.center().y() < at.top();
+        const int gap = beside ? std::max(0, at.left() - l.right() - 1) : std::max(0, at.top() - l.bottom() - 1);
+        if ((!beside && !above) || gap > at.height())
+            continue;
+        // One beside it comes before any above it.
+        const int rank = beside ? gap : gap + at.height() + 1;
+        if (!nearest || rank < nearestGap) {
+            nearest = label;
+            nearestGap = rank;
+        }
+    }
+    return nearest;
+}
+
+// The scroll bar's value that shows [from, to) within a view of this
+// length, moved as little as may be from where it stands; a span longer than
+// the view shows its beginning.
+int scrolledTo(int value, int from, int to, int view)
+{
+    if (to - from > view || from < value)
+        return from;
+    if (to > value + view)
+        return to - view;
+    return value;
+}
+
+void ScreenScroll::showWhole(QWidget* focus)
+{
+    QWidget* content = m_area->widget();
+    const QWidget* control = wholeControl(focus, content);
+    const QRect whole(control->mapTo(content, QPoint(0, 0)), control->size());
+    const QSize view = m_area->viewport()->size();
+    // The control with room around it and its caption where the view holds
+    // them, else as much of the room as it holds.
+    QRect shown = whole;
+    if (const QLabel* caption = captionOf(control)) {
+        const QRect withCaption = whole | QRect(caption->mapTo(content, QPoint(0, 0)), caption->size());
+        if (withCaption.width() <= view.width() && withCaption.height() <= view.height())
+            shown = withCaption;
+    }
+    const int margin = tw(kScrolledMarginTwips);
+    const int dx = std::clamp((view.width() - shown.width()) / 2, 0, margin);
+    const int dy = std::clamp((view.height() - shown.height()) / 2, 0, margin);
+    shown = shown.adjusted(-dx, -dy, dx, dy) & content->rect();
+    QScrollBar* across = m_area->horizontalScrollBar();
+    QScrollBar* down = m_area->verticalScrollBar();
+    across->setValue(scrolledTo(across->value(), shown.left(), shown.right() + 1, view.width()));
+    down->setValue(scrolledTo(down->value(), shown.top(), shown.bottom() + 1, view.height()));
 }
 
 // The window's inside size as designed, scrolled or not.
@@ -261,20 +353,33 @@ void fitWithin(QWidget* window, const QMargins& frame, bool place = true)
         return;
     const QRect available = screen->availableGeometry();
     const QSize room = available.size() - frameSize(frame);
+    // At a scale whose device pixels make no whole logical pixel the
+    // window's place and its frame are rounded to device pixels each on its
+    // own way, a device pixel apart at most: a window as large as the area
+    // leaves, or placed on its edge, keeps a pixel of slack from it.
+    const qreal ratio = screen->devicePixelRatio();
+    const int slack = std::abs(ratio - std::round(ratio)) > 1e-9 ? 1 : 0;
+    const QRect usable = available.adjusted(slack, slack, -slack, -slack);
     const QSize designed = designedInside(window);
     ScreenScroll* scroll = screenScroll(window);
     if (!scroll && (designed.width() > room.width() || designed.height() > room.height()))
         scroll = new ScreenScroll(window);
     if (scroll) {
-        const int bar = scroll->area()->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll->area());
-        QSize size = designed;
-        const bool tall = designed.height() > room.height();
-        const bool wide = designed.width() + (tall ? bar : 0) > room.width();
-        if (tall)
-            size.rwidth() += bar;
-        if (wide)
-            size.rheight() += bar;
-        size = size.boundedTo(room);
+        QScrollArea* area = scroll->area();
+        const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+        // A bar takes room across the other direction, which may then not
+        // fit either.
+        bool tall = designed.height() > room.height();
+        bool wide = designed.width() + (tall ? bar : 0) > room.width();
+        tall = tall || designed.height() + (wide ? bar : 0) > room.height();
+        wide = wide || designed.width() + (tall ? bar : 0) > room.width();
+        const QSize size = (designed + QSize(tall ? bar : 0, wide ? bar : 0)).boundedTo(usable.size() - frameSize(frame));
+        // A bar only in the direction that does not fit: at a scale whose
+        // device pixels make no whole logical pixel the window may come out a
+        // fraction of a pixel short of the size asked for, which is no reason
+        // for a bar.
+        area->setHorizontalScrollBarPolicy(wide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(tall ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         window->setMinimumSize(0, 0);
         window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         window->setFixedSize(size);
@@ -286,8 +391,8 @@ void fitWithin(QWidget* window, const QMargins& frame, bool place = true)
     const QRect placed(window->geometry().topLeft() - QPoint(frame.left(), frame.top()),
         window->size() + frameSize(frame));
     QRect within = placed;
-    within.moveLeft(std::max(available.left(), std::min(placed.left(), available.right() + 1 - placed.width())));
-    within.moveTop(std::max(available.top(), std::min(placed.top(), available.bottom() + 1 - placed.height())));
+    within.moveLeft(std::max(usable.left(), std::min(placed.left(), usable.right() + 1 - placed.width())));
+    within.moveTop(std::max(usable.top(), std::min(placed.top(), usable.bottom() + 1 - placed.height())));
     if (within.topLeft() != placed.topLeft())
         window->move(window->pos() + (within.topLeft() - placed.topLeft()));
 }

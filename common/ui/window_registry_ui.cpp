@@ -3,6 +3,7 @@
 #include "common/ui/clickable_label_ui.h"
 #include "common/ui/form_ui.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMap>
 #include <QPointer>
@@ -68,6 +69,68 @@ void giveOpeningFocus(QWidget* window)
     }
 }
 
+// Whether the user's input at hand is a key: a window opened by it (a menu
+// item chosen with Enter, a key pressed with Space) was opened from the
+// keyboard. The last key counts until the program has finished with it or
+// a mouse button is pressed.
+class KeyboardInput : public QObject {
+public:
+    using QObject::QObject;
+
+    static bool atHand()
+    {
+        static QPointer<KeyboardInput> watch;
+        if (!watch) {
+            watch = new KeyboardInput(qApp);
+            qApp->installEventFilter(watch);
+        }
+        return watch->m_key;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            m_key = true;
+            if (!m_pending) {
+                m_pending = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_key = false;
+                        m_pending = false;
+                    },
+                    Qt::QueuedConnection);
+            }
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            m_key = false;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool m_key = false;
+    bool m_pending = false;
+};
+
+// Shows where a window's focus stands, as a key moving the focus does: the
+// style draws the focus frame of an option, a check box or a key only
+// then. A window opened from the keyboard shows it at once.
+void showFocus(QWidget* window)
+{
+    window->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focus = window->focusWidget())
+        focus->update();
+}
+
 } // namespace
 
 void registerWindow(const QString& className, std::function<QWidget*()> create)
@@ -114,11 +177,17 @@ QWidget* openWindow(const QString& className)
         // and takes the keyboard.
         keepWithinScreen(window);
         giveOpeningFocus(window);
+        const bool byKeys = KeyboardInput::atHand();
         window->show();
+        // Shown the first time, the window has forgotten any key before.
+        if (byKeys)
+            showFocus(window);
         keepWithinScreen(window);
         window->activateWindow();
         return window;
     }
+    if (KeyboardInput::atHand())
+        showFocus(window);
     bringBack(window);
     return window;
 }

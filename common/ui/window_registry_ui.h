@@ -35,7 +35,8 @@ bool isWindowAvailable(const QString& className);
 // window is entered under the name. A new window opens with the keyboard
 // focus where its load step put it, else on the first control of its tab
 // order that is no picture or pin. A window that exists is brought back as
-// bringBack does.
+// bringBack does. A window opened from the keyboard (a menu item chosen with
+// Enter, a key pressed with Space) draws its focus at once, as after Tab.
 QWidget* openWindow(const QString& className);
 // Shows a window in its normal state (a minimised one is restored), in front
 // of the others and active.

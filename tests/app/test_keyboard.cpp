@@ -234,6 +234,78 @@ QSet<QWidget*> reachedByKeys(QWidget* w, QHash<QWidget*, QImage>& focused)
     return reached;
 }
 
+// The item of the main window's menu that opens the window.
+QAction* menuItemOpening(const QWidget* main, const QString& window)
+{
+    for (QAction* action : main->findChildren<QAction*>()) {
+        if (action->property("window").toString() == window)
+            return action;
+    }
+    return nullptr;
+}
+
+// The menus from the menu bar down to the item, the bar's own item first.
+QList<QAction*> menuPath(const QMenuBar* bar, QAction* item)
+{
+    for (QAction* top : bar->actions()) {
+        if (top == item)
+            return { top };
+        const std::function<QList<QAction*>(QMenu*)> find = [&](QMenu* menu) -> QList<QAction*> {
+            for (QAction* action : menu->actions()) {
+                if (action == item)
+                    return { action };
+                if (action->menu()) {
+                    const QList<QAction*> below = find(action->menu());
+                    if (!below.isEmpty())
+                        return QList<QAction*> { action } + below;
+                }
+            }
+            return {};
+        };
+        if (top->menu()) {
+            const QList<QAction*> below = find(top->menu());
+            if (!below.isEmpty())
+                return QList<QAction*> { top } + below;
+        }
+    }
+    return {};
+}
+
+// Chooses the item of the main window's menu with the keys alone: the
+// first menu opened by its letter with Alt, Right to the menu of the item,
+// Down to it (Right into a submenu on the way), and Enter.
+void chooseFromMenuByKeys(QWidget* main, QAction* item)
+{
+    QMenuBar* bar = main->findChild<QMenuBar*>();
+    const QList<QAction*> path = menuPath(bar, item);
+    QVERIFY2(!path.isEmpty(), qPrintable(item->text()));
+    const QString firstMenu = bar->actions().constFirst()->text();
+    const QKeyCombination first = QKeySequence::mnemonic(firstMenu)[0];
+    const QString letter = firstMenu.mid(firstMenu.indexOf(u'&') + 1, 1).toLower();
+    for (const QTest::KeyAction action : { QTest::Press, QTest::Release })
+        QTest::sendKeyEvent(action, main, first.key(), letter, first.keyboardModifiers());
+    const auto keysAt = [bar] {
+        QWidget* popup = QApplication::activePopupWidget();
+        return popup ? popup : static_cast<QWidget*>(bar);
+    };
+    // A menu that opens on a submenu opens that first.
+    const int most = 2 * int(bar->actions().size());
+    for (int i = 0; i < most && bar->activeAction() != path.front(); ++i)
+        QTest::keyClick(keysAt(), Qt::Key_Right);
+    QCOMPARE(bar->activeAction(), path.front());
+    for (qsizetype level = 1; level < path.size(); ++level) {
+        QMenu* menu = path[level - 1]->menu();
+        QTRY_VERIFY(menu->isVisible());
+        const int items = int(menu->actions().size());
+        for (int i = 0; i <= items && menu->activeAction() != path[level]; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), path[level]);
+        if (level + 1 < path.size())
+            QTest::keyClick(menu, Qt::Key_Right);
+    }
+    QTest::keyClick(keysAt(), Qt::Key_Return);
+}
+
 // A window just opened, and brought to the state, for each step: the same
 // one while the steps leave it as it was then, active.
 testing_support::FreshWindow freshWindow(const window_states::State& state)
@@ -632,6 +704,54 @@ private slots:
             && (qobject_cast<QLineEdit*>(focus) || qobject_cast<QComboBox*>(focus)
                 || qobject_cast<QAbstractScrollArea*>(focus) || qobject_cast<QAbstractButton*>(focus));
         QVERIFY2(control, qPrintable(u"the window opens with the focus on "_s + nameOf(focus)));
+    }
+
+    // A window opened from the keyboard (the main window's menu reached
+    // and its item chosen with the keys alone) shows at once where its
+    // focus stands: the control that has it looks otherwise than without
+    // it, as it does when Tab brings the focus there. Every window the
+    // menu opens.
+    void windowOpenedByKeysShowsItsFocus_data()
+    {
+        QTest::addColumn<QString>("window");
+        QWidget* main = openAfresh(window_readers::kMainWindow);
+        QStringList windows;
+        for (const QAction* action : main->findChildren<QAction*>()) {
+            const QString window = action->property("window").toString();
+            if (!window.isEmpty() && !windows.contains(window))
+                windows << window;
+        }
+        for (const QString& window : windows)
+            QTest::newRow(qPrintable(window)) << window;
+        testing_support::closeAllWindows();
+    }
+    void windowOpenedByKeysShowsItsFocus()
+    {
+        QFETCH(QString, window);
+        QWidget* main = openAfresh(window_readers::kMainWindow);
+        QAction* item = menuItemOpening(main, window);
+        QVERIFY(item);
+        chooseFromMenuByKeys(main, item);
+        if (QTest::currentTestFailed())
+            return;
+        QWidget* w = existingWindow(window);
+        QVERIFY2(w && w->isVisible(), "the window did not open");
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QWidget* focus = w->focusWidget();
+        if (!focus)
+            QSKIP("no control of the window takes the focus");
+        const QImage opened = focus->grab().toImage();
+        focus->clearFocus();
+        const QImage atRest = focus->grab().toImage();
+        if (opened != atRest)
+            return;
+        // Drawn as it is: a control that shows no focus also when Tab
+        // brings it there (a list box without entries) shows none either.
+        focus->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(focus, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QVERIFY2(focus->grab().toImage() == atRest, qPrintable(nameOf(focus) + u": no focus is drawn on it"_s));
     }
 
     // A double click on a picture or caption that acts on its release (a

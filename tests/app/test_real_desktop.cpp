@@ -4,8 +4,8 @@
 // its normal state when something asks for it, where the line calculator
 // comes back after its icon, the windows' outer sizes with a real frame, a
 // dialog above the windows that stay on top and the focus given back after
-// it, a stored width beyond the screen, and the tall windows' frames within
-// the screen.
+// it, a stored width beyond the screen, and every window's frame within the
+// screen, scaled, with scroll bars only where it does not fit.
 // What the window manager and the X server hold is read from the X server
 // itself, and every wait for the window manager lasts until it has answered
 // (within a deadline generous enough for a machine busy with builds), never
@@ -48,6 +48,8 @@
 #include <QTemporaryDir>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -881,15 +883,20 @@ private slots:
     // A window opens within the screen's available area with the frame the
     // window manager draws: one that fits with that frame at its designed
     // size, unscrolled; one that does not with its content scrolling
-    // within what the area leaves. CTest runs this also at 150 % on a
-    // 1366×768 desktop and at 200 % on a 1920×1080 one, where the tall
-    // windows do not fit, or fit only with the real frame. The rows: the
-    // tallest windows and every window that would not fit with the usual
-    // frame; the column designed: the window's inside size as it is made.
-    void tallWindowsOpenWithinTheScreen_data()
+    // within what the area leaves, and a scroll bar only in the direction
+    // that does not fit (the window may come out a fraction of a pixel short
+    // of its size at a scale whose device pixels make no whole logical
+    // pixel). CTest runs this at 125, 150, 175 and 200 % on a 1366×768
+    // desktop and on a 1920×1080 one, where the tall windows do not fit, or
+    // fit only with the real frame. The rows: every window; the column
+    // designed: the window's inside size as it is made; tall: one of the
+    // tallest windows or one that would not fit with the usual frame, which
+    // keeps its inside size as made, scrolled or not.
+    void windowsOpenWithinTheScreen_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QSize>("designed");
+        QTest::addColumn<bool>("tall");
         const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
         const QStringList tallest { solids_controls::kWindow, roughness_controls::kWindow,
             designation_scheme_controls::kWindow, figures_controls::kWindow };
@@ -897,43 +904,70 @@ private slots:
             const std::unique_ptr<QWidget> made(entry.create());
             const QSize designed = made->size();
             const QSize usual = designed + QSize(2 * kUsualBorder, kUsualTitleBar + kUsualBorder);
-            if (tallest.contains(entry.className) || usual.width() > available.width()
-                || usual.height() > available.height())
-                QTest::newRow(qPrintable(entry.className)) << entry.className << designed;
+            const bool tall = tallest.contains(entry.className) || usual.width() > available.width()
+                || usual.height() > available.height();
+            QTest::newRow(qPrintable(entry.className)) << entry.className << designed << tall;
         }
     }
-    void tallWindowsOpenWithinTheScreen()
+    void windowsOpenWithinTheScreen()
     {
         QFETCH(QString, window);
         QFETCH(QSize, designed);
+        QFETCH(bool, tall);
         QWidget* w = openWindow(window);
         QVERIFY(becomesActive(w));
         QVERIFY(settles(w));
         const QRect frame = framePlace(w);
         const QRect available = availableOnX(w);
+        QScrollArea* scroll = screenScrollArea(w);
         const auto shown = [&] {
-            return u"frame %1,%2 %3×%4 on the available %5×%6, inside %7×%8, designed %9×%10"_s.arg(frame.x())
+            QString bars;
+            if (scroll) {
+                bars = u", bars%1%2"_s.arg(scroll->horizontalScrollBar()->isVisible() ? u" across"_s : QString(),
+                    scroll->verticalScrollBar()->isVisible() ? u" down"_s : QString());
+            }
+            return u"frame %1,%2 %3×%4 on the available %5,%6 %7×%8, inside %9×%10, designed %11×%12%13"_s
+                .arg(frame.x())
                 .arg(frame.y())
                 .arg(frame.width())
                 .arg(frame.height())
+                .arg(available.x())
+                .arg(available.y())
                 .arg(available.width())
                 .arg(available.height())
                 .arg(w->width())
                 .arg(w->height())
                 .arg(designed.width())
-                .arg(designed.height());
+                .arg(designed.height())
+                .arg(bars);
         };
         // A pixel more on the far edges for the rounding of scaled places.
         QVERIFY2(available.adjusted(0, 0, 1, 1).contains(frame), qPrintable(shown()));
         const QMargins real = w->windowHandle()->frameMargins();
-        const QRect logical = w->screen()->availableGeometry();
-        const bool fits = designed.width() + real.left() + real.right() <= logical.width()
-            && designed.height() + real.top() + real.bottom() <= logical.height();
-        QVERIFY2((screenScrollArea(w) == nullptr) == fits, qPrintable(shown()));
+        const QSize room = w->screen()->availableGeometry().size() - QSize(real.left() + real.right(), real.top() + real.bottom());
+        const bool fits = designed.width() <= room.width() && designed.height() <= room.height();
+        QVERIFY2((scroll == nullptr) == fits, qPrintable(shown()));
+        // The tall windows at their designed inside size, scrolled or not:
+        // each side as made or, where the window keeps its outer size, grown
+        // by what the real frame differs from the usual one (a pixel either
+        // way for the rounding of a scaled frame).
+        const QSize inside = fits ? w->size() : scroll->widget()->size() + (w->size() - scroll->size());
+        const QSize byFrame = QSize(2 * kUsualBorder, kUsualTitleBar + kUsualBorder)
+            - QSize(real.left() + real.right(), real.top() + real.bottom());
+        const auto asDesigned = [](int side, int made, int frameDelta) {
+            return std::abs(side - made) <= 1 || std::abs(side - (made + frameDelta)) <= 1;
+        };
+        QVERIFY2(!tall
+                || (asDesigned(inside.width(), designed.width(), byFrame.width())
+                    && asDesigned(inside.height(), designed.height(), byFrame.height())),
+            qPrintable(shown() + u", content %1×%2"_s.arg(inside.width()).arg(inside.height())));
         if (fits)
-            QVERIFY2(w->size() == designed, qPrintable(shown()));
-        else
-            QCOMPARE(screenScrollArea(w)->widget()->size() + (w->size() - screenScrollArea(w)->size()), designed);
+            return;
+        const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+        const bool across = scroll->horizontalScrollBar()->isVisible();
+        const bool down = scroll->verticalScrollBar()->isVisible();
+        QVERIFY2(!across || designed.width() + (down ? bar : 0) > room.width(), qPrintable(shown()));
+        QVERIFY2(!down || designed.height() + (across ? bar : 0) > room.height(), qPrintable(shown()));
     }
 };
 

@@ -9,10 +9,12 @@
 #include "common/ui/screen_scroll_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "tests/app/window_contract.h"
+#include "tests/app/window_states.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -110,10 +112,13 @@ QSize madeSize(const QString& window)
 
 // The shown controls of a window that lie, whole or in part, outside what
 // the window shows: outside the window where it does not scroll, outside
-// the scroll area's view once it is scrolled to them where it does. What
-// the form itself puts beyond the window's edges (a caption's box a pixel
-// or two past them) is left out: made, the window's inside size as made. A
-// control larger than the view is reached through the controls it holds.
+// the scroll area's view once its bars are moved to them where it does
+// (what the keyboard reaches is seen as the window's own scrolling leaves
+// it, tabShowsEveryControlWhole), and any that lies wholly outside the
+// window's content. What the form itself puts beyond the window's edges (a
+// caption's box a pixel or two past them) is left out: made, the window's
+// inside size as made. A control larger than the view is reached through
+// the controls it holds.
 QStringList controlsOutOfReach(QWidget* window, const QSize& made)
 {
     QScrollArea* scroll = screenScrollArea(window);
@@ -123,7 +128,19 @@ QStringList controlsOutOfReach(QWidget* window, const QSize& made)
     for (QWidget* control : content->findChildren<QWidget*>()) {
         if (control->isWindow() || !control->isVisibleTo(window))
             continue;
-        const QRect part = shownPart(control, content) & designed;
+        QRect part = shownPart(control, content);
+        const QString name = control->objectName().isEmpty()
+            ? u"%1 in %2"_s.arg(QString::fromLatin1(control->metaObject()->className()), control->parentWidget()->objectName())
+            : control->objectName();
+        if (!part.isEmpty() && !part.intersects(designed)) {
+            out << u"%1 at %2,%3 wholly outside the content %4×%5"_s.arg(name)
+                       .arg(part.x())
+                       .arg(part.y())
+                       .arg(designed.width())
+                       .arg(designed.height());
+            continue;
+        }
+        part &= designed;
         if (part.isEmpty())
             continue;
         QRect seen = window->rect();
@@ -137,9 +154,6 @@ QStringList controlsOutOfReach(QWidget* window, const QSize& made)
             at = QRect(content->mapTo(view, part.topLeft()), part.size());
         }
         if (!seen.contains(at)) {
-            const QString name = control->objectName().isEmpty()
-                ? u"%1 in %2"_s.arg(QString::fromLatin1(control->metaObject()->className()), control->parentWidget()->objectName())
-                : control->objectName();
             out << u"%1 at %2,%3 %4×%5 outside %6×%7"_s.arg(name)
                        .arg(at.x())
                        .arg(at.y())
@@ -149,6 +163,51 @@ QStringList controlsOutOfReach(QWidget* window, const QSize& made)
                        .arg(seen.height());
         }
     }
+    return out;
+}
+
+// Where a control lies in a scrolled window's view, in the view's
+// coordinates, when it is out of it: a control that fits the view lies whole
+// in it; one longer than the view, in that direction, fills it.
+QString outOfView(const QScrollArea* scroll, const QWidget* control)
+{
+    const QWidget* view = scroll->viewport();
+    const QRect at(control->mapTo(view, QPoint(0, 0)), control->size());
+    const auto within = [](int from, int length, int viewLength) {
+        return length <= viewLength ? from >= 0 && from + length <= viewLength
+                                    : from <= 0 && from + length >= viewLength;
+    };
+    if (within(at.x(), at.width(), view->width()) && within(at.y(), at.height(), view->height()))
+        return QString();
+    return u"%1 at %2,%3 %4×%5 in the view %6×%7"_s.arg(control->objectName())
+        .arg(at.x())
+        .arg(at.y())
+        .arg(at.width())
+        .arg(at.height())
+        .arg(view->width())
+        .arg(view->height());
+}
+
+// Tab pressed round the window's whole tab order from where its focus
+// stands, each control seen as the window's own scrolling leaves it once
+// the key is done with: the controls that then lie outside the view.
+QStringList tabbedOutOfView(QWidget* window)
+{
+    QScrollArea* scroll = screenScrollArea(window);
+    QStringList out;
+    QSet<QWidget*> reached;
+    const int most = int(window->findChildren<QWidget*>().size()) + 2;
+    for (int i = 0; i < most && QApplication::focusWidget(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus || reached.contains(focus))
+            break;
+        reached << focus;
+        if (scroll->widget()->isAncestorOf(focus))
+            out << outOfView(scroll, focus);
+    }
+    out.removeAll(QString());
     return out;
 }
 
@@ -272,6 +331,26 @@ private slots:
         QVERIFY2(out.isEmpty(),
             qPrintable(u"window %1×%2 at %3×: "_s.arg(w->width()).arg(w->height()).arg(w->devicePixelRatioF())
                 + out.join(u'\n')));
+    }
+
+    // In a window whose content scrolls, every control Tab reaches lies
+    // whole in the view while it has the focus, as the window's own
+    // scrolling leaves it: as the window opens and in every state a pick
+    // brings it to (each solid and figure chosen, the lists a standard
+    // shows).
+    void tabShowsEveryControlWhole_data() { window_states::addStateRows(); }
+    void tabShowsEveryControlWhole()
+    {
+        const window_states::State state = window_states::stateOfRow();
+        QWidget* w = window_states::open(state);
+        QVERIFY(w);
+        if (!screenScrollArea(w))
+            QSKIP("the window fits the screen");
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCoreApplication::processEvents();
+        const QStringList out = tabbedOutOfView(w);
+        QVERIFY2(out.isEmpty(), qPrintable(u"at %1×: "_s.arg(w->devicePixelRatioF()) + out.join(u'\n')));
     }
 };
 
