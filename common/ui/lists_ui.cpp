@@ -1,6 +1,7 @@
 #include "common/ui/lists_ui.h"
 
 #include "common/ui/form_ui.h"
+#include "common/ui/messages_ui.h"
 
 #include <algorithm>
 
@@ -127,6 +128,10 @@ void onListTextEdited(QComboBox* box, QObject* context, std::function<void()> ch
                      [box, edit, chosen = std::move(chosen), leftEntries = std::move(leftEntries)](const QString& text) {
                          const int entry = entryOf(box, text);
                          if (entry < 0) {
+                             // No message at each key, whatever the other
+                             // boxes hold: the next run that reads the list
+                             // tells what it finds.
+                             const SilentRun silent(box);
                              leftEntries();
                              return;
                          }

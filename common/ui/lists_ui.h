@@ -38,8 +38,9 @@ bool textIsEntry(const QComboBox* box);
 // character typed or deleted, a paste) a text that is one of the entries
 // counts as choosing that entry: it becomes the current one and `chosen`
 // runs, as on a pick from the list. Any other text runs `leftEntries`, which
-// empties the results the list feeds without showing a message. Texts set by
-// code run neither.
+// empties the results the list feeds, as a SilentRun (common/ui/messages_ui.h):
+// no message, whatever the other boxes hold, and the focus stays in the
+// list. Texts set by code run neither.
 void onListTextEdited(QComboBox* box, QObject* context, std::function<void()> chosen,
                       std::function<void()> leftEntries);
 

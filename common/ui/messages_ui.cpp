@@ -11,7 +11,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 MessageHook g_hook;
+// How many silent runs are going on (one inside another).
+int g_silentRuns = 0;
 } // namespace
+
+SilentRun::SilentRun(QWidget* control)
+    : m_window(control->window())
+    , m_focus(control->window()->focusWidget())
+{
+    ++g_silentRuns;
+}
+
+SilentRun::~SilentRun()
+{
+    --g_silentRuns;
+    if (m_window && m_focus && m_window->focusWidget() != m_focus)
+        m_focus->setFocus();
+}
 
 void setMessageHook(MessageHook hook)
 {
@@ -20,6 +36,8 @@ void setMessageHook(MessageHook hook)
 
 void showMessage(QWidget* parent, const QString& text, const QString& title, QMessageBox::Icon icon)
 {
+    if (g_silentRuns > 0)
+        return;
     const ShownMessage message{normalizeLineBreaks(text), title, icon};
     if (g_hook) {
         g_hook(message);

@@ -2,6 +2,7 @@
 // Message boxes of the windows. Every message goes through showMessage so
 // that tests can watch them instead of blocking on a modal box.
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -21,6 +22,24 @@ struct ShownMessage {
 // program's always-on-top windows.
 void showMessage(QWidget* parent, const QString& text, const QString& title = kSorryTitle,
                  QMessageBox::Icon icon = QMessageBox::Information);
+
+// A run that tells nothing: while one lives, showMessage shows no message
+// and the focus of the window of `control` comes back, when it ends, to where
+// it stood as it began (a refusal's focus on an input included). An edit
+// that leaves a list's text at no entry runs its action so
+// (onListTextEdited): it empties what the list feeds, whatever the other
+// boxes hold, and the next run that reads the list tells what it finds.
+class SilentRun {
+public:
+    explicit SilentRun(QWidget* control);
+    ~SilentRun();
+    SilentRun(const SilentRun&) = delete;
+    SilentRun& operator=(const SilentRun&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_focus;
+};
 
 // The box showMessage shows, not yet shown (the caller owns it).
 QMessageBox* makeMessageBox(QWidget* parent, const QString& text, const QString& title = kSorryTitle,

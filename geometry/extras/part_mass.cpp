@@ -6,7 +6,6 @@
 #include "common/result_text.h"
 #include "common/rounding.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -80,10 +79,8 @@ ElementOutcome computeElementMass(const ElementInput& input)
         return { ElementFailure::BadInput, {} };
 
     const std::optional<double> density = densityOf(input.material);
-    if (!density || *density < 0) {
-        const bool edited = std::any_of(input.material.begin(), input.material.end(), [](QChar c) { return c.isLetter(); });
-        return { edited ? ElementFailure::UnknownMaterial : ElementFailure::BadMaterial, {} };
-    }
+    if (!density || *density < 0)
+        return { ElementFailure::BadMaterial, {} };
 
     const double volume = elementVolume(input.kind, *first, *secondValue, *length);
     if (volume < 0)

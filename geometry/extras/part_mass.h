@@ -41,8 +41,8 @@ enum class ElementFailure {
     None,
     Empty,       // a dimension the kind needs is not typed yet: no message
     NoFit,       // the bore or wall does not fit the outer diameter: no message
-    UnknownMaterial, // a list name edited into no name (it has letters): no message
-    BadMaterial,     // a typed density that is no number, or a negative one: the input-error message
+    BadMaterial,     // a material text that is no name and no density (a name edited, a number
+                     // that cannot be read, a negative one): the input-error message
     BadInput,    // a dimension that is no number (or negative), or a mass that cannot be shown plainly:
                  // the input-error message
 };

@@ -138,7 +138,7 @@ void PrismWindow::connectControls()
     connect(m_ui->givenValue, &QLineEdit::textChanged, this, &PrismWindow::compute);
     // A pick and a typed edit compute once each; a typed text that is no
     // material and no density only empties the mass.
-    onChoice(m_ui->materialList, this, [this] { takeDensity(); }, [this] { takeDensity(true); });
+    onChoice(m_ui->materialList, this, [this] { takeDensity(); }, [this] { takeDensity(); });
     // Decimals shortened with Backspace: the results follow what is shown.
     onChoice(m_ui->decimalsList, this, [this] { compute(); }, [this] { compute(); });
     onChoice({ m_ui->massFromHeightOption, m_ui->heightFromMassOption }, this,
@@ -221,13 +221,13 @@ void PrismWindow::showBase(const PrismBase& base)
     fitToWholeRows(m_ui->baseResults);
 }
 
-void PrismWindow::takeDensity(bool quiet)
+void PrismWindow::takeDensity()
 {
     const QString text = m_ui->materialList->currentText();
     m_density = densityOf(text);
     if (m_density && *m_density < 0)
         m_density.reset();
-    if (!m_density && !quiet)
+    if (!m_density)
         showInputError(this);
     compute();
 }

@@ -44,9 +44,10 @@ private:
     void readSettings();
     void writeSettings();
     void chooseOption(bool heightFromMass);
-    // The density of the material text; quiet while the user edits the
-    // text: a text of no material and no density then only empties the mass.
-    void takeDensity(bool quiet = false);
+    // The density of the material text (a text of no material and no
+    // density is told of, but not while the user edits it: it then only
+    // empties the mass).
+    void takeDensity();
 
     std::unique_ptr<Ui::PrismWindow> m_ui;
     std::array<QLineEdit*, 5> m_results {};

@@ -115,8 +115,8 @@ void SolidsWindow::connectControls()
     for (QComboBox* list : { m_ui->decimalsList, m_ui->angleUnitList })
         onChoice(list, this, recompute, recompute);
     // A pick, or a typed text that is a material, computes once as chosen;
-    // any other typed text (a density) computes without a message.
-    onChoice(m_ui->materialList, this, recompute, [this] { solve(true); });
+    // any other typed text (a density) computes as it stands.
+    onChoice(m_ui->materialList, this, recompute, recompute);
     for (QLineEdit* input : m_inputs)
         connect(input, &QLineEdit::textChanged, this, [this] { clearResults(kSolidRows - 1); });
     for (QLineEdit* row : m_rows)
@@ -326,10 +326,10 @@ void SolidsWindow::compute()
     const TypedInputCheck check = checkGiven(given, lastChecked);
     if (!check.refusal.message.isEmpty())
         return refuseWithFocus(this, check.refusal.message, m_inputs[check.refusal.focus]);
-    solve(false, check.normalised);
+    solve(check.normalised);
 }
 
-void SolidsWindow::solve(bool quiet, const std::vector<std::pair<int, QString>>& checked)
+void SolidsWindow::solve(const std::vector<std::pair<int, QString>>& checked)
 {
     SolidsInput in;
     in.solidNo = solidNo();
@@ -360,8 +360,6 @@ void SolidsWindow::solve(bool quiet, const std::vector<std::pair<int, QString>>&
     for (int i = 0; i < kSolidRows; ++i)
         m_rows[i]->setText(out.rows[i]);
     m_ui->massResult->setText(out.mass);
-    if (quiet)
-        return;
     if (!out.message.isEmpty())
         refuseWithFocus(this, out.message, out.focus >= 0 ? m_inputs[out.focus] : nullptr);
     if (out.densityRefused)

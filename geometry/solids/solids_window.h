@@ -51,10 +51,8 @@ private:
     // The rows and the mass from the controls, the inputs read as the
     // typed-input check put them in order (`checked`), which are written back,
     // with the solver's own rewrites, where the run computes or a limit
-    // refuses it (never where it fails). Quiet
-    // while the material text is being edited: what it empties, it empties
-    // without a message per keystroke.
-    void solve(bool quiet = false, const std::vector<std::pair<int, QString>>& checked = {});
+    // refuses it (never where it fails).
+    void solve(const std::vector<std::pair<int, QString>>& checked = {});
 
     void applyCaptions();
     // Fonts of the row captions that fit their room beside the shown boxes.

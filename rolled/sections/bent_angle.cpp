@@ -39,24 +39,17 @@ double bentAngleArea(double b, double b1, double s, double radius)
 BentAngleOutcome computeBentAngle(const BentAngleInput& input)
 {
     BentAngleOutcome out;
+    // No size yet: the run ends before it reads anything else.
     if (input.row == bentAngleNoSize())
         return out;
-    // A minus can only arrive by pasting: no pieces, no result.
-    const auto count = parseNonNegative(input.count);
-    const auto given = parseNonNegative(input.lengthOrMass);
-    // A size cut to no row computes nothing; an unreadable input is still
-    // told of.
-    if (input.row.isEmpty()) {
-        if (!count || !given)
-            out.failure = BentAngleFailure::InputError;
-        return out;
-    }
 
     const BentAngleCut cut = cutBentAngleRow(input.row, input.legs);
-    out.b = cut.b;
-    out.b1 = cut.b1;
-    out.s = cut.s;
-    out.R1 = u"Rmax "_s + cut.radius;
+    if (!input.namesNoRow) {
+        out.b = cut.b;
+        out.b1 = cut.b1;
+        out.s = cut.s;
+        out.R1 = u"Rmax "_s + cut.radius;
+    }
     out.failure = BentAngleFailure::InputError;
 
     const auto b = parseTableNumber(cut.b);
@@ -69,6 +62,17 @@ BentAngleOutcome computeBentAngle(const BentAngleInput& input)
     const auto areaText = roundedResultText(area, 1);
     if (!areaText)
         return out;
+
+    // A minus can only arrive by pasting: no pieces, no result.
+    const auto count = parseNonNegative(input.count);
+    const auto given = parseNonNegative(input.lengthOrMass);
+    // A text that names no row computes nothing; the count and the length,
+    // which the run reads after its pieces, are still told of.
+    if (input.namesNoRow) {
+        if (count && given)
+            out.failure = BentAngleFailure::NoSize;
+        return out;
+    }
     out.area = *areaText;
 
     if (!count || !given)

@@ -24,16 +24,22 @@ BentAngleCut cutBentAngleRow(const QString& row, AngleLegs legs);
 double bentAngleArea(double b, double b1, double s, double radius);
 
 struct BentAngleInput {
-    QString row; // the chosen row of the size list; empty where its text names no row
+    // The size list's text: the row it names, as the list holds it, else the
+    // text as it stands.
+    QString row;
     AngleLegs legs = AngleLegs::Equal;
     QString count;
     QString lengthOrMass; // length of a piece in mm (mass mode) or total mass in kg
     bool massFromLength = true;
+    // The text names none of the list's rows: it is read as a row is, and
+    // what cannot be read is told of, but nothing of it is shown.
+    bool namesNoRow = false;
 };
 
 enum class BentAngleFailure {
     None,
-    NoSize, // no size chosen: every box empty, no message
+    NoSize, // no size chosen, or a text that names no row: every box empty,
+            // no message
     InputError, // a piece of the row, the count or the length is no number,
                 // or the result cannot be shown: the input-error message
 };

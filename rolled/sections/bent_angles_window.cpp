@@ -42,7 +42,7 @@ void BentAnglesWindow::connectControls()
     m_lists.add({ m_ui->equalLegs, m_ui->unequalLegs }, nullptr, [this] { showSizeOrder(); });
     m_lists.add({ m_ui->rimmedSteel, m_ui->killedSteel });
     // While a size is being typed no result of the last one stays, and no
-    // message comes with each key, nor with the count and length boxes.
+    // message comes with each key; the next run tells what it finds.
     m_lists.add(m_ui->angleSize, [this](ListLink) {
         fillSizes();
         return Refilled::Changed;
@@ -99,13 +99,15 @@ void BentAnglesWindow::lengthFromMassClicked()
 void BentAnglesWindow::compute()
 {
     countComputation(this);
-    // A size edited to no row (an empty row) computes nothing, whichever box
-    // starts the run.
-    const BentAngleOutcome out = computeBentAngle({ .row = chosenText(m_ui->angleSize),
+    // A size edited to no row computes nothing, whichever box starts the
+    // run; what of it cannot be read is told of.
+    const QString row = chosenText(m_ui->angleSize);
+    const BentAngleOutcome out = computeBentAngle({ .row = row.isEmpty() ? m_ui->angleSize->currentText() : row,
         .legs = m_ui->equalLegs->isChecked() ? AngleLegs::Equal : AngleLegs::Unequal,
         .count = m_ui->pieceCount->text(),
         .lengthOrMass = m_ui->lengthOrMass->text(),
-        .massFromLength = m_ui->massFromLength->isChecked() });
+        .massFromLength = m_ui->massFromLength->isChecked(),
+        .namesNoRow = row.isEmpty() });
     m_ui->legWidth->setText(out.b);
     m_ui->thickness->setText(out.s);
     m_ui->secondLegWidth->setText(out.b1);

@@ -33,6 +33,9 @@
 #include "tolerances/roughness_readers.h"
 #include "welding/pipe_joints_readers.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 using namespace Qt::StringLiterals;
 
 namespace window_lists_test {
@@ -498,6 +501,17 @@ public:
         return !textIsEntry();
     }
 
+    // Backspace at the end of the list's text until none is left; false
+    // where an empty text is an entry.
+    bool cutToEmpty()
+    {
+        m_box->setFocus();
+        m_box->lineEdit()->end(false);
+        while (!m_box->currentText().isEmpty())
+            QTest::keyClick(keyTarget(m_box), Qt::Key_Backspace);
+        return !textIsEntry();
+    }
+
     // Every other input of the window changed in turn as its user changes
     // it, each starting a run where the window computes on it: a digit
     // typed at the end of each text box, each option and check box clicked,
@@ -601,6 +615,75 @@ private:
 };
 
 const char* const kEmptyTextIsEntry = "an empty text is an entry of this list: Backspace leaves no text that is none";
+
+// A text pasted over the whole text of a box or a list as its user pastes
+// it: Ctrl+A, Ctrl+V.
+void pasteByKeys(QWidget* field, const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    field->setFocus();
+    QTest::keyClick(keyTarget(field), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(keyTarget(field), Qt::Key_V, Qt::ControlModifier);
+}
+
+// A box's text deleted as its user deletes it: Ctrl+A, Backspace.
+void emptyByKeys(QWidget* field)
+{
+    field->setFocus();
+    QTest::keyClick(keyTarget(field), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(keyTarget(field), Qt::Key_Backspace);
+}
+
+// The text boxes of the window that take typed input (their keys screened
+// for it), shown and enabled, by name.
+QStringList inputBoxes(const QWidget* w)
+{
+    QStringList names;
+    for (const QLineEdit* edit : w->findChildren<QLineEdit*>()) {
+        const QVariant allowed = edit->property("allowedKeys");
+        if (!qobject_cast<const QComboBox*>(edit->parentWidget()) && edit->isVisibleTo(w) && edit->isEnabledTo(w)
+            && !edit->isReadOnly() && allowed.isValid() && !allowed.toString().isEmpty()
+            && !edit->objectName().isEmpty())
+            names << edit->objectName();
+    }
+    return names;
+}
+
+const QString kSeparatorPasted = u"«,» pasted"_s;
+
+// The inputs made empty or unreadable, in turn, under a list's text: each
+// as its user leaves it.
+const QList<QPair<QString, std::function<void(QWidget*)>>>& inputSpoilings()
+{
+    static const QList<QPair<QString, std::function<void(QWidget*)>>> ways = {
+        { u"emptied"_s, [](QWidget* field) { emptyByKeys(field); } },
+        { kSeparatorPasted, [](QWidget* field) { pasteByKeys(field, u","_s); } },
+        { u"«abc» pasted"_s, [](QWidget* field) { pasteByKeys(field, u"abc"_s); } },
+    };
+    return ways;
+}
+
+// Where a window's run reads an input before the list that stands at no
+// choice as the window opens or after an option, and tells of it as the
+// input was spoiled (the way, as inputSpoilings() names it).
+struct ReadBeforeTheList {
+    QString window;
+    QString input;
+    QString spoiled;
+};
+
+const QList<ReadBeforeTheList> kReadBeforeTheList = {
+    // The studs' run asks for the count before anything else; a count that
+    // reads as no number ends it silently.
+    { studs_controls::kWindow, studs::count, u"emptied"_s },
+};
+
+bool readBeforeTheList(const QString& window, const QString& input, const QString& spoiled)
+{
+    return std::any_of(kReadBeforeTheList.begin(), kReadBeforeTheList.end(), [&](const ReadBeforeTheList& r) {
+        return r.window == window && r.input == input && r.spoiled == spoiled;
+    });
+}
 
 // One row per window of the registry and editable list it shows as it
 // opens, then one per list that only a state beyond the opening shows (a
@@ -826,8 +909,9 @@ private slots:
             return !all.isEmpty()
                 && std::all_of(all.begin(), all.end(), [](const QString& e) { return number.match(e).hasMatch(); });
         };
-        if (ofNumbers(trial->box()))
-            QSKIP("the list takes a typed number: its text is an input");
+        // A list of numbers takes a typed one, which a cut can leave another
+        // number: its text is cut to none, which reads as no number.
+        const bool listOfNumbers = ofNumbers(trial->box());
         QWidget* w = trial->window();
         // The boxes a user types into: text boxes whose keys are screened
         // for input and the typed texts of the lists of numbers.
@@ -868,7 +952,7 @@ private slots:
             const QStringList withEntry = told(name);
             if (withEntry.isEmpty())
                 continue;
-            if (!trial->cutToNoEntry())
+            if (!(listOfNumbers ? trial->cutToEmpty() : trial->cutToNoEntry()))
                 QSKIP(kEmptyTextIsEntry);
             testing_support::takeMessages();
             ++tried;
@@ -878,6 +962,163 @@ private slots:
         }
         if (tried == 0)
             QSKIP("no input of the window is told of «abc»");
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    // An edit of a list's text that leaves no entry tells nothing, whatever
+    // the other boxes hold: with each other input of the window in turn
+    // emptied or spoiled, the list's text cut from its entry by Backspace at
+    // its end, Delete at its start, a letter typed and a text pasted, shows no
+    // message at any key, and the focus stays in the list.
+    void listTextOfNoEntryTellsNothingWhateverTheInputs_data() { addEditableListRows(); }
+
+    void listTextOfNoEntryTellsNothingWhateverTheInputs()
+    {
+        const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
+        if (!trial)
+            return;
+        QWidget* w = trial->window();
+        QComboBox* box = trial->box();
+        const QString entry = box->itemText(trial->entry());
+        QStringList inputs = inputBoxes(w);
+        for (const QString& list : editableLists(w)) {
+            if (list != box->objectName())
+                inputs << list;
+        }
+        if (inputs.isEmpty())
+            QSKIP("the window has no input besides the list");
+        QWidget* target = keyTarget(box);
+        // The ways of cutting the text, each from the entry: a key pressed
+        // until the text is no entry (once where it changes nothing more).
+        using Cut = std::function<void()>;
+        const QList<QPair<QString, Cut>> cuts = {
+            { u"Backspace"_s, [&] { box->lineEdit()->end(false); QTest::keyClick(target, Qt::Key_Backspace); } },
+            { u"Delete"_s, [&] { box->lineEdit()->home(false); QTest::keyClick(target, Qt::Key_Delete); } },
+            { u"a letter typed"_s, [&] { box->lineEdit()->end(false); QTest::keyClick(target, Qt::Key_Q); } },
+            { u"a text pasted"_s, [&] { pasteByKeys(box, u"абв"_s); } },
+        };
+        QStringList failures;
+        for (const QString& name : inputs) {
+            auto* field = child<QWidget>(w, name);
+            if (!field->isVisibleTo(w) || !field->isEnabledTo(w))
+                continue;
+            const QString before = editOf(field)->text();
+            for (const auto& [spoiled, spoil] : inputSpoilings()) {
+                // A lone separator reads as no number as «abc» does.
+                if (spoiled == kSeparatorPasted)
+                    continue;
+                for (const auto& [how, cut] : cuts) {
+                    // The entry chosen again, then the input spoiled: what
+                    // either tells is the run's own.
+                    pasteByKeys(box, entry);
+                    if (box->currentText() != entry)
+                        testing_support::pickEntry(box, trial->entry());
+                    spoil(field);
+                    testing_support::takeMessages();
+                    // Another list cut can take this one from view.
+                    if (!box->isVisibleTo(w) || !box->isEnabledTo(w))
+                        continue;
+                    box->setFocus();
+                    // A key that leaves the text an entry chooses it: what
+                    // that run tells is its own.
+                    QStringList told;
+                    for (int key = 0; key < 40 && trial->textIsEntry(); ++key) {
+                        const QString was = box->currentText();
+                        cut();
+                        const QStringList messages = testing_support::takeMessageTexts();
+                        if (!trial->textIsEntry())
+                            told << messages;
+                        if (box->currentText() == was)
+                            break;
+                    }
+                    if (trial->textIsEntry())
+                        continue;
+                    const QString where = u"%1 %2, the list cut by %3 to «%4»: "_s.arg(
+                        name, spoiled, how, box->currentText());
+                    if (!told.isEmpty())
+                        failures << where + told.join(u" | "_s);
+                    const QWidget* focus = w->focusWidget();
+                    if (focus != box && !box->isAncestorOf(focus))
+                        failures << where + u"the focus went to "_s
+                                + (focus ? focus->metaObject()->className() + (u" "_s + focus->objectName()) : u"none"_s);
+                }
+            }
+            pasteByKeys(box, entry);
+            pasteByKeys(field, before);
+            testing_support::takeMessages();
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    // Where a window's run ends at a list that stands at no choice (as the
+    // window opens, or as an option leaves it), before it reads the inputs,
+    // emptying or spoiling an input tells nothing; an input the run reads
+    // first (kReadBeforeTheList) is told of.
+    void noChoiceYetTellsOfNoInputReadAfter_data() { window_states::addStateRows(); }
+
+    void noChoiceYetTellsOfNoInputReadAfter()
+    {
+        const window_states::State state = window_states::stateOfRow();
+        QWidget* w = window_states::open(state);
+        QVERIFY(w);
+        testing_support::takeMessages();
+        // The lists the window shows at no choice: a text that names none of
+        // their entries, set by the window, not typed.
+        const auto noChoice = [w] {
+            QStringList lists;
+            for (const QComboBox* box : w->findChildren<QComboBox*>()) {
+                if (box->isVisibleTo(w) && box->count() > 0 && !box->objectName().isEmpty()
+                    && !testing_support::entries(box).contains(box->currentText()))
+                    lists << box->objectName();
+            }
+            return lists;
+        };
+        QStringList failures;
+        int tried = 0;
+        const auto tryInputs = [&](const QString& after) {
+            const QStringList lists = noChoice();
+            if (lists.isEmpty())
+                return;
+            for (const QString& name : inputBoxes(w)) {
+                auto* field = child<QWidget>(w, name);
+                const QString before = editOf(field)->text();
+                for (const auto& [spoiled, spoil] : inputSpoilings()) {
+                    ++tried;
+                    spoil(field);
+                    const QStringList told = testing_support::takeMessageTexts();
+                    const QString where = u"%1%2 %3 under %4: "_s.arg(after, name, spoiled, lists.join(u", "_s));
+                    if (readBeforeTheList(state.window, name, spoiled)) {
+                        if (told.isEmpty())
+                            failures << where + u"not told of, though the run reads it first"_s;
+                    } else if (!told.isEmpty()) {
+                        failures << where + told.join(u" | "_s);
+                    }
+                }
+                pasteByKeys(field, before);
+                testing_support::takeMessages();
+            }
+        };
+        tryInputs(QString());
+        // Each option, and each entry of each list of a few entries (a kind
+        // or a standard), chosen in turn.
+        for (const QPointer<QRadioButton> option : w->findChildren<QRadioButton*>()) {
+            if (!option || !option->isVisibleTo(w) || !option->isEnabledTo(w) || option->isChecked())
+                continue;
+            QTest::mouseClick(option, Qt::LeftButton);
+            testing_support::takeMessages();
+            tryInputs(option->objectName() + u" chosen, "_s);
+        }
+        for (const QPointer<QComboBox> list : w->findChildren<QComboBox*>()) {
+            for (int entry = 0; list && entry < list->count() && list->count() <= kModeEntries; ++entry) {
+                if (!list->isVisibleTo(w) || !list->isEnabledTo(w))
+                    break;
+                testing_support::pickEntry(list, entry);
+                testing_support::takeMessages();
+                tryInputs(u"%1=%2 chosen, "_s.arg(list->objectName(), list->itemText(entry)));
+            }
+        }
+        if (tried == 0)
+            QSKIP("no list of the window stands at no choice");
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
 

@@ -54,7 +54,7 @@ private slots:
         QTest::newRow("empty material weighs nothing")
             << ElementKind::Rectangle << "10" << "20" << "100" << "" << 3 << ok << "0";
         QTest::newRow("material name edited") << ElementKind::Rectangle << "10" << "20" << "100" << "Стал" << 3
-                                              << ElementFailure::UnknownMaterial << "";
+                                              << ElementFailure::BadMaterial << "";
         QTest::newRow("material no number") << ElementKind::Rectangle << "10" << "20" << "100" << "7,8," << 3
                                             << ElementFailure::BadMaterial << "";
         QTest::newRow("pasted negative density")

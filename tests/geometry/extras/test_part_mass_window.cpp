@@ -230,16 +230,27 @@ private slots:
         testing_support::pickEntry(materialList(w), u"Алюминий"_s);
         QCOMPARE(mass(), u"0,054"_s);
         // Shortening the name on the way to a density empties the mass
-        // without a message at every key.
+        // without a message at every key; the next run a dimension starts
+        // tells of the text, which is no name and no number.
         materialList(w)->setFocus();
         QTest::keyClick(materialList(w)->lineEdit(), Qt::Key_End);
         QTest::keyClick(materialList(w)->lineEdit(), Qt::Key_Backspace);
         QCOMPARE(mass(), QString());
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+        typeKeys(length(w), u"0"_s);
+        QCOMPARE(mass(), QString());
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
+        QTest::keyClick(length(w), Qt::Key_Backspace);
+        testing_support::takeMessages();
         retype(materialList(w), u"2"_s);
         QCOMPARE(mass(), u"0,04"_s);
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
-        // A typed density that is no number: the message, no mass.
+        // A typed density that is no number: no mass, no message at the
+        // keys, the message at the next run.
         typeKeys(materialList(w), u",,"_s);
+        QCOMPARE(mass(), QString());
+        QCOMPARE(testing_support::takeMessageTexts(), QStringList());
+        typeKeys(length(w), u"0"_s);
         QCOMPARE(mass(), QString());
         QCOMPARE(testing_support::takeMessageTexts(), QStringList { inputErrorText() });
         retype(materialList(w), QString());

@@ -101,53 +101,70 @@ private slots:
         QTest::addColumn<bool>("massMode");
         QTest::addColumn<QStringList>("boxes"); // b, b1, s, R1, area, result
         QTest::addColumn<BentAngleFailure>("failure");
+        // The text names no row of the list: typed by the user.
+        QTest::addColumn<bool>("typed");
         const auto none = BentAngleFailure::None;
         const auto error = BentAngleFailure::InputError;
         const QStringList cut36 { " 36", " 36", "3  ", "Rmax 4 " };
+        const QStringList nothing(6, QString());
+        const auto noSize = BentAngleFailure::NoSize;
+        // No size: the run ends before it reads the count and the length.
         QTest::newRow("no size chosen") << false << "не выбрано"
                                         << "1"
-                                        << "1000" << true << QStringList { "", "", "", "", "", "" }
-                                        << BentAngleFailure::NoSize;
+                                        << "1000" << true << nothing << noSize << true;
+        QTest::newRow("no size chosen, empty count") << false << "не выбрано"
+                                                     << ""
+                                                     << "1000" << true << nothing << noSize << true;
+        QTest::newRow("no size chosen, length no number") << false << "не выбрано"
+                                                          << "1"
+                                                          << "," << false << nothing << noSize << true;
+        // A typed text that is no row shows nothing; what the run cannot
+        // read of it, or of the count and length after it, is told of.
+        QTest::newRow("typed text without numbers") << false << "уголок"
+                                                    << "1"
+                                                    << "1000" << true << nothing << error << true;
+        QTest::newRow("typed text of numbers, no row") << false << " 36 - 5   - 4 "
+                                                       << "1"
+                                                       << "1000" << true << nothing << noSize << true;
+        QTest::newRow("typed text of numbers, no row, empty count") << false << " 36 - 5   - 4 "
+                                                                    << ""
+                                                                    << "1000" << true << nothing << error << true;
         QTest::newRow("equal 36-3-4") << false << " 36 - 3   - 4 "
                                       << "1"
-                                      << "1000" << true << cut36 + QStringList { "199,9", "1,57" } << none;
+                                      << "1000" << true << cut36 + QStringList { "199,9", "1,57" } << none << false;
         QTest::newRow("equal 40-2,5-3") << false << " 40 - 2,5 - 3 "
                                         << "1"
                                         << "1000" << true
-                                        << QStringList { " 40", " 40", "2,5", "Rmax 3 ", "189,2", "1,49" } << none;
+                                        << QStringList { " 40", " 40", "2,5", "Rmax 3 ", "189,2", "1,49" } << none << false;
         QTest::newRow("equal over 460, 160-4-10")
             << false << "160 - 4   - 10"
             << "1"
-            << "1000" << true << QStringList { "160", "160", "4  ", "Rmax 10", "1243,4", "9,76" } << none;
+            << "1000" << true << QStringList { "160", "160", "4  ", "Rmax 10", "1243,4", "9,76" } << none << false;
         QTest::newRow("unequal, dash one column early")
             << true << "120 - 100 - 8   - 12"
             << "1"
-            << "1000" << true << QStringList { "100", "120", "8  ", "Rmax 12", "1641,1", "12,88" } << none;
+            << "1000" << true << QStringList { "100", "120", "8  ", "Rmax 12", "1641,1", "12,88" } << none << false;
         QTest::newRow("length of 1 kg") << false << " 36 - 3   - 4 "
                                         << "1"
-                                        << "1" << false << cut36 + QStringList { "199,9", "637" } << none;
+                                        << "1" << false << cut36 + QStringList { "199,9", "637" } << none << false;
         QTest::newRow("two pieces share the mass") << false << " 36 - 3   - 4 "
                                                    << "2"
-                                                   << "1" << false << cut36 + QStringList { "199,9", "319" } << none;
+                                                   << "1" << false << cut36 + QStringList { "199,9", "319" } << none << false;
         QTest::newRow("zero count, mass from length") << false << " 36 - 3   - 4 "
                                                       << "0"
-                                                      << "1000" << true << cut36 + QStringList { "199,9", "0" } << none;
+                                                      << "1000" << true << cut36 + QStringList { "199,9", "0" } << none << false;
         QTest::newRow("zero count, length from mass") << false << " 36 - 3   - 4 "
                                                       << "0"
-                                                      << "1" << false << cut36 + QStringList { "199,9", "" } << error;
+                                                      << "1" << false << cut36 + QStringList { "199,9", "" } << error << false;
         QTest::newRow("empty count") << false << " 36 - 3   - 4 "
                                      << ""
-                                     << "1000" << true << cut36 + QStringList { "199,9", "" } << error;
+                                     << "1000" << true << cut36 + QStringList { "199,9", "" } << error << false;
         QTest::newRow("two separators") << false << " 36 - 3   - 4 "
                                         << "1"
-                                        << "1,2,3" << true << cut36 + QStringList { "199,9", "" } << error;
+                                        << "1,2,3" << true << cut36 + QStringList { "199,9", "" } << error << false;
         QTest::newRow("count beyond plain decimals") << false << " 36 - 3   - 4 "
                                                      << "9999999999999999"
-                                                     << "1000" << true << cut36 + QStringList { "199,9", "" } << error;
-        QTest::newRow("typed text without numbers")
-            << false << "уголок"
-            << "1"
-            << "1000" << true << QStringList { "уго", "уго", "", "Rmax ок", "", "" } << error;
+                                                     << "1000" << true << cut36 + QStringList { "199,9", "" } << error << false;
     }
     void computesFromTheRow()
     {
@@ -158,8 +175,9 @@ private slots:
         QFETCH(bool, massMode);
         QFETCH(QStringList, boxes);
         QFETCH(BentAngleFailure, failure);
+        QFETCH(bool, typed);
         const BentAngleOutcome out = computeBentAngle(
-            { row, unequal ? AngleLegs::Unequal : AngleLegs::Equal, count, localized(given), massMode });
+            { row, unequal ? AngleLegs::Unequal : AngleLegs::Equal, count, localized(given), massMode, typed });
         QCOMPARE(out.failure, failure);
         QCOMPARE((QStringList { out.b, out.b1, out.s, out.R1, out.area, out.result }),
             (QStringList { boxes[0], boxes[1], boxes[2], boxes[3], localized(boxes[4]), localized(boxes[5]) }));
@@ -357,26 +375,67 @@ private slots:
     }
 
     // A size text retyped to no row of the table stays uncomputed whichever
-    // box starts the next run: no piece of it on the sketch, no result, no
-    // message; the row picked again computes.
+    // box starts the next run: no piece of it on the sketch, no result; the
+    // keys in the list tell nothing, and each run after them tells of the
+    // text where its pieces read as no number (as the rows' pieces are read),
+    // of nothing where they do. The row picked again computes.
+    void typedSizeOfNoRowIsNotComputed_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("numbers, another radius") << u" 36 - 5   - 4 "_s << false;
+        QTest::newRow("numbers, no such leg") << u"000 - 4   - 6 "_s << false;
+        QTest::newRow("letters") << u"abc"_s << true;
+        QTest::newRow("a row cut short") << u" 36 - "_s << true;
+    }
     void typedSizeOfNoRowIsNotComputed()
     {
+        QFETCH(QString, typed);
+        QFETCH(bool, told);
         QWidget* w = openBentAngles();
         auto* sizes = angleSize(w);
-        for (const QString& typed : { u" 36 - 5   - 4 "_s, u"000 - 4   - 6 "_s, u"abc"_s }) {
-            pick(sizes, u" 36 - 3   - 4 "_s);
-            sizes->setFocus();
-            sizes->lineEdit()->selectAll();
-            typeKeys(sizes->lineEdit(), typed);
-            // Pasted whole: a box emptied on the way is a missing input,
-            // which is told of whatever the size list holds.
-            testing_support::pasteText(pieceCount(w), u"2"_s);
-            testing_support::pasteText(lengthOrMass(w), u"500"_s);
-            QCOMPARE(sketchAndResults(w), QStringList(6, QString()));
-            QVERIFY(takeMessageTexts().isEmpty());
-        }
+        pick(sizes, u" 36 - 3   - 4 "_s);
+        sizes->setFocus();
+        sizes->lineEdit()->selectAll();
+        typeKeys(sizes->lineEdit(), typed);
+        QCOMPARE(sketchAndResults(w), QStringList(6, QString()));
+        QCOMPARE(takeMessageTexts(), QStringList());
+        // Pasted whole: a box emptied on the way is a missing input, which
+        // is told of whatever the size list holds.
+        testing_support::pasteText(pieceCount(w), u"2"_s);
+        testing_support::pasteText(lengthOrMass(w), u"500"_s);
+        QCOMPARE(sketchAndResults(w), QStringList(6, QString()));
+        QCOMPARE(takeMessageTexts(), told ? QStringList(2, inputErrorText()) : QStringList());
         pick(sizes, u" 36 - 3   - 4 "_s);
         QVERIFY(!sectionArea(w)->text().isEmpty() && !result(w)->text().isEmpty());
+        QCOMPARE(takeMessageTexts(), QStringList());
+    }
+
+    // Before a size is chosen the run ends at once: emptying or mangling
+    // the count or the length tells nothing, in either mode; a size chosen
+    // then, the same texts are told of.
+    void noSizeYetTellsNothingOfTheInputs()
+    {
+        QWidget* w = openBentAngles();
+        for (const bool lengthMode : { false, true }) {
+            if (lengthMode)
+                QTest::mouseClick(lengthFromMass(w), Qt::LeftButton);
+            for (QLineEdit* box : { pieceCount(w), lengthOrMass(w) }) {
+                const QString before = box->text();
+                box->setFocus();
+                box->end(false);
+                while (!box->text().isEmpty())
+                    QTest::keyClick(box, Qt::Key_Backspace);
+                testing_support::pasteText(box, u","_s);
+                testing_support::pasteText(box, u"abc"_s);
+                QCOMPARE(takeMessageTexts(), QStringList());
+                testing_support::pasteText(box, before);
+            }
+        }
+        QCOMPARE(angleSize(w)->currentText(), u"не выбрано"_s);
+        pick(angleSize(w), u" 36 - 3   - 4 "_s);
+        testing_support::pasteText(pieceCount(w), u"abc"_s);
+        QCOMPARE(takeMessageTexts(), QStringList { inputErrorText() });
     }
 
     void keyFilters_data()
