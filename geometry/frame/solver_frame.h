@@ -245,8 +245,9 @@ QString roundedLimitText(double x);
 // lone separator, unreadable or negative text (or 0, where refused) gives
 // its message and the input to focus, and nothing to write back. Inputs
 // that all pass are given in the window's number style (007,50 is 7,5), for
-// the run to read and to write back where it computes or refuses at a limit
-// (never where it fails).
+// the run to read and to write back where it computes (never where a limit
+// refuses it or it fails: there a box keeps its text unless the solver put
+// it in order or rewrote it).
 struct TypedInputRules {
     bool zeroRefused = false;
     NumberStyle written = NumberStyle::FifteenDigits;

@@ -65,9 +65,10 @@ struct SolidsOutcome {
     // Given values to write back as number text.
     std::array<std::optional<QString>, kSolidInputs> rewrites;
     // The run read every given value and computed, or was refused at one of
-    // its solver's limits: the boxes show the values as it read them and
-    // the rewrites. A run that stops on a value it cannot read, or fails,
-    // leaves every box as typed.
+    // its solver's limits: the boxes show the rewrites, and where it
+    // computed every value as it read it (where a limit refused it, a box
+    // the solver did not rewrite stays as typed). A run that stops on a
+    // value it cannot read, or fails, leaves every box as typed.
     bool inputsShown = false;
     // A refusal of the solver: its message and the input to focus.
     QString message;
