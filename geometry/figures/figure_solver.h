@@ -7,7 +7,8 @@
 // the chosen variant's derive function of the figure table, or a figure's
 // own (figure_solvers.h) with a check common to its variants or without
 // variants to choose; the dispatch table figure -> solver lives in
-// figure_solver.cpp.
+// figure_solver.cpp. Each reads and writes the run through the figure's
+// own quantities only (NamedFigureRun).
 #include "common/geometry_helpers.h"
 #include "geometry/frame/solver_frame.h"
 #include "geometry/figures/figure_table.h"
@@ -63,11 +64,14 @@ struct FigureOutcome {
 // Two given lengths written back in order: the smaller or the larger first.
 enum class InputOrder { SmallerFirst, LargerFirst };
 
+template <QuantityName Quantity>
+class NamedFigureRun;
+
 // The working state of one figure's solver run: the frame's context, with
-// the inputs read as texts. A solver reads an input and writes a row by the
-// quantity its variant names there (FigureVariant::inputs, ::results): never
-// by a row or input number, so that a caption moved in the variant table
-// takes its row with it.
+// the inputs read as texts. A solver reads an input and writes a row only
+// through its NamedFigureRun, by the quantity its variant names there
+// (FigureVariant::inputs, ::results): never by a row or input number, so
+// that a caption moved in the variant table takes its row with it.
 class FigureContext : public SolverContext<FigureRun, FigureOutput> {
 public:
     explicit FigureContext(const FigureRun& run);
@@ -75,26 +79,56 @@ public:
     int variant() const { return in().variant; }
     int figure() const { return in().figure; }
 
+    // The count in a list text (N or k); no whole number fails the run.
+    int count(const QString& text);
+    int countN() { return count(in().countN); }
+    int spanK() { return count(in().spanK); }
+
+private:
+    template <QuantityName Quantity>
+    friend class NamedFigureRun;
+
+    static constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+    // The number in input i, or a failed run; its text as it stands: the
+    // number written back into it in this run, else as typed.
+    double numberIn(int i);
+    QString text(int i) const;
+};
+
+// A figure's solver run over the figure's own quantities (an enum of the
+// figure's own: side, diagonal, area, ...): the frame's calls by name
+// (QuantityRun: set, setAngle, clear, rewrite, holds, shows, refuse) and the
+// figure's reads below take a value of `Quantity` and nothing else.
+template <QuantityName Quantity>
+class NamedFigureRun : public QuantityRun<FigureContext, Quantity> {
+public:
+    explicit NamedFigureRun(FigureContext& context)
+        : QuantityRun<FigureContext, Quantity>(context)
+    {
+    }
+
+    int variant() const { return this->context().variant(); }
+    int figure() const { return this->context().figure(); }
+    int countN() { return this->context().countN(); }
+    int spanK() { return this->context().spanK(); }
+
     // The number in the input that holds a quantity in the variant. A text
     // that is no number, a negative number (only pasting can bring a minus
     // sign) or a quantity the variant holds in no input fails the run.
-    template <QuantityName Quantity>
     double given(Quantity quantity)
     {
-        const std::optional<int> input = heldInput(quantity);
-        return input ? numberIn(*input) : kNoNumber;
+        const std::optional<int> input = this->heldInput(quantity);
+        return input ? this->context().numberIn(*input) : FigureContext::kNoNumber;
     }
     // The text of that input as it stands, rewritten ones included.
-    template <QuantityName Quantity>
     QString givenText(Quantity quantity)
     {
-        const std::optional<int> input = heldInput(quantity);
-        return input ? text(*input) : QString();
+        const std::optional<int> input = this->heldInput(quantity);
+        return input ? this->context().text(*input) : QString();
     }
     // Writes two given lengths back in order, the smaller (or the larger)
     // of them into the input of `first` and the other into that of
     // `second`, and gives them back so, unrounded.
-    template <QuantityName Quantity>
     std::pair<double, double> putInOrder(Quantity first, Quantity second, InputOrder order)
     {
         const double x = given(first);
@@ -102,25 +136,32 @@ public:
         const std::pair<double, double> ordered = order == InputOrder::SmallerFirst
             ? std::pair { smallerOf(x, y), largerOf(x, y) }
             : std::pair { largerOf(x, y), smallerOf(x, y) };
-        rewrite(first, ordered.first);
-        rewrite(second, ordered.second);
+        this->rewrite(first, ordered.first);
+        this->rewrite(second, ordered.second);
         return ordered;
     }
     // The rows are written by quantity with set() and setAngle(), an input
     // written back with rewrite(), all of the frame.
-
-    // The count in a list text (N or k); no whole number fails the run.
-    int count(const QString& text);
-    int countN() { return count(in().countN); }
-    int spanK() { return count(in().spanK); }
-
-private:
-    static constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
-    // The number in input i, or a failed run; its text as it stands: the
-    // number written back into it in this run, else as typed.
-    double numberIn(int i);
-    QString text(int i) const;
 };
+
+// The figure's quantities of a solver over its NamedFigureRun.
+template <class Solve>
+struct SolverQuantity;
+template <QuantityName Quantity>
+struct SolverQuantity<void (*)(NamedFigureRun<Quantity>&)> {
+    using Type = Quantity;
+};
+
+// A solver over its figure's quantities, as the tables hold it (a variant's
+// derive function, a figure's solver): the run of the context over the
+// quantities its parameter names. `named<fromSides>`, or a lambda
+// `named<+[](Run& c) { ... }>`.
+template <auto Solve>
+void named(FigureContext& context)
+{
+    NamedFigureRun<typename SolverQuantity<decltype(Solve)>::Type> run(context);
+    Solve(run);
+}
 
 // A solver and what the frame does around it.
 enum class FinalCheck { None, Positive, NotNegative };

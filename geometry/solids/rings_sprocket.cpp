@@ -118,7 +118,7 @@ void solveTorus(SolidContext& c)
     run.set(SectionArea, kPi * d * d / 4);
     run.set(Surface, piSquared * (D - d) * d);
     run.set(Volume, volume);
-    c.out().volume = volume;
+    c.setVolume(volume);
 }
 
 SolidCaptions filletCaptions(int /*variant*/, int /*choice*/)
@@ -151,7 +151,7 @@ void solveFillet(SolidContext& c)
     run.set(EndArea, endArea);
     run.set(FullArea, ballArea + sideArea + endArea);
     run.set(Volume, volume);
-    c.out().volume = volume;
+    c.setVolume(volume);
 }
 
 SolidCaptions sprocketCaptions(int /*variant*/, int /*choice*/)
@@ -214,5 +214,5 @@ void solveSprocket(SolidContext& c)
     run.set(Lateral, lateral);
     run.set(FullArea, baseArea + topArea + lateral);
     run.set(Volume, volume);
-    c.out().volume = volume;
+    c.setVolume(volume);
 }

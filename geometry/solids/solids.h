@@ -31,10 +31,17 @@ struct SolverResult : SolverOutput<kSolidRows, kSolidInputs> {
 };
 
 // A solid's solver runs in the frame's context: it reads in(), puts its rows
-// and volume in out(), refuses with refuse(message, focus) or fails the run
-// with fail(). A refusal stands even after a fault of the guard; without
-// one, a fault fails the run.
-using SolidContext = SolverContext<SolverInput, SolverResult>;
+// through the NamedSolidRun of its layout (solid_layout.h), gives its
+// volume with setVolume(), refuses or fails the run with fail(). A refusal
+// stands even after a fault of the guard; without one, a fault fails the
+// run.
+class SolidContext : public SolverContext<SolverInput, SolverResult> {
+public:
+    using SolverContext::SolverContext;
+
+    // The volume for the mass (mm³).
+    void setVolume(double volume) { output().volume = volume; }
+};
 using SolidSolver = void (*)(SolidContext&);
 
 // The solids window's settings of the frame: a checked input is written back
