@@ -3,7 +3,7 @@
 #include "geometry/figures/figures_window.h"
 #include "tests/geometry/figures/figure_runs.h"
 #include "tests/geometry/figures/figures_driver.h"
-#include "tests/geometry/frame/typed_over.h"
+#include "tests/geometry/typed_over.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
 

@@ -7,7 +7,7 @@
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_catalogue.h"
 #include "geometry/solids/solids_window.h"
-#include "tests/geometry/frame/typed_over.h"
+#include "tests/geometry/typed_over.h"
 #include "tests/geometry/solids/solid_runs.h"
 #include "tests/geometry/solids/solids_controls.h"
 #include "tests/support/test_support.h"
