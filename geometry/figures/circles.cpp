@@ -22,6 +22,7 @@ namespace circles {
 namespace circle {
 
 enum Quantity { Diameter, Radius, Circumference, Area };
+using Run = NamedFigureRun<Quantity>;
 
 constexpr NamedCaption kDiameter { u"Диаметр = ", Diameter };
 constexpr NamedCaption kCircumference { u"Длина окружности = ", Circumference };
@@ -30,34 +31,34 @@ constexpr NamedCaption kArea { u"Площадь = ", Area };
 // clang-format off
 constexpr FigureVariant kVariants[] = {
     { u"Диаметр", { kDiameter }, 0, { { u"Радиус = ", Radius }, kCircumference, kArea },
-        fromQuantity(Circumference), fromQuantity(Area), [](FigureContext& c) {
+        fromQuantity(Circumference), fromQuantity(Area), named<+[](Run& c) {
             const double d = c.given(Diameter);
             c.set(Radius, d / 2);
             c.set(Circumference, d * kPi);
             c.set(Area, squared(d) * kPi / 4);
-        } },
+        }> },
     { u"Радиус", { { u"Радиус = ", Radius } }, 0, { kDiameter, kCircumference, kArea },
-        fromQuantity(Circumference), fromQuantity(Area), [](FigureContext& c) {
+        fromQuantity(Circumference), fromQuantity(Area), named<+[](Run& c) {
             const double r = c.given(Radius);
             c.set(Diameter, r + r);
             c.set(Circumference, r * kPi * 2);
             c.set(Area, squared(r) * kPi);
-        } },
+        }> },
     { u"Длина окружности", { { u"Длина окружн.  = ", Circumference } }, 0,
         { kDiameter, { u"Радиус  = ", Radius }, kArea }, fromQuantity(Circumference), fromQuantity(Area),
-        [](FigureContext& c) {
+        named<+[](Run& c) {
             const double d = c.given(Circumference) / kPi;
             c.set(Diameter, d);
             c.set(Radius, d / 2);
             c.set(Area, kPi * squared(d) / 4);
-        } },
+        }> },
     { u"Площадь", { kArea }, 0, { kDiameter, { u"Радиус  = ", Radius }, kCircumference },
-        fromQuantity(Circumference), fromQuantity(Area), [](FigureContext& c) {
+        fromQuantity(Circumference), fromQuantity(Area), named<+[](Run& c) {
             const double d = c.root(c.given(Area) * 4 / kPi);
             c.set(Diameter, d);
             c.set(Radius, d / 2);
             c.set(Circumference, kPi * d);
-        } },
+        }> },
 };
 // clang-format on
 
@@ -67,6 +68,7 @@ constexpr FigureVariant kVariants[] = {
 namespace ring {
 
 enum Quantity { OuterD, InnerD, Wall, OuterR, InnerR, OuterLength, InnerLength, Perimeter, Area };
+using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = {
     { u"D", 142, 262 },
@@ -82,14 +84,14 @@ constexpr unsigned kR = 1u << 3;
 constexpr unsigned kInnerR = 1u << 4;
 
 // The circumferences of the two circles, and their sum.
-void showLengths(FigureContext& c, double outer, double inner)
+void showLengths(Run& c, double outer, double inner)
 {
     c.set(OuterLength, outer);
     c.set(InnerLength, inner);
     c.set(Perimeter, outer + inner);
 }
 
-void fromOuterDAndWall(FigureContext& c)
+void fromOuterDAndWall(Run& c)
 {
     const double outerD = c.given(OuterD);
     const double wall = c.given(Wall);
@@ -101,7 +103,7 @@ void fromOuterDAndWall(FigureContext& c)
     showLengths(c, outerD * kPi, kPi * d);
 }
 
-void fromInnerDAndWall(FigureContext& c)
+void fromInnerDAndWall(Run& c)
 {
     const double innerD = c.given(InnerD);
     const double d = innerD + c.given(Wall) * 2;
@@ -110,7 +112,7 @@ void fromInnerDAndWall(FigureContext& c)
     showLengths(c, kPi * d, innerD * kPi);
 }
 
-void fromDiameters(FigureContext& c)
+void fromDiameters(Run& c)
 {
     const double outerD = c.given(OuterD);
     const double innerD = c.given(InnerD);
@@ -121,7 +123,7 @@ void fromDiameters(FigureContext& c)
     showLengths(c, outerD * kPi, innerD * kPi);
 }
 
-void fromOuterRAndWall(FigureContext& c)
+void fromOuterRAndWall(Run& c)
 {
     const double outerR = c.given(OuterR);
     const double wall = c.given(Wall);
@@ -133,7 +135,7 @@ void fromOuterRAndWall(FigureContext& c)
     showLengths(c, outerR * kPi * 2, 2 * (kPi * r));
 }
 
-void fromInnerRAndWall(FigureContext& c)
+void fromInnerRAndWall(Run& c)
 {
     const double innerR = c.given(InnerR);
     const double outerR = c.given(Wall) + innerR;
@@ -142,7 +144,7 @@ void fromInnerRAndWall(FigureContext& c)
     showLengths(c, 2 * (kPi * outerR), innerR * kPi * 2);
 }
 
-void fromRadii(FigureContext& c)
+void fromRadii(Run& c)
 {
     const double outerR = c.given(OuterR);
     const double innerR = c.given(InnerR);
@@ -162,22 +164,22 @@ constexpr NamedCaption kWall { u"Стенка ''S'' = ", Wall };
 constexpr FigureVariant kVariants[] = {
     { u"Диаметр ''D'' и стенка ''S\"", { { u"Диаметр ''D'' = ", OuterD }, kWall }, kInnerD | kR | kInnerR,
         { { u"Диаметр ''d'' = ", InnerD }, kOuterLength, kInnerLength, kPerimeter, kArea }, fromQuantity(Perimeter),
-        fromQuantity(Area), fromOuterDAndWall },
+        fromQuantity(Area), named<fromOuterDAndWall> },
     { u"Диаметр ''d'' и стенка ''S\"", { { u"Диаметр ''d'' = ", InnerD }, kWall }, kD | kR | kInnerR,
         { { u"Диаметр ''D'' = ", OuterD }, kOuterLength, kInnerLength, kPerimeter, kArea }, fromQuantity(Perimeter),
-        fromQuantity(Area), fromInnerDAndWall },
+        fromQuantity(Area), named<fromInnerDAndWall> },
     { u"Диаметры ''D'' и ''d''", { { u"Диаметр ''D'' = ", OuterD }, { u"Диаметр ''d'' =", InnerD } },
         kS | kR | kInnerR, { { u"Стенка =  ", Wall }, kOuterLength, kInnerLength, kPerimeter, kArea },
-        fromQuantity(Perimeter), fromQuantity(Area), fromDiameters },
+        fromQuantity(Perimeter), fromQuantity(Area), named<fromDiameters> },
     { u"Радиус ''R'' и стенка ''S\"", { { u"Радиус ''R'' = ", OuterR }, kWall }, kD | kInnerD | kInnerR,
         { { u"Радиус ''r'' = ", InnerR }, kOuterLength, kInnerLength, kPerimeter, kArea }, fromQuantity(Perimeter),
-        fromQuantity(Area), fromOuterRAndWall },
+        fromQuantity(Area), named<fromOuterRAndWall> },
     { u"Радиус ''r'' и стенка ''S\"", { { u"Радиус ''r'' = ", InnerR }, kWall }, kD | kInnerD | kR,
         { { u"Радиус ''R'' = ", OuterR }, kOuterLength, kInnerLength, kPerimeter, kArea }, fromQuantity(Perimeter),
-        fromQuantity(Area), fromInnerRAndWall },
+        fromQuantity(Area), named<fromInnerRAndWall> },
     { u"Радиусы ''R'' и ''r''", { { u"Радиус ''R'' = ", OuterR }, { u"Радиус ''r'' = ", InnerR } }, kD | kInnerD | kS,
         { { u"Стенка = ", Wall }, kOuterLength, kInnerLength, kPerimeter, kArea }, fromQuantity(Perimeter),
-        fromQuantity(Area), fromRadii },
+        fromQuantity(Area), named<fromRadii> },
 };
 
 } // namespace ring
@@ -199,6 +201,7 @@ enum Quantity {
     Ordinate,
     Radius,
 };
+using Run = NamedFigureRun<Quantity>;
 
 constexpr FigureVariant kEllipseVariants[] = {
     { u"",
@@ -218,12 +221,12 @@ constexpr FigureVariant kOvalVariants[] = {
 };
 
 // Writes the larger of sizes a and b into a, the smaller into b.
-void putLargerFirst(FigureContext& c) { putInOrder(c, SizeA, SizeB, InputOrder::LargerFirst); }
+void putLargerFirst(Run& c) { putInOrder(c, SizeA, SizeB, InputOrder::LargerFirst); }
 
 // The perimeter of an ellipse of semi-axes a ≥ b, exact to the double: the
 // complete elliptic integral of the second kind by the arithmetic-geometric
 // mean, P = 2π (a² − Σ 2ⁿ⁻¹ cₙ²) / M(a, b), with c₀² = a² − b².
-double ellipsePerimeter(FigureContext& c, double a, double b)
+double ellipsePerimeter(Run& c, double a, double b)
 {
     double mean = a;
     double geometric = b;
@@ -246,6 +249,7 @@ double ellipsePerimeter(FigureContext& c, double a, double b)
 namespace sector {
 
 enum Quantity { Radius, Angle, Chord, Arc, Perimeter, Area };
+using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = { { u"R", 412, 1372 }, { u"A", 1132, 1642 }, { u"a", 1132, 172 } };
 constexpr unsigned kR = 1u << 0;
@@ -255,7 +259,7 @@ constexpr unsigned kChord = 1u << 2;
 const QString kAngleOver360 = u"угол не должен превышать 360!"_s;
 
 // The rows of the sector of this radius and angle (radians).
-void show(FigureContext& c, double radius, double angle)
+void show(Run& c, double radius, double angle)
 {
     const double arc = radius * angle;
     c.set(Arc, arc);
@@ -263,33 +267,33 @@ void show(FigureContext& c, double radius, double angle)
     c.set(Area, angle * squared(radius) / 2);
 }
 
-void fromRadiusAndAngle(FigureContext& c)
+void fromRadiusAndAngle(Run& c)
 {
     const double radius = c.given(Radius);
     const double degrees = c.given(Angle);
     if (degrees > 360)
-        return c.refuse(kAngleOver360, c.focusOn(Angle));
+        return c.refuse(kAngleOver360, Angle);
     c.set(Chord, 2 * radius * std::sin(degrees * kPi / 360));
     show(c, radius, degrees * kDegree);
 }
 
-void fromRadiusAndChord(FigureContext& c)
+void fromRadiusAndChord(Run& c)
 {
     const double radius = c.given(Radius);
     const double chord = c.given(Chord);
     if (2 * radius < chord)
-        return c.refuse(u"хорда не должна превышать удвоенного радиуса!"_s, c.focusOn(Chord));
+        return c.refuse(u"хорда не должна превышать удвоенного радиуса!"_s, Chord);
     const double angle = 2 * c.arcSin(c.quotient(chord, radius) / 2);
     c.setAngle(Angle, angle);
     show(c, radius, angle);
 }
 
-void fromChordAndAngle(FigureContext& c)
+void fromChordAndAngle(Run& c)
 {
     const double chord = c.given(Chord);
     const double degrees = c.given(Angle);
     if (degrees > 360)
-        return c.refuse(kAngleOver360, c.focusOn(Angle));
+        return c.refuse(kAngleOver360, Angle);
     const double radius = c.quotient(chord, std::sin(degrees * kPi / 360)) / 2;
     c.set(Radius, radius);
     show(c, radius, degrees * kDegree);
@@ -303,11 +307,11 @@ constexpr NamedCaption kArea { u"Площадь = ", Area };
 
 constexpr FigureVariant kVariants[] = {
     { u"Радиус ''R'' и угол A", { kRadius, kAngle }, kChord, { { u"Хорда = ", Chord }, kArc, kPerimeter, kArea },
-        fromQuantity(Perimeter), fromQuantity(Area), fromRadiusAndAngle },
+        fromQuantity(Perimeter), fromQuantity(Area), named<fromRadiusAndAngle> },
     { u"Радиус ''R'' и хорда ''a''", { kRadius, { u"Хорда ''a'' = ", Chord } }, kA, { kAngle, kArc, kPerimeter, kArea },
-        fromQuantity(Perimeter), fromQuantity(Area), fromRadiusAndChord },
+        fromQuantity(Perimeter), fromQuantity(Area), named<fromRadiusAndChord> },
     { u"Хорда ''a'' и угол A", { { u"Хорда ''a'' = ", Chord }, kAngle }, kR, { kRadius, kArc, kPerimeter, kArea },
-        fromQuantity(Perimeter), fromQuantity(Area), fromChordAndAngle },
+        fromQuantity(Perimeter), fromQuantity(Area), named<fromChordAndAngle> },
 };
 
 } // namespace sector
@@ -317,6 +321,7 @@ constexpr FigureVariant kVariants[] = {
 namespace annular {
 
 enum Quantity { OuterR, InnerR, Angle, Wall, Width, Height, Perimeter, Area };
+using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = {
     { u"R", 1552, 1012 },
@@ -343,7 +348,7 @@ double halfCos(double degrees)
 }
 
 // Every row of the sector of outer radius R, wall S and angle A (degrees).
-void show(FigureContext& c, double outerR, double wall, double degrees)
+void show(Run& c, double outerR, double wall, double degrees)
 {
     const double innerR = outerR - wall;
     c.set(OuterR, outerR);
@@ -356,17 +361,17 @@ void show(FigureContext& c, double outerR, double wall, double degrees)
     c.set(Area, (squared(outerR) - squared(innerR)) * degrees * kPi / 360);
 }
 
-void fromRadiusWallAndAngle(FigureContext& c)
+void fromRadiusWallAndAngle(Run& c)
 {
     const double outerR = c.given(OuterR);
     const double wall = c.given(Wall);
     const double degrees = c.given(Angle);
     if (wall >= outerR)
-        return c.refuse(u"стенка должна быть менее радиуса!"_s, c.focusOn(Wall));
+        return c.refuse(u"стенка должна быть менее радиуса!"_s, Wall);
     show(c, outerR, wall, degrees);
 }
 
-void fromWallWidthAndAngle(FigureContext& c)
+void fromWallWidthAndAngle(Run& c)
 {
     const double wall = c.given(Wall);
     const double width = c.given(Width);
@@ -374,7 +379,7 @@ void fromWallWidthAndAngle(FigureContext& c)
     show(c, c.quotient(width / 2, halfSin(degrees)), wall, degrees);
 }
 
-void fromRadiusWallAndHeight(FigureContext& c)
+void fromRadiusWallAndHeight(Run& c)
 {
     const double outerR = c.given(OuterR);
     const double wall = c.given(Wall);
@@ -383,7 +388,7 @@ void fromRadiusWallAndHeight(FigureContext& c)
     show(c, outerR, wall, std::atan(c.quotient(c.root(1 - squared(cosHalf)), cosHalf)) * 360 / kPi);
 }
 
-void fromRadiusWallAndWidth(FigureContext& c)
+void fromRadiusWallAndWidth(Run& c)
 {
     const double outerR = c.given(OuterR);
     const double wall = c.given(Wall);
@@ -404,16 +409,16 @@ constexpr NamedCaption kArea { u"Площадь = ", Area };
 constexpr FigureVariant kVariants[] = {
     { u"Радиус ''R'', стенка  ''S'' и угол A", { kOuterR, kWall, kAngle }, kInnerR | kB | kH,
         { kInnerRRow, kWidthCyrillic, kHeight, kPerimeter, kArea }, fromQuantity(Perimeter), fromQuantity(Area),
-        fromRadiusWallAndAngle },
+        named<fromRadiusWallAndAngle> },
     { u"Cтенка  ''S'', размер ''B'' и угол A", { kWall, kWidthCyrillic, kAngle }, kR | kInnerR | kH,
         { kOuterR, kInnerRRow, kHeight, kPerimeter, kArea }, fromQuantity(Perimeter), fromQuantity(Area),
-        fromWallWidthAndAngle },
+        named<fromWallWidthAndAngle> },
     { u"Радиус ''R'', стенка  ''S'' и размер ''H''", { kOuterR, kWall, kHeight }, kInnerR | kB | kA,
         { kInnerRRow, { u"Размер ''B'' = ", Width }, kAngle, kPerimeter, kArea }, fromQuantity(Perimeter),
-        fromQuantity(Area), fromRadiusWallAndHeight },
+        fromQuantity(Area), named<fromRadiusWallAndHeight> },
     { u"Радиус ''R'', стенка  ''S'' и размер ''B''", { kOuterR, kWall, kWidthCyrillic }, kInnerR | kH | kA,
         { kInnerRRow, kHeight, kAngle, kPerimeter, kArea }, fromQuantity(Perimeter), fromQuantity(Area),
-        fromRadiusWallAndWidth },
+        named<fromRadiusWallAndWidth> },
 };
 
 } // namespace annular
@@ -423,6 +428,7 @@ constexpr FigureVariant kVariants[] = {
 namespace segment {
 
 enum Quantity { Radius, Chord, Height, Angle, CentreDistance, Arc, Perimeter, Area };
+using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = {
     { u"R", 652, 1402 },
@@ -444,12 +450,12 @@ struct Shape {
 };
 
 // The central angle over a chord at distance h1 from the centre.
-double angleOver(FigureContext& c, double halfChord, double distance)
+double angleOver(Run& c, double halfChord, double distance)
 {
     return 2 * std::atan(c.quotient(halfChord, distance));
 }
 
-void show(FigureContext& c, const Shape& t)
+void show(Run& c, const Shape& t)
 {
     const double arc = t.radius * t.angle;
     c.set(Radius, t.radius);
@@ -462,38 +468,38 @@ void show(FigureContext& c, const Shape& t)
     c.set(Area, (t.radius * arc - t.chord * t.h1) * 0.5);
 }
 
-void fromRadiusAndChord(FigureContext& c)
+void fromRadiusAndChord(Run& c)
 {
     Shape t;
     t.radius = c.given(Radius);
     t.chord = c.given(Chord);
     if (t.chord / 2 >= t.radius)
-        return c.refuse(u"Хорда должна быть менее 2 радиусов!"_s, c.focusOn(Chord));
+        return c.refuse(u"Хорда должна быть менее 2 радиусов!"_s, Chord);
     t.h1 = c.root(squared(t.radius) - squared(t.chord) / 4);
     t.angle = angleOver(c, t.chord / 2, t.h1);
     show(c, t);
 }
 
-void fromRadiusAndHeight(FigureContext& c)
+void fromRadiusAndHeight(Run& c)
 {
     Shape t;
     t.radius = c.given(Radius);
     const double h = c.given(Height);
     if (h >= t.radius)
-        return c.refuse(u"высота не должна быть превышать радиуса!"_s, c.focusOn(Height));
+        return c.refuse(u"высота не должна быть превышать радиуса!"_s, Height);
     t.h1 = t.radius - h;
     t.chord = 2 * c.root(squared(t.radius) - squared(t.h1));
     t.angle = angleOver(c, t.chord / 2, t.h1);
     show(c, t);
 }
 
-void fromChordAndHeight(FigureContext& c)
+void fromChordAndHeight(Run& c)
 {
     Shape t;
     t.chord = c.given(Chord);
     const double h = c.given(Height);
     if (t.chord / 2 <= h)
-        return c.refuse(u"Хорда должна быть более 2 высот!"_s, c.focusOn(Chord));
+        return c.refuse(u"Хорда должна быть более 2 высот!"_s, Chord);
     t.radius = c.quotient((squared(t.chord) / 4 + squared(h)) / 2, h);
     t.h1 = t.radius - h;
     t.angle = angleOver(c, t.chord / 2, t.h1);
@@ -502,19 +508,19 @@ void fromChordAndHeight(FigureContext& c)
 
 // The angle A given with one more quantity: its half in radians, or a
 // refusal of an angle over 180°.
-std::optional<double> halfAngle(FigureContext& c, Shape& t, Quantity other)
+std::optional<double> halfAngle(Run& c, Shape& t, Quantity other)
 {
     const double degrees = c.given(Angle);
     c.given(other);
     if (degrees > 180) {
-        c.refuse(u"Угол должен быть не более 180° !"_s, c.focusOn(Angle));
+        c.refuse(u"Угол должен быть не более 180° !"_s, Angle);
         return std::nullopt;
     }
     t.angle = degrees * kDegree;
     return degrees * kPi / 180 / 2;
 }
 
-void fromAngleAndChord(FigureContext& c)
+void fromAngleAndChord(Run& c)
 {
     Shape t;
     const std::optional<double> half = halfAngle(c, t, Chord);
@@ -526,7 +532,7 @@ void fromAngleAndChord(FigureContext& c)
     show(c, t);
 }
 
-void fromAngleAndRadius(FigureContext& c)
+void fromAngleAndRadius(Run& c)
 {
     Shape t;
     const std::optional<double> half = halfAngle(c, t, Radius);
@@ -538,7 +544,7 @@ void fromAngleAndRadius(FigureContext& c)
     show(c, t);
 }
 
-void fromAngleAndHeight(FigureContext& c)
+void fromAngleAndHeight(Run& c)
 {
     Shape t;
     const std::optional<double> half = halfAngle(c, t, Height);
@@ -562,18 +568,18 @@ constexpr NamedCaption kArea { u"Площадь = ", Area };
 constexpr FigureVariant kVariants[] = {
     { u"Радиус ''R'' и хорда ''a''", { kRadius, kChordRow }, kH | kA,
         { kHeight, kAngle, kH1, kArc, kPerimeter, kArea }, fromQuantity(Perimeter), fromQuantity(Area),
-        fromRadiusAndChord },
+        named<fromRadiusAndChord> },
     { u"Радиус ''R'' и  высота ''h''", { kRadius, kHeight }, kChord | kA,
         { kChordRow, kAngle, kH1, kArc, kPerimeter, kArea }, fromQuantity(Perimeter), fromQuantity(Area),
-        fromRadiusAndHeight },
+        named<fromRadiusAndHeight> },
     { u"Хорда ''a'' и высота ''h''", { kChordRow, kHeight }, kR | kA, { kRadius, kAngle, kH1, kArc, kPerimeter, kArea },
-        fromQuantity(Perimeter), fromQuantity(Area), fromChordAndHeight },
+        fromQuantity(Perimeter), fromQuantity(Area), named<fromChordAndHeight> },
     { u"Угол A и хорда ''a''", { kAngle, kChordRow }, kR | kH, { kRadius, kHeight, kH1, kArc, kPerimeter, kArea },
-        fromQuantity(Perimeter), fromQuantity(Area), fromAngleAndChord },
+        fromQuantity(Perimeter), fromQuantity(Area), named<fromAngleAndChord> },
     { u"Угол A и радиус ''R''", { kAngle, kRadius }, kChord | kH, { kChordRow, kHeight, kH1, kArc, kPerimeter, kArea },
-        fromQuantity(Perimeter), fromQuantity(Area), fromAngleAndRadius },
+        fromQuantity(Perimeter), fromQuantity(Area), named<fromAngleAndRadius> },
     { u"Угол A и высота ''h''", { kAngle, kHeight }, kR | kChord, { kRadius, kChordRow, kH1, kArc, kPerimeter, kArea },
-        fromQuantity(Perimeter), fromQuantity(Area), fromAngleAndHeight },
+        fromQuantity(Perimeter), fromQuantity(Area), named<fromAngleAndHeight> },
 };
 
 } // namespace segment
@@ -582,9 +588,10 @@ constexpr FigureVariant kVariants[] = {
 
 } // namespace
 
-void solveEllipse(FigureContext& c)
+void solveEllipse(FigureContext& context)
 {
     using namespace circles::oval;
+    Run c(context);
     putLargerFirst(c);
     const double a = c.given(SizeA) / 2; // semi-axes
     const double b = c.given(SizeB) / 2;
@@ -607,9 +614,10 @@ void solveEllipse(FigureContext& c)
     c.set(Ordinate, y);
 }
 
-void solveOval(FigureContext& c)
+void solveOval(FigureContext& context)
 {
     using namespace circles::oval;
+    Run c(context);
     putLargerFirst(c);
     const double a = c.given(SizeA);
     const double b = c.given(SizeB);
@@ -620,12 +628,13 @@ void solveOval(FigureContext& c)
 }
 
 // An angle A over 180° stands no annular sector.
-void solveRingSector(FigureContext& c)
+void solveRingSector(FigureContext& context)
 {
     using namespace circles::annular;
+    Run c(context);
     if (c.holds(Angle) && c.given(Angle) > 180)
-        return c.refuse(u"угол не должен превышать 180!"_s, c.focusOn(Angle));
-    solveByVariant(c);
+        return c.refuse(u"угол не должен превышать 180!"_s, Angle);
+    solveByVariant(context);
 }
 
 void describeCircles(FigureTable& f)

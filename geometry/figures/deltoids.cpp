@@ -41,6 +41,7 @@ constexpr SketchLetter kDartLetters[] = { { u"a", 622, 1132 },  { u"b", 1372, 74
 // The sides a and b, the diagonals d1 and d2, the angles A, B and C, the
 // dart's length L, perimeter, area and the radius of the inscribed circle.
 enum Quantity { SideA, SideB, D1, D2, AngleA, AngleB, AngleC, Length, Perimeter, Area, Radius };
+using Run = NamedFigureRun<Quantity>;
 
 constexpr NamedCaption kSideA { u"Сторона ''a'' = ", SideA };
 constexpr NamedCaption kSideB { u"Сторона ''b'' = ", SideB };
@@ -83,7 +84,7 @@ const QString kHalfD2A = u"Половина диагонали ''d2'' должн
 const QString kHalfD2B = u"Половина диагонали ''d2'' должна  быть меньше стороны ''b''"_s;
 const QString kAngleA180 = u"Угол А должен быть меньше 180"_s;
 
-void show(FigureContext& c, const Shape& t)
+void show(Run& c, const Shape& t)
 {
     c.set(SideA, t.a);
     c.set(SideB, t.b);
@@ -99,7 +100,7 @@ void show(FigureContext& c, const Shape& t)
     c.set(Radius, c.quotient(t.a * tanA * tanB, tanA + tanB));
 }
 
-void fromSidesAndD1(FigureContext& c)
+void fromSidesAndD1(Run& c)
 {
     Shape t;
     t.a = c.given(SideA);
@@ -118,7 +119,7 @@ void fromSidesAndD1(FigureContext& c)
     show(c, t);
 }
 
-void fromSidesAndD2(FigureContext& c)
+void fromSidesAndD2(Run& c)
 {
     Shape t;
     t.a = c.given(SideA);
@@ -135,7 +136,7 @@ void fromSidesAndD2(FigureContext& c)
     show(c, t);
 }
 
-void fromSideAAndDiagonals(FigureContext& c)
+void fromSideAAndDiagonals(Run& c)
 {
     Shape t;
     t.a = c.given(SideA);
@@ -150,7 +151,7 @@ void fromSideAAndDiagonals(FigureContext& c)
     show(c, t);
 }
 
-void fromSideBAndDiagonals(FigureContext& c)
+void fromSideBAndDiagonals(Run& c)
 {
     Shape t;
     t.b = c.given(SideB);
@@ -165,7 +166,7 @@ void fromSideBAndDiagonals(FigureContext& c)
     show(c, t);
 }
 
-void fromAngleAAndDiagonals(FigureContext& c)
+void fromAngleAAndDiagonals(Run& c)
 {
     Shape t;
     const double degreesA = c.given(AngleA);
@@ -181,7 +182,7 @@ void fromAngleAAndDiagonals(FigureContext& c)
     show(c, t);
 }
 
-void fromAnglesACAndD1(FigureContext& c)
+void fromAnglesACAndD1(Run& c)
 {
     Shape t;
     const double degreesA = c.given(AngleA);
@@ -200,7 +201,7 @@ void fromAnglesACAndD1(FigureContext& c)
     show(c, t);
 }
 
-void fromAnglesABAndD1(FigureContext& c)
+void fromAnglesABAndD1(Run& c)
 {
     Shape t;
     const double degreesA = c.given(AngleA);
@@ -219,7 +220,7 @@ void fromAnglesABAndD1(FigureContext& c)
     show(c, t);
 }
 
-void fromSidesAndAngleB(FigureContext& c)
+void fromSidesAndAngleB(Run& c)
 {
     Shape t;
     t.a = c.given(SideA);
@@ -240,28 +241,28 @@ constexpr unsigned kAngles = kAngleA | kAngleB | kAngleC;
 constexpr FigureVariant kVariants[] = {
     { u"Стороны и диагональ ''d1''", { kSideA, kSideB, kD1 }, kLetterD2 | kAngles,
       { kD2, kAngleALatin, kAngleBLatin, kAngleCLatin, kPerimeter, kArea, kRadius }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromSidesAndD1 },
+      fromQuantity(Area), named<fromSidesAndD1> },
     { u"Стороны и диагональ ''d2''", { kSideA, kSideB, kD2 }, kLetterD1 | kAngles,
       { kD1, kAngleALatin, kAngleBLatin, kAngleCLatin, kPerimeter, kArea, kRadius }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromSidesAndD2 },
+      fromQuantity(Area), named<fromSidesAndD2> },
     { u"Диагонали и сторона ''a''", { kSideA, kD1, kD2 }, kB | kAngles,
       { kSideB, kAngleALatin, kAngleBLatin, kAngleCLatin, kPerimeter, kArea, kRadius }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromSideAAndDiagonals },
+      fromQuantity(Area), named<fromSideAAndDiagonals> },
     { u"Диагонали и сторона ''b''", { kSideB, kD1, kD2 }, kA | kAngles,
       { kSideA, kAngleALatin, kAngleBLatin, kAngleCLatin, kPerimeter, kArea, kRadius }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromSideBAndDiagonals },
+      fromQuantity(Area), named<fromSideBAndDiagonals> },
     { u"Диагонали и угол A", { kAngleALatin, kD1, kD2 }, kA | kB | kAngleB | kAngleC,
       { kSideA, kSideB, kAngleBLatin, kAngleCLatin, kPerimeter, kArea, kRadius }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromAngleAAndDiagonals },
+      fromQuantity(Area), named<fromAngleAAndDiagonals> },
     { u"Диагональ ''d1'' и углы A и C", { kAngleALatin, kAngleCLatin, kD1 }, kA | kB | kLetterD2 | kAngleB,
       { kSideA, kSideB, kD2, kAngleBLatin, kPerimeter, kArea, kRadius }, fromQuantity(Perimeter), fromQuantity(Area),
-      fromAnglesACAndD1 },
+      named<fromAnglesACAndD1> },
     { u"Диагональ ''d1'' и углы A и B", { kAngleALatin, kAngleBLatin, kD1 }, kA | kB | kLetterD2 | kAngleC,
       { kSideA, kSideB, kD2, kAngleCLatin, kPerimeter, kArea, kRadius }, fromQuantity(Perimeter), fromQuantity(Area),
-      fromAnglesABAndD1 },
+      named<fromAnglesABAndD1> },
     { u"Стороны ''a'', ''b'' и угол  B", { kSideA, kSideB, kAngleBLatin }, kLetterD1 | kLetterD2 | kAngleA | kAngleC,
       { kD1, kD2, kAngleACyrillic, kAngleCLatin, kPerimeter, kArea, kRadius }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromSidesAndAngleB },
+      fromQuantity(Area), named<fromSidesAndAngleB> },
 };
 
 } // namespace convex
@@ -271,15 +272,15 @@ namespace dart {
 const QString kSidesEqual = u"сторона ''а'' должна быть менее стороны ''b''"_s;
 
 // The dart's building blocks, each in the one form its formulas take.
-double angleAFromD2(FigureContext& c, double a, double d2)
+double angleAFromD2(Run& c, double a, double d2)
 {
     return (kPi - c.arcSin(c.quotient(d2 / 2, a))) * 2;
 }
-double angleAFromD1(FigureContext& c, double a, double b, double d1)
+double angleAFromD1(Run& c, double a, double b, double d1)
 {
     return kFullTurn - 2 * c.arcCos(c.quotient(c.quotient((squared(b) - squared(a) - squared(d1)) / 2, a), d1));
 }
-double angleCFromA(FigureContext& c, double a, double b, double angleA)
+double angleCFromA(Run& c, double a, double b, double angleA)
 {
     return 2 * c.arcSin(c.quotient(a, b) * std::sin(angleA / 2));
 }
@@ -291,7 +292,7 @@ double angleCFromAB(double angleA, double angleB)
 {
     return (kPi - angleB - angleA / 2) * 2;
 }
-double d1FromB(FigureContext& c, double a, double b, double angleB)
+double d1FromB(Run& c, double a, double b, double angleB)
 {
     return c.root(squared(a) + squared(b) - 2 * a * b * std::cos(angleB));
 }
@@ -303,12 +304,12 @@ double lengthFromA(double a, double angleA, double d1)
 {
     return a * std::cos(kPi - angleA / 2) + d1;
 }
-double angleCFromL(FigureContext& c, double length, double b)
+double angleCFromL(Run& c, double length, double b)
 {
     return 2 * c.arcCos(c.quotient(length, b));
 }
 
-void show(FigureContext& c, const Shape& t)
+void show(Run& c, const Shape& t)
 {
     c.set(SideA, t.a);
     c.set(SideB, t.b);
@@ -326,7 +327,7 @@ void show(FigureContext& c, const Shape& t)
 
 // The two sides as given, put in order by the run; with the third input
 // read.
-Shape sidesOf(FigureContext& c, Quantity third)
+Shape sidesOf(Run& c, Quantity third)
 {
     Shape t;
     t.a = c.given(SideA);
@@ -336,23 +337,23 @@ Shape sidesOf(FigureContext& c, Quantity third)
 }
 
 // Side a not below side b refuses the variants that need it below.
-bool sidesInOrder(FigureContext& c, const Shape& t)
+bool sidesInOrder(Run& c, const Shape& t)
 {
     if (t.b <= t.a) {
-        c.refuse(kSidesEqual, c.focusOn(SideA));
+        c.refuse(kSidesEqual, SideA);
         return false;
     }
     return true;
 }
 
-void fromSidesAndD1(FigureContext& c)
+void fromSidesAndD1(Run& c)
 {
     Shape t = sidesOf(c, D1);
     t.d1 = c.given(D1);
     if (t.b <= t.d1)
-        return c.refuse(u"диагональ ''d1'' должна быть менее стороны ''b''"_s, c.focusOn(D1));
+        return c.refuse(u"диагональ ''d1'' должна быть менее стороны ''b''"_s, D1);
     if (c.root(squared(t.b) - squared(t.d1)) < t.a)
-        return c.refuse(sideLimitMessage(c.root(squared(t.b) - squared(t.d1))), c.focusOn(SideA));
+        return c.refuse(sideLimitMessage(c.root(squared(t.b) - squared(t.d1))), SideA);
     t.angleA = angleAFromD1(c, t.a, t.b, t.d1);
     t.angleB = c.arcCos(c.quotient(c.quotient((squared(t.a) + squared(t.b) - squared(t.d1)) / 2, t.a), t.b));
     t.angleC = angleCFromAB(t.angleA, t.angleB);
@@ -361,12 +362,12 @@ void fromSidesAndD1(FigureContext& c)
     show(c, t);
 }
 
-void fromSidesAndD2(FigureContext& c)
+void fromSidesAndD2(Run& c)
 {
     Shape t = sidesOf(c, D2);
     t.d2 = c.given(D2);
     if (t.a <= t.d2 / 2)
-        return c.refuse(u"половина диагонали ''d2'' должна быть менее стороны ''a''"_s, c.focusOn(D2));
+        return c.refuse(u"половина диагонали ''d2'' должна быть менее стороны ''a''"_s, D2);
     if (!sidesInOrder(c, t))
         return;
     t.angleA = angleAFromD2(c, t.a, t.d2);
@@ -377,14 +378,14 @@ void fromSidesAndD2(FigureContext& c)
     show(c, t);
 }
 
-void fromSidesAndLength(FigureContext& c)
+void fromSidesAndLength(Run& c)
 {
     Shape t = sidesOf(c, Length);
     if (!sidesInOrder(c, t))
         return;
     t.length = c.given(Length);
     if (t.b <= t.length)
-        return c.refuse(u"размер ''L'' должен быть меньше стороны ''b''"_s, c.focusOn(Length));
+        return c.refuse(u"размер ''L'' должен быть меньше стороны ''b''"_s, Length);
     t.d2 = 2 * c.root(squared(t.b) - squared(t.length));
     t.angleC = angleCFromL(c, t.length, t.b);
     t.angleA = angleAFromD2(c, t.a, t.d2);
@@ -393,16 +394,16 @@ void fromSidesAndLength(FigureContext& c)
     show(c, t);
 }
 
-void fromSidesAndAngleA(FigureContext& c)
+void fromSidesAndAngleA(Run& c)
 {
     Shape t = sidesOf(c, AngleA);
     if (!sidesInOrder(c, t))
         return;
     const double degrees = c.given(AngleA);
     if (degrees >= 360)
-        return c.refuse(u"угол ''A'' должен быть менее 360°"_s, c.focusOn(AngleA));
+        return c.refuse(u"угол ''A'' должен быть менее 360°"_s, AngleA);
     if (degrees <= 180)
-        return c.refuse(u"угол ''A'' должен быть более 180°"_s, c.focusOn(AngleA));
+        return c.refuse(u"угол ''A'' должен быть более 180°"_s, AngleA);
     t.angleA = radians(degrees);
     t.d2 = d2FromA(t.a, t.angleA);
     t.length = c.root(squared(t.b) - squared(t.d2) / 4);
@@ -412,17 +413,17 @@ void fromSidesAndAngleA(FigureContext& c)
     show(c, t);
 }
 
-void fromSidesAndAngleB(FigureContext& c)
+void fromSidesAndAngleB(Run& c)
 {
     Shape t = sidesOf(c, AngleB);
     if (!sidesInOrder(c, t))
         return;
     const double degrees = c.given(AngleB);
     if (degrees >= 90)
-        return c.refuse(u"угол ''B'' должен быть менее 90°"_s, c.focusOn(AngleB));
+        return c.refuse(u"угол ''B'' должен быть менее 90°"_s, AngleB);
     // Sides and an angle B with b·cos B below a make a convex figure.
     if (t.b * std::cos(radians(degrees)) < t.a)
-        return c.refuse(sideLimitMessage(t.b * std::cos(radians(degrees))), c.focusOn(SideA));
+        return c.refuse(sideLimitMessage(t.b * std::cos(radians(degrees))), SideA);
     t.angleB = radians(degrees);
     t.d1 = d1FromB(c, t.a, t.b, t.angleB);
     t.angleA = angleAFromD1(c, t.a, t.b, t.d1);
@@ -432,14 +433,14 @@ void fromSidesAndAngleB(FigureContext& c)
     show(c, t);
 }
 
-void fromSidesAndAngleC(FigureContext& c)
+void fromSidesAndAngleC(Run& c)
 {
     Shape t = sidesOf(c, AngleC);
     if (!sidesInOrder(c, t))
         return;
     const double degrees = c.given(AngleC);
     if (degrees >= 180)
-        return c.refuse(u"угол ''C'' должен быть менее 180°"_s, c.focusOn(AngleC));
+        return c.refuse(u"угол ''C'' должен быть менее 180°"_s, AngleC);
     t.angleC = radians(degrees);
     t.angleA = kFullTurn - 2 * c.arcSin(c.quotient(t.b, t.a) * std::sin(t.angleC / 2));
     t.angleB = kPi - t.angleC / 2 - t.angleA / 2;
@@ -449,14 +450,14 @@ void fromSidesAndAngleC(FigureContext& c)
     show(c, t);
 }
 
-void fromDiagonalsAndLength(FigureContext& c)
+void fromDiagonalsAndLength(Run& c)
 {
     Shape t;
     t.d1 = c.given(D1);
     t.d2 = c.given(D2);
     t.length = c.given(Length);
     if (t.d1 > t.length)
-        return c.refuse(u"размер ''L'' должен быть более диагонали ''d1''"_s, c.focusOn(Length));
+        return c.refuse(u"размер ''L'' должен быть более диагонали ''d1''"_s, Length);
     t.a = c.root(squared(t.d2) / 4 + squared(t.length - t.d1));
     t.b = c.root(squared(t.length) + squared(t.d2) / 4);
     t.angleA = angleAFromD2(c, t.a, t.d2);
@@ -470,25 +471,25 @@ constexpr unsigned kAngles = kAngleA | kAngleB | kAngleC;
 constexpr FigureVariant kVariants[] = {
     { u"Стороны и диагональ ''d1''", { kSideA, kSideB, kD1 }, kLetterD2 | kAngles | kL,
       { kD2, kLength, kAngleALatin, kAngleBLatin, kAngleCLatin, kPerimeter, kArea, kRadius }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromSidesAndD1 },
+      fromQuantity(Area), named<fromSidesAndD1> },
     { u"Стороны и диагональ ''d2''", { kSideA, kSideB, kD2 }, kLetterD1 | kAngles | kL,
       { kD1, kLength, kAngleALatin, kAngleBLatin, kAngleCLatin, kPerimeter, kArea, kRadius }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromSidesAndD2 },
+      fromQuantity(Area), named<fromSidesAndD2> },
     { u"Стороны и длина ''L''", { kSideA, kSideB, kLength }, kLetterD1 | kLetterD2 | kAngles,
       { kD1, kD2, kAngleALatin, kAngleBLatin, kAngleCLatin, kPerimeter, kArea, kRadius }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromSidesAndLength },
+      fromQuantity(Area), named<fromSidesAndLength> },
     { u"Стороны и угол А", { kSideA, kSideB, kAngleALatin }, kLetterD1 | kLetterD2 | kAngleB | kAngleC | kL,
       { kD1, kD2, kLength, kAngleBLatin, kAngleCLatin, kPerimeter, kArea, kRadius }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromSidesAndAngleA },
+      fromQuantity(Area), named<fromSidesAndAngleA> },
     { u"Стороны и угол В", { kSideA, kSideB, kAngleBCyrillic }, kLetterD1 | kLetterD2 | kAngleA | kAngleC | kL,
       { kD1, kD2, kLength, kAngleACyrillic, kAngleCLatin, kPerimeter, kArea, kRadius }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromSidesAndAngleB },
+      fromQuantity(Area), named<fromSidesAndAngleB> },
     { u"Стороны и угол С", { kSideA, kSideB, kAngleCCyrillic }, kLetterD1 | kLetterD2 | kAngleA | kAngleB | kL,
       { kD1, kD2, kLength, kAngleACyrillic, kAngleBCyrillic, kPerimeter, kArea, kRadius }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromSidesAndAngleC },
+      fromQuantity(Area), named<fromSidesAndAngleC> },
     { u"Диагонали  и длина ''L''", { kD1, kD2, kLength }, kA | kB | kAngles,
       { kSideA, kSideB, kAngleACyrillic, kAngleBCyrillic, kAngleCCyrillic, kPerimeter, kArea, kRadius },
-      fromQuantity(Perimeter), fromQuantity(Area), fromDiagonalsAndLength },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromDiagonalsAndLength> },
 };
 
 } // namespace dart
@@ -499,12 +500,13 @@ constexpr FigureVariant kVariants[] = {
 
 // The two sides of a dart, where given, in order, the smaller first; they
 // stay so when a check then refuses them.
-void solveConcaveDeltoid(FigureContext& c)
+void solveConcaveDeltoid(FigureContext& context)
 {
     using namespace deltoid;
+    Run c(context);
     if (c.holds(SideA) && c.holds(SideB))
         putInOrder(c, SideA, SideB, InputOrder::SmallerFirst);
-    solveByVariant(c);
+    solveByVariant(context);
 }
 
 void describeDeltoids(FigureTable& f)

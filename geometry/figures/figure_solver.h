@@ -7,7 +7,8 @@
 // the chosen variant's derive function of the figure table, or a figure's
 // own (figure_solvers.h) with a check common to its variants or without
 // variants to choose; the dispatch table figure -> solver lives in
-// figure_solver.cpp.
+// figure_solver.cpp. Each reads and writes the run through the figure's
+// own quantities only (NamedFigureRun).
 #include "geometry/frame/solver_frame.h"
 #include "geometry/figures/figure_table.h"
 #include "geometry/figures/figure_text.h"
@@ -59,11 +60,14 @@ struct FigureOutcome {
     int focusInput = -1; // the input that takes the focus after the message
 };
 
+template <QuantityName Quantity>
+class NamedFigureRun;
+
 // The working state of one figure's solver run: the frame's context, with
-// the inputs read as texts. A solver reads an input and writes a row by the
-// quantity its variant names there (FigureVariant::inputs, ::results): never
-// by a row or input number, so that a caption moved in the variant table
-// takes its row with it.
+// the inputs read as texts. A solver reads an input and writes a row only
+// through its NamedFigureRun, by the quantity its variant names there
+// (FigureVariant::inputs, ::results): never by a row or input number, so
+// that a caption moved in the variant table takes its row with it.
 class FigureContext : public SolverContext<FigureRun, FigureOutput> {
 public:
     explicit FigureContext(const FigureRun& run);
@@ -71,38 +75,76 @@ public:
     int variant() const { return in().variant; }
     int figure() const { return in().figure; }
 
-    // The number in the input that holds a quantity in the variant. A text
-    // that is no number, a negative number (only pasting can bring a minus
-    // sign) or a quantity the variant holds in no input fails the run.
-    template <QuantityName Quantity>
-    double given(Quantity quantity)
-    {
-        const std::optional<int> input = heldInput(quantity);
-        return input ? numberIn(*input) : kNoNumber;
-    }
-    // The text of that input as it stands, rewritten ones included.
-    template <QuantityName Quantity>
-    QString givenText(Quantity quantity)
-    {
-        const std::optional<int> input = heldInput(quantity);
-        return input ? text(*input) : QString();
-    }
-    // The rows are written by quantity with set() and setAngle(), an input
-    // written back with rewrite() (two in order with putInOrder()), all of
-    // the frame.
-
     // The count in a list text (N or k); no whole number fails the run.
     int count(const QString& text);
     int countN() { return count(in().countN); }
     int spanK() { return count(in().spanK); }
 
 private:
+    template <QuantityName Quantity>
+    friend class NamedFigureRun;
+
     static constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
     // The number in input i, or a failed run; its text as it stands: the
     // number written back into it in this run, else as typed.
     double numberIn(int i);
     QString text(int i) const;
 };
+
+// A figure's solver run over the figure's own quantities (an enum of the
+// figure's own: side, diagonal, area, ...): the frame's calls by name
+// (QuantityRun: set, setAngle, clear, rewrite, holds, shows, refuse) and the
+// figure's reads below take a value of `Quantity` and nothing else.
+template <QuantityName Quantity>
+class NamedFigureRun : public QuantityRun<FigureContext, Quantity> {
+public:
+    explicit NamedFigureRun(FigureContext& context)
+        : QuantityRun<FigureContext, Quantity>(context)
+    {
+    }
+
+    int variant() const { return this->context().variant(); }
+    int figure() const { return this->context().figure(); }
+    int countN() { return this->context().countN(); }
+    int spanK() { return this->context().spanK(); }
+
+    // The number in the input that holds a quantity in the variant. A text
+    // that is no number, a negative number (only pasting can bring a minus
+    // sign) or a quantity the variant holds in no input fails the run.
+    double given(Quantity quantity)
+    {
+        const std::optional<int> input = this->heldInput(quantity);
+        return input ? this->context().numberIn(*input) : FigureContext::kNoNumber;
+    }
+    // The text of that input as it stands, rewritten ones included.
+    QString givenText(Quantity quantity)
+    {
+        const std::optional<int> input = this->heldInput(quantity);
+        return input ? this->context().text(*input) : QString();
+    }
+    // The rows are written by quantity with set() and setAngle(), an input
+    // written back with rewrite() (two in order with putInOrder()), all of
+    // the frame.
+};
+
+// The figure's quantities of a solver over its NamedFigureRun.
+template <class Solve>
+struct SolverQuantity;
+template <QuantityName Quantity>
+struct SolverQuantity<void (*)(NamedFigureRun<Quantity>&)> {
+    using Type = Quantity;
+};
+
+// A solver over its figure's quantities, as the tables hold it (a variant's
+// derive function, a figure's solver): the run of the context over the
+// quantities its parameter names. `named<fromSides>`, or a lambda
+// `named<+[](Run& c) { ... }>`.
+template <auto Solve>
+void named(FigureContext& context)
+{
+    NamedFigureRun<typename SolverQuantity<decltype(Solve)>::Type> run(context);
+    Solve(run);
+}
 
 // A solver and what the frame does around it.
 enum class FinalCheck { None, Positive, NotNegative };

@@ -384,14 +384,16 @@ void PlaneFiguresWindow::solve(const std::vector<std::pair<int, QString>>& check
     const FigureOutcome outcome = runFigure(run);
     if (outcome.status == FigureOutcome::Status::NotRun)
         return;
-    // A run that fails leaves the inputs as typed; one that computes or is
-    // refused at a limit shows them as it read them and put them in order.
-    if (outcome.status != FigureOutcome::Status::Failed) {
+    // A run that computes shows the inputs as it read them and put them in
+    // order; one refused at a limit writes only the boxes its solver put in
+    // order or rewrote, the others keeping their text and their undo
+    // history; one that fails leaves every input as typed (it writes none).
+    if (outcome.status == FigureOutcome::Status::Done) {
         for (const auto& [input, text] : checked)
             m_inputs[static_cast<std::size_t>(input)]->setText(text);
-        for (const auto& [input, text] : outcome.inputsWritten)
-            m_inputs[static_cast<std::size_t>(input)]->setText(text);
     }
+    for (const auto& [input, text] : outcome.inputsWritten)
+        m_inputs[static_cast<std::size_t>(input)]->setText(text);
     for (std::size_t i = 0; i < kResultRows; ++i) {
         if (outcome.values[i])
             m_rowValues[i] = outcome.values[i];

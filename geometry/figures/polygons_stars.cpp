@@ -32,6 +32,7 @@ enum Quantity {
     Diagonal2,
     Diagonal3,
 };
+using Run = NamedFigureRun<Quantity>;
 
 // Figure 1, the regular polygon: side a, inscribed diameter D1,
 // circumscribed diameter D2.
@@ -123,27 +124,27 @@ struct RegularPolygon {
 // the tangent and the sine of pi/n.
 struct PolygonDerivation {
     Quantity given;
-    void (*derive)(RegularPolygon& p, FigureContext& c, double given, int n, double t, double s);
+    void (*derive)(RegularPolygon& p, Run& c, double given, int n, double t, double s);
 };
 // clang-format off
 constexpr PolygonDerivation kDerivations[] = {
-    { Side, [](RegularPolygon& p, FigureContext& c, double given, int, double t, double) {
+    { Side, [](RegularPolygon& p, Run& c, double given, int, double t, double) {
         p.side = given;
         p.inscribed = c.quotient(p.side, t);
     } },
-    { Inscribed, [](RegularPolygon& p, FigureContext&, double given, int, double t, double) {
+    { Inscribed, [](RegularPolygon& p, Run&, double given, int, double t, double) {
         p.inscribed = given;
         p.side = p.inscribed * t;
     } },
-    { Circumscribed, [](RegularPolygon& p, FigureContext& c, double given, int, double t, double s) {
+    { Circumscribed, [](RegularPolygon& p, Run& c, double given, int, double t, double s) {
         p.side = given * s;
         p.inscribed = c.quotient(p.side, t);
     } },
-    { Perimeter, [](RegularPolygon& p, FigureContext& c, double given, int n, double t, double) {
+    { Perimeter, [](RegularPolygon& p, Run& c, double given, int n, double t, double) {
         p.side = c.quotient(given, n);
         p.inscribed = c.quotient(p.side, t);
     } },
-    { Area, [](RegularPolygon& p, FigureContext& c, double given, int n, double t, double) {
+    { Area, [](RegularPolygon& p, Run& c, double given, int n, double t, double) {
         p.inscribed = 2 * c.root(c.quotient(c.quotient(given, n), t));
         p.side = t * p.inscribed;
     } },
@@ -152,7 +153,7 @@ constexpr PolygonDerivation kDerivations[] = {
 
 // The polygon from the given quantity, its rows set; the given quantity
 // stands as typed.
-RegularPolygon regularPolygon(FigureContext& c, int n)
+RegularPolygon regularPolygon(Run& c, int n)
 {
     const double half = c.quotient(kPi, n);
     const double t = std::tan(half);
@@ -215,6 +216,7 @@ enum Quantity {
     SawSide,
     SawPitch,
 };
+using Run = NamedFigureRun<Quantity>;
 
 // The stars of figures 18 and 28: side L and ray height h. The letter of
 // the given quantity stays red; D, d, P and S given make both black.
@@ -303,31 +305,31 @@ QString starNote(const QString& countText)
 // cot beta + cot alpha.
 struct StarDerivation {
     Quantity given;
-    double (*length)(FigureContext& c, double given, int n, double alpha, double beta, double k);
+    double (*length)(Run& c, double given, int n, double alpha, double beta, double k);
 };
 // clang-format off
 constexpr StarDerivation kDerivations[] = {
-    { Length, [](FigureContext&, double given, int, double, double, double) { return given; } },
-    { Height, [](FigureContext& c, double given, int, double alpha, double, double) {
+    { Length, [](Run&, double given, int, double, double, double) { return given; } },
+    { Height, [](Run& c, double given, int, double alpha, double, double) {
         return c.quotient(given, std::cos(alpha));
     } },
-    { Circumscribed, [](FigureContext& c, double given, int, double alpha, double, double k) { // D = 2 s k
+    { Circumscribed, [](Run& c, double given, int, double alpha, double, double k) { // D = 2 s k
         return c.quotient(c.quotient(given, 2 * k), std::sin(alpha));
     } },
-    { Inscribed, [](FigureContext& c, double given, int, double alpha, double beta, double) { // d = 2 s / sin beta
+    { Inscribed, [](Run& c, double given, int, double alpha, double beta, double) { // d = 2 s / sin beta
         return c.quotient(std::sin(beta) * given / 2, std::sin(alpha));
     } },
-    { Perimeter, [](FigureContext& c, double given, int n, double, double, double) {
+    { Perimeter, [](Run& c, double given, int n, double, double, double) {
         return c.quotient(given, 2.0 * n);
     } },
-    { Area, [](FigureContext& c, double given, int n, double alpha, double, double k) { // S = n s^2 k
+    { Area, [](Run& c, double given, int n, double alpha, double, double k) { // S = n s^2 k
         return c.quotient(c.root(c.quotient(c.quotient(given, n), k)), std::sin(alpha));
     } },
 };
 // clang-format on
 
 // The star's rows but the given one.
-void regularStar(FigureContext& c, int n)
+void regularStar(Run& c, int n)
 {
     const double alpha = (kPi - c.quotient(4 * kPi, n)) / 2;
     const double beta = c.quotient(kPi, n);
@@ -355,9 +357,10 @@ void regularStar(FigureContext& c, int n)
 
 } // namespace
 
-void solveRegularPolygon(FigureContext& c)
+void solveRegularPolygon(FigureContext& context)
 {
     using namespace polygon;
+    Run c(context);
     const int n = c.countN();
     const double central = c.quotient(kFullTurn, n);
     c.setAngle(CentralAngle, central);
@@ -371,9 +374,10 @@ void solveRegularPolygon(FigureContext& c)
     c.set(SpanDiagonal, std::sin(theta / 2) * p.circumscribed);
 }
 
-void solveTabledRegularPolygon(FigureContext& c)
+void solveTabledRegularPolygon(FigureContext& context)
 {
     using namespace polygon;
+    Run c(context);
     for (const TabledPolygon& tabled : kTabledPolygons) {
         if (number(tabled.figure) != c.figure())
             continue;
@@ -387,13 +391,22 @@ void solveTabledRegularPolygon(FigureContext& c)
     c.fail();
 }
 
-void solveSixPointedStar(FigureContext& c) { star::regularStar(c, 6); }
+void solveSixPointedStar(FigureContext& context)
+{
+    star::Run c(context);
+    star::regularStar(c, 6);
+}
 
-void solveFivePointedStar(FigureContext& c) { star::regularStar(c, 5); }
+void solveFivePointedStar(FigureContext& context)
+{
+    star::Run c(context);
+    star::regularStar(c, 5);
+}
 
-void solveRegularStar(FigureContext& c)
+void solveRegularStar(FigureContext& context)
 {
     using namespace star;
+    Run c(context);
     const int n = c.countN();
     const double a = c.quotient(kFullTurn, n);
     const double b = kPi - c.quotient(4 * kPi, n);
@@ -403,9 +416,10 @@ void solveRegularStar(FigureContext& c)
     regularStar(c, n);
 }
 
-void solveSawStar(FigureContext& c)
+void solveSawStar(FigureContext& context)
 {
     using namespace star;
+    Run c(context);
     putInOrder(c, Circumscribed, Inscribed, InputOrder::LargerFirst);
     const double outer = c.given(Circumscribed);
     const double inner = c.given(Inscribed);
@@ -415,7 +429,7 @@ void solveSawStar(FigureContext& c)
     const double limit = outer * std::cos(gamma);
     if (!(limit - inner > 0)) {
         const QString shown = roundedLimitText(limit);
-        return c.refuse(u"диаметр вписанной окружности должен быть менее "_s + shown + u'!', c.focusOn(Inscribed));
+        return c.refuse(u"диаметр вписанной окружности должен быть менее "_s + shown + u'!', Inscribed);
     }
     const double tipRadius = outer / 2;
     const double rootRadius = inner / 2;

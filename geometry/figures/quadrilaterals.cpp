@@ -39,6 +39,7 @@ enum Quantity {
     OuterPerimeter,
     InnerPerimeter,
 };
+using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kRoundedLetters[] = { { u"a", 1050, 1965 }, { u"b", 1830, 990 }, { u"R", 472, 832 } };
 
@@ -53,7 +54,7 @@ double roundedArea(double a, double b, double r)
 }
 
 // True when a corner radius fits the sides; refuses the run otherwise.
-bool radiusFits(FigureContext& c, double r, double a, double b)
+bool radiusFits(Run& c, double r, double a, double b)
 {
     if (r > smallerOf(a, b) / 2) {
         c.refuse(kRadiusTooLarge);
@@ -62,7 +63,7 @@ bool radiusFits(FigureContext& c, double r, double a, double b)
     return true;
 }
 
-void fromSidesAndRadius(FigureContext& c)
+void fromSidesAndRadius(Run& c)
 {
     const double a = c.given(SideA);
     const double b = c.given(SideB);
@@ -73,7 +74,7 @@ void fromSidesAndRadius(FigureContext& c)
     c.set(Area, roundedArea(a, b, r));
 }
 
-void fromSidePerimeterAndRadius(FigureContext& c)
+void fromSidePerimeterAndRadius(Run& c)
 {
     const double a = c.given(SideA);
     const double p = c.given(Perimeter);
@@ -87,7 +88,7 @@ void fromSidePerimeterAndRadius(FigureContext& c)
     c.set(Area, roundedArea(a, b, r));
 }
 
-void fromSideAreaAndRadius(FigureContext& c)
+void fromSideAreaAndRadius(Run& c)
 {
     const double a = c.given(SideA);
     const double s = c.given(Area);
@@ -102,7 +103,7 @@ void fromSideAreaAndRadius(FigureContext& c)
 }
 
 // The radius from a quadratic.
-void fromSidePerimeterAndArea(FigureContext& c)
+void fromSidePerimeterAndArea(Run& c)
 {
     const double a = c.given(SideA);
     const double p = c.given(Perimeter);
@@ -122,7 +123,7 @@ void fromSidePerimeterAndArea(FigureContext& c)
 }
 
 // The sides from a quadratic.
-void fromPerimeterAreaAndRadius(FigureContext& c)
+void fromPerimeterAreaAndRadius(Run& c)
 {
     const double p = c.given(Perimeter);
     const double s = c.given(Area);
@@ -145,17 +146,19 @@ constexpr NamedCaption kAreaRow { u"Площадь = ", Area };
 
 constexpr FigureVariant kRoundedVariants[] = {
     { u"Стороны и радиус", { kSideA, { u"Сторона ''b'' = ", SideB }, kRadiusR }, 0, { kPerimeterRow, kAreaRow },
-      fromQuantity(Perimeter), fromQuantity(Area), fromSidesAndRadius },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromSidesAndRadius> },
     { u"Сторона, периметр и радиус", { kSideA, kPerimeterRow, kRadiusR }, letter(1),
-      { { u"Сторона = ", SideB }, kAreaRow }, fromQuantity(Perimeter), fromQuantity(Area), fromSidePerimeterAndRadius },
+      { { u"Сторона = ", SideB }, kAreaRow },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromSidePerimeterAndRadius> },
     { u"Сторона, площадь и радиус", { kSideA, kAreaRow, kRadiusR }, letter(1),
-      { { u"Сторона = ", SideB }, kPerimeterRow }, fromQuantity(Perimeter), fromQuantity(Area), fromSideAreaAndRadius },
+      { { u"Сторона = ", SideB }, kPerimeterRow },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromSideAreaAndRadius> },
     { u"Сторона, периметр и площадь", { kSideA, kPerimeterRow, kAreaRow }, letter(1) | letter(2),
       { { u"Сторона = ", SideB }, { u"Радиус = ", Radius } }, fromQuantity(Perimeter), fromQuantity(Area),
-      fromSidePerimeterAndArea },
+      named<fromSidePerimeterAndArea> },
     { u"Периметр, площадь и радиус", { kPerimeterRow, kAreaRow, kRadiusR }, letter(0) | letter(1),
       { { u"Сторона = ", SideA }, { u"Сторона = ", SideB } }, fromQuantity(Perimeter), fromQuantity(Area),
-      fromPerimeterAreaAndRadius },
+      named<fromPerimeterAreaAndRadius> },
 };
 
 // Figure 4, the hollow rounded rectangle.
@@ -164,7 +167,7 @@ constexpr SketchLetter kHollowLetters[] = {
 };
 
 // The rows of the hollow rectangle of sides a and b, radii R and r, wall S.
-void showHollow(FigureContext& c, double a, double b, double outer, double inner, double wall)
+void showHollow(Run& c, double a, double b, double outer, double inner, double wall)
 {
     const double innerA = a - 2 * wall;
     const double innerB = b - 2 * wall;
@@ -176,7 +179,7 @@ void showHollow(FigureContext& c, double a, double b, double outer, double inner
     c.set(Area, roundedArea(a, b, outer) - roundedArea(innerA, innerB, inner));
 }
 
-void fromSidesAndRadii(FigureContext& c)
+void fromSidesAndRadii(Run& c)
 {
     const double a = c.given(SideA);
     const double b = c.given(SideB);
@@ -191,7 +194,7 @@ void fromSidesAndRadii(FigureContext& c)
     showHollow(c, a, b, outer, inner, wall);
 }
 
-void fromSidesWallAndRadius(FigureContext& c)
+void fromSidesWallAndRadius(Run& c)
 {
     const double a = c.given(SideA);
     const double b = c.given(SideB);
@@ -215,11 +218,11 @@ constexpr FigureVariant kHollowVariants[] = {
     { u"Стороны и радиусы", { kSideA, { u"Сторона ''b'' = ", SideB }, kRadiusR, { u"Радиус ''r'' = ", InnerRadius } },
       letter(4),
       { { u"Стенка ''S'' = ", Wall }, kHollowRows[0], kHollowRows[1], kHollowRows[2], kHollowRows[3] },
-      fromQuantity(Perimeter), fromQuantity(Area), fromSidesAndRadii },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromSidesAndRadii> },
     { u"Стороны, стенка и радиус ''R''",
       { kSideA, { u"Сторона ''b'' = ", SideB }, { u"Стенка ''S'' = ", Wall }, kRadiusR }, letter(3),
       { { u"Радиус ''r'' = ", InnerRadius }, kHollowRows[0], kHollowRows[1], kHollowRows[2], kHollowRows[3] },
-      fromQuantity(Perimeter), fromQuantity(Area), fromSidesWallAndRadius },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromSidesWallAndRadius> },
 };
 
 } // namespace rounded
@@ -230,6 +233,7 @@ constexpr FigureVariant kHollowVariants[] = {
 namespace parallelogram {
 
 enum Quantity { Height, Width, AngleA, SideB, SideA, AngleQ, D2, D1, Perimeter, Area };
+using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = {
     { u"h", 8, 1193 },    { u"n", 1268, 2108 }, { u"A", 653, 1493 },  { u"b", 2153, 1313 },
@@ -251,7 +255,7 @@ struct Shape {
 
 // Every row of the shape, the diagonals and the angle between them where
 // the variant shows them, unless the derivation stopped the run.
-void show(FigureContext& c, const Shape& t, bool withDiagonals = true)
+void show(Run& c, const Shape& t, bool withDiagonals = true)
 {
     if (c.stopped())
         return;
@@ -274,7 +278,7 @@ void show(FigureContext& c, const Shape& t, bool withDiagonals = true)
     c.setAngle(AngleQ, c.arcCos(c.quotient(squared(d1) / 2 + squared(d2) / 2 - 2 * squared(b), d1 * d2)));
 }
 
-bool angleTooLarge(FigureContext& c, double degrees)
+bool angleTooLarge(Run& c, double degrees)
 {
     if (degrees > 90) {
         c.refuse(u"Угол должен быть не более 90"_s);
@@ -283,7 +287,7 @@ bool angleTooLarge(FigureContext& c, double degrees)
     return false;
 }
 
-void fromHeightWidthAndAngle(FigureContext& c)
+void fromHeightWidthAndAngle(Run& c)
 {
     Shape t;
     t.h = c.given(Height);
@@ -300,7 +304,7 @@ void fromHeightWidthAndAngle(FigureContext& c)
     show(c, t);
 }
 
-void fromSidesAndAngle(FigureContext& c)
+void fromSidesAndAngle(Run& c)
 {
     putInOrder(c, SideA, SideB, InputOrder::LargerFirst);
     Shape t;
@@ -315,7 +319,7 @@ void fromSidesAndAngle(FigureContext& c)
 }
 
 // The side before the perimeter.
-void fromSidePerimeterAndAngle(FigureContext& c)
+void fromSidePerimeterAndAngle(Run& c)
 {
     putInOrder(c, SideA, Perimeter, InputOrder::SmallerFirst);
     Shape t;
@@ -332,7 +336,7 @@ void fromSidePerimeterAndAngle(FigureContext& c)
     show(c, t);
 }
 
-void fromSideAreaAndAngle(FigureContext& c)
+void fromSideAreaAndAngle(Run& c)
 {
     Shape t;
     t.a = c.given(SideA);
@@ -347,7 +351,7 @@ void fromSideAreaAndAngle(FigureContext& c)
 }
 
 // The sides and a diagonal: the long one d1 or the short one d2.
-void fromSidesAndDiagonal(FigureContext& c, Quantity diagonalGiven)
+void fromSidesAndDiagonal(Run& c, Quantity diagonalGiven)
 {
     putInOrder(c, SideA, SideB, InputOrder::LargerFirst);
     Shape t;
@@ -355,7 +359,7 @@ void fromSidesAndDiagonal(FigureContext& c, Quantity diagonalGiven)
     t.b = c.given(SideB);
     const double diagonal = c.given(diagonalGiven);
     if (t.a + t.b < diagonal)
-        return c.refuse(u"Диагональ не может быть более суммы сторон ''a'' и ''b''"_s, c.focusOn(diagonalGiven));
+        return c.refuse(u"Диагональ не может быть более суммы сторон ''a'' и ''b''"_s, diagonalGiven);
     const double cosine = c.arcCos(c.quotient(squared(t.a) + squared(t.b) - squared(diagonal), 2 * t.a * t.b));
     t.alpha = diagonalGiven == D1 ? kPi - cosine : cosine;
     t.h = t.b * std::sin(t.alpha);
@@ -363,7 +367,7 @@ void fromSidesAndDiagonal(FigureContext& c, Quantity diagonalGiven)
     show(c, t);
 }
 
-void fromSidesAndHeight(FigureContext& c)
+void fromSidesAndHeight(Run& c)
 {
     putInOrder(c, SideA, SideB, InputOrder::LargerFirst);
     Shape t;
@@ -371,12 +375,12 @@ void fromSidesAndHeight(FigureContext& c)
     t.b = c.given(SideB);
     t.h = c.given(Height);
     if (t.b < t.h)
-        return c.refuse(u"высота должна быть не более стороны ''b''"_s, c.focusOn(Height));
+        return c.refuse(u"высота должна быть не более стороны ''b''"_s, Height);
     t.alpha = c.arcSin(c.quotient(t.h, t.b));
     show(c, t);
 }
 
-void fromDiagonalsAndAngle(FigureContext& c)
+void fromDiagonalsAndAngle(Run& c)
 {
     putInOrder(c, D1, D2, InputOrder::LargerFirst);
     Shape t;
@@ -409,29 +413,29 @@ constexpr NamedCaption kAreaRow { u"Площадь = ", Area };
 constexpr FigureVariant kVariants[] = {
     { u"Высота, габарит и угол", { kHeightRow, kWidthRow, kAngleARow }, kAll & ~(kH | kN | kAngleA),
       { kSideARow, kSideBRow, kPerimeterRow, kAreaRow, kD1Row, kD2Row, kAngleQRow }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromHeightWidthAndAngle },
+      fromQuantity(Area), named<fromHeightWidthAndAngle> },
     { u"Стороны и угол", { kSideARow, kSideBRow, kAngleARow }, kAll & ~(kAngleA | kSideB | kSideA),
       { kHeightRow, kWidthRow, kPerimeterRow, kAreaRow, kD1Row, kD2Row, kAngleQRow }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromSidesAndAngle },
+      fromQuantity(Area), named<fromSidesAndAngle> },
     { u"Сторона, периметр и угол", { kSideARow, kPerimeterRow, kAngleARow }, kAll & ~(kAngleA | kSideA),
       { kHeightRow, kWidthWide, kSideBRow, kAreaRow, kD1Row, kD2Row, kAngleQRow }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromSidePerimeterAndAngle },
+      fromQuantity(Area), named<fromSidePerimeterAndAngle> },
     { u"Сторона, площадь и угол", { kSideARow, kAreaRow, kAngleARow }, kAll & ~(kAngleA | kSideA),
       { kHeightRow, kWidthWide, kSideBRow, kPerimeterRow, kD1Row, kD2Row, kAngleQRow }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromSideAreaAndAngle },
+      fromQuantity(Area), named<fromSideAreaAndAngle> },
     { u"Стороны и диагональ ''d1''", { kSideARow, kSideBRow, kD1Row }, kAll & ~(kSideB | kSideA | kD1),
       { kHeightRow, kWidthWide, kPerimeterRow, kAreaRow, kD2Row, kAngleARow, kAngleQRow }, fromQuantity(Perimeter),
-      fromQuantity(Area), [](FigureContext& c) { fromSidesAndDiagonal(c, D1); } },
+      fromQuantity(Area), named<+[](Run& c) { fromSidesAndDiagonal(c, D1); }> },
     { u"Стороны и диагональ ''d2''", { kSideARow, kSideBRow, kD2Row }, kAll & ~(kSideB | kSideA | kD2),
       { kHeightRow, kWidthWide, kPerimeterRow, kAreaRow, kD1Row, kAngleARow, kAngleQRow }, fromQuantity(Perimeter),
-      fromQuantity(Area), [](FigureContext& c) { fromSidesAndDiagonal(c, D2); } },
+      fromQuantity(Area), named<+[](Run& c) { fromSidesAndDiagonal(c, D2); }> },
     { u"Стороны и высота", { kSideARow, kSideBRow, { u"Высота ''h'' = ", Height } }, kAll & ~(kH | kSideB | kSideA),
       { kWidthWide, kPerimeterRow, kAreaRow, kD1Row, kD2Row, kAngleARow, kAngleQRow }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromSidesAndHeight },
+      fromQuantity(Area), named<fromSidesAndHeight> },
     { u"Диагонали и угол между ними", { kD1Row, kD2Row, kAngleQRow }, kAll & ~(kQ | kD2 | kD1),
       { { u"Сторона ''а''  =", SideA }, { u"Сторона  ''b'' = ", SideB }, kHeightRow, { u"Габарит  ''n'' ", Width },
         kPerimeterRow, kAreaRow, kAngleARow },
-      fromQuantity(Perimeter), fromQuantity(Area), fromDiagonalsAndAngle },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromDiagonalsAndAngle> },
 };
 
 } // namespace parallelogram
@@ -441,6 +445,7 @@ constexpr FigureVariant kVariants[] = {
 namespace rhombus {
 
 enum Quantity { Side, Perimeter, AngleA, AngleB, D1, D2, Area, Diameter };
+using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = {
     { u"A", 8, 1073 }, { u"B", 1133, 308 }, { u"C", 2258, 1073 }, { u"D", 1133, 1853 },
@@ -457,7 +462,7 @@ struct Shape {
     double diameter = 0;
 };
 
-void show(FigureContext& c, const Shape& t)
+void show(Run& c, const Shape& t)
 {
     if (c.stopped())
         return;
@@ -472,7 +477,7 @@ void show(FigureContext& c, const Shape& t)
 }
 
 // The side (or the perimeter, four sides) and angle A.
-void fromSideAndAngle(FigureContext& c, Quantity length)
+void fromSideAndAngle(Run& c, Quantity length)
 {
     Shape t;
     const double given = c.given(length);
@@ -489,7 +494,7 @@ void fromSideAndAngle(FigureContext& c, Quantity length)
     show(c, t);
 }
 
-void fromDiagonals(FigureContext& c)
+void fromDiagonals(Run& c)
 {
     Shape t;
     t.d1 = c.given(D1);
@@ -502,7 +507,7 @@ void fromDiagonals(FigureContext& c)
 }
 
 // The side (or the perimeter) and diagonal 1.
-void fromSideAndDiagonal(FigureContext& c, Quantity length)
+void fromSideAndDiagonal(Run& c, Quantity length)
 {
     Shape t;
     const double given = c.given(length);
@@ -532,15 +537,15 @@ constexpr NamedCaption kDiameterRow { u"Диаметр впис. окружно�
 
 constexpr FigureVariant kVariants[] = {
     { u"Сторона и угол", { kSideRow, kAngleARow }, kBCD, { kAngleBRow, kD1Row, kD2Row, kPerimeterRow, kAreaRow, kDiameterRow },
-      fromQuantity(Perimeter), fromQuantity(Area), [](FigureContext& c) { fromSideAndAngle(c, Side); } },
+      fromQuantity(Perimeter), fromQuantity(Area), named<+[](Run& c) { fromSideAndAngle(c, Side); }> },
     { u"Периметр и угол", { kPerimeterRow, kAngleARow }, kBCD, { kSideRow, kAngleBRow, kD1Row, kD2Row, kAreaRow, kDiameterRow },
-      fromQuantity(Perimeter), fromQuantity(Area), [](FigureContext& c) { fromSideAndAngle(c, Perimeter); } },
+      fromQuantity(Perimeter), fromQuantity(Area), named<+[](Run& c) { fromSideAndAngle(c, Perimeter); }> },
     { u"Диагонали", { kD1Row, kD2Row }, kABCD, { kSideRow, kAngleARow, kAngleBRow, kPerimeterRow, kAreaRow, kDiameterRow },
-      fromQuantity(Perimeter), fromQuantity(Area), fromDiagonals },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromDiagonals> },
     { u"Сторона и диагональ ", { kSideRow, kD1Row }, kABCD, { kAngleARow, kAngleBRow, kD2Row, kPerimeterRow, kAreaRow, kDiameterRow },
-      fromQuantity(Perimeter), fromQuantity(Area), [](FigureContext& c) { fromSideAndDiagonal(c, Side); } },
+      fromQuantity(Perimeter), fromQuantity(Area), named<+[](Run& c) { fromSideAndDiagonal(c, Side); }> },
     { u"Периметр и диагональ", { kPerimeterRow, kD1Row }, kABCD, { kSideRow, kAngleARow, kAngleBRow, kD2Row, kAreaRow, kDiameterRow },
-      fromQuantity(Perimeter), fromQuantity(Area), [](FigureContext& c) { fromSideAndDiagonal(c, Perimeter); } },
+      fromQuantity(Perimeter), fromQuantity(Area), named<+[](Run& c) { fromSideAndDiagonal(c, Perimeter); }> },
 };
 
 } // namespace rhombus

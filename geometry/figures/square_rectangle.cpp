@@ -16,13 +16,14 @@ namespace {
 namespace square {
 
 enum Quantity { Side, Diagonal, Perimeter, Area };
+using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = { { u"a", 1125, 2100 }, { u"d", 990, 780 } };
 constexpr unsigned kA = 1u << 0;
 constexpr unsigned kD = 1u << 1;
 
 // Every row from the side.
-void showFromSide(FigureContext& c, double a)
+void showFromSide(Run& c, double a)
 {
     c.set(Side, a);
     c.set(Diagonal, a * std::sqrt(2.0));
@@ -33,17 +34,17 @@ void showFromSide(FigureContext& c, double a)
 constexpr FigureVariant kVariants[] = {
     { u"Сторона", { { u"Сторона ''a'' = ", Side } }, kD,
       { { u"Диагональ = ", Diagonal }, { u"Периметр = ", Perimeter }, { u"Площадь = ", Area } },
-      fromQuantity(Perimeter), fromQuantity(Area), [](FigureContext& c) { showFromSide(c, c.given(Side)); } },
+      fromQuantity(Perimeter), fromQuantity(Area), named<+[](Run& c) { showFromSide(c, c.given(Side)); }> },
     { u"Диагональ", { { u"Диагональ ''d'' = ", Diagonal } }, kA,
       { { u"Сторона = ", Side }, { u"Периметр = ", Perimeter }, { u"Площадь = ", Area } },
       fromQuantity(Perimeter), fromQuantity(Area),
-      [](FigureContext& c) { showFromSide(c, c.given(Diagonal) / std::sqrt(2.0)); } },
+      named<+[](Run& c) { showFromSide(c, c.given(Diagonal) / std::sqrt(2.0)); }> },
     { u"Периметр", { { u"Периметр = ", Perimeter } }, kA | kD,
       { { u"Сторона = ", Side }, { u"Диагональ = ", Diagonal }, { u"Площадь = ", Area } },
-      fromQuantity(Perimeter), fromQuantity(Area), [](FigureContext& c) { showFromSide(c, c.given(Perimeter) / 4); } },
+      fromQuantity(Perimeter), fromQuantity(Area), named<+[](Run& c) { showFromSide(c, c.given(Perimeter) / 4); }> },
     { u"Площадь", { { u"Площадь  = ", Area } }, kA | kD,
       { { u"Сторона = ", Side }, { u"Диагональ = ", Diagonal }, { u"Периметр = ", Perimeter } },
-      fromQuantity(Perimeter), fromQuantity(Area), [](FigureContext& c) { showFromSide(c, c.root(c.given(Area))); } },
+      fromQuantity(Perimeter), fromQuantity(Area), named<+[](Run& c) { showFromSide(c, c.root(c.given(Area))); }> },
 };
 
 } // namespace square
@@ -52,6 +53,7 @@ constexpr FigureVariant kVariants[] = {
 namespace rectangle {
 
 enum Quantity { SideA, SideB, Diagonal, Perimeter, Area };
+using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = { { u"a", 1050, 1965 }, { u"b", 1830, 990 }, { u"d", 900, 780 } };
 constexpr unsigned kA = 1u << 0;
@@ -59,7 +61,7 @@ constexpr unsigned kB = 1u << 1;
 constexpr unsigned kD = 1u << 2;
 
 // Every row from the sides; the diagonal only where it is shown.
-void showFromSides(FigureContext& c, double a, double b)
+void showFromSides(Run& c, double a, double b)
 {
     c.set(SideA, a);
     c.set(SideB, b);
@@ -69,12 +71,12 @@ void showFromSides(FigureContext& c, double a, double b)
     c.set(Area, b * a);
 }
 
-void fromSides(FigureContext& c)
+void fromSides(Run& c)
 {
     showFromSides(c, c.given(SideA), c.given(SideB));
 }
 
-void fromSideAndDiagonal(FigureContext& c)
+void fromSideAndDiagonal(Run& c)
 {
     const double a = c.given(SideA);
     const double d = c.given(Diagonal);
@@ -83,7 +85,7 @@ void fromSideAndDiagonal(FigureContext& c)
     showFromSides(c, a, c.root(squared(d) - squared(a)));
 }
 
-void fromSideAndPerimeter(FigureContext& c)
+void fromSideAndPerimeter(Run& c)
 {
     const double a = c.given(SideA);
     const double p = c.given(Perimeter);
@@ -92,13 +94,13 @@ void fromSideAndPerimeter(FigureContext& c)
     showFromSides(c, a, p / 2 - a);
 }
 
-void fromSideAndArea(FigureContext& c)
+void fromSideAndArea(Run& c)
 {
     const double a = c.given(SideA);
     showFromSides(c, a, c.quotient(c.given(Area), a));
 }
 
-void fromDiagonalAndPerimeter(FigureContext& c)
+void fromDiagonalAndPerimeter(Run& c)
 {
     const double d = c.given(Diagonal);
     const double p = c.given(Perimeter);
@@ -111,7 +113,7 @@ void fromDiagonalAndPerimeter(FigureContext& c)
         return c.refuse(kInputErrorMessage);
 }
 
-void fromDiagonalAndArea(FigureContext& c)
+void fromDiagonalAndArea(Run& c)
 {
     const double d = c.given(Diagonal);
     const double s = c.given(Area);
@@ -122,7 +124,7 @@ void fromDiagonalAndArea(FigureContext& c)
     showFromSides(c, a, c.quotient(s, a));
 }
 
-void fromPerimeterAndArea(FigureContext& c)
+void fromPerimeterAndArea(Run& c)
 {
     const double p = c.given(Perimeter);
     const double s = c.given(Area);
@@ -135,25 +137,25 @@ void fromPerimeterAndArea(FigureContext& c)
 constexpr FigureVariant kVariants[] = {
     { u"Две стороны", { { u"Сторона ''a'' = ", SideA }, { u"Сторона ''b'' = ", SideB } }, kD,
       { { u"Диагональ = ", Diagonal }, { u"Периметр = ", Perimeter }, { u"Площадь = ", Area } },
-      fromQuantity(Perimeter), fromQuantity(Area), fromSides },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromSides> },
     { u"Сторона и диагональ", { { u"Сторона ''a'' = ", SideA }, { u"Диагональ ''d'' = ", Diagonal } }, kB,
       { { u"Сторона  = ", SideB }, { u"Периметр = ", Perimeter }, { u"Площадь = ", Area } },
-      fromQuantity(Perimeter), fromQuantity(Area), fromSideAndDiagonal },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromSideAndDiagonal> },
     { u"Сторона и периметр", { { u"Сторона ''a'' = ", SideA }, { u"Периметр = ", Perimeter } }, kB | kD,
       { { u"Сторона  = ", SideB }, { u"Диагональ = ", Diagonal }, { u"Площадь = ", Area } },
-      fromQuantity(Perimeter), fromQuantity(Area), fromSideAndPerimeter },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromSideAndPerimeter> },
     { u"Сторона и площадь", { { u"Сторона ''a'' = ", SideA }, { u"Площадь = ", Area } }, kB | kD,
       { { u"Сторона  = ", SideB }, { u"Диагональ = ", Diagonal }, { u"Периметр = ", Perimeter } },
-      fromQuantity(Perimeter), fromQuantity(Area), fromSideAndArea },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromSideAndArea> },
     { u"Диагональ и периметр", { { u"Диагональ ''d'' = ", Diagonal }, { u"Периметр = ", Perimeter } }, kA | kB,
       { { u"Сторона  = ", SideB }, { u"Сторона  = ", SideA }, { u"Площадь = ", Area } },
-      fromQuantity(Perimeter), fromQuantity(Area), fromDiagonalAndPerimeter },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromDiagonalAndPerimeter> },
     { u"Диагональ и площадь", { { u"Диагональ ''d'' = ", Diagonal }, { u"Площадь", Area } }, kA | kB,
       { { u"Сторона  = ", SideB }, { u"Сторона  = ", SideA }, { u"Периметр = ", Perimeter } },
-      fromQuantity(Perimeter), fromQuantity(Area), fromDiagonalAndArea },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromDiagonalAndArea> },
     { u"Периметр и площадь", { { u"Периметр", Perimeter }, { u"Площадь", Area } }, kA | kB | kD,
       { { u"Сторона  = ", SideB }, { u"Сторона  = ", SideA }, { u"Диагональ = ", Diagonal } },
-      fromQuantity(Perimeter), fromQuantity(Area), fromPerimeterAndArea },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromPerimeterAndArea> },
 };
 
 } // namespace rectangle

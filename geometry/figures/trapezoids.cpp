@@ -27,6 +27,7 @@ namespace trapezoid {
 namespace isosceles {
 
 enum Quantity { BaseA, BaseB, Side, Height, Diagonal, AngleA, AngleC, AngleD, Radius, Perimeter, Area };
+using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = {
     { u"a", 1073, 1883 }, { u"b", 1073, 518 }, { u"c", 203, 1133 }, { u"h", 2273, 1193 },
@@ -45,7 +46,7 @@ struct Shape {
 };
 
 // Every row of the shape, unless the derivation stopped the run.
-void show(FigureContext& c, const Shape& t)
+void show(Run& c, const Shape& t)
 {
     if (c.stopped())
         return;
@@ -68,7 +69,7 @@ void show(FigureContext& c, const Shape& t)
 }
 
 // Base a, the side and angle A at it.
-void fromBaseSideAndAngle(FigureContext& c, double angleA)
+void fromBaseSideAndAngle(Run& c, double angleA)
 {
     Shape t;
     t.a = c.given(BaseA);
@@ -81,7 +82,7 @@ void fromBaseSideAndAngle(FigureContext& c, double angleA)
 }
 
 // The height, angle A and one base.
-Shape fromHeightAndAngle(FigureContext& c)
+Shape fromHeightAndAngle(Run& c)
 {
     Shape t;
     t.h = c.given(Height);
@@ -90,7 +91,7 @@ Shape fromHeightAndAngle(FigureContext& c)
     return t;
 }
 
-void withDiagonal(FigureContext& c, Shape& t)
+void withDiagonal(Run& c, Shape& t)
 {
     t.d = c.root(squared(t.a) + squared(t.side) - 2 * t.a * t.side * std::cos(t.angleA));
     show(c, t);
@@ -110,37 +111,37 @@ constexpr FigureVariant kVariants[] = {
         { { u"Основание ''a'' = ", BaseA }, { u"Сторона ''c'' = ", Side }, { u"Угол A = ", AngleA } },
         letter(0) | letter(2) | letter(5), { u"Основание ''b'' = ", BaseB }, { u"Высота ''h'' = ", Height },
         { u"Диагональ ''d'' = ", Diagonal }, { u"Угол C = ", AngleC },
-        [](FigureContext& c) { fromBaseSideAndAngle(c, radians(c.given(AngleA))); }),
+        named<+[](Run& c) { fromBaseSideAndAngle(c, radians(c.given(AngleA))); }>),
     isoscelesVariant(u"Основание ''a'' , боковая сторона ''c'' и угол C",
         { { u"Основание ''a'' = ", BaseA }, { u"Сторона ''c'' = ", Side }, { u"Угол C = ", AngleC } },
         letter(0) | letter(2) | letter(6), { u"Основание ''b'' = ", BaseB }, { u"Высота ''h'' = ", Height },
         { u"Диагональ ''d'' = ", Diagonal }, { u"Угол A = ", AngleA },
-        [](FigureContext& c) { fromBaseSideAndAngle(c, kPi - radians(c.given(AngleC))); }),
+        named<+[](Run& c) { fromBaseSideAndAngle(c, kPi - radians(c.given(AngleC))); }>),
     isoscelesVariant(u"Основание ''a'' , высота и угол A",
         { { u"Основание ''a'' = ", BaseA }, { u"Высота ''h'' = ", Height }, { u"Угол A = ", AngleA } },
         letter(0) | letter(3) | letter(5), { u"Основание ''b'' = ", BaseB }, { u"Сторона ''с'' = ", Side },
         { u"Диагональ ''d'' = ", Diagonal }, { u"Угол C = ", AngleC },
-        [](FigureContext& c) {
+        named<+[](Run& c) {
             Shape t = fromHeightAndAngle(c);
             t.a = c.given(BaseA);
             t.b = t.a - 2 * t.side * std::cos(t.angleA);
             withDiagonal(c, t);
-        }),
+        }>),
     isoscelesVariant(u"Основание ''b'' , высота и угол A",
         { { u"Основание ''b'' = ", BaseB }, { u"Высота ''h'' = ", Height }, { u"Угол A = ", AngleA } },
         letter(1) | letter(3) | letter(5), { u"Основание ''a'' = ", BaseA }, { u"Сторона ''с'' = ", Side },
         { u"Диагональ ''d'' = ", Diagonal }, { u"Угол C = ", AngleC },
-        [](FigureContext& c) {
+        named<+[](Run& c) {
             Shape t = fromHeightAndAngle(c);
             t.b = c.given(BaseB);
             t.a = t.b + 2 * t.side * std::cos(t.angleA);
             withDiagonal(c, t);
-        }),
+        }>),
     isoscelesVariant(u"Основание ''a'' , боковая сторона ''c'' и диагональ",
         { { u"Основание ''а'' = ", BaseA }, { u"Сторона ''с'' = ", Side }, { u"Диагональ ''d'' = ", Diagonal } },
         letter(0) | letter(2) | letter(4), { u"Основание ''b'' = ", BaseB }, { u"высота ''h'' = ", Height },
         { u"Угол A = ", AngleA }, { u"Угол C = ", AngleC },
-        [](FigureContext& c) {
+        named<+[](Run& c) {
             Shape t;
             t.a = c.given(BaseA);
             t.side = c.given(Side);
@@ -149,13 +150,13 @@ constexpr FigureVariant kVariants[] = {
             t.b = t.a - 2 * t.side * std::cos(t.angleA);
             t.h = t.side * std::sin(t.angleA);
             show(c, t);
-        }),
+        }>),
     // Both bases, the larger written first, and the side.
     isoscelesVariant(u"Основание ''a'' , основание ''b''  и боковая сторона ''c''",
         { { u"Основание ''а'' = ", BaseA }, { u"Основание ''b'' = ", BaseB }, { u"Сторона ''с'' = ", Side } },
         letter(0) | letter(1) | letter(2), { u"высота ''h'' = ", Height }, { u"Диагональ ''d'' = ", Diagonal },
         { u"Угол A = ", AngleA }, { u"Угол C = ", AngleC },
-        [](FigureContext& c) {
+        named<+[](Run& c) {
             Shape t;
             std::tie(t.a, t.b) = putInOrder(c, BaseA, BaseB, InputOrder::LargerFirst);
             t.side = c.given(Side);
@@ -163,7 +164,7 @@ constexpr FigureVariant kVariants[] = {
             t.angleA = c.arcSin(c.quotient(t.h, t.side));
             t.d = c.root(squared(t.a) + squared(t.side) - 2 * t.a * t.side * std::cos(t.angleA));
             show(c, t);
-        }),
+        }>),
 };
 
 } // namespace isosceles
@@ -190,6 +191,7 @@ enum Quantity {
     Angle3,
     Angle4,
 };
+using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = {
     { u"m", 323, 2033 }, { u"a", 1028, 518 }, { u"b", 1913, 1073 },
@@ -207,7 +209,7 @@ struct Shape {
     double angle4 = 0;
 };
 
-void show(FigureContext& c, const Shape& t)
+void show(Run& c, const Shape& t)
 {
     if (c.stopped())
         return;
@@ -230,7 +232,7 @@ void show(FigureContext& c, const Shape& t)
     c.setAngle(Angle4, t.angle4);
 }
 
-void fromShiftBasesAndHeight(FigureContext& c)
+void fromShiftBasesAndHeight(Run& c)
 {
     Shape t;
     t.m = c.given(Shift);
@@ -256,7 +258,7 @@ void fromShiftBasesAndHeight(FigureContext& c)
 }
 
 // The four sides, the smaller base written first.
-void fromSides(FigureContext& c)
+void fromSides(Run& c)
 {
     Shape t;
     std::tie(t.a, t.base) = putInOrder(c, BaseA, BaseC, InputOrder::SmallerFirst);
@@ -298,11 +300,12 @@ constexpr FigureVariant kVariants[] = {
     generalVariant(u"Размер ''m'', основания и высота",
         { { u"Размер ''m'' = ", Shift }, { u"Основание ''a'' = ", BaseA }, { u"Основание ''с'' = ", BaseC },
             { u"Высота ''h'' = ", Height } },
-        letter(2) | letter(4), { u"Сторона ''b'' = ", SideB }, { u"Сторона ''d'' = ", SideD }, fromShiftBasesAndHeight),
+        letter(2) | letter(4), { u"Сторона ''b'' = ", SideB }, { u"Сторона ''d'' = ", SideD },
+        named<fromShiftBasesAndHeight>),
     generalVariant(u"Стороны",
         { { u"Основание ''a'' = ", BaseA }, { u"Основание ''с'' = ", BaseC }, { u"Сторона ''b'' =", SideB },
             { u"Сторона ''d'' =", SideD } },
-        letter(0) | letter(5), { u"Размер ''m'' = ", Shift }, { u"Высота ''h'' = ", Height }, fromSides),
+        letter(0) | letter(5), { u"Размер ''m'' = ", Shift }, { u"Высота ''h'' = ", Height }, named<fromSides>),
 };
 
 } // namespace general
@@ -313,6 +316,7 @@ constexpr FigureVariant kVariants[] = {
 namespace right {
 
 enum Quantity { BaseA, BaseB, Side, Height, AngleA, AngleC, AngleD, Diagonal1, Diagonal2, Perimeter, Area };
+using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = {
     { u"a", 1118, 1883 }, { u"b", 713, 518 }, { u"c", 1913, 1073 },
@@ -329,7 +333,7 @@ struct Shape {
     double d1 = 0;
 };
 
-void show(FigureContext& c, const Shape& t)
+void show(Run& c, const Shape& t)
 {
     if (c.stopped())
         return;
@@ -349,7 +353,7 @@ void show(FigureContext& c, const Shape& t)
 }
 
 // The long diagonal of a trapezoid found from base a, the side and angle A.
-void showWithDiagonal(FigureContext& c, Shape& t)
+void showWithDiagonal(Run& c, Shape& t)
 {
     if (c.stopped())
         return;
@@ -358,14 +362,14 @@ void showWithDiagonal(FigureContext& c, Shape& t)
 }
 
 // The three inputs of every variant, read before any check.
-bool givenRead(FigureContext& c, std::initializer_list<Quantity> quantities)
+bool givenRead(Run& c, std::initializer_list<Quantity> quantities)
 {
     for (const Quantity quantity : quantities)
         c.given(quantity);
     return !c.stopped();
 }
 
-void fromBaseSideAndAngleA(FigureContext& c)
+void fromBaseSideAndAngleA(Run& c)
 {
     if (!givenRead(c, { BaseA, Side, AngleA }))
         return;
@@ -379,7 +383,7 @@ void fromBaseSideAndAngleA(FigureContext& c)
     if (t.a <= projection) {
         const QString value = roundedLimitText(projection);
         return c.refuse(u"Основание ''а'' должно быть более  произведения: ''c* cos(A)'' ("_s + value + u')',
-            c.focusOn(BaseA));
+            BaseA);
     }
     t.angleA = radians(angle);
     t.b = t.a - projection;
@@ -387,7 +391,7 @@ void fromBaseSideAndAngleA(FigureContext& c)
     showWithDiagonal(c, t);
 }
 
-void fromBaseSideAndAngleC(FigureContext& c)
+void fromBaseSideAndAngleC(Run& c)
 {
     if (!givenRead(c, { BaseA, Side, AngleC }))
         return;
@@ -405,7 +409,7 @@ void fromBaseSideAndAngleC(FigureContext& c)
     showWithDiagonal(c, t);
 }
 
-void fromBaseSideAndHeight(FigureContext& c)
+void fromBaseSideAndHeight(Run& c)
 {
     if (!givenRead(c, { BaseA, Side, Height }))
         return;
@@ -421,7 +425,7 @@ void fromBaseSideAndHeight(FigureContext& c)
 }
 
 // The height, angle A and one base: the other base `run` away.
-void fromHeightAndAngle(FigureContext& c, Quantity base)
+void fromHeightAndAngle(Run& c, Quantity base)
 {
     if (!givenRead(c, { base, Height, AngleA }))
         return;
@@ -457,23 +461,23 @@ constexpr FigureVariant kVariants[] = {
     rightVariant(u"Основание ''a'' , боковая сторона ''c'' и угол A",
         { { u"Основание ''a'' = ", BaseA }, { u"Сторона ''c'' = ", Side }, { u"Угол A = ", AngleA } },
         letter(0) | letter(2) | letter(4), { u"Основание ''b'' = ", BaseB }, { u"Высота ''h'' = ", Height },
-        { u"Угол C = ", AngleC }, fromBaseSideAndAngleA),
+        { u"Угол C = ", AngleC }, named<fromBaseSideAndAngleA>),
     rightVariant(u"Основание ''a'' , боковая сторона ''c'' и угол C",
         { { u"Основание ''a'' = ", BaseA }, { u"Сторона ''c'' = ", Side }, { u"Угол C = ", AngleC } },
         letter(0) | letter(2) | letter(5), { u"Основание ''b'' = ", BaseB }, { u"Высота ''h'' = ", Height },
-        { u"Угол A = ", AngleA }, fromBaseSideAndAngleC),
+        { u"Угол A = ", AngleA }, named<fromBaseSideAndAngleC>),
     rightVariant(u"Основание ''a'' , боковая сторона ''c'' и высота ''h''",
         { { u"Основание ''a'' = ", BaseA }, { u"Сторона ''с'' = ", Side }, { u"Высота ''h'' = ", Height } },
         letter(0) | letter(2) | letter(3), { u"Основание ''b'' = ", BaseB }, { u"Угол A = ", AngleA },
-        { u"Угол C = ", AngleC }, fromBaseSideAndHeight),
+        { u"Угол C = ", AngleC }, named<fromBaseSideAndHeight>),
     rightVariant(u"Основание ''a'' , высота ''h'' и угол A",
         { { u"Основание ''a'' = ", BaseA }, { u"Высота ''h'' = ", Height }, { u"Угол A = ", AngleA } },
         letter(0) | letter(3) | letter(4), { u"Основание ''b'' = ", BaseB }, { u"Сторона ''с'' = ", Side },
-        { u"Угол C = ", AngleC }, [](FigureContext& c) { fromHeightAndAngle(c, BaseA); }),
+        { u"Угол C = ", AngleC }, named<+[](Run& c) { fromHeightAndAngle(c, BaseA); }>),
     rightVariant(u"Основание ''b'' , высота ''h'' и угол A",
         { { u"Основание ''b'' = ", BaseB }, { u"Высота ''h'' = ", Height }, { u"Угол A = ", AngleA } },
         letter(1) | letter(3) | letter(4), { u"Основание ''a'' = ", BaseA }, { u"Сторона ''с'' = ", Side },
-        { u"Угол C = ", AngleC }, [](FigureContext& c) { fromHeightAndAngle(c, BaseB); }),
+        { u"Угол C = ", AngleC }, named<+[](Run& c) { fromHeightAndAngle(c, BaseB); }>),
 };
 
 } // namespace right
@@ -483,14 +487,15 @@ constexpr FigureVariant kVariants[] = {
 } // namespace
 
 // An angle of 180° or more given at either base stands no trapezoid.
-void solveIsoscelesTrapezoid(FigureContext& c)
+void solveIsoscelesTrapezoid(FigureContext& context)
 {
     using namespace trapezoid::isosceles;
+    Run c(context);
     if (c.holds(AngleA) && c.given(AngleA) >= 180)
         return c.refuse(u"Угол А должен быть меньше 180"_s);
     if (c.holds(AngleC) && c.given(AngleC) >= 180)
         return c.refuse(u"Угол C должен быть меньше 180"_s);
-    solveByVariant(c);
+    solveByVariant(context);
 }
 
 void describeTrapezoids(FigureTable& f)

@@ -65,6 +65,7 @@ enum Quantity {
     BisectorB,
     BisectorC,
 };
+using Run = NamedFigureRun<Quantity>;
 
 constexpr NamedCaption kInradius { u"Радиус впис.окр. = ", Inradius };
 constexpr NamedCaption kCircumradius { u"Радиус опис.окр. = ", Circumradius };
@@ -85,7 +86,7 @@ struct Shape {
     double perimeter = 0;
 };
 
-void show(FigureContext& c, const Shape& s)
+void show(Run& c, const Shape& s)
 {
     c.set(SideA, s.a);
     c.set(SideB, s.b);
@@ -98,7 +99,7 @@ void show(FigureContext& c, const Shape& s)
     c.set(Area, s.a * s.b / 2);
 }
 
-void fromLegAndAngleB(FigureContext& c)
+void fromLegAndAngleB(Run& c)
 {
     Shape s;
     s.a = c.given(SideA);
@@ -111,7 +112,7 @@ void fromLegAndAngleB(FigureContext& c)
     show(c, s);
 }
 
-void fromLegAndAngleA(FigureContext& c)
+void fromLegAndAngleA(Run& c)
 {
     Shape s;
     s.a = c.given(SideA);
@@ -123,7 +124,7 @@ void fromLegAndAngleA(FigureContext& c)
     show(c, s);
 }
 
-void fromLegs(FigureContext& c)
+void fromLegs(Run& c)
 {
     putInOrder(c, SideA, SideB, InputOrder::SmallerFirst);
     Shape s;
@@ -137,7 +138,7 @@ void fromLegs(FigureContext& c)
     show(c, s);
 }
 
-void fromLegAndHypotenuse(FigureContext& c)
+void fromLegAndHypotenuse(Run& c)
 {
     putInOrder(c, SideA, SideC, InputOrder::SmallerFirst);
     Shape s;
@@ -151,7 +152,7 @@ void fromLegAndHypotenuse(FigureContext& c)
     show(c, s);
 }
 
-void fromHypotenuseAndAngleB(FigureContext& c)
+void fromHypotenuseAndAngleB(Run& c)
 {
     Shape s;
     s.hyp = c.given(SideC);
@@ -174,19 +175,19 @@ constexpr NamedCaption kAngleBCyrillic { u"Угол В = ", AngleB };
 constexpr FigureVariant kVariants[] = {
     { u"Катет ''а'' и угол B", { kLegA, kAngleBCyrillic }, kB | kC | kAngleA | kAngleC,
       { kLegB, kHypotenuse, kAngleACyrillic, kInradius, kCircumradius, kPerimeter, kArea }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromLegAndAngleB },
+      fromQuantity(Area), named<fromLegAndAngleB> },
     { u"Катет ''а'' и угол A", { kLegA, kAngleACyrillic }, kB | kC | kAngleB | kAngleC,
       { kLegB, kHypotenuse, kAngleBCyrillic, kInradius, kCircumradius, kPerimeter, kArea }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromLegAndAngleA },
+      fromQuantity(Area), named<fromLegAndAngleA> },
     { u"Катеты", { kLegA, kLegB }, kC | kAngleA | kAngleB | kAngleC,
       { kHypotenuse, kAngleALatin, kAngleBCyrillic, kInradius, kCircumradius, kPerimeter, kArea },
-      fromQuantity(Perimeter), fromQuantity(Area), fromLegs },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromLegs> },
     { u"Катет ''а'' и гипотенуза ''с''", { kLegA, kHypotenuse }, kB | kAngleA | kAngleB | kAngleC,
       { kLegB, kAngleALatin, kAngleBCyrillic, kInradius, kCircumradius, kPerimeter, kArea }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromLegAndHypotenuse },
+      fromQuantity(Area), named<fromLegAndHypotenuse> },
     { u"Гипотенуза ''с'' и угол B", { kHypotenuse, kAngleBCyrillic }, kA | kB | kAngleA | kAngleC,
       { { u"Катет ''а'' = ", SideA }, kLegB, kAngleALatin, kInradius, kCircumradius, kPerimeter, kArea },
-      fromQuantity(Perimeter), fromQuantity(Area), fromHypotenuseAndAngleB },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromHypotenuseAndAngleB> },
 };
 
 } // namespace right
@@ -206,7 +207,7 @@ constexpr NamedCaption kHeight { u"Высота = ", Height };
 // clang-format off
 constexpr FigureVariant kVariants[] = {
     { u"Сторона", { kSide }, 0, { kHeight, kInradius, kCircumradius, kPerimeter, kArea }, fromQuantity(Perimeter),
-      fromQuantity(Area), [](FigureContext& c) {
+      fromQuantity(Area), named<+[](Run& c) {
           const double x = c.given(SideA);
           const double height = root3() * x / 2;
           c.set(Height, height);
@@ -214,9 +215,9 @@ constexpr FigureVariant kVariants[] = {
           c.set(Circumradius, height / 3 * 2);
           c.set(Perimeter, x * 3);
           c.set(Area, height * x / 2);
-      } },
+      }> },
     { u"Высота (биссектриса, медиана)", { kHeight }, 0, { kSide, kInradius, kCircumradius, kPerimeter, kArea },
-      fromQuantity(Perimeter), fromQuantity(Area), [](FigureContext& c) {
+      fromQuantity(Perimeter), fromQuantity(Area), named<+[](Run& c) {
           const double x = c.given(Height);
           const double side = x / root3() * 2;
           c.set(SideA, side);
@@ -224,9 +225,9 @@ constexpr FigureVariant kVariants[] = {
           c.set(Circumradius, x / 3 * 2);
           c.set(Perimeter, 3 * side);
           c.set(Area, side * x / 2);
-      } },
+      }> },
     { u"Радиус вписанной окружности", { kInradius }, 0, { kSide, kHeight, kCircumradius, kPerimeter, kArea },
-      fromQuantity(Perimeter), fromQuantity(Area), [](FigureContext& c) {
+      fromQuantity(Perimeter), fromQuantity(Area), named<+[](Run& c) {
           const double x = c.given(Inradius);
           const double height = x * 3;
           const double side = height / root3() * 2;
@@ -235,9 +236,9 @@ constexpr FigureVariant kVariants[] = {
           c.set(Circumradius, x + x);
           c.set(Perimeter, 3 * side);
           c.set(Area, side * height / 2);
-      } },
+      }> },
     { u"Радиус описанной окружности", { kCircumradius }, 0, { kSide, kHeight, kInradius, kPerimeter, kArea },
-      fromQuantity(Perimeter), fromQuantity(Area), [](FigureContext& c) {
+      fromQuantity(Perimeter), fromQuantity(Area), named<+[](Run& c) {
           const double x = c.given(Circumradius);
           const double height = x * 3 / 2;
           const double side = height / root3() * 2;
@@ -246,9 +247,9 @@ constexpr FigureVariant kVariants[] = {
           c.set(Inradius, x / 2);
           c.set(Perimeter, 3 * side);
           c.set(Area, side * height / 2);
-      } },
+      }> },
     { u"Периметр", { kPerimeter }, 0, { kSide, kHeight, kInradius, kCircumradius, kArea }, fromQuantity(Perimeter),
-      fromQuantity(Area), [](FigureContext& c) {
+      fromQuantity(Area), named<+[](Run& c) {
           const double side = c.given(Perimeter) / 3;
           const double height = root3() * side / 2;
           c.set(SideA, side);
@@ -256,9 +257,9 @@ constexpr FigureVariant kVariants[] = {
           c.set(Inradius, height / 3);
           c.set(Circumradius, height / 3 * 2);
           c.set(Area, side * height / 2);
-      } },
+      }> },
     { u"Площадь", { kArea }, 0, { kSide, kHeight, kInradius, kCircumradius, kPerimeter }, fromQuantity(Perimeter),
-      fromQuantity(Area), [](FigureContext& c) {
+      fromQuantity(Area), named<+[](Run& c) {
           const double x = c.given(Area);
           const double side = (c.root(x) + c.root(x)) / std::pow(3.0, 0.25);
           const double height = root3() * side / 2;
@@ -267,7 +268,7 @@ constexpr FigureVariant kVariants[] = {
           c.set(Inradius, height / 3);
           c.set(Circumradius, height / 3 * 2);
           c.set(Perimeter, 3 * side);
-      } },
+      }> },
 };
 // clang-format on
 
@@ -288,7 +289,7 @@ struct Shape {
     double halfB = 0;
 };
 
-void show(FigureContext& c, const Shape& s)
+void show(Run& c, const Shape& s)
 {
     c.set(SideA, s.base);
     c.set(SideB, s.side);
@@ -301,7 +302,7 @@ void show(FigureContext& c, const Shape& s)
     c.set(Area, s.base * s.height / 2);
 }
 
-void fromSideAndApexAngle(FigureContext& c)
+void fromSideAndApexAngle(Run& c)
 {
     Shape s;
     s.side = c.given(SideB);
@@ -316,7 +317,7 @@ void fromSideAndApexAngle(FigureContext& c)
     show(c, s);
 }
 
-void fromSideAndBaseAngle(FigureContext& c)
+void fromSideAndBaseAngle(Run& c)
 {
     Shape s;
     s.side = c.given(SideB);
@@ -331,7 +332,7 @@ void fromSideAndBaseAngle(FigureContext& c)
     show(c, s);
 }
 
-void fromBaseAndBaseAngle(FigureContext& c)
+void fromBaseAndBaseAngle(Run& c)
 {
     Shape s;
     s.base = c.given(SideA);
@@ -346,7 +347,7 @@ void fromBaseAndBaseAngle(FigureContext& c)
     show(c, s);
 }
 
-void fromBaseAndApexAngle(FigureContext& c)
+void fromBaseAndApexAngle(Run& c)
 {
     Shape s;
     s.base = c.given(SideA);
@@ -362,7 +363,7 @@ void fromBaseAndApexAngle(FigureContext& c)
 }
 
 // The angles of a triangle whose base, side and height are known.
-void showFromLengths(FigureContext& c, Shape& s)
+void showFromLengths(Run& c, Shape& s)
 {
     s.angleB = c.arcCos(c.quotient(s.base / 2, s.side));
     s.angleA = kPi - 2 * s.angleB;
@@ -371,7 +372,7 @@ void showFromLengths(FigureContext& c, Shape& s)
     show(c, s);
 }
 
-void fromBaseAndSide(FigureContext& c)
+void fromBaseAndSide(Run& c)
 {
     Shape s;
     s.base = c.given(SideA);
@@ -382,7 +383,7 @@ void fromBaseAndSide(FigureContext& c)
     showFromLengths(c, s);
 }
 
-void fromBaseAndHeight(FigureContext& c)
+void fromBaseAndHeight(Run& c)
 {
     Shape s;
     s.base = c.given(SideA);
@@ -391,7 +392,7 @@ void fromBaseAndHeight(FigureContext& c)
     showFromLengths(c, s);
 }
 
-void fromSideAndHeight(FigureContext& c)
+void fromSideAndHeight(Run& c)
 {
     Shape s;
     s.side = c.given(SideB);
@@ -414,25 +415,25 @@ constexpr NamedCaption kBaseAngleLatin { u"Угол B = ", AngleB };
 constexpr FigureVariant kVariants[] = {
     { u"Боковая сторона и угол при вершине", { kSide, kApexCyrillic }, kA | kC | kAngleB | kAngleC | kH,
       { kBaseLatin, kBaseAngleCyrillic, kHeight, kInradius, kCircumradius, kPerimeter, kArea },
-      fromQuantity(Perimeter), fromQuantity(Area), fromSideAndApexAngle },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromSideAndApexAngle> },
     { u"Боковая сторона и угол у основания", { kSide, kBaseAngleLatin }, kA | kC | kAngleA | kAngleC | kH,
       { kBaseLatin, kApexLatin, kHeight, kInradius, kCircumradius, kPerimeter, kArea }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromSideAndBaseAngle },
+      fromQuantity(Area), named<fromSideAndBaseAngle> },
     { u"Основание и угол прилежащий", { kBase, kBaseAngleLatin }, kB | kC | kAngleA | kAngleC | kH,
       { kSide, kApexLatin, kHeight, kInradius, kCircumradius, kPerimeter, kArea }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromBaseAndBaseAngle },
+      fromQuantity(Area), named<fromBaseAndBaseAngle> },
     { u"Основание и угол противолежащий", { kBase, kApexCyrillic }, kB | kC | kAngleB | kAngleC | kH,
       { kSide, kBaseAngleCyrillic, kHeight, kInradius, kCircumradius, kPerimeter, kArea }, fromQuantity(Perimeter),
-      fromQuantity(Area), fromBaseAndApexAngle },
+      fromQuantity(Area), named<fromBaseAndApexAngle> },
     { u"Основание и боковая сторона", { kBase, kSide }, kC | kAngleA | kAngleB | kAngleC | kH,
       { kHeight, kApexCyrillic, kBaseAngleCyrillic, kInradius, kCircumradius, kPerimeter, kArea },
-      fromQuantity(Perimeter), fromQuantity(Area), fromBaseAndSide },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromBaseAndSide> },
     { u"Основание и высота  ", { kBase, kHeight }, kB | kC | kAngleA | kAngleB | kAngleC,
       { kSide, kApexCyrillic, kBaseAngleCyrillic, kInradius, kCircumradius, kPerimeter, kArea },
-      fromQuantity(Perimeter), fromQuantity(Area), fromBaseAndHeight },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromBaseAndHeight> },
     { u"Боковая сторона и высота", { kSide, kHeight }, kA | kC | kAngleA | kAngleB | kAngleC,
       { kBase, kApexCyrillic, kBaseAngleCyrillic, kInradius, kCircumradius, kPerimeter, kArea },
-      fromQuantity(Perimeter), fromQuantity(Area), fromSideAndHeight },
+      fromQuantity(Perimeter), fromQuantity(Area), named<fromSideAndHeight> },
 };
 
 } // namespace isosceles
@@ -451,12 +452,12 @@ struct Shape {
 };
 
 // The angle between sides p and q, opposite side o.
-double angleOpposite(FigureContext& c, double o, double p, double q)
+double angleOpposite(Run& c, double o, double p, double q)
 {
     return c.arcCos(c.quotient(c.quotient((squared(p) + squared(q) - squared(o)) / 2, p), q));
 }
 
-void show(FigureContext& c, const Shape& t)
+void show(Run& c, const Shape& t)
 {
     const double a = t.a;
     const double b = t.b;
@@ -484,32 +485,32 @@ void show(FigureContext& c, const Shape& t)
     c.set(BisectorC, c.quotient(a * std::sin(t.angleB), std::sin(kPi - t.angleC / 2 - t.angleB)));
 }
 
-void fromSides(FigureContext& c)
+void fromSides(Run& c)
 {
     Shape t;
     t.a = c.given(SideA);
     t.b = c.given(SideB);
     t.s = c.given(SideC);
     if (t.b + t.s <= t.a)
-        return c.refuse(u"сторона ''a'' не может быть более суммы сторон ''b''  и ''c'' !"_s, c.focusOn(SideA));
+        return c.refuse(u"сторона ''a'' не может быть более суммы сторон ''b''  и ''c'' !"_s, SideA);
     if (t.a + t.s <= t.b)
-        return c.refuse(u"сторона ''b'' не может быть более суммы сторон ''a''  и ''c'' !"_s, c.focusOn(SideB));
+        return c.refuse(u"сторона ''b'' не может быть более суммы сторон ''a''  и ''c'' !"_s, SideB);
     if (t.a + t.b <= t.s)
-        return c.refuse(u"сторона ''c'' не может быть более суммы сторон ''a''  и ''b'' !"_s, c.focusOn(SideC));
+        return c.refuse(u"сторона ''c'' не может быть более суммы сторон ''a''  и ''b'' !"_s, SideC);
     t.angleA = angleOpposite(c, t.a, t.b, t.s);
     t.angleB = angleOpposite(c, t.b, t.a, t.s);
     t.angleC = kPi - t.angleA - t.angleB;
     show(c, t);
 }
 
-void fromTwoSidesAndAngle(FigureContext& c)
+void fromTwoSidesAndAngle(Run& c)
 {
     Shape t;
     t.a = c.given(SideA);
     t.b = c.given(SideB);
     const double degreesC = c.given(AngleC);
     if (degreesC >= 180)
-        return c.refuse(u"угол С должен быть менее 180 !"_s, c.focusOn(AngleC));
+        return c.refuse(u"угол С должен быть менее 180 !"_s, AngleC);
     t.angleC = radians(degreesC);
     t.s = c.root(squared(t.a) + squared(t.b) - 2 * t.a * t.b * std::cos(t.angleC));
     t.angleA = angleOpposite(c, t.a, t.b, t.s);
@@ -517,14 +518,14 @@ void fromTwoSidesAndAngle(FigureContext& c)
     show(c, t);
 }
 
-void fromSideAndAngles(FigureContext& c)
+void fromSideAndAngles(Run& c)
 {
     Shape t;
     t.a = c.given(SideA);
     const double degreesB = c.given(AngleB);
     const double degreesC = c.given(AngleC);
     if (degreesB + degreesC >= 180)
-        return c.refuse(u"сумма углов В и  С должна быть менее 180 !"_s, c.focusOn(AngleC));
+        return c.refuse(u"сумма углов В и  С должна быть менее 180 !"_s, AngleC);
     t.angleB = radians(degreesB);
     t.angleC = radians(degreesC);
     t.angleA = kPi - t.angleB - t.angleC;
@@ -550,13 +551,13 @@ constexpr NamedCaption kAngleALatin { u"Угол A = ", AngleA };
 constexpr FigureVariant kVariants[] = {
     { u"Три стороны", { kSideA, kSideB, { u"Сторона ''с'' = ", SideC } }, kAngleA | kAngleB | kAngleC,
       rows({ u"Угол А = ", AngleA }, kAngleBCyrillic, kAngleCCyrillic), fromQuantity(Perimeter), fromQuantity(Area),
-      fromSides },
+      named<fromSides> },
     { u"Две стороны и угол между ними", { kSideA, kSideB, kAngleCCyrillic }, kC | kAngleA | kAngleB,
       rows({ u"Сторона ''c'' = ", SideC }, kAngleALatin, { u"Угол B = ", AngleB }), fromQuantity(Perimeter),
-      fromQuantity(Area), fromTwoSidesAndAngle },
+      fromQuantity(Area), named<fromTwoSidesAndAngle> },
     { u"Сторона и два прилежащих угла", { kSideA, kAngleBCyrillic, kAngleCCyrillic }, kB | kC | kAngleA,
       rows(kSideB, { u"Сторона ''c'' = ", SideC }, kAngleALatin), fromQuantity(Perimeter), fromQuantity(Area),
-      fromSideAndAngles },
+      named<fromSideAndAngles> },
 };
 
 } // namespace general
@@ -566,14 +567,15 @@ constexpr FigureVariant kVariants[] = {
 } // namespace
 
 // An angle given at B of 90° or more, or at A, stands no right triangle.
-void solveRightTriangle(FigureContext& c)
+void solveRightTriangle(FigureContext& context)
 {
     using namespace triangle;
+    Run c(context);
     if (c.holds(AngleB) && c.given(AngleB) >= 90)
         return c.refuse(u"Угол ''В'' должен быть менее 90!"_s);
     if (c.holds(AngleA) && c.given(AngleA) >= 90)
         return c.refuse(u"Угол ''А'' должен быть менее 90!"_s);
-    solveByVariant(c);
+    solveByVariant(context);
 }
 
 void describeTriangles(FigureTable& f)

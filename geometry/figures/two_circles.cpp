@@ -36,10 +36,11 @@ enum Quantity {
     Perimeter,
     Area,
 };
+using Run = NamedFigureRun<Quantity>;
 
 // Writes the smaller of the two radii into the input of r and the larger
 // into that of R, and gives them back in that order.
-std::pair<double, double> putSmallerRadiusFirst(FigureContext& c)
+std::pair<double, double> putSmallerRadiusFirst(Run& c)
 {
     putInOrder(c, SmallRadius, LargeRadius, InputOrder::SmallerFirst);
     return { c.given(SmallRadius), c.given(LargeRadius) };
@@ -47,7 +48,7 @@ std::pair<double, double> putSmallerRadiusFirst(FigureContext& c)
 
 // The central angle of an arc of radius r over the chord: the smaller arc,
 // or the larger one when the arc rises above its centre.
-double arcAngle(FigureContext& c, double chord, double r, bool larger)
+double arcAngle(Run& c, double chord, double r, bool larger)
 {
     const double smaller = 2 * c.arcSin(c.quotient(chord / 2, r));
     return larger ? kFullTurn - smaller : smaller;
@@ -56,7 +57,7 @@ double arcAngle(FigureContext& c, double chord, double r, bool larger)
 // The area of the triangle of two sides `side` and the base, by Heron's
 // formula. A chord is never longer than a diameter; a product below 0 is
 // rounding residue of a chord that is one.
-double isoscelesArea(FigureContext& c, double side, double base)
+double isoscelesArea(Run& c, double side, double base)
 {
     const double s = (base + 2 * side) / 2;
     return c.root(std::max(0.0, s * (s - base) * squared(s - side)));
@@ -71,7 +72,7 @@ constexpr unsigned kH = 1u << 0;
 constexpr unsigned kA = 1u << 1;
 
 // The rows of circles r and R whose centres stand a apart.
-void showUnion(FigureContext& c, double r, double R, double a)
+void showUnion(Run& c, double r, double R, double a)
 {
     // The distances of the centres from the common chord; the small centre
     // lies beyond the chord (seen from the large one) when dr >= 0.
@@ -90,7 +91,7 @@ void showUnion(FigureContext& c, double r, double R, double a)
     c.set(Chord, x);
 }
 
-void fromHeight(FigureContext& c)
+void fromHeight(Run& c)
 {
     const auto [r, R] = putSmallerRadiusFirst(c);
     const double h = c.given(Height);
@@ -103,7 +104,7 @@ void fromHeight(FigureContext& c)
     showUnion(c, r, R, a);
 }
 
-void fromDistance(FigureContext& c)
+void fromDistance(Run& c)
 {
     const auto [r, R] = putSmallerRadiusFirst(c);
     const double a = c.given(Distance);
@@ -121,14 +122,14 @@ constexpr FigureVariant kVariants[] = {
         kA,
         { { u"Периметр = ", Perimeter }, { u"Площадь = ", Area }, { u"Общая хорда ''x'' = ", Chord },
             { u"Межцентровое  раст.= ", Distance } },
-        fromQuantity(Perimeter), fromQuantity(Area), fromHeight },
+        fromQuantity(Perimeter), fromQuantity(Area), named<fromHeight> },
     { u"Межцентровое расстояние \"a\" и радиусы",
         { { u"Радиус ''r'' = ", SmallRadius }, { u"Радиус ''R'' = ", LargeRadius },
             { u"Межцентровое  расст. ''a'' = ", Distance } },
         kH,
         { { u"Периметр = ", Perimeter }, { u"Площадь = ", Area }, { u"Общая хорда ''x'' = ", Chord },
             { u"Высота =", Height } },
-        fromQuantity(Perimeter), fromQuantity(Area), fromDistance },
+        fromQuantity(Perimeter), fromQuantity(Area), named<fromDistance> },
 };
 
 } // namespace added
@@ -147,7 +148,7 @@ constexpr unsigned kChord = 1u << 2;
 constexpr unsigned kH = 1u << 3;
 
 // The rows of the lens of radii r and R over the chord, h wide.
-void showLens(FigureContext& c, double r, double R, double chord, double h)
+void showLens(Run& c, double r, double R, double chord, double h)
 {
     const double angleR = arcAngle(c, chord, R, false);
     const double angleSmall = arcAngle(c, chord, r, false);
@@ -158,18 +159,18 @@ void showLens(FigureContext& c, double r, double R, double chord, double h)
     c.set(Area, angleSmall * squared(r) / 2 + angleR * squared(R) / 2 - chord / 2 * (r + R - h));
 }
 
-void fromChord(FigureContext& c)
+void fromChord(Run& c)
 {
     const auto [r, R] = putSmallerRadiusFirst(c);
     const double chord = c.given(Chord);
     if (chord > 2 * r)
-        return c.refuse(u"Хорда ''а'' должна быть менее 2 радиусов ''r''!"_s, c.focusOn(Chord));
+        return c.refuse(u"Хорда ''а'' должна быть менее 2 радиусов ''r''!"_s, Chord);
     const double h = r + R - c.root(squared(r) - squared(chord) / 4) - c.root(squared(R) - squared(chord) / 4);
     c.set(Height, h);
     showLens(c, r, R, chord, h);
 }
 
-void fromHeight(FigureContext& c)
+void fromHeight(Run& c)
 {
     const auto [r, R] = putSmallerRadiusFirst(c);
     const double h = c.given(Height);
@@ -191,13 +192,13 @@ constexpr FigureVariant kVariants[] = {
         kH,
         { { u"Высота ''h'' = ", Height }, { u"Угол А = ", AngleA }, { u"Угол В = ", AngleB },
             { u"Размер ''L'' = ", Length }, { u"Периметр = ", Perimeter }, { u"Площадь = ", Area } },
-        fromQuantity(Perimeter), fromQuantity(Area), fromChord },
+        fromQuantity(Perimeter), fromQuantity(Area), named<fromChord> },
     { u"Радиуса и высота",
         { { u"Радиус ''r'' = ", SmallRadius }, { u"Радиус ''R'' = ", LargeRadius }, { u"Высота ''h'' = ", Height } },
         kChord,
         { { u"Хорда ''a'' = ", Chord }, { u"Угол А = ", AngleA }, { u"Угол В = ", AngleB },
             { u"Размер ''L'' = ", Length }, { u"Периметр = ", Perimeter }, { u"Площадь = ", Area } },
-        fromQuantity(Perimeter), fromQuantity(Area), fromHeight },
+        fromQuantity(Perimeter), fromQuantity(Area), named<fromHeight> },
 };
 
 } // namespace lens
@@ -229,7 +230,7 @@ struct Crescent {
     double h = 0;
     double thickness = 0;
 };
-void showCrescent(FigureContext& c, const Crescent& k, bool innerMayBeLarger)
+void showCrescent(Run& c, const Crescent& k, bool innerMayBeLarger)
 {
     // An arc higher than its radius spans more than a half circle.
     const double angleOuter = arcAngle(c, k.chord, k.r, k.h > k.r);
@@ -245,18 +246,18 @@ void showCrescent(FigureContext& c, const Crescent& k, bool innerMayBeLarger)
 }
 
 // The thickness of the crescent whose chord and height are known.
-double thicknessOf(FigureContext& c, const Crescent& k)
+double thicknessOf(Run& c, const Crescent& k)
 {
     return k.h - (k.R - c.root(squared(k.R) - squared(k.chord) / 4));
 }
 
-void fromChord(FigureContext& c)
+void fromChord(Run& c)
 {
     Crescent k;
     std::tie(k.r, k.R) = putSmallerRadiusFirst(c);
     k.chord = c.given(Chord);
     if (k.chord > 2 * k.r)
-        return c.refuse(u"хорда ''a'' должна быть не более удвоенного радиуса ''r''!"_s, c.focusOn(Chord));
+        return c.refuse(u"хорда ''a'' должна быть не более удвоенного радиуса ''r''!"_s, Chord);
     k.h = k.r - c.root(squared(k.r) - squared(k.chord) / 4);
     k.thickness = thicknessOf(c, k);
     c.set(Height, k.h);
@@ -264,13 +265,13 @@ void fromChord(FigureContext& c)
     showCrescent(c, k, false);
 }
 
-void fromHeight(FigureContext& c)
+void fromHeight(Run& c)
 {
     Crescent k;
     std::tie(k.r, k.R) = putSmallerRadiusFirst(c);
     k.h = c.given(Height);
     if (k.h >= 2 * k.r)
-        return c.refuse(u"высота ''h'' должна быть менеее двух радиусов ''r''!"_s, c.focusOn(Height));
+        return c.refuse(u"высота ''h'' должна быть менеее двух радиусов ''r''!"_s, Height);
     k.chord = 2 * c.root(squared(k.r) - squared(k.r - k.h));
     k.thickness = thicknessOf(c, k);
     c.set(Chord, k.chord);
@@ -279,13 +280,13 @@ void fromHeight(FigureContext& c)
 }
 
 // The thickness given; S' is found again from the results.
-void fromThickness(FigureContext& c)
+void fromThickness(Run& c)
 {
     Crescent k;
     std::tie(k.r, k.R) = putSmallerRadiusFirst(c);
     const double given = c.given(Thickness);
     if (given > 2 * k.r)
-        return c.refuse(u"толщина ''S'' должна быть не более двух радиусов ''r''!"_s, c.focusOn(Thickness));
+        return c.refuse(u"толщина ''S'' должна быть не более двух радиусов ''r''!"_s, Thickness);
     k.h = c.quotient(squared(given) + 2 * given * k.R, 2 * (given + k.R - k.r));
     k.chord = 2 * c.root(squared(k.r) - squared(k.r - k.h));
     k.thickness = thicknessOf(c, k);
@@ -294,14 +295,14 @@ void fromThickness(FigureContext& c)
     showCrescent(c, k, false);
 }
 
-void fromChordHeightAndThickness(FigureContext& c)
+void fromChordHeightAndThickness(Run& c)
 {
     Crescent k;
     k.chord = c.given(Chord);
     k.h = c.given(Height);
     k.thickness = c.given(Thickness);
     if (k.thickness > k.h)
-        return c.refuse(u"толщина ''s'' должна быть не более высоты ''h''!"_s, c.focusOn(Height));
+        return c.refuse(u"толщина ''s'' должна быть не более высоты ''h''!"_s, Height);
     k.r = c.quotient(squared(k.chord) / 4 + squared(k.h), 2 * k.h);
     k.R = c.quotient(squared(k.chord) / 4 + squared(k.h - k.thickness), 2 * (k.h - k.thickness));
     c.set(SmallRadius, k.r);
@@ -316,14 +317,14 @@ constexpr FigureVariant kVariants[] = {
         { { u"Высота ''h'' = ", Height }, { u"Толщина ''S'' = ", Thickness }, { u"Угол А = ", AngleA },
             { u"Угол В' = ", AngleB }, { u"Размер ''L'' = ", Length }, { u"Периметр = ", Perimeter },
             { u"Площадь = ", Area } },
-        fromQuantity(Perimeter), fromQuantity(Area), fromChord },
+        fromQuantity(Perimeter), fromQuantity(Area), named<fromChord> },
     { u"Радиуса и высота",
         { { u"Радиус ''r'' = ", SmallRadius }, { u"Радиус ''R'' = ", LargeRadius }, { u"Высота ''h'' = ", Height } },
         kChord | kS,
         { { u"Хорда ''a'' = ", Chord }, { u"Толщина ''S'' = ", Thickness }, { u"Угол А = ", AngleA },
             { u"Угол В = ", AngleB }, { u"Размер ''L'' = ", Length }, { u"Периметр = ", Perimeter },
             { u"Площадь = ", Area } },
-        fromQuantity(Perimeter), fromQuantity(Area), fromHeight },
+        fromQuantity(Perimeter), fromQuantity(Area), named<fromHeight> },
     { u"Радиуса и толщина",
         { { u"Радиус ''r'' = ", SmallRadius }, { u"Радиус ''R'' = ", LargeRadius },
             { u"Толщина ''S'' = ", Thickness } },
@@ -331,14 +332,14 @@ constexpr FigureVariant kVariants[] = {
         { { u"Хорда ''a'' = ", Chord }, { u"Высота ''h'' = ", Height }, { u"Угол А = ", AngleA },
             { u"Угол В = ", AngleB }, { u"Размер ''L'' = ", Length }, { u"Периметр = ", Perimeter },
             { u"Площадь = ", Area } },
-        fromQuantity(Perimeter), fromQuantity(Area), fromThickness },
+        fromQuantity(Perimeter), fromQuantity(Area), named<fromThickness> },
     { u"Хорда, высота и толщина",
         { { u"Хорда ''a'' = ", Chord }, { u"Высота ''h'' = ", Height }, { u"Толщина ''S'' = ", Thickness } },
         kR | kInnerR,
         { { u"Радиус ''r'' = ", SmallRadius }, { u"Радиус ''R'' = ", LargeRadius }, { u"Угол А = ", AngleA },
             { u"Угол В = ", AngleB }, { u"Размер ''L'' = ", Length }, { u"Периметр = ", Perimeter },
             { u"Площадь = ", Area } },
-        fromQuantity(Perimeter), fromQuantity(Area), fromChordHeightAndThickness },
+        fromQuantity(Perimeter), fromQuantity(Area), named<fromChordHeightAndThickness> },
 };
 
 } // namespace crescent

@@ -16,6 +16,7 @@ namespace wave {
 // the length of one wave, the radius R and angle A of its arcs, perimeter
 // and area computed.
 enum Quantity { Length, Height, EdgeHeight, WaveLength, Radius, Angle, Perimeter, Area };
+using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kWaveLetters[] = { { u"L", 1162, -52 }, { u"a", -38, 1012 }, { u"h", 2362, 1012 } };
 constexpr SketchLetter kWavesLetters[] = { { u"L", 1132, -52 }, { u"a", 142, 2182 }, { u"h", 2302, 2182 } };
@@ -41,14 +42,14 @@ struct WaveArcs {
     double angle;
 };
 
-WaveArcs waveArcs(FigureContext& c, double w, double h, double a)
+WaveArcs waveArcs(Run& c, double w, double h, double a)
 {
     const double rise = h - a;
     const double radius = c.quotient(rise * rise / 4 + w * w / 16, rise);
     return { radius, 2 * c.arcSin(c.quotient(w / 4, radius)) };
 }
 
-void orderHeights(FigureContext& c) { putInOrder(c, Height, EdgeHeight, InputOrder::LargerFirst); }
+void orderHeights(Run& c) { putInOrder(c, Height, EdgeHeight, InputOrder::LargerFirst); }
 
 } // namespace wave
 
@@ -57,6 +58,7 @@ namespace profile {
 // The profiles: the dimensions each input row holds, the checks in their
 // order and the formulas of the section's perimeter and area.
 enum Quantity { FlangeB, Height, Thickness, Web, Radius, FlangeB2, Perimeter, Area };
+using Run = NamedFigureRun<Quantity>;
 struct Dimensions {
     double b = 0;
     double h = 0;
@@ -142,8 +144,9 @@ constexpr DimensionField kDimensionFields[] = {
     { Web, &Dimensions::s },     { Radius, &Dimensions::R }, { FlangeB2, &Dimensions::B },
 };
 
-void solveProfile(FigureContext& c, const Profile& profile)
+void solveProfile(FigureContext& context, const Profile& profile)
 {
+    Run c(context);
     if (profile.ordersFlanges) {
         putInOrder(c, FlangeB, FlangeB2, InputOrder::SmallerFirst);
     }
@@ -156,7 +159,7 @@ void solveProfile(FigureContext& c, const Profile& profile)
         return;
     for (const ProfileCheck& check : profile.checks) {
         if (check.fails && check.fails(d))
-            return c.refuse(QString::fromUtf16(check.message), c.focusOn(check.focus));
+            return c.refuse(QString::fromUtf16(check.message), check.focus);
     }
     c.set(Perimeter, profile.perimeter(d));
     c.set(Area, profile.area(d));
@@ -188,9 +191,10 @@ constexpr FigureVariant kBentUnequalAngleLayout[]
 
 } // namespace
 
-void solveWave(FigureContext& c)
+void solveWave(FigureContext& context)
 {
     using namespace wave;
+    Run c(context);
     orderHeights(c);
     const double length = c.given(Length);
     const double h = c.given(Height);
@@ -200,7 +204,7 @@ void solveWave(FigureContext& c)
     if (2 * (h - a) >= length)
         return c.refuse(u"длина ''L'' должна быть более удвоенной разности ''h - a''!\n"
                                        "То есть должно выполняться неравенство: ''L > 2(h - a)''"_s,
-            c.focusOn(Length));
+            Length);
     const WaveArcs arcs = waveArcs(c, length, h, a);
     c.set(Radius, arcs.radius);
     c.setAngle(Angle, arcs.angle);
@@ -208,9 +212,10 @@ void solveWave(FigureContext& c)
     c.set(Area, length * a);
 }
 
-void solveMultipleWave(FigureContext& c)
+void solveMultipleWave(FigureContext& context)
 {
     using namespace wave;
+    Run c(context);
     orderHeights(c);
     const double length = c.given(Length);
     const double h = c.given(Height);
@@ -221,7 +226,7 @@ void solveMultipleWave(FigureContext& c)
     const double waveLength = c.quotient(length, n);
     if (waveLength <= 2 * (h - a))
         return c.refuse(
-            u"для выбранной волны должно выполняться неравенство: ''L > %1(h - a)''"_s.arg(2 * n), c.focusOn(Length));
+            u"для выбранной волны должно выполняться неравенство: ''L > %1(h - a)''"_s.arg(2 * n), Length);
     const WaveArcs arcs = waveArcs(c, waveLength, h, a);
     c.set(WaveLength, waveLength);
     c.set(Radius, arcs.radius);
@@ -230,19 +235,19 @@ void solveMultipleWave(FigureContext& c)
     c.set(Area, length * a);
 }
 
-void solveIBeam(FigureContext& c) { solveProfile(c, profile::kBeam); }
+void solveIBeam(FigureContext& context) { solveProfile(context, profile::kBeam); }
 
-void solveChannel(FigureContext& c) { solveProfile(c, profile::kBeam); }
+void solveChannel(FigureContext& context) { solveProfile(context, profile::kBeam); }
 
-void solveBentChannel(FigureContext& c) { solveProfile(c, profile::kBentChannel); }
+void solveBentChannel(FigureContext& context) { solveProfile(context, profile::kBentChannel); }
 
-void solveEqualAngle(FigureContext& c) { solveProfile(c, profile::kEqualAngle); }
+void solveEqualAngle(FigureContext& context) { solveProfile(context, profile::kEqualAngle); }
 
-void solveUnequalAngle(FigureContext& c) { solveProfile(c, profile::kUnequalAngle); }
+void solveUnequalAngle(FigureContext& context) { solveProfile(context, profile::kUnequalAngle); }
 
-void solveBentEqualAngle(FigureContext& c) { solveProfile(c, profile::kBentEqualAngle); }
+void solveBentEqualAngle(FigureContext& context) { solveProfile(context, profile::kBentEqualAngle); }
 
-void solveBentUnequalAngle(FigureContext& c) { solveProfile(c, profile::kBentUnequalAngle); }
+void solveBentUnequalAngle(FigureContext& context) { solveProfile(context, profile::kBentUnequalAngle); }
 
 void describeWavesAndProfiles(FigureTable& f)
 {

@@ -68,16 +68,37 @@ std::optional<int> placeOf(const std::vector<Quantity>& list, Quantity quantity)
     return std::nullopt;
 }
 
+template <class Context, QuantityName Quantity>
+class QuantityRun;
+
+// The guarded arithmetic of a run (root, leg, quotient, arcCos, arcSin,
+// finite: the run's CheckedArithmetic; NaN and a failed run for a fault),
+// the context's and a solver's run over it alike: `Self` gives the guard.
+template <class Self>
+class RunArithmetic {
+public:
+    double root(double x) { return guard().root(x); }
+    double leg(double hypotenuse, double leg) { return guard().leg(hypotenuse, leg); }
+    double quotient(double a, double b) { return guard().quotient(a, b); }
+    double arcCos(double x) { return guard().arcCos(x); }
+    double arcSin(double x) { return guard().arcSin(x); }
+    bool finite(std::initializer_list<double> values) { return guard().finite(values); }
+
+private:
+    CheckedArithmetic& guard() { return static_cast<Self&>(*this).arithmetic(); }
+};
+
 // One solver run, for the plane figures and the solids alike: what the
-// solver reads (in()), what it gives (out()) and the guarded arithmetic of
-// the run (root, leg, quotient, arcCos, arcSin, finite: the run's
-// CheckedArithmetic, whose fault fails the run). Every solver has the one
-// shape `void solve(Context&)` over its window's context (FigureContext,
-// SolidContext): it puts its rows, refuses or fails the run, and returns.
-// Which of a refusal and a fault of the guard wins is the window's rule,
-// applied after the run.
+// solver reads (in()), what it gives (out(), read-only) and the guarded
+// arithmetic of the run (root, leg, quotient, arcCos, arcSin, finite: the
+// run's CheckedArithmetic, whose fault fails the run). Every solver has the
+// one shape `void solve(Context&)` over its window's context (FigureContext,
+// SolidContext), and reads and writes the run through its own quantities
+// only (QuantityRun below): the rows and inputs by their place are the
+// frame's, out of a solver's reach. Which of a refusal and a fault of the
+// guard wins is the window's rule, applied after the run.
 template <class Input, class Output>
-class SolverContext {
+class SolverContext : public RunArithmetic<SolverContext<Input, Output>> {
 public:
     explicit SolverContext(const Input& input)
         : m_in(input)
@@ -87,33 +108,31 @@ public:
     explicit SolverContext(const Input&&) = delete;
 
     const Input& in() const { return m_in; }
-    Output& out() { return m_out; }
     const Output& out() const { return m_out; }
 
-    // The run's guarded arithmetic: NaN and a failed run for a fault.
-    double root(double x) { return m_guard.root(x); }
-    double leg(double hypotenuse, double leg) { return m_guard.leg(hypotenuse, leg); }
-    double quotient(double a, double b) { return m_guard.quotient(a, b); }
-    double arcCos(double x) { return m_guard.arcCos(x); }
-    double arcSin(double x) { return m_guard.arcSin(x); }
-    bool finite(std::initializer_list<double> values) { return m_guard.finite(values); }
+    // An impossible combination of inputs that focuses no input: the
+    // solver's own message. The first refusal of a run stands; a refusal
+    // that focuses the input of a quantity is the solver's QuantityRun's.
+    void refuse(const QString& message) { refuseAt(message, -1); }
+    // Any other fault: the arithmetic cannot go on.
+    void fail() { m_guard.fail(); }
+    bool failed() const { return m_guard.failed(); }
+    bool stopped() const { return failed() || !m_out.message.isEmpty(); }
 
-    // A result row: its unrounded value, shown plainly or as an angle.
-    void setRow(int row, double value) { m_out.rows.at(static_cast<std::size_t>(row)) = SolverRow { value, false }; }
-    void setAngleRow(int row, double radians)
-    {
-        m_out.rows.at(static_cast<std::size_t>(row)) = SolverRow { radians, true };
-    }
-    void clearRow(int row) { m_out.rows.at(static_cast<std::size_t>(row)).reset(); }
-    // A given value written back into its input.
-    void rewriteInput(int input, double value) { m_out.rewrites.at(static_cast<std::size_t>(input)) = value; }
+    // The quantities the rows show and the inputs hold, in order (-1: none).
+    const std::vector<int>& rowNames() const { return m_rowQuantities; }
+    const std::vector<int>& inputNames() const { return m_inputQuantities; }
+
+protected:
+    Output& output() { return m_out; }
 
     // Rows and inputs by name. A solver names its quantities by an enum of
-    // its own (side, diagonal, area, ...), and the calls below take nothing
-    // else: never a bare number. Its variant tells the frame which quantity
-    // each result row shows and each input holds, in order (-1 or any value
-    // the solver does not name: none): the figures' context from the
-    // variant's table row, a solid's NamedSolidRun from its layout
+    // its own (side, diagonal, area, ...), and reaches them only through its
+    // QuantityRun, which takes nothing else: never a bare number, another
+    // solver's name or another enum. Its variant tells the frame which
+    // quantity each result row shows and each input holds, in order (-1 or
+    // any value the solver does not name: none): the figures' context from
+    // the variant's table row, a solid's NamedSolidRun from its layout
     // (solid_layout.h).
     //
     // One rule for a quantity the variant lacks, the same for every solver:
@@ -124,15 +143,12 @@ public:
     // quantity, and a solver that reads or rewrites a quantity its variant
     // holds in no input fails the run (heldInput(), rewrite()). A refusal
     // focuses the input that holds a quantity, and none where no input does
-    // (focusOn()). Ask holds() or shows() first where a variant may lack it.
+    // (refuseAt()). Ask holds() or shows() first where a variant may lack it.
     void nameRows(std::span<const int> quantities) { m_rowQuantities.assign(quantities.begin(), quantities.end()); }
     void nameInputs(std::span<const int> quantities)
     {
         m_inputQuantities.assign(quantities.begin(), quantities.end());
     }
-    // The quantities the rows show and the inputs hold, in order (-1: none).
-    const std::vector<int>& rowNames() const { return m_rowQuantities; }
-    const std::vector<int>& inputNames() const { return m_inputQuantities; }
     template <QuantityName Quantity>
     std::optional<int> rowOf(Quantity quantity) const
     {
@@ -143,18 +159,6 @@ public:
     {
         return placeOf(m_inputQuantities, static_cast<int>(quantity));
     }
-    // Whether the variant holds the quantity in an input, or shows it in a
-    // row.
-    template <QuantityName Quantity>
-    bool holds(Quantity quantity) const
-    {
-        return inputOf(quantity).has_value();
-    }
-    template <QuantityName Quantity>
-    bool shows(Quantity quantity) const
-    {
-        return rowOf(quantity).has_value();
-    }
     // The input that holds a quantity; none fails the run.
     template <QuantityName Quantity>
     std::optional<int> heldInput(Quantity quantity)
@@ -164,60 +168,128 @@ public:
             fail();
         return input;
     }
-    // The input to focus after a refusal over a quantity: the one that holds
-    // it (-1: none).
-    template <QuantityName Quantity>
-    int focusOn(Quantity quantity) const
-    {
-        return inputOf(quantity).value_or(-1);
-    }
-    template <QuantityName Quantity>
-    void set(Quantity quantity, double value)
-    {
-        if (const std::optional<int> row = rowOf(quantity))
-            setRow(*row, value);
-    }
-    template <QuantityName Quantity>
-    void setAngle(Quantity quantity, double radians)
-    {
-        if (const std::optional<int> row = rowOf(quantity))
-            setAngleRow(*row, radians);
-    }
-    template <QuantityName Quantity>
-    void clear(Quantity quantity)
-    {
-        if (const std::optional<int> row = rowOf(quantity))
-            clearRow(*row);
-    }
-    // Writes a value back into the input that holds a quantity.
-    template <QuantityName Quantity>
-    void rewrite(Quantity quantity, double value)
-    {
-        if (const std::optional<int> input = heldInput(quantity))
-            rewriteInput(*input, value);
-    }
 
-    // An impossible combination of inputs: the solver's own message, with
-    // the input to focus. The first refusal of a run stands.
-    void refuse(const QString& message, int focus = -1)
+private:
+    template <class Context, QuantityName Quantity>
+    friend class QuantityRun;
+    friend class RunArithmetic<SolverContext>;
+
+    CheckedArithmetic& arithmetic() { return m_guard; }
+
+    // A result row by its place: its unrounded value, shown plainly or as
+    // an angle; a given value written back into its input by its place.
+    void setRow(int row, double value) { m_out.rows.at(static_cast<std::size_t>(row)) = SolverRow { value, false }; }
+    void setAngleRow(int row, double radians)
+    {
+        m_out.rows.at(static_cast<std::size_t>(row)) = SolverRow { radians, true };
+    }
+    void clearRow(int row) { m_out.rows.at(static_cast<std::size_t>(row)).reset(); }
+    void rewriteInput(int input, double value) { m_out.rewrites.at(static_cast<std::size_t>(input)) = value; }
+    // A refusal with the input to focus by its place (-1: none).
+    void refuseAt(const QString& message, int focus)
     {
         if (!m_out.message.isEmpty())
             return;
         m_out.message = message;
         m_out.focus = focus;
     }
-    void refuse(const Refusal& refused) { refuse(refused.message, refused.focus); }
-    // Any other fault: the arithmetic cannot go on.
-    void fail() { m_guard.fail(); }
-    bool failed() const { return m_guard.failed(); }
-    bool stopped() const { return failed() || !m_out.message.isEmpty(); }
 
-private:
     const Input& m_in;
     Output m_out;
     CheckedArithmetic m_guard;
     std::vector<int> m_rowQuantities;
     std::vector<int> m_inputQuantities;
+};
+
+// A solver's run seen through the solver's own quantities: every read and
+// write of a row or an input, and every refusal that focuses an input, takes
+// a value of `Quantity` and nothing else, so that a bare number, another
+// solver's name or another enum does not compile in its place. The figures'
+// NamedFigureRun (figure_solver.h) and the solids' NamedSolidRun
+// (solid_layout.h) add what their runs read.
+template <class Context, QuantityName Quantity>
+class QuantityRun : public RunArithmetic<QuantityRun<Context, Quantity>> {
+public:
+    explicit QuantityRun(Context& context)
+        : m_context(context)
+    {
+    }
+
+    const auto& in() const { return m_context.in(); }
+
+    // Whether the variant holds the quantity in an input, or shows it in a
+    // row.
+    bool holds(Quantity quantity) const { return m_context.inputOf(quantity).has_value(); }
+    bool shows(Quantity quantity) const { return m_context.rowOf(quantity).has_value(); }
+    // The row that shows the quantity, where the variant shows it.
+    void set(Quantity quantity, double value)
+    {
+        if (const std::optional<int> row = m_context.rowOf(quantity))
+            m_context.setRow(*row, value);
+    }
+    void setAngle(Quantity quantity, double radians)
+    {
+        if (const std::optional<int> row = m_context.rowOf(quantity))
+            m_context.setAngleRow(*row, radians);
+    }
+    void put(Quantity quantity, const SolverRow& row)
+    {
+        if (row.angle)
+            setAngle(quantity, row.value);
+        else
+            set(quantity, row.value);
+    }
+    // Leaves the quantity's row empty.
+    void clear(Quantity quantity)
+    {
+        if (const std::optional<int> row = m_context.rowOf(quantity))
+            m_context.clearRow(*row);
+    }
+    // Writes a value back into the input that holds a quantity.
+    void rewrite(Quantity quantity, double value)
+    {
+        if (const std::optional<int> input = m_context.heldInput(quantity))
+            m_context.rewriteInput(*input, value);
+    }
+
+    // An impossible combination of inputs: the solver's own message, and
+    // the focus on the input that holds `focused` (none where no input
+    // does). The first refusal of a run stands.
+    void refuse(const QString& message) { m_context.refuse(message); }
+    void refuse(const QString& message, Quantity focused)
+    {
+        m_context.refuseAt(message, m_context.inputOf(focused).value_or(-1));
+    }
+    // Any other fault: the arithmetic cannot go on.
+    void fail() { m_context.fail(); }
+    bool failed() const { return m_context.failed(); }
+    bool stopped() const { return m_context.stopped(); }
+
+protected:
+    Context& context() const { return m_context; }
+    // Names the run's inputs and rows by the solver's quantities, in order.
+    void nameQuantities(const std::vector<Quantity>& inputs, const std::vector<Quantity>& rows)
+    {
+        m_context.nameInputs(numbersOf(inputs));
+        m_context.nameRows(numbersOf(rows));
+    }
+    // The input that holds a quantity; none fails the run.
+    std::optional<int> heldInput(Quantity quantity) const { return m_context.heldInput(quantity); }
+
+private:
+    friend class RunArithmetic<QuantityRun>;
+
+    CheckedArithmetic& arithmetic() { return m_context.arithmetic(); }
+    static std::vector<int> numbersOf(const std::vector<Quantity>& quantities)
+    {
+        std::vector<int> numbers;
+        numbers.reserve(quantities.size());
+        for (Quantity quantity : quantities)
+            numbers.push_back(static_cast<int>(quantity));
+        return numbers;
+    }
+
+    Context& m_context;
 };
 
 // Two given lengths written back in order: the smaller or the larger first.
@@ -228,6 +300,10 @@ enum class InputOrder { SmallerFirst, LargerFirst };
 // gives them back so, unrounded: for any run that reads a given quantity by
 // name and writes it back (a figure's context, a solid's named run).
 template <class Run, QuantityName Quantity>
+    requires requires(Run& run, Quantity quantity) {
+        run.given(quantity);
+        run.rewrite(quantity, 0.0);
+    }
 std::pair<double, double> putInOrder(Run& run, Quantity first, Quantity second, InputOrder order)
 {
     const double x = run.given(first);
@@ -266,8 +342,9 @@ QString roundedLimitText(double x);
 // lone separator, unreadable or negative text (or 0, where refused) gives
 // its message and the input to focus, and nothing to write back. Inputs
 // that all pass are given in the window's number style (007,50 is 7,5), for
-// the run to read and to write back where it computes or refuses at a limit
-// (never where it fails).
+// the run to read and to write back where it computes (never where a limit
+// refuses it or it fails: there a box keeps its text unless the solver put
+// it in order or rewrote it).
 struct TypedInputRules {
     bool zeroRefused = false;
     NumberStyle written = NumberStyle::FifteenDigits;

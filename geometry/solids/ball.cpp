@@ -43,7 +43,7 @@ const Variant kVariants[] = {
         q[Volume] = kFourPi * std::pow(q[Radius], 3) / 3;
     }},
     {{{Surface}, {Radius, Volume}}, [](NamedSolidRun<Quantity>& run, Values& q) {
-        q[Radius] = run.context().root(q[Surface] / 4 / kPi);
+        q[Radius] = run.root(q[Surface] / 4 / kPi);
         q[Volume] = kFourPi * std::pow(q[Radius], 3) / 3;
     }},
     {{{Volume}, {Radius, Surface}}, [](NamedSolidRun<Quantity>&, Values& q) {
@@ -72,6 +72,6 @@ void solveBall(SolidContext& c)
     if (!run.derived())
         return;
     Values& q = run.values();
-    c.out().volume = q[Volume];
+    c.setVolume(q[Volume]);
     run.showAll(q);
 }

@@ -60,21 +60,21 @@ const Variant kVariants[] = {
      [](NamedSolidRun<Quantity>& run, Values& q, bool smaller) {
         if (q[Distance] >= q[BallRadius])
             return run.refuse(u"радиус шара должен быть больше расстояния от центра до сечения"_s, Distance);
-        q[SectionRadius] = run.context().root(q[BallRadius] * q[BallRadius] - q[Distance] * q[Distance]);
+        q[SectionRadius] = run.root(q[BallRadius] * q[BallRadius] - q[Distance] * q[Distance]);
         q[SegmentHeight] = smaller ? q[BallRadius] - q[Distance] : q[BallRadius] + q[Distance];
     }},
     {{{BallRadius, SectionRadius}, followedBy({Distance, SegmentHeight}, kRest)},
      [](NamedSolidRun<Quantity>& run, Values& q, bool smaller) {
         if (q[BallRadius] < q[SectionRadius])
             return run.refuse(u"радиус шара должен быть не менее радиуса сечения"_s, SectionRadius);
-        q[Distance] = run.context().root(q[BallRadius] * q[BallRadius] - q[SectionRadius] * q[SectionRadius]);
+        q[Distance] = run.root(q[BallRadius] * q[BallRadius] - q[SectionRadius] * q[SectionRadius]);
         q[SegmentHeight] = smaller ? q[BallRadius] - q[Distance] : q[BallRadius] + q[Distance];
     }},
     {{{SectionRadius, SegmentHeight}, followedBy({BallRadius, Distance}, kRest)},
      [](NamedSolidRun<Quantity>& run, Values& q, bool smaller) {
         const double r = q[SectionRadius];
         const double h = q[SegmentHeight];
-        q[BallRadius] = run.context().quotient((r * r + h * h) / 2, h);
+        q[BallRadius] = run.quotient((r * r + h * h) / 2, h);
         q[Distance] = smaller ? q[BallRadius] - h : h - q[BallRadius];
         if (smaller && r < h)
             return run.refuse(u"высота сегмента должна быть не более радиуса сечения"_s, SegmentHeight);
@@ -230,7 +230,7 @@ void solveBallSegment(SolidContext& c)
     q[FullArea] = q[Curved] + q[SectionArea];
     q[Volume] = (R - h / 3) * (h * h * kPi);
     run.showAll(q);
-    c.out().volume = q[Volume];
+    c.setVolume(q[Volume]);
 }
 
 SolidCaptions ballLayerCaptions(int variant, int /*choice*/)
@@ -255,7 +255,7 @@ void solveBallLayer(SolidContext& c)
     q[FullArea] = q[BaseArea] + q[TopArea] + q[Curved];
     q[Volume] = h * h * h * kPi / 6 + ((a * a / 4 + b * b / 4) * (h * kPi)) / 2;
     run.showAll(q);
-    c.out().volume = q[Volume];
+    c.setVolume(q[Volume]);
 }
 
 SolidCaptions ballSectorCaptions(int /*variant*/, int /*choice*/)
@@ -281,5 +281,5 @@ void solveBallSector(SolidContext& c)
     run.set(Cap, cap);
     run.set(FullArea, cap + cone);
     run.set(Volume, volume);
-    c.out().volume = volume;
+    c.setVolume(volume);
 }

@@ -6,14 +6,17 @@
 
 using namespace Qt::StringLiterals;
 
-std::optional<Refusal> refuseSides(double ab, double bc, double ac)
+std::optional<SideRefusal> refuseSides(double ab, double bc, double ac)
 {
     if (bc >= ab + ac)
-        return refusal(u"сторона ''BC'' не может быть более суммы сторон ''AB''  и ''AC'' !"_s, 1);
+        return SideRefusal { u"сторона ''BC'' не может быть более суммы сторон ''AB''  и ''AC'' !"_s,
+            TriangleSide::Bc };
     if (ac >= ab + bc)
-        return refusal(u"сторона ''AC'' не может быть более суммы сторон ''AB''  и ''BC'' !"_s, 2);
+        return SideRefusal { u"сторона ''AC'' не может быть более суммы сторон ''AB''  и ''BC'' !"_s,
+            TriangleSide::Ac };
     if (ab >= bc + ac)
-        return refusal(u"сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !"_s, 0);
+        return SideRefusal { u"сторона ''AB'' не может быть более суммы сторон ''BC''  и ''AC'' !"_s,
+            TriangleSide::Ab };
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 // side and the two angles on it. Angles are in radians.
 #include "geometry/solids/solid_math.h"
 
+#include <QString>
 #include <optional>
 
 struct BaseTriangle {
@@ -17,9 +18,31 @@ struct BaseTriangle {
 };
 
 // Three sides AB, BC, AC: the refusal of the first side that is not shorter
-// than the sum of the other two (BC, then AC, then AB), with the input it
-// stands in.
-std::optional<Refusal> refuseSides(double ab, double bc, double ac);
+// than the sum of the other two (BC, then AC, then AB), with the side it
+// speaks of, which the solver's run focuses by its own quantity
+// (sideQuantity).
+enum class TriangleSide { Ab, Bc, Ac };
+struct SideRefusal {
+    QString message;
+    TriangleSide side;
+};
+std::optional<SideRefusal> refuseSides(double ab, double bc, double ac);
+
+// A side of the base as the quantity of a solver that names the sides
+// SideAb, SideBc and SideAc.
+template <class Quantity>
+constexpr Quantity sideQuantity(TriangleSide side)
+{
+    switch (side) {
+    case TriangleSide::Ab:
+        return Quantity::SideAb;
+    case TriangleSide::Bc:
+        return Quantity::SideBc;
+    case TriangleSide::Ac:
+        return Quantity::SideAc;
+    }
+    return Quantity::SideAb;
+}
 
 // The triangle from its three sides; a side of 0 fails the run.
 BaseTriangle triangleFromSides(double ab, double bc, double ac, SolidContext& c);

@@ -84,7 +84,7 @@ const Variant kVariants[] = {
     }},
     {{{Generatrix, Slope}, followedBy({Radius, Height}, kRest)}, [](NamedSolidRun<Quantity>& run, Values& q) {
         if (q[Slope] >= 90)
-            return run.context().refuse(u"угол должен быть меньше 90°"_s, -1);
+            return run.refuse(u"угол должен быть меньше 90°"_s);
         q[Slope] = radiansOf(q[Slope]);
         q[Height] = q[Generatrix] * std::sin(q[Slope]);
         q[Radius] = q[Generatrix] * std::cos(q[Slope]);
@@ -310,7 +310,7 @@ void solveCone(SolidContext& c)
     // A flat cone has no circumscribed ball: the row stays empty.
     if (!(h > 0))
         run.clear(Circumscribed);
-    c.out().volume = q[Volume];
+    c.setVolume(q[Volume]);
 }
 
 SolidCaptions truncatedConeCaptions(int variant, int /*choice*/)
@@ -339,7 +339,7 @@ void solveTruncatedCone(SolidContext& c)
     q[AxialArea] = r1 * h + r2 * h;
     q[Circumscribed] = c.root(centre * centre + r1 * r1);
     run.showAll(q, isAngle);
-    c.out().volume = q[Volume];
+    c.setVolume(q[Volume]);
 }
 
 SolidCaptions cylinderCaptions(int variant, int /*choice*/)
@@ -363,5 +363,5 @@ void solveCylinder(SolidContext& c)
     q[DiagonalAngle] = c.arcSin(c.quotient(h, q[Diagonal]));
     q[Circumscribed] = q[Diagonal] / 2;
     run.showAll(q, isAngle);
-    c.out().volume = q[Volume];
+    c.setVolume(q[Volume]);
 }

@@ -201,8 +201,8 @@ void solveEqualAngleTrianglePyramid(SolidContext& c)
     NamedSolidRun<Quantity> run(c, layout);
     const double ab = run.given(SideAb);
     if (run.holds(SideAc)) {
-        if (std::optional<Refusal> refused = refuseSides(ab, run.given(SideBc), run.given(SideAc)))
-            return c.refuse(*refused);
+        if (std::optional<SideRefusal> refused = refuseSides(ab, run.given(SideBc), run.given(SideAc)))
+            return run.refuse(refused->message, sideQuantity<Quantity>(refused->side));
     } else if (run.holds(SideBc)) {
         if (run.given(AngleB) >= 180)
             return run.refuse(u"угол В должен быть менее 180° !"_s, AngleB);
@@ -277,7 +277,7 @@ void solveEqualAngleTrianglePyramid(SolidContext& c)
     q[Lateral] = lateral;
     q[Total] = lateral + s;
     q[Volume] = volume;
-    c.out().volume = volume;
+    c.setVolume(volume);
     run.showAll(q, isAngle);
 }
 
@@ -366,6 +366,6 @@ void solveEqualAngleRhombusPyramid(SolidContext& c)
     q[SectionAce] = height * ac / 2;
     q[SectionBde] = height * bd / 2;
     q[Volume] = volume;
-    c.out().volume = volume;
+    c.setVolume(volume);
     run.showAll(q, isAngle);
 }

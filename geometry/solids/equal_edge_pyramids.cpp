@@ -261,7 +261,7 @@ void show(NamedSolidRun<Quantity>& run, Values& q, const Apex& apex)
     run.showAll(q, isAngle);
     if (!ball)
         run.clear(Ball);
-    c.out().volume = q[Volume];
+    c.setVolume(q[Volume]);
 }
 
 // Heron's formula.
@@ -548,5 +548,5 @@ void solveEqualEdgeTrapezoidPyramid(SolidContext& c)
     // found from the circle about the base, even for a flat pyramid.
     q[Ball] = c.quotient((R * R + H * H) / 2, H);
     run.showAll(q, isAngle);
-    c.out().volume = q[Volume];
+    c.setVolume(q[Volume]);
 }

@@ -94,14 +94,14 @@ const BoxVariant kBoxVariants[] = {
         if (!(diagonal * diagonal - a * a - b * b > 0)) {
             const QString base = roundedLimitText(std::sqrt(a * a + b * b));
             if (base.isEmpty())
-                return run.context().refuse(kBoxFailure);
+                return run.refuse(kBoxFailure);
             return run.refuse(u"при заданных сторонах основания\nдиагональ должна быть более "_s + base, Diagonal);
         }
-        q[Height] = run.context().root(diagonal * diagonal - a * a - b * b);
+        q[Height] = run.root(diagonal * diagonal - a * a - b * b);
     }},
     {{Base, FaceAdhe, FaceAbfe}, {SideAd, SideAb, Height, Diagonal, Angle, Volume},
      [](NamedSolidRun<Box>& run, BoxValues& q) {
-        q[SideAd] = run.context().root(q[Base] * q[FaceAdhe] / q[FaceAbfe]);
+        q[SideAd] = run.root(q[Base] * q[FaceAdhe] / q[FaceAbfe]);
         q[Height] = q[FaceAdhe] / q[SideAd];
         q[SideAb] = q[Base] / q[SideAd];
     }},
@@ -117,7 +117,7 @@ const BoxVariant kBoxVariants[] = {
             return run.refuse(u"угол должен быть менее 90°"_s, Angle);
         const double a = q[SideAd];
         const double b = q[SideAb];
-        q[Height] = std::tan(q[Angle] / 180 * kPi) * run.context().root(a * a + b * b);
+        q[Height] = std::tan(q[Angle] / 180 * kPi) * run.root(a * a + b * b);
         q[Angle] = q[Angle] / 180 * kPi;
     }},
 };
@@ -309,13 +309,13 @@ void solveRectangularBox(SolidContext& c)
     q[FaceDiagonalAh] = c.root(a * a + h * h);
     q[FaceDiagonalAf] = c.root(b * b + h * h);
     if (!c.finite({ q[Angle], a, b, h, q[Volume], q[Diagonal], q[Lateral], q[FaceDiagonalAh], q[FaceDiagonalAf] }))
-        return c.refuse(rectangularBoxFailure());
+        return c.refuse(rectangularBoxFailure().message);
     q[Total] = 2 * q[Base] + q[Lateral];
     q[SectionAbgh] = b * q[FaceDiagonalAh];
     q[SectionAdgf] = a * q[FaceDiagonalAf];
     q[BaseDiagonal] = c.root(a * a + b * b);
     q[Circumscribed] = q[Diagonal] / 2;
-    c.out().volume = q[Volume];
+    c.setVolume(q[Volume]);
     run.showAll(q, isBoxAngle);
 }
 
@@ -357,7 +357,7 @@ void solveObliqueBox(SolidContext& c)
         phi2 = c.arcCos(c.quotient(
             c.quotient(std::cos(gamma1) - std::cos(beta) * std::cos(gamma2), std::sin(gamma2)), std::sin(beta)));
         if (!c.finite({ phi1, phi2 }) || phi1 > kQuarterTurn + kResidue || phi2 > kQuarterTurn + kResidue)
-            return c.refuse(obliqueBoxFailure());
+            return c.refuse(obliqueBoxFailure().message);
         h = e * std::sin(gamma1) * std::sin(phi1);
     } else {
         h = run.given(ObliqueHeight);
@@ -399,7 +399,7 @@ void solveObliqueBox(SolidContext& c)
     v[AngleCae] = kappa;
     v[AngleBdh] = lambda;
     if (!c.finite({ v[EdgeAngle], v[FacesAngle], kappa, lambda }))
-        return c.refuse(obliqueBoxFailure());
+        return c.refuse(obliqueBoxFailure().message);
     v[DiagonalAc] = ac;
     v[DiagonalBd] = bd;
     v[DiagonalBg] = thirdSide(e, q, kPi - gamma2, c);
@@ -421,7 +421,7 @@ void solveObliqueBox(SolidContext& c)
             v[WidthAcrossAb], v[WidthAlongAd], v[LengthAcrossAd], v[ObliqueTotal], v[SectionAcge], v[SectionBfhd],
             v[DiagonalBg], v[DiagonalCf], v[DiagonalAf], v[DiagonalBe], v[DiagonalCe], v[DiagonalBh],
             v[DiagonalDf] }))
-        return c.refuse(obliqueBoxFailure());
-    c.out().volume = v[ObliqueVolume];
+        return c.refuse(obliqueBoxFailure().message);
+    c.setVolume(v[ObliqueVolume]);
     run.showAll(v, isObliqueAngle);
 }

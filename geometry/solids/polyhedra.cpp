@@ -166,5 +166,5 @@ void solvePolyhedron(SolidContext& c)
     for (const FixedAngle& angle : shape.angles)
         q[angle.quantity] = angle.radians;
     run.showAll(q, isAngle);
-    c.out().volume = q[Volume];
+    c.setVolume(q[Volume]);
 }

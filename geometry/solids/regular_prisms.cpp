@@ -179,7 +179,7 @@ struct PrismRun {
     void show()
     {
         named.showAll(q, isAngle);
-        named.context().out().volume = q[Volume];
+        named.context().setVolume(q[Volume]);
     }
 };
 

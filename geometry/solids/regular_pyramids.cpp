@@ -208,10 +208,10 @@ void solveRegularPyramid(SolidContext& c)
     p.q[Total] = total;
     p.q[Volume] = volume;
     run.showAll(p.q, isAngle);
-    c.out().volume = volume;
+    c.setVolume(volume);
     // Arithmetic beyond every number fails too: an infinity or NaN in a row.
     for (Quantity shown : v->layout.rows)
         c.finite({ p.q[shown] });
     if (c.failed())
-        return c.refuse(regularPyramidFailure());
+        return c.refuse(regularPyramidFailure().message);
 }

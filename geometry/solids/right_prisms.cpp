@@ -113,8 +113,8 @@ const TriangleVariant kTriangleVariants[] = {
         const double ab = run.given(SideAb);
         const double bc = run.given(SideBc);
         const double ac = run.given(SideAc);
-        if (std::optional<Refusal> refused = refuseSides(ab, bc, ac))
-            return run.context().refuse(*refused);
+        if (std::optional<SideRefusal> refused = refuseSides(ab, bc, ac))
+            return run.refuse(refused->message, sideQuantity<Quantity>(refused->side));
         t = triangleFromSides(ab, bc, ac, run.context());
     }},
     {{SideAb, SideBc, AngleB}, {SideAc, AngleA}, [](NamedSolidRun<Quantity>& run, BaseTriangle& t) {
@@ -222,7 +222,7 @@ void solveTrianglePrism(SolidContext& c)
             q[Sphere] }))
         return c.fail();
     q[Total] = q[Lateral] + 2 * q[BaseArea];
-    c.out().volume = q[Volume];
+    c.setVolume(q[Volume]);
     run.showAll(q, isAngle);
 }
 
@@ -272,7 +272,7 @@ void solveParallelogramPrism(SolidContext& c)
         q[SectionDiagonalAcge] = diagonal(height, ac, c);
         q[SectionDiagonalBdhf] = diagonal(height, bd, c);
     }
-    c.out().volume = q[Volume];
+    c.setVolume(q[Volume]);
     run.showAll(q, isAngle);
 }
 
@@ -314,7 +314,7 @@ void solveTrapezoidPrism(SolidContext& c)
     const double a = angleOpposite(ab, d, cd, c);
     const double dAngle = angleOpposite(d, cd, ab, c);
     if (!c.finite({ a, dAngle }))
-        return c.refuse(trapezoidPrismFailure());
+        return run.refuse(trapezoidPrismFailure().message, SideAb);
     Values q {};
     q[AngleA] = a;
     q[AngleD] = dAngle;
@@ -339,7 +339,7 @@ void solveTrapezoidPrism(SolidContext& c)
     const double cy = cd * std::sin(dAngle);
     const double boc = c.arcCos(c.quotient(c.quotient(bx * cx + by * cy, ac), bd));
     if (!c.finite({ boc, s, q[Lateral], ac, bd, q[Volume], height }))
-        return c.refuse(trapezoidPrismFailure());
+        return run.refuse(trapezoidPrismFailure().message, SideAb);
     q[AngleBoc] = boc;
     q[AngleAob] = kPi - boc;
     q[BaseDiagonalAc] = ac;
@@ -355,6 +355,6 @@ void solveTrapezoidPrism(SolidContext& c)
         q[SectionDiagonalAcge] = diagonal(height, ac, c);
         q[SectionDiagonalBdhf] = diagonal(height, bd, c);
     }
-    c.out().volume = q[Volume];
+    c.setVolume(q[Volume]);
     run.showAll(q, isAngle);
 }

@@ -127,7 +127,7 @@ void solveTorus(SolidContext& c)
     run.set(SectionArea, kPi * d * d / 4);
     run.set(Surface, piSquared * (D - d) * d);
     run.set(Volume, volume);
-    c.out().volume = volume;
+    c.setVolume(volume);
 }
 
 SolidCaptions filletCaptions(int /*variant*/, int /*choice*/)
@@ -160,7 +160,7 @@ void solveFillet(SolidContext& c)
     run.set(EndArea, endArea);
     run.set(FullArea, ballArea + sideArea + endArea);
     run.set(Volume, volume);
-    c.out().volume = volume;
+    c.setVolume(volume);
 }
 
 SolidCaptions sprocketCaptions(int /*variant*/, int /*choice*/)
@@ -223,5 +223,5 @@ void solveSprocket(SolidContext& c)
     run.set(Lateral, lateral);
     run.set(FullArea, baseArea + topArea + lateral);
     run.set(Volume, volume);
-    c.out().volume = volume;
+    c.setVolume(volume);
 }

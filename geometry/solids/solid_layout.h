@@ -56,56 +56,38 @@ SolidCaptions layoutCaptions(const SolidLayout<Quantity>& layout, Caption captio
 }
 
 // One run of a solid's solver over a layout: the context with its inputs
-// and rows named by the layout's quantities, which the context's own
-// lookups then find.
+// and rows named by the layout's quantities, which the frame's calls by name
+// (QuantityRun: set, setAngle, put, clear, rewrite, holds, shows, refuse)
+// then find; they and the reads below take a value of `Quantity` and
+// nothing else.
 template <QuantityName Quantity>
-class NamedSolidRun {
+class NamedSolidRun : public QuantityRun<SolidContext, Quantity> {
 public:
     NamedSolidRun(SolidContext& context, const SolidLayout<Quantity>& layout)
-        : m_context(context)
+        : QuantityRun<SolidContext, Quantity>(context)
         , m_layout(layout)
     {
-        m_context.nameInputs(numbersOf(layout.inputs));
-        m_context.nameRows(numbersOf(layout.rows));
+        this->nameQuantities(layout.inputs, layout.rows);
     }
 
-    SolidContext& context() { return m_context; }
+    // The context itself: the run's input, arithmetic, volume and refusals
+    // that focus no input, with no row or input of its own to reach.
+    SolidContext& context() const { return QuantityRun<SolidContext, Quantity>::context(); }
     const SolidLayout<Quantity>& layout() const { return m_layout; }
 
-    // Whether the variant holds the quantity in an input, or shows it in a
-    // row.
-    bool holds(Quantity quantity) const { return m_context.holds(quantity); }
-    bool shows(Quantity quantity) const { return m_context.shows(quantity); }
     // The value typed for a given quantity; a quantity the variant holds in
     // no input fails the run (the frame's rule, as for the figures).
     double given(Quantity quantity) const
     {
-        const std::optional<int> place = m_context.heldInput(quantity);
-        return place ? m_context.in().given.at(static_cast<std::size_t>(*place)) : kNoNumber;
+        const std::optional<int> place = this->heldInput(quantity);
+        return place ? this->in().given.at(static_cast<std::size_t>(*place)) : kNoNumber;
     }
-    // The input that holds the quantity, for the focus of a refusal; -1: none.
-    int focusOn(Quantity quantity) const { return m_context.focusOn(quantity); }
-
-    // The row that shows the quantity, where the variant shows it.
-    void set(Quantity quantity, double value) { m_context.set(quantity, value); }
-    void setAngle(Quantity quantity, double radians) { m_context.setAngle(quantity, radians); }
-    void put(Quantity quantity, const SolverRow& row)
-    {
-        if (row.angle)
-            setAngle(quantity, row.value);
-        else
-            set(quantity, row.value);
-    }
-    // Leaves the quantity's row empty.
-    void clear(Quantity quantity) { m_context.clear(quantity); }
-    // Writes a given quantity back into its input.
-    void rewrite(Quantity quantity, double value) { m_context.rewrite(quantity, value); }
     // Every given quantity's typed value into a table of values by quantity.
     template <class Values>
     void readGiven(Values& values) const
     {
         for (std::size_t i = 0; i < m_layout.inputs.size(); ++i)
-            values[m_layout.inputs[i]] = m_context.in().given.at(i);
+            values[m_layout.inputs[i]] = this->in().given.at(i);
     }
     // Every shown quantity's row from such a table, an angle where
     // `isAngle` says so.
@@ -113,22 +95,12 @@ public:
     void showAll(const Values& values, bool (*isAngle)(Quantity) = nullptr)
     {
         for (Quantity quantity : m_layout.rows)
-            put(quantity, SolverRow { values[quantity], isAngle && isAngle(quantity) });
+            this->put(quantity, SolverRow { values[quantity], isAngle && isAngle(quantity) });
     }
-    void refuse(const QString& message, Quantity focused) { m_context.refuse(message, focusOn(focused)); }
 
 private:
     static constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
-    static std::vector<int> numbersOf(const std::vector<Quantity>& quantities)
-    {
-        std::vector<int> numbers;
-        numbers.reserve(quantities.size());
-        for (Quantity quantity : quantities)
-            numbers.push_back(static_cast<int>(quantity));
-        return numbers;
-    }
 
-    SolidContext& m_context;
     const SolidLayout<Quantity>& m_layout;
 };
 

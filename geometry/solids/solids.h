@@ -31,10 +31,17 @@ struct SolverResult : SolverOutput<kSolidRows, kSolidInputs> {
 };
 
 // A solid's solver runs in the frame's context: it reads in(), puts its rows
-// and volume in out(), refuses with refuse(message, focus) or fails the run
-// with fail(). A refusal stands even after a fault of the guard; without
-// one, a fault fails the run.
-using SolidContext = SolverContext<SolverInput, SolverResult>;
+// through the NamedSolidRun of its layout (solid_layout.h), gives its
+// volume with setVolume(), refuses or fails the run with fail(). A refusal
+// stands even after a fault of the guard; without one, a fault fails the
+// run.
+class SolidContext : public SolverContext<SolverInput, SolverResult> {
+public:
+    using SolverContext::SolverContext;
+
+    // The volume for the mass (mm³).
+    void setVolume(double volume) { output().volume = volume; }
+};
 using SolidSolver = void (*)(SolidContext&);
 
 // The solids window's settings of the frame: a checked input is written back
@@ -65,9 +72,10 @@ struct SolidsOutcome {
     // Given values to write back as number text.
     std::array<std::optional<QString>, kSolidInputs> rewrites;
     // The run read every given value and computed, or was refused at one of
-    // its solver's limits: the boxes show the values as it read them and
-    // the rewrites. A run that stops on a value it cannot read, or fails,
-    // leaves every box as typed.
+    // its solver's limits: the boxes show the rewrites, and where it
+    // computed every value as it read it (where a limit refused it, a box
+    // the solver did not rewrite stays as typed). A run that stops on a
+    // value it cannot read, or fails, leaves every box as typed.
     bool inputsShown = false;
     // A refusal of the solver: its message and the input to focus.
     QString message;

@@ -347,11 +347,15 @@ void SolidsWindow::solve(const std::vector<std::pair<int, QString>>& checked)
         return;
     countComputation(this);
     const SolidsOutcome out = computeSolid(in);
-    // A run that fails leaves the inputs as typed; one that computes or is
-    // refused at a limit shows them as it read them and put them in order.
+    // A run that computes shows the inputs as it read them and put them in
+    // order; one refused at a limit writes only the boxes its solver put in
+    // order or rewrote, the others keeping their text and their undo
+    // history; one that fails leaves every input as typed.
     if (out.inputsShown) {
-        for (const auto& [i, text] : checked)
-            m_inputs[i]->setText(text);
+        if (out.message.isEmpty()) {
+            for (const auto& [i, text] : checked)
+                m_inputs[i]->setText(text);
+        }
         for (int i = 0; i < kSolidInputs; ++i) {
             if (out.rewrites[i])
                 m_inputs[i]->setText(*out.rewrites[i]);

@@ -338,7 +338,7 @@ void solve(const Pyramid& p, SolidContext& c)
             q[p.inclinedFace], q[Volume] }))
         return c.fail();
     run.showAll(q, isAngle);
-    c.out().volume = q[Volume];
+    c.setVolume(q[Volume]);
 }
 
 } // namespace right_triangle_pyramid
@@ -480,5 +480,5 @@ void solveRectanglePyramid(SolidContext& c)
     if (run.shows(EdgeBeAngle))
         q[EdgeBeAngle] = std::atan(c.quotient(h, ac));
     run.showAll(q, isAngle);
-    c.out().volume = q[Volume];
+    c.setVolume(q[Volume]);
 }

@@ -351,5 +351,5 @@ void solveTruncatedPyramid(SolidContext& c)
     f.q[SecondSection] = sections[1];
     f.q[Volume] = volume;
     run.showAll(f.q, isAngle);
-    c.out().volume = volume;
+    c.setVolume(volume);
 }

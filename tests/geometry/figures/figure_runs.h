@@ -3,6 +3,7 @@
 // make them, and what a run shows.
 #include "geometry/figures/figure_solver.h"
 #include "tests/geometry/figures/figure_column.h"
+#include "tests/geometry/frame/computing_values.h"
 #include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
@@ -40,6 +41,52 @@ inline QList<int> typedRows(const FigureLayout& layout)
             rows << i;
     }
     return rows;
+}
+
+// A run of the variant that computes: the first values of the search typed
+// into its boxes with which it does; N and k at their lists' first choices,
+// a default text where the window writes one.
+inline std::optional<FigureRun> computingRun(int figure, int variant)
+{
+    const FigureLayout layout = figureLayout(figure, variant);
+    FigureRun run = runOf(figure, variant, {});
+    if (layout.countN.visible)
+        run.countN = layout.countN.entries.value(layout.countN.selected);
+    if (layout.spanK.visible)
+        run.spanK = u"2"_s;
+    if (layout.defaultInputText)
+        run.inputs[static_cast<std::size_t>(layout.defaultInputRow)] = *layout.defaultInputText;
+    const QList<int> rows = typedRows(layout);
+    const auto typed = [&run, &rows](const QStringList& values) {
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            run.inputs[static_cast<std::size_t>(rows[i])] = values[i];
+    };
+    const std::optional<QStringList> values
+        = computing_values::firstComputing(rows.size(), [&](const QStringList& tried) {
+              typed(tried);
+              return runFigure(run).status == FigureOutcome::Status::Done;
+          });
+    if (!values)
+        return std::nullopt;
+    typed(*values);
+    return run;
+}
+
+// Runs near a computing one that a limit of the solver may refuse
+// (computing_values::limitTries over its typed boxes).
+inline QList<FigureRun> limitRuns(const FigureRun& computing)
+{
+    const QList<int> rows = typedRows(figureLayout(computing.figure, computing.variant));
+    QStringList typed;
+    for (int row : rows)
+        typed << computing.inputs[static_cast<std::size_t>(row)];
+    QList<FigureRun> runs;
+    for (const QStringList& values : computing_values::limitTries(typed)) {
+        runs << computing;
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            runs.back().inputs[static_cast<std::size_t>(rows[i])] = values[i];
+    }
+    return runs;
 }
 
 // The texts of the figure's rows, 0 to its last.

@@ -4,7 +4,6 @@
 #include "geometry/figures/figure_table.h"
 #include "geometry/figures/figure_text.h"
 #include "tests/geometry/figures/figure_runs.h"
-#include "tests/geometry/frame/computing_values.h"
 #include "tests/support/test_core.h"
 
 #include <QSet>
@@ -17,35 +16,6 @@ using namespace Qt::StringLiterals;
 using namespace figure_runs;
 
 namespace {
-
-// A run of the variant that computes: the first values of the search typed
-// into its boxes with which it does; N and k at their lists' first choices,
-// a default text where the window writes one.
-std::optional<FigureRun> computingRun(int figure, int variant)
-{
-    const FigureLayout layout = figureLayout(figure, variant);
-    FigureRun run = runOf(figure, variant, {});
-    if (layout.countN.visible)
-        run.countN = layout.countN.entries.value(layout.countN.selected);
-    if (layout.spanK.visible)
-        run.spanK = u"2"_s;
-    if (layout.defaultInputText)
-        run.inputs[static_cast<std::size_t>(layout.defaultInputRow)] = *layout.defaultInputText;
-    const QList<int> rows = typedRows(layout);
-    const auto typed = [&run, &rows](const QStringList& values) {
-        for (qsizetype i = 0; i < rows.size(); ++i)
-            run.inputs[static_cast<std::size_t>(rows[i])] = values[i];
-    };
-    const std::optional<QStringList> values
-        = computing_values::firstComputing(rows.size(), [&](const QStringList& tried) {
-              typed(tried);
-              return runFigure(run).status == FigureOutcome::Status::Done;
-          });
-    if (!values)
-        return std::nullopt;
-    typed(*values);
-    return run;
-}
 
 // A row for every figure built, named by its tooltip.
 void addEveryBuiltFigure()
@@ -340,25 +310,8 @@ private slots:
             const std::optional<FigureRun> computing = computingRun(figure, variant);
             if (!computing)
                 continue;
-            const QList<int> rows = typedRows(figureLayout(figure, variant));
             const auto at = [](FigureRun& run, int row) -> QString& { return run.inputs[static_cast<std::size_t>(row)]; };
-            QList<FigureRun> refusing;
-            for (int row : rows) {
-                for (const QString& text : { u"0,001"_s, u"1000000"_s }) {
-                    refusing << *computing;
-                    at(refusing.back(), row) = text;
-                    for (int other : rows) {
-                        if (other == row)
-                            continue;
-                        refusing << refusing.back();
-                        std::swap(at(refusing.back(), row), at(refusing.back(), other));
-                    }
-                }
-            }
-            refusing << *computing;
-            for (qsizetype i = 0; i < rows.size(); ++i)
-                at(refusing.back(), rows[i]) = computing->inputs[static_cast<std::size_t>(rows[rows.size() - 1 - i])];
-            for (const FigureRun& run : refusing) {
+            for (const FigureRun& run : limitRuns(*computing)) {
                 const FigureOutcome outcome = runFigure(run);
                 if (outcome.status != FigureOutcome::Status::Refused)
                     continue;

@@ -1,7 +1,9 @@
 #include "common/ui/window_registry_ui.h"
 #include "geometry/figures/figure_table.h"
 #include "geometry/figures/figures_window.h"
+#include "tests/geometry/figures/figure_runs.h"
 #include "tests/geometry/figures/figures_driver.h"
+#include "tests/geometry/typed_over.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
 
@@ -379,6 +381,66 @@ private slots:
         if (focus >= 0)
             QCOMPARE(w->focusWidget(), input(w, focus));
         QCOMPARE(result(w, 0)->text(), QString());
+    }
+
+    // A run refused at a limit writes only the boxes its solver put in order
+    // or rewrote: every other box keeps the text the user typed and pasted,
+    // and its undo history with it. Every variant of every figure with a
+    // refusal near a run that computes (one that leaves a box alone where
+    // there is one), typed and pasted into the window.
+    void refusalLeavesTheOtherBoxesAsTyped_data()
+    {
+        QTest::addColumn<int>("figure");
+        for (int figure = 0; figure < kFigureCount; ++figure) {
+            if (figureBuilt(figure))
+                QTest::newRow(QByteArray::number(figure).constData()) << figure;
+        }
+    }
+    void refusalLeavesTheOtherBoxesAsTyped()
+    {
+        QFETCH(int, figure);
+        QWidget* w = openPlaneFigures();
+        QStringList faults;
+        int refused = 0;
+        for (int variant = 0; variant <= figureEntry(figure).lastVariant(); ++variant) {
+            const std::optional<FigureRun> computing = figure_runs::computingRun(figure, variant);
+            if (!computing)
+                continue;
+            const QList<int> rows = figure_runs::typedRows(figureLayout(figure, variant));
+            std::optional<std::pair<FigureRun, FigureOutcome>> chosen;
+            for (const FigureRun& run : figure_runs::limitRuns(*computing)) {
+                const FigureOutcome outcome = runFigure(run);
+                if (outcome.status != FigureOutcome::Status::Refused)
+                    continue;
+                const bool leavesOne = outcome.inputsWritten.size() < static_cast<std::size_t>(rows.size());
+                if (!chosen || leavesOne)
+                    chosen = std::pair { run, outcome };
+                if (leavesOne)
+                    break;
+            }
+            if (!chosen)
+                continue;
+            ++refused;
+            const auto& [run, outcome] = *chosen;
+            QTest::mouseClick(thumbnail(w, figure), Qt::LeftButton);
+            if (variant != 0)
+                clickVariant(w, variant);
+            QList<typed_over::Box> boxes;
+            for (int row : rows) {
+                typed_over::Box box { input(w, row), u"20"_s,
+                    typed_over::unwrittenForm(run.inputs[static_cast<std::size_t>(row)], row), std::nullopt };
+                for (const auto& [written, text] : outcome.inputsWritten) {
+                    if (written == row)
+                        box.rewritten = text;
+                }
+                boxes << box;
+            }
+            faults << typed_over::faultsOfRefusedRun(
+                boxes, [w] { pressCompute(w); }, outcome.message, u"variant %1"_s.arg(variant));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        if (refused == 0)
+            QSKIP("no limit of the figure refuses near a run that computes");
     }
 
     // A new variant, clicked with the mouse, empties every row of both

@@ -3,6 +3,8 @@
 // values that make a variant compute, found without a table of them.
 #include <QStringList>
 
+#include <utility>
+
 #include <optional>
 #include <vector>
 
@@ -29,6 +31,30 @@ template <class Computes> std::optional<QStringList> firstComputing(qsizetype pl
         if (i == pick.size())
             return std::nullopt;
     }
+}
+
+// Values near a computing choice that a limit of the solver may refuse: one
+// value made much smaller, or much larger, then moved on through every other
+// place in turn; and the computing values in reverse order.
+inline QList<QStringList> limitTries(const QStringList& computing)
+{
+    using namespace Qt::StringLiterals;
+    QList<QStringList> tries;
+    for (qsizetype place = 0; place < computing.size(); ++place) {
+        for (const QString& text : { u"0,001"_s, u"1000000"_s }) {
+            tries << computing;
+            tries.back()[place] = text;
+            for (qsizetype other = 0; other < computing.size(); ++other) {
+                if (other == place)
+                    continue;
+                QStringList moved = tries.back();
+                std::swap(moved[place], moved[other]);
+                tries << moved;
+            }
+        }
+    }
+    tries << QStringList(computing.rbegin(), computing.rend());
+    return tries;
 }
 
 } // namespace computing_values

@@ -15,21 +15,81 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A call by name that a bare row or input number compiles in.
-template <class Context>
-concept TakesBareNumbers = requires(Context& c) { c.set(3, 2.5); } || requires(Context& c) { c.setAngle(1, 0.5); }
-    || requires(Context& c) { c.clear(1); } || requires(Context& c) { c.rewrite(1, 2.5); }
-    || requires(Context& c) { c.heldInput(1); } || requires(const Context& c) { c.rowOf(1); }
-    || requires(const Context& c) { c.inputOf(1); } || requires(const Context& c) { c.focusOn(1); }
-    || requires(const Context& c) { c.holds(1); } || requires(const Context& c) { c.shows(1); };
-// The figures' reading of an input, by a bare number.
-template <class Context>
-concept ReadsBareNumbers = requires(Context& c) { c.given(1); } || requires(Context& c) { c.givenText(1); }
-    || requires(Context& c) { putInOrder(c, 0, 1, InputOrder::SmallerFirst); };
+// A solver's own quantities (an unscoped enum, as the solvers name theirs;
+// -1 holds none), another solver's, and an enum that names no quantity.
+enum Quantity : int { Side, Height, Area, Slope, Diagonal };
+constexpr Quantity kUnnamed = static_cast<Quantity>(-1);
+enum OtherSolversQuantity { SideA, SideB, Perimeter };
 
-static_assert(!TakesBareNumbers<SolidContext>);
-static_assert(!TakesBareNumbers<FigureContext>);
-static_assert(!ReadsBareNumbers<FigureContext>);
+// A run's calls by name, given a `Name`.
+template <class Run, class Name>
+concept WritesByName = requires(Run& c, Name name) { c.set(name, 2.5); }
+    || requires(Run& c, Name name) { c.setAngle(name, 0.5); } || requires(Run& c, Name name) { c.clear(name); }
+    || requires(Run& c, Name name) { c.rewrite(name, 1.0); }
+    || requires(Run& c, Name name) { c.put(name, SolverRow {}); }
+    || requires(Run& c, Name name) { c.refuse(u"x"_s, name); } || requires(const Run& c, Name name) { c.holds(name); }
+    || requires(const Run& c, Name name) { c.shows(name); };
+template <class Run, class Name>
+concept ReadsByName = requires(Run& c, Name name) { c.given(name); };
+// The figures' own reads by name.
+template <class Run, class Name>
+concept ReadsFigureInputs = requires(Run& c, Name name) { c.givenText(name); }
+    || requires(Run& c, Name name) { putInOrder(c, name, name, InputOrder::SmallerFirst); };
+// A row, an input or a refusal's focus by its place, or any call by name on
+// the context itself.
+template <class Run>
+concept ReachesPlaces = requires(Run& c) { c.setRow(0, 1.0); } || requires(Run& c) { c.setAngleRow(0, 1.0); }
+    || requires(Run& c) { c.clearRow(0); } || requires(Run& c) { c.rewriteInput(0, 2.0); }
+    || requires(Run& c) { c.refuse(u"x"_s, 1); } || requires(Run& c) { c.refuseAt(u"x"_s, 1); }
+    || requires(Run& c) { c.out().rows[0] = SolverRow {}; }
+    || requires(Run& c) { c.heldInput(0); } || requires(Run& c) { c.focusOn(0); } || requires(Run& c) { c.rowOf(0); }
+    || requires(Run& c) { c.inputOf(0); } || requires(Run& c) { c.nameRows(std::vector<int> {}); }
+    || requires(Run& c) { c.nameInputs(std::vector<int> {}); };
+
+// The check itself sees a place in reach where there is one.
+struct PlaceInReach {
+    void setRow(int row, double value);
+};
+static_assert(ReachesPlaces<PlaceInReach>);
+
+using FigureRunOfQuantity = NamedFigureRun<Quantity>;
+using SolidRunOfQuantity = NamedSolidRun<Quantity>;
+
+// The solver's own names take; a number, another solver's name and another
+// enum do not compile in their place (c.set(Figure::Square, 2.5),
+// c.given(AngleUnit::Degrees), c.rewrite(NumberStyle::General, 1.0),
+// c.refuse(u"x"_s, SideB) of another solver).
+static_assert(WritesByName<FigureRunOfQuantity, Quantity> && ReadsByName<FigureRunOfQuantity, Quantity>
+    && ReadsFigureInputs<FigureRunOfQuantity, Quantity>);
+static_assert(WritesByName<SolidRunOfQuantity, Quantity> && ReadsByName<SolidRunOfQuantity, Quantity>);
+template <class Name>
+constexpr bool kNamesNothing = !WritesByName<FigureRunOfQuantity, Name> && !ReadsByName<FigureRunOfQuantity, Name>
+    && !ReadsFigureInputs<FigureRunOfQuantity, Name> && !WritesByName<SolidRunOfQuantity, Name>
+    && !ReadsByName<SolidRunOfQuantity, Name>;
+static_assert(kNamesNothing<int>);
+static_assert(kNamesNothing<OtherSolversQuantity>);
+static_assert(kNamesNothing<Figure>);
+static_assert(kNamesNothing<AngleUnit>);
+static_assert(kNamesNothing<NumberStyle>);
+// The places are the frame's: out of reach of a solver's run and of the
+// context it runs in (c.setRow(Area, 1.0), c.clearRow(Perimeter),
+// c.rewriteInput(SideA, 2.0), c.refuse(u"x"_s, 1)); the context takes no
+// name either.
+static_assert(!ReachesPlaces<FigureRunOfQuantity> && !ReachesPlaces<SolidRunOfQuantity>);
+static_assert(!ReachesPlaces<FigureContext> && !ReachesPlaces<SolidContext>);
+static_assert(!WritesByName<FigureContext, Quantity> && !ReadsByName<FigureContext, Quantity>
+    && !WritesByName<SolidContext, Quantity> && !ReadsByName<SolidContext, Quantity>);
+
+// A run over test quantities, named as a solver's layout names them.
+template <class Context>
+class TestRun : public QuantityRun<Context, Quantity> {
+public:
+    TestRun(Context& context, const std::vector<Quantity>& inputs, const std::vector<Quantity>& rows)
+        : QuantityRun<Context, Quantity>(context)
+    {
+        this->nameQuantities(inputs, rows);
+    }
+};
 
 } // namespace
 
@@ -169,17 +229,18 @@ private slots:
         using Output = SolverOutput<2, 1>;
         const int input = 0;
         SolverContext<int, Output> refused(input);
-        refused.setRow(0, 2.5);
-        refused.rewriteInput(0, 7);
-        refused.refuse(u"нет"_s, 1);
-        refused.refuse(u"другое"_s, 0);
+        TestRun run(refused, { Side }, { Area, Slope });
+        run.set(Area, 2.5);
+        run.rewrite(Side, 7);
+        run.refuse(u"нет"_s, Side);
+        run.refuse(u"другое"_s);
         QCOMPARE(refused.out().message, u"нет"_s);
-        QCOMPARE(refused.out().focus, 1);
+        QCOMPARE(refused.out().focus, 0);
         QVERIFY(refused.stopped());
         QVERIFY(!refused.failed());
         const auto shown = showOutput(refused.out(), 3, ShowRules {});
         QCOMPARE(shown.status, (ShownOutput<2, 1>::Status::Refused));
-        QCOMPARE(shown.refusal.focus, 1);
+        QCOMPARE(shown.refusal.focus, 0);
         QCOMPARE(shown.rows[0], QString());
         QCOMPARE(shown.rewrites[0], std::optional<QString>(u"7"_s));
         Output failedAfterRewrite = refused.out();
@@ -203,23 +264,17 @@ private slots:
     // written back, fails the run, for the figures and the solids alike.
     void namedRowsAndInputs()
     {
-        enum Quantity { Side, Height, Area, Slope, Diagonal };
-        constexpr int kUnnamed = -1;
         const int input = 0;
-        SolverContext<int, SolverOutput<4, 3>> c(input);
-        const std::vector<int> inputs { Side, kUnnamed, Height };
-        const std::vector<int> rows { Area, Slope, Diagonal, Area };
-        c.nameInputs(inputs);
-        c.nameRows(rows);
+        SolverContext<int, SolverOutput<4, 3>> context(input);
+        const std::vector<Quantity> inputs { Side, kUnnamed, Height };
+        const std::vector<Quantity> rows { Area, Slope, Diagonal, Area };
+        TestRun c(context, inputs, rows);
 
-        QCOMPARE(c.inputOf(Height), std::optional<int>(2));
-        QCOMPARE(c.inputOf(Area), std::optional<int>());
-        QCOMPARE(c.rowOf(Area), std::optional<int>(0));
-        QVERIFY(c.holds(Side) && !c.holds(Area));
+        QCOMPARE(context.inputNames(), (std::vector<int> { Side, -1, Height }));
+        QCOMPARE(context.rowNames(), (std::vector<int> { Area, Slope, Diagonal, Area }));
+        QVERIFY(c.holds(Side) && c.holds(Height) && !c.holds(Area));
         QVERIFY(c.shows(Slope) && !c.shows(Side));
-        QCOMPARE(c.focusOn(Height), 2);
-        QCOMPARE(c.focusOn(Diagonal), -1);
-        QCOMPARE(placeOf(rows, static_cast<int>(Diagonal)), std::optional<int>(2));
+        QCOMPARE(placeOf(context.rowNames(), static_cast<int>(Diagonal)), std::optional<int>(2));
 
         c.set(Area, 2.5);
         c.setAngle(Slope, 0.5);
@@ -229,7 +284,7 @@ private slots:
         c.clear(Diagonal);
         c.clear(Side); // shown in no row
         QVERIFY(!c.failed());
-        const SolverOutput<4, 3>& out = c.out();
+        const SolverOutput<4, 3>& out = context.out();
         QCOMPARE(out.rows[0]->value, 2.5);
         QVERIFY(!out.rows[0]->angle);
         QCOMPARE(out.rows[1]->value, 0.5);
@@ -242,14 +297,34 @@ private slots:
 
         c.rewrite(Diagonal, 1); // held in no input
         QVERIFY(c.failed());
-        QCOMPARE(c.out().rewrites, (std::array<std::optional<double>, 3> { std::nullopt, std::nullopt, 7.0 }));
+        QCOMPARE(context.out().rewrites, (std::array<std::optional<double>, 3> { std::nullopt, std::nullopt, 7.0 }));
+    }
+
+    // A refusal focuses the input that holds its quantity, and none where
+    // no input does.
+    void refusalFocusesItsQuantity_data()
+    {
+        QTest::addColumn<int>("quantity");
+        QTest::addColumn<int>("focus");
+        QTest::newRow("the third input's") << static_cast<int>(Height) << 2;
+        QTest::newRow("the first input's") << static_cast<int>(Side) << 0;
+        QTest::newRow("a row's only") << static_cast<int>(Diagonal) << -1;
+    }
+    void refusalFocusesItsQuantity()
+    {
+        QFETCH(int, quantity);
+        QFETCH(int, focus);
+        const int input = 0;
+        SolverContext<int, SolverOutput<4, 3>> context(input);
+        TestRun c(context, { Side, kUnnamed, Height }, { Area, Diagonal });
+        c.refuse(u"нет"_s, static_cast<Quantity>(quantity));
+        QCOMPARE(context.out().focus, focus);
     }
 
     // A quantity a variant holds in no input, read: the figure's run and
     // the solid's fail alike.
     void missingQuantityFailsTheRun()
     {
-        enum Quantity { Side, Height, Area };
         SolverInput solidInput;
         solidInput.given = { 3, 4, 0, 0, 0, 0 };
         SolidContext solidContext(solidInput);
@@ -267,9 +342,10 @@ private slots:
         figureRun.figure = number(Figure::Square);
         figureRun.inputs = { u"3"_s, u"4"_s };
         FigureContext figureContext(figureRun);
-        QCOMPARE(figureContext.givenText(Square::Side), u"3"_s);
+        NamedFigureRun<Square> figure(figureContext);
+        QCOMPARE(figure.givenText(Square::Side), u"3"_s);
         QVERIFY(!figureContext.failed());
-        QVERIFY(std::isnan(figureContext.given(Square::Diagonal)));
+        QVERIFY(std::isnan(figure.given(Square::Diagonal)));
         QVERIFY(figureContext.failed());
     }
 };

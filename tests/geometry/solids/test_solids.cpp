@@ -1,6 +1,5 @@
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_catalogue.h"
-#include "tests/geometry/frame/computing_values.h"
 #include "tests/geometry/solids/solid_runs.h"
 #include "tests/geometry/solids/solid_test_types.h"
 #include "tests/support/test_core.h"
@@ -35,62 +34,14 @@ const SolidMenuItem* menuItem(const QString& name)
     return nullptr;
 }
 
-// Every solid the window offers: those of the menu, and the second variants
-// their choice lists give.
-QList<Solid> offeredSolids()
-{
-    QList<Solid> solids;
-    for (const SolidMenuItem& item : solidsMenu()) {
-        if (!item.solid)
-            continue;
-        for (Solid solid : { *item.solid, solidOfChoice(*item.solid, 1) }) {
-            if (!solids.contains(solid))
-                solids << solid;
-        }
-    }
-    return solids;
-}
-
-// One row of a test's data for each of them, named by its number.
+// One row of a test's data for each solid the window offers, named by its
+// number.
 void addOfferedSolidRows()
 {
     QTest::addColumn<Solid>("solid");
     for (Solid solid : offeredSolids())
         QTest::newRow(QByteArray::number(number(solid)).constData()) << solid;
 }
-
-// A run of the solid's variant that computes: its choice lists at the first
-// entry that stands for the solid, and the first values of the search typed
-// into its inputs with which it does.
-std::optional<SolidsInput> computingRun(Solid solid, int variant)
-{
-    const SolidEntry& entry = solidEntry(solid);
-    SolidsInput in = solidInput(solid, variant, {}, u"3"_s);
-    if (entry.choice) {
-        const QStringList choices = choiceEntries(*entry.choice);
-        qsizetype choice = 0;
-        while (choice < choices.size() && solidOfChoice(solid, static_cast<int>(choice)) != solid)
-            ++choice;
-        in.choiceText = choices.value(choice);
-        if (entry.choice->faces)
-            in.facesText = faceEntries(in.choiceText.toInt()).value(0);
-    }
-    const auto typed = [&in](const QStringList& values) {
-        for (qsizetype i = 0; i < values.size(); ++i)
-            in.given[static_cast<std::size_t>(i)] = values[i];
-    };
-    const std::optional<QStringList> values
-        = computing_values::firstComputing(entry.lastInput + 1, [&](const QStringList& tried) {
-              typed(tried);
-              const SolidsOutcome out = computeSolid(in);
-              return out.message.isEmpty() && !out.rows[0].isEmpty() && !out.mass.isEmpty();
-          });
-    if (!values)
-        return std::nullopt;
-    typed(*values);
-    return in;
-}
-
 } // namespace
 
 class TestSolids : public QObject {
@@ -583,23 +534,7 @@ private slots:
             const std::optional<SolidsInput> computing = computingRun(entry.solid, variant);
             if (!computing)
                 continue;
-            QList<SolidsInput> refusing;
-            for (int i = 0; i <= entry.lastInput; ++i) {
-                for (const QString& text : { u"0,001"_s, u"1000000"_s }) {
-                    refusing << *computing;
-                    at(refusing.back(), i) = text;
-                    for (int other = 0; other <= entry.lastInput; ++other) {
-                        if (other == i)
-                            continue;
-                        refusing << refusing.back();
-                        std::swap(at(refusing.back(), i), at(refusing.back(), other));
-                    }
-                }
-            }
-            refusing << *computing;
-            for (int i = 0; i <= entry.lastInput; ++i)
-                at(refusing.back(), i) = computing->given[static_cast<std::size_t>(entry.lastInput - i)];
-            for (const SolidsInput& in : refusing) {
+            for (const SolidsInput& in : limitRuns(*computing)) {
                 const SolidsOutcome out = computeSolid(in);
                 if (out.message.isEmpty())
                     continue;

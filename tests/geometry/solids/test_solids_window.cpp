@@ -5,7 +5,10 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/messages_ui.h"
 #include "geometry/solids/solids.h"
+#include "geometry/solids/solids_catalogue.h"
 #include "geometry/solids/solids_window.h"
+#include "tests/geometry/typed_over.h"
+#include "tests/geometry/solids/solid_runs.h"
 #include "tests/geometry/solids/solids_controls.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
@@ -15,6 +18,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -48,6 +55,28 @@ int lastShownRow(QWidget* w)
             last = i;
     }
     return last;
+}
+
+// The path of menus to the item that offers a solid, by the items' given
+// names: its own item, or the item whose extra choice turns to it.
+QStringList menuPathTo(Solid solid)
+{
+    const auto item = [](const char* name) -> const SolidMenuItem* {
+        for (const SolidMenuItem& candidate : solidsMenu()) {
+            if (std::strcmp(candidate.name, name) == 0)
+                return &candidate;
+        }
+        return nullptr;
+    };
+    for (const SolidMenuItem& offering : solidsMenu()) {
+        if (!offering.solid || (*offering.solid != solid && solidOfChoice(*offering.solid, 1) != solid))
+            continue;
+        QStringList path { QString::fromLatin1(offering.name) };
+        for (const SolidMenuItem* menu = item(offering.parent); menu; menu = item(menu->parent))
+            path.prepend(QString::fromLatin1(menu->name));
+        return path;
+    }
+    return {};
 }
 
 QWidget* ballWithRadius(const QString& radius)
@@ -217,6 +246,67 @@ private slots:
         QCOMPARE(result(w, 0)->text(), QString());
         QCOMPARE(massResult(w)->text(), QString());
         QCOMPARE(takeMessageTexts(), QStringList());
+    }
+
+    // A run refused at a limit writes only the boxes its solver put in order
+    // or rewrote: every other box keeps the text the user typed and pasted,
+    // and its undo history with it. Every variant of every solid the window
+    // offers with a refusal near a run that computes (one that leaves a box
+    // alone where there is one), typed and pasted into the window.
+    void refusalLeavesTheOtherBoxesAsTyped_data()
+    {
+        QTest::addColumn<Solid>("solid");
+        for (Solid solid : offeredSolids())
+            QTest::newRow(QByteArray::number(number(solid)).constData()) << solid;
+    }
+    void refusalLeavesTheOtherBoxesAsTyped()
+    {
+        QFETCH(Solid, solid);
+        const SolidEntry& entry = solidEntry(solid);
+        const QStringList path = menuPathTo(solid);
+        QVERIFY(!path.isEmpty());
+        QWidget* w = chosenSolid(path);
+        QStringList faults;
+        int refused = 0;
+        for (int variant = 0; variant < static_cast<int>(entry.variants.size()); ++variant) {
+            const std::optional<SolidsInput> computing = computingRun(solid, variant);
+            if (!computing)
+                continue;
+            std::optional<std::pair<SolidsInput, SolidsOutcome>> chosen;
+            for (const SolidsInput& in : limitRuns(*computing)) {
+                const SolidsOutcome out = computeSolid(in);
+                if (out.message.isEmpty() || !out.inputsShown)
+                    continue;
+                const bool leavesOne = std::count_if(out.rewrites.begin(), out.rewrites.end(),
+                                           [](const std::optional<QString>& text) { return text.has_value(); })
+                    <= entry.lastInput;
+                if (!chosen || leavesOne)
+                    chosen = std::pair { in, out };
+                if (leavesOne)
+                    break;
+            }
+            if (!chosen)
+                continue;
+            ++refused;
+            const auto& [in, out] = *chosen;
+            if (entry.choice) {
+                pickEntry(choiceList(w), in.choiceText);
+                if (entry.choice->faces)
+                    pickEntry(facesList(w), in.facesText);
+            }
+            clickEntry(variantList(w), variant);
+            QList<typed_over::Box> boxes;
+            for (int i = 0; i <= entry.lastInput; ++i) {
+                boxes << typed_over::Box { input(w, i), u"20"_s,
+                    typed_over::unwrittenForm(in.given[static_cast<std::size_t>(i)], i),
+                    out.rewrites[static_cast<std::size_t>(i)] };
+            }
+            faults << typed_over::faultsOfRefusedRun(
+                boxes, [w] { calculate(w); }, out.message, u"variant %1"_s.arg(variant));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        if (refused == 0)
+            QSKIP("no limit of the solid refuses near a run that computes");
     }
 
     void checks_data()
