@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstddef>
+#include <optional>
 #include <span>
 
 template <class Row, std::size_t N> QStringList keysOf(const Row (&rows)[N], const char16_t* Row::*key)
@@ -42,4 +43,13 @@ QString textOfKey(const Row (&rows)[N], const char16_t* Row::*key, const QString
 {
     const Row* row = findKeyed(rows, key, text);
     return row ? QString::fromUtf16(row->*field) : QString();
+}
+
+// The entry at a list's position, of entries (an enum's values) in the
+// list's order; none outside them (-1: a list with nothing chosen).
+template <class Entry, std::size_t N> std::optional<Entry> entryAt(const Entry (&entries)[N], int place)
+{
+    if (place < 0 || std::size_t(place) >= N)
+        return std::nullopt;
+    return entries[std::size_t(place)];
 }

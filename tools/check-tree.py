@@ -27,8 +27,12 @@
             The fasteners (FASTENER_FOLDERS) choose their tables by the
             enums of their lists (WasherStandard, NutGroup, …), which a
             window turns a list's position into once: no `case 7:` and no
-            comparison of a list position with a number (`standard == 7`,
-            `execution > 0`; a range check against 0 is no choice) there;
+            comparison of a list position with a number there, whatever
+            holds the position: currentIndex(), currentRow(), chosenEntry(),
+            a name given one of them anywhere in the fasteners, a name that
+            says it is a position (`m_ui->pitchList->currentIndex() == 1`,
+            `in.side == 0` after `.side = chosenEntry(…)`, `pitchIndex == 1`;
+            a check against no entry, `< 0` or `== -1`, is no choice);
   pictures  no product code gives a picture a size in pixels written out:
             no QSize of number literals (QSize(24, 24), a constant
             `QSize kSize(208, 156)` or `QSize kSize{ 46, 38 }`), and no icon
@@ -329,27 +333,63 @@ NUMBERED_ALLOWED = {
 
 
 # The fasteners choose a standard, group, execution or type by its enum,
-# never by the position of its list's entry.
+# never by the position of its list's entry: a window turns a position into
+# the enum once, by a function that checks it against the list's entries
+# (washerStandardAt(place)). A list position is a list's currentIndex() or
+# currentRow(), chosenEntry(list), a name anywhere in the fasteners given
+# one of them (a variable, a member, an input's field set by a designated
+# initializer: `.side = chosenEntry(…)`) and a name that says it holds a
+# position (place, position, index, pitchIndex, …). Such a position compared
+# with a number literal chooses by position (`side == 0`, `execution > 0`,
+# `undercut <= 2`); a check against no entry (`< 0`, `>= 0`, `== -1`) is none.
 FASTENER_FOLDERS = ('fasteners/',)
-BY_POSITION = [
-    (re.compile(r'\bcase\s+\d+\s*:'), 'a list position numbered in a case'),
-    (re.compile(r'\b(?:standard|group|execution|accuracy|type|head|kind|variant|pitch|grade|material|form|series)'
-                r'(?:\(\))?\s*(?:(?:==|!=)\s*-?\d|(?:<=|>=|<|>)\s*[1-9])'), 'a list position compared with a number'),
-]
+LIST_POSITION = r'(?:\bchosenEntry\s*\([^()]*\)|(?:\w+(?:\[[^\]]*\])?\s*(?:->|\.)\s*)+current(?:Index|Row)\s*\(\s*\))'
+POSITION_WORDS = r'(?:place|position|index|\w+(?:Index|Place|Position))'
+# A name given a list position: `name = position`, `name{ position }`,
+# `name(position)`, the position perhaps cast to int.
+GIVEN_POSITION = re.compile(r'(?:\.|->|\b)(\w+)\s*(?:=(?!=)|[({])\s*(?:int\s*\(\s*)?' + LIST_POSITION
+                            + r'\s*\)?\s*[;,)}]')
+# A comparison with a number literal that chooses: any but a check against
+# no entry. The literal stands after or before the operator.
+CHOOSING_AFTER = r'\s*(?:(?:==|!=)\s*(?:\d+|-[02-9]|-\d\d+)|(?:<=|>)\s*-?\d+|(?:<|>=)\s*(?:[1-9]\d*|-\d+))(?![\w.])'
+CHOOSING_BEFORE = r'(?<![\w.])(?:(?:\d+|-[02-9]|-\d\d+)\s*(?:==|!=)|-?\d+\s*(?:>=|<)|(?:[1-9]\d*|-\d+)\s*(?:>|<=))(?!=)\s*'
+CASE_NUMBER = re.compile(r'\bcase\s+\d+\s*:')
+
+
+def fastener_sources(files):
+    for path in files:
+        if path.startswith(FASTENER_FOLDERS) and path.endswith(SOURCE_ENDINGS):
+            with open(os.path.join(TOP, path), encoding='utf-8') as f:
+                yield path, code_only(f.read())
+
+
+def position_comparisons(texts):
+    """The comparisons of a list position with a choosing number literal in
+    the texts (path: code), each as (path, line, text)."""
+    given = set()
+    for text in texts.values():
+        given.update(GIVEN_POSITION.findall(text))
+    names = POSITION_WORDS
+    if given:
+        names = r'(?:' + POSITION_WORDS + '|' + '|'.join(sorted(given)) + r')'
+    # A name not called and not a type's member of a call (`x.size()`).
+    position = r'(?:' + LIST_POSITION + r'|(?<![\w:])(?:\w+(?:\[[^\]]*\])?\s*(?:->|\.)\s*)*' + names + r'\b(?!\s*[(\[]))'
+    compared = re.compile(r'(?:' + position + CHOOSING_AFTER + r'|' + CHOOSING_BEFORE + position + r')')
+    for path, text in texts.items():
+        for m in compared.finditer(text):
+            yield path, text.count('\n', 0, m.start()) + 1, m.group(0).strip()
 
 
 def check_fasteners(files):
+    texts = dict(fastener_sources(files))
     findings = []
-    for path in files:
-        if not path.startswith(FASTENER_FOLDERS) or not path.endswith(SOURCE_ENDINGS):
-            continue
-        with open(os.path.join(TOP, path), encoding='utf-8') as f:
-            text = code_only(f.read())
-        for pattern, what in BY_POSITION:
-            for m in pattern.finditer(text):
-                line = text.count('\n', 0, m.start()) + 1
-                findings.append(f'{path}:{line}: {what}: {m.group(0).strip()[:60]}')
-    return findings
+    for path, text in texts.items():
+        for m in CASE_NUMBER.finditer(text):
+            line = text.count('\n', 0, m.start()) + 1
+            findings.append(f'{path}:{line}: a list position numbered in a case: {m.group(0).strip()[:60]}')
+    for path, line, compared in position_comparisons(texts):
+        findings.append(f'{path}:{line}: a list position compared with a number: {compared[:60]}')
+    return sorted(findings)
 
 
 def check_solvers(files):

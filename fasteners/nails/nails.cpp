@@ -3,6 +3,7 @@
 #include "common/number_text.h"
 #include "common/result_text.h"
 #include "common/rounding.h"
+#include "common/sketch_labels.h"
 
 #include <cmath>
 
@@ -122,6 +123,19 @@ std::optional<double> massOf(std::span<const NailMassRow> rows, const QString& d
 double scaled(const Scaled& rule, double d) { return roundTo(d * rule.factor, 0) / rule.divisor; }
 
 QString text(double value) { return formatNumber(value); }
+
+// The size labels over the nails' sketches; the fluted nails' alone show
+// the flute's section and its radius, twice.
+enum class NailLabel { HeadDiameter, ShankDiameter, FluteSection, FluteRadius, HeadHeight, Length, SecondFluteRadius };
+constexpr auto kNailLabelNames = labelNames<NailLabel>({
+    { NailLabel::HeadDiameter, 0 },
+    { NailLabel::ShankDiameter, 1 },
+    { NailLabel::FluteSection, 2 },
+    { NailLabel::FluteRadius, 3 },
+    { NailLabel::HeadHeight, 4 },
+    { NailLabel::Length, 5 },
+    { NailLabel::SecondFluteRadius, 6 },
+});
 
 } // namespace
 
@@ -254,16 +268,18 @@ NailsOutcome computeNails(const NailsInput& input)
         return out;
     }
     const QString min = u"min"_s;
+    using L = NailLabel;
+    auto labels = namedLabels<kNailLabelNames>(out.labels, &out.shown);
     if (head)
-        out.labels[0] = u"ф"_s + *headText + (standard.head.min ? min : QString());
-    out.labels[1] = u"ф"_s + *shank;
-    out.labels[4] = *heightText + min;
-    out.labels[5] = standard.fixedLength > 0 ? QString::number(standard.fixedLength) : *lengthText;
+        labels[L::HeadDiameter] = u"ф"_s + *headText + (standard.head.min ? min : QString());
+    labels[L::ShankDiameter] = u"ф"_s + *shank;
+    labels[L::HeadHeight] = *heightText + min;
+    labels[L::Length] = standard.fixedLength > 0 ? QString::number(standard.fixedLength) : *lengthText;
     if (kind && kind->fluted) {
-        out.labels[2] = text(sizeOf(nailSections(), input.diameter).value_or(0));
-        out.labels[3] = u"R"_s + *radius;
-        out.labels[6] = out.labels[3];
-        out.shown[2] = out.shown[3] = out.shown[6] = true;
+        labels[L::FluteSection] = text(sizeOf(nailSections(), input.diameter).value_or(0));
+        labels[L::FluteRadius] = u"R"_s + *radius;
+        labels[L::SecondFluteRadius] = labels[L::FluteRadius];
+        labels.show({ L::FluteSection, L::FluteRadius, L::SecondFluteRadius });
     }
     QString designation = QString::fromUtf16(standard.designation) + u' ';
     if (kind)

@@ -116,11 +116,12 @@ constexpr CapPitchRow kCapPitches[] = {
     { u"(22)", 1.5 },
     { u"24", 2 },
 };
-// Left of the cap nut's label 6 over the sketch, twips: the hexagon height
-// of the dome (execution 1) above the hexagon, the end face radius of the
-// flat end (execution 2) on the shelf of its leader above the end face.
-constexpr int kDomeLabel6Left = -170;
-constexpr int kFlatLabel6Left = 1125;
+// Left of the cap nut's label of the hexagon height or end radius over
+// the sketch, twips: the hexagon height of the dome (execution 1) above the
+// hexagon, the end face radius of the flat end (execution 2) on the shelf
+// of its leader above the end face.
+constexpr int kDomeHexagonHeightLeft = -170;
+constexpr int kFlatEndRadiusLeft = 1125;
 
 // Wing nuts, 3032-76, one row for both executions, mm.
 struct WingRow {
@@ -154,6 +155,65 @@ constexpr WingRow kWingRows[] = {
 };
 // clang-format on
 
+// The labels over the sketches of the collar nuts, the cap nuts and the
+// wing nuts. One label of the cap nuts shows the hexagon's height with the
+// dome and the end face's radius with the flat end.
+enum class CollarNutLabel { ChamferCircle, Thread, AcrossCorners, CollarDiameter, CollarHeight, Height, AcrossFlats };
+constexpr auto kCollarNutLabels = labelNames<CollarNutLabel>({
+    { CollarNutLabel::ChamferCircle, 0 },
+    { CollarNutLabel::Thread, 1 },
+    { CollarNutLabel::AcrossCorners, 2 },
+    { CollarNutLabel::CollarDiameter, 3 },
+    { CollarNutLabel::CollarHeight, 4 },
+    { CollarNutLabel::Height, 5 },
+    { CollarNutLabel::AcrossFlats, 6 },
+});
+enum class CapNutLabel {
+    Thread,
+    EndThickness,
+    ThreadLength,
+    Height,
+    AcrossCorners,
+    AcrossFlats,
+    HexagonHeightOrEndRadius,
+    DomeDiameter,
+    DomeRadius,
+};
+constexpr auto kCapNutLabels = labelNames<CapNutLabel>({
+    { CapNutLabel::Thread, 0 },
+    { CapNutLabel::EndThickness, 1 },
+    { CapNutLabel::ThreadLength, 2 },
+    { CapNutLabel::Height, 3 },
+    { CapNutLabel::AcrossCorners, 4 },
+    { CapNutLabel::AcrossFlats, 5 },
+    { CapNutLabel::HexagonHeightOrEndRadius, 6 },
+    { CapNutLabel::DomeDiameter, 7 },
+    { CapNutLabel::DomeRadius, 9 },
+});
+enum class WingNutLabel {
+    Span, // across the wings
+    BossTop,
+    WingHole,
+    WingRadius,
+    WingTopThickness,
+    Thread,
+    WingRootThickness,
+    Height,
+    BossHeight,
+    BossBase,
+};
+constexpr auto kWingNutLabels = labelNames<WingNutLabel>({
+    { WingNutLabel::Span, 0 },
+    { WingNutLabel::BossTop, 1 },
+    { WingNutLabel::WingHole, 2 },
+    { WingNutLabel::WingRadius, 3 },
+    { WingNutLabel::WingTopThickness, 4 },
+    { WingNutLabel::Thread, 5 },
+    { WingNutLabel::WingRootThickness, 6 },
+    { WingNutLabel::Height, 7 },
+    { WingNutLabel::BossHeight, 8 },
+    { WingNutLabel::BossBase, 9 },
+});
 
 } // namespace
 
@@ -164,14 +224,17 @@ void computeCollarNut(const NutsInput& input, NutsOutcome& out)
     if (!row)
         return;
     // The chamfer circle, 0.95 e to one decimal.
-    out.labels[0] = nutDiameterCaption(roundTo(9.5 * row->e, 0) / 10);
-    out.labels[1] = kCyrillicEm + input.size;
-    out.labels[2] = nutDiameterCaption(row->e);
-    out.labels[3] = nutDiameterCaption(row->D);
-    out.labels[4] = formatNumber(row->c);
-    out.labels[5] = formatNumber(row->H);
-    out.labels[6] = formatNumber(row->S);
-    showNutLabels(out, { 0, 1, 2, 3, 4, 5, 6 });
+    using L = CollarNutLabel;
+    auto labels = nutLabels<kCollarNutLabels>(out);
+    labels[L::ChamferCircle] = nutDiameterCaption(roundTo(9.5 * row->e, 0) / 10);
+    labels[L::Thread] = kCyrillicEm + input.size;
+    labels[L::AcrossCorners] = nutDiameterCaption(row->e);
+    labels[L::CollarDiameter] = nutDiameterCaption(row->D);
+    labels[L::CollarHeight] = formatNumber(row->c);
+    labels[L::Height] = formatNumber(row->H);
+    labels[L::AcrossFlats] = formatNumber(row->S);
+    labels.show({ L::ChamferCircle, L::Thread, L::AcrossCorners, L::CollarDiameter, L::CollarHeight, L::Height,
+        L::AcrossFlats });
     const auto position = int(row - std::begin(kCollarRows));
     out.designation = u"Гайка 7303-0"_s + QString::number(position + 301) + u" ГОСТ 8918-69"_s;
 
@@ -201,23 +264,26 @@ void computeCapNut(const NutsInput& input, NutsOutcome& out)
     const double H = dome ? domeRow->H : flatRow->H;
     const double l = dome ? domeRow->l : flatRow->l;
     const double s = dome ? domeRow->s : flatRow->s;
-    out.labels[0] = thread;
-    out.labels[1] = formatNumber(s) + u" min"_s;
-    out.labels[2] = formatNumber(l);
-    out.labels[3] = formatNumber(H);
-    out.labels[4] = nutDiameterCaption(e) + u" min"_s;
-    out.labels[5] = u"S"_s + formatNumber(S);
-    showNutLabels(out, { 0, 1, 2, 3, 4, 5, 6 });
+    using L = CapNutLabel;
+    auto labels = nutLabels<kCapNutLabels>(out);
+    labels[L::Thread] = thread;
+    labels[L::EndThickness] = formatNumber(s) + u" min"_s;
+    labels[L::ThreadLength] = formatNumber(l);
+    labels[L::Height] = formatNumber(H);
+    labels[L::AcrossCorners] = nutDiameterCaption(e) + u" min"_s;
+    labels[L::AcrossFlats] = u"S"_s + formatNumber(S);
+    labels.show({ L::Thread, L::EndThickness, L::ThreadLength, L::Height, L::AcrossCorners, L::AcrossFlats,
+        L::HexagonHeightOrEndRadius });
     if (dome) {
-        out.labels[6] = formatNumber(domeRow->k);
-        out.labels[7] = nutDiameterCaption(domeRow->D);
-        out.labels[9] = u"R"_s + formatNumber(domeRow->R);
-        showNutLabels(out, { 7, 9 });
+        labels[L::HexagonHeightOrEndRadius] = formatNumber(domeRow->k);
+        labels[L::DomeDiameter] = nutDiameterCaption(domeRow->D);
+        labels[L::DomeRadius] = u"R"_s + formatNumber(domeRow->R);
+        labels.show({ L::DomeDiameter, L::DomeRadius });
     } else {
-        out.labels[6] = u"R"_s + formatNumber(flatRow->R);
+        labels[L::HexagonHeightOrEndRadius] = u"R"_s + formatNumber(flatRow->R);
     }
-    if (out.places[6])
-        out.places[6]->setX(dome ? kDomeLabel6Left : kFlatLabel6Left);
+    if (std::optional<QPoint>& place = out.places[kCapNutLabels(L::HexagonHeightOrEndRadius)])
+        place->setX(dome ? kDomeHexagonHeightLeft : kFlatEndRadiusLeft);
     out.designation = u"Гайка "_s + (dome ? QString() : input.execution) + thread + u" ГОСТ 11860-85"_s;
 
     writeNutMass(out, input, (dome ? domeRow->mass1000 : flatRow->mass1000) - finePitchMassCorrection(*d, P, *pitch) * l);
@@ -238,19 +304,22 @@ void computeWingNut(const NutsInput& input, NutsOutcome& out)
     if (!pitch)
         return;
     const QString thread = nutThreadCaption(kCyrillicEm, *d, row->P, *pitch);
-    out.labels[0] = formatNumber(row->L);
-    out.labels[1] = nutDiameterCaption(row->d1);
-    out.labels[2] = row->d3 ? nutDiameterCaption(*row->d3) : QString();
-    out.labels[3] = u"R"_s + formatNumber(row->R);
-    out.labels[4] = formatNumber(row->s1);
-    out.labels[5] = thread;
-    out.labels[6] = formatNumber(row->s2);
-    out.labels[7] = formatNumber(row->H);
-    out.labels[8] = formatNumber(row->h);
-    out.labels[9] = nutDiameterCaption(row->d2);
-    showNutLabels(out, { 0, 1, 3, 4, 5, 6, 7, 8, 9 });
+    using L = WingNutLabel;
+    auto labels = nutLabels<kWingNutLabels>(out);
+    labels[L::Span] = formatNumber(row->L);
+    labels[L::BossTop] = nutDiameterCaption(row->d1);
+    labels[L::WingHole] = row->d3 ? nutDiameterCaption(*row->d3) : QString();
+    labels[L::WingRadius] = u"R"_s + formatNumber(row->R);
+    labels[L::WingTopThickness] = formatNumber(row->s1);
+    labels[L::Thread] = thread;
+    labels[L::WingRootThickness] = formatNumber(row->s2);
+    labels[L::Height] = formatNumber(row->H);
+    labels[L::BossHeight] = formatNumber(row->h);
+    labels[L::BossBase] = nutDiameterCaption(row->d2);
+    labels.show({ L::Span, L::BossTop, L::WingRadius, L::WingTopThickness, L::Thread, L::WingRootThickness, L::Height,
+        L::BossHeight, L::BossBase });
     if (second)
-        showNutLabels(out, { 2 });
+        labels.show({ L::WingHole });
     out.designation = (second ? u"Гайка 2."_s : u"Гайка "_s) + thread + u" ГОСТ 3032-76"_s;
 
     writeNutMass(out, input, row->mass1000 - finePitchMassCorrection(*d, row->P, *pitch) * row->h);

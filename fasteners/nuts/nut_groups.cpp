@@ -278,7 +278,13 @@ const QStringList& nutMaterials()
     return list;
 }
 
-NutPitch nutListPitch(int pitchIndex) { return pitchIndex == 1 ? NutPitch::Fine : NutPitch::Coarse; }
+std::optional<NutPitch> nutPitchAt(int place)
+{
+    constexpr NutPitch kPitches[] = { NutPitch::Coarse, NutPitch::Fine };
+    return entryAt(kPitches, place);
+}
+
+NutPitch nutListPitch(int place) { return nutPitchAt(place).value_or(NutPitch::Coarse); }
 
 std::optional<NutPitch> nutComputePitch(const QString& pitchText)
 {

@@ -54,9 +54,11 @@ NutLabelPlaces nutLabelPlaces(NutGroup group);
 const QStringList& nutPitches();
 const QStringList& nutMaterials();
 
-// The pitch a list index stands for when the diameter lists are filled: any
-// index but 1 ("мелкий") fills the coarse list.
-NutPitch nutListPitch(int pitchIndex);
+// The pitch of a position of the pitch list; none outside its entries.
+std::optional<NutPitch> nutPitchAt(int place);
+// The pitch a list position stands for when the diameter lists are filled:
+// any position but that of "мелкий" fills the coarse list.
+NutPitch nutListPitch(int place);
 // The pitch the computations take from the pitch list's text: "крупный"
 // is coarse, "мелкий" fine; any other text is no pitch.
 std::optional<NutPitch> nutComputePitch(const QString& pitchText);

@@ -13,6 +13,32 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The labels over the hexagon nuts' sketches. The label of the bearing
+// face's minimum shows the height's maximum on the sketch of "15526-70"
+// execution 3, whose washer face label shows its bearing face.
+enum class HexNutLabel {
+    BearingFaceMin, // dw min
+    Countersink, // da min - da max
+    Height, // m
+    Thread,
+    AcrossCorners, // e min
+    AcrossFlats, // S
+    BearingFace, // dw of the high nuts' execution 2
+    WasherFaceHeight, // c min - c max
+    WasherFace, // dw of "5915-70" execution 3
+};
+constexpr auto kHexNutLabels = labelNames<HexNutLabel>({
+    { HexNutLabel::BearingFaceMin, 0 },
+    { HexNutLabel::Countersink, 1 },
+    { HexNutLabel::Height, 2 },
+    { HexNutLabel::Thread, 3 },
+    { HexNutLabel::AcrossCorners, 4 },
+    { HexNutLabel::AcrossFlats, 5 },
+    { HexNutLabel::BearingFace, 6 },
+    { HexNutLabel::WasherFaceHeight, 7 },
+    { HexNutLabel::WasherFace, 8 },
+});
+
 // The captions write the Cyrillic ф before a diameter and the Latin M, x,
 // min and max; the thread as label 3 and the designation show it: "M8", or
 // "M8x1" with a fine pitch.
@@ -22,9 +48,11 @@ QString threadText(double d, std::optional<double> Pf, NutPitch pitch) { return 
 // thread and the width across flats.
 void captionSize(NutsOutcome& out, double daMin, double daMax, const QString& thread, double S)
 {
-    out.labels[1] = nutDiameterCaption(daMin) + u"-"_s + nutDiameterCaption(daMax);
-    out.labels[3] = thread;
-    out.labels[5] = formatNumber(S);
+    using L = HexNutLabel;
+    auto labels = nutLabels<kHexNutLabels>(out);
+    labels[L::Countersink] = nutDiameterCaption(daMin) + u"-"_s + nutDiameterCaption(daMax);
+    labels[L::Thread] = thread;
+    labels[L::AcrossFlats] = formatNumber(S);
 }
 
 } // namespace
@@ -59,19 +87,21 @@ void computeHexNut(const NutsInput& input, NutsOutcome& out)
             = u"Гайка "_s + (execution > NutExecution::First ? input.execution : QString()) + thread + u" ГОСТ "_s + input.standard;
     };
 
+    using L = HexNutLabel;
+    auto labels = nutLabels<kHexNutLabels>(out);
     const std::optional<HexNutFields> f = hexNutFields(index, input.size);
     if (!f) {
         const QString thread = threadText(size->d, size->Pf, *pitch);
         captionSize(out, size->daMin, size->daMax, thread, size->S);
-        showNutLabels(out, { 1, 3, 5 });
+        labels.show({ L::Countersink, L::Thread, L::AcrossFlats });
         // Below size 8 the bearing face is the same in every table.
         if (size->dw) {
-            out.labels[6] = nutDiameterCaption(*size->dw);
+            labels[L::BearingFace] = nutDiameterCaption(*size->dw);
             if ((text == u"15523-70" || text == u"15524-70") && execution == NutExecution::Second)
-                showNutLabels(out, { 6 });
+                labels.show({ L::BearingFace });
             if (text == u"5915-70" && execution == NutExecution::Third) {
-                out.labels[8] = out.labels[6];
-                showNutLabels(out, { 8 });
+                labels[L::WasherFace] = labels[L::BearingFace];
+                labels.show({ L::WasherFace });
             }
         }
         designate(thread);
@@ -82,25 +112,25 @@ void computeHexNut(const NutsInput& input, NutsOutcome& out)
 
     const QString thread = threadText(size->d, f->Pf, *pitch);
     captionSize(out, f->daMin, f->daMax, thread, f->S);
-    out.labels[0] = nutDiameterCaption(f->dw) + u"min"_s;
-    out.labels[2] = formatNumber(f->m);
-    out.labels[4] = nutDiameterCaption(f->e) + u" min"_s;
-    out.labels[6] = nutDiameterCaption(f->dw);
+    labels[L::BearingFaceMin] = nutDiameterCaption(f->dw) + u"min"_s;
+    labels[L::Height] = formatNumber(f->m);
+    labels[L::AcrossCorners] = nutDiameterCaption(f->e) + u" min"_s;
+    labels[L::BearingFace] = nutDiameterCaption(f->dw);
     if (f->cMin && f->cMax)
-        out.labels[7] = formatNumber(*f->cMin) + u" - "_s + formatNumber(*f->cMax);
-    showNutLabels(out, { 0, 1, 2, 3, 4, 5 });
+        labels[L::WasherFaceHeight] = formatNumber(*f->cMin) + u" - "_s + formatNumber(*f->cMax);
+    labels.show({ L::BearingFaceMin, L::Countersink, L::Height, L::Thread, L::AcrossCorners, L::AcrossFlats });
 
     if (text == u"5915-70" && execution == NutExecution::Third) {
-        out.labels[8] = nutDiameterCaption(f->dw);
-        showNutLabels(out, { 7, 8 });
+        labels[L::WasherFace] = nutDiameterCaption(f->dw);
+        labels.show({ L::WasherFaceHeight, L::WasherFace });
     } else if ((text == u"15523-70" || text == u"15524-70") && execution == NutExecution::Second) {
-        showNutLabels(out, { 6 });
+        labels.show({ L::BearingFace });
     } else if (text == u"15526-70" && execution == NutExecution::Third) {
-        // The bearing face 0.8 S to one decimal; label 0 turns into the
-        // height rounded half up, divided by ten, as a maximum.
-        out.labels[8] = nutDiameterCaption(roundTo(f->S * 8, 0) / 10);
-        out.labels[0] = formatNumber(roundTo(f->m, 0) / 10) + u" max"_s;
-        showNutLabels(out, { 8 });
+        // The bearing face 0.8 S to one decimal; the bearing face's minimum
+        // turns into the height rounded half up, divided by ten, as a maximum.
+        labels[L::WasherFace] = nutDiameterCaption(roundTo(f->S * 8, 0) / 10);
+        labels[L::BearingFaceMin] = formatNumber(roundTo(f->m, 0) / 10) + u" max"_s;
+        labels.show({ L::WasherFace });
     }
     designate(thread);
 

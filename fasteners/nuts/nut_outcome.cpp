@@ -64,9 +64,3 @@ QString nutThreadCaption(QChar letter, double d, std::optional<double> P, NutPit
         text += u'x' + formatNumber(*P);
     return text;
 }
-
-void showNutLabels(NutsOutcome& out, std::initializer_list<int> labels)
-{
-    for (int i : labels)
-        out.shown[std::size_t(i)] = true;
-}

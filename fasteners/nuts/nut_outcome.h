@@ -1,11 +1,11 @@
 #pragma once
 // What the nut groups' procedures share in writing their outcome: the mass
 // of the count, the captions of diameters and threads, the shown labels.
+#include "common/sketch_labels.h"
 #include "fasteners/nuts/nut_types.h"
 
 #include <QChar>
 #include <QString>
-#include <initializer_list>
 
 // The last step of every group's procedure: the mass of the count in the
 // material, Mass1000 / 1000 * count / 7.85 * density, taken through its
@@ -27,5 +27,7 @@ inline constexpr QChar kCyrillicEm = u'М';
 // failure NoSize for the size looked up next.
 std::optional<NutExecution> nutExecutionOf(const NutsInput& input, NutsOutcome& out);
 std::optional<NutPitch> nutPitchOf(const NutsInput& input, NutsOutcome& out);
-// Makes the given dimension labels visible.
-void showNutLabels(NutsOutcome& out, std::initializer_list<int> labels);
+// The outcome's dimension labels by the names of a group's sketch
+// (common/sketch_labels.h): `labels[HexNutLabel::Height] = …`,
+// `labels.show({ HexNutLabel::Height })`.
+template <const auto& Names> auto nutLabels(NutsOutcome& out) { return namedLabels<Names>(out.labels, &out.shown); }

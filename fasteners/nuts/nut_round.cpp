@@ -135,6 +135,38 @@ constexpr FaceSlotRow kFaceSlotRows[] = {
 };
 // clang-format on
 
+// The labels over the sketches of the round nuts with holes in the face,
+// the slotted round nuts and the round nuts with a slot in the face.
+enum class RoundHolesNutLabel { Height, Thread, HoleCircle, HoleDiameter, HoleDepth, OuterDiameter };
+constexpr auto kRoundHolesNutLabels = labelNames<RoundHolesNutLabel>({
+    { RoundHolesNutLabel::Height, 0 },
+    { RoundHolesNutLabel::Thread, 1 },
+    { RoundHolesNutLabel::HoleCircle, 2 },
+    { RoundHolesNutLabel::HoleDiameter, 3 },
+    { RoundHolesNutLabel::HoleDepth, 4 },
+    { RoundHolesNutLabel::OuterDiameter, 5 },
+});
+enum class RoundSlottedNutLabel { SlotDepth, EndFace, OuterDiameter, Thread, BoreChamfer, Height, SlotWidth, SlotCount };
+constexpr auto kRoundSlottedNutLabels = labelNames<RoundSlottedNutLabel>({
+    { RoundSlottedNutLabel::SlotDepth, 0 },
+    { RoundSlottedNutLabel::EndFace, 1 },
+    { RoundSlottedNutLabel::OuterDiameter, 2 },
+    { RoundSlottedNutLabel::Thread, 3 },
+    { RoundSlottedNutLabel::BoreChamfer, 4 },
+    { RoundSlottedNutLabel::Height, 5 },
+    { RoundSlottedNutLabel::SlotWidth, 6 },
+    { RoundSlottedNutLabel::SlotCount, 8 },
+});
+enum class FaceSlotNutLabel { Height, OuterDiameter, SlotDepth, SlotWidth, Chamfer, Countersink, Thread };
+constexpr auto kFaceSlotNutLabels = labelNames<FaceSlotNutLabel>({
+    { FaceSlotNutLabel::Height, 0 },
+    { FaceSlotNutLabel::OuterDiameter, 1 },
+    { FaceSlotNutLabel::SlotDepth, 2 },
+    { FaceSlotNutLabel::SlotWidth, 3 },
+    { FaceSlotNutLabel::Chamfer, 4 },
+    { FaceSlotNutLabel::Countersink, 5 },
+    { FaceSlotNutLabel::Thread, 6 },
+});
 
 // A chamfer "1x45°".
 QString chamferCaption(double leg) { return formatNumber(leg) + u"x45°"_s; }
@@ -162,13 +194,15 @@ void computeRoundNutWithFaceHoles(const NutsInput& input, NutsOutcome& out)
     if (!row || !d)
         return;
     const QString thread = nutThreadCaption(u'M', *d, row->P, NutPitch::Fine);
-    out.labels[0] = formatNumber(row->H);
-    out.labels[1] = thread;
-    out.labels[2] = nutDiameterCaption(row->circle);
-    out.labels[3] = nutDiameterCaption(row->hole);
-    out.labels[4] = formatNumber(row->depth);
-    out.labels[5] = nutDiameterCaption(row->D);
-    showNutLabels(out, { 0, 1, 2, 3, 4, 5 });
+    using L = RoundHolesNutLabel;
+    auto labels = nutLabels<kRoundHolesNutLabels>(out);
+    labels[L::Height] = formatNumber(row->H);
+    labels[L::Thread] = thread;
+    labels[L::HoleCircle] = nutDiameterCaption(row->circle);
+    labels[L::HoleDiameter] = nutDiameterCaption(row->hole);
+    labels[L::HoleDepth] = formatNumber(row->depth);
+    labels[L::OuterDiameter] = nutDiameterCaption(row->D);
+    labels.show({ L::Height, L::Thread, L::HoleCircle, L::HoleDiameter, L::HoleDepth, L::OuterDiameter });
     out.designation = u"Гайка "_s + thread + u" ГОСТ 6393-73"_s;
 
     writeNutMass(out, input, row->mass1000);
@@ -187,14 +221,16 @@ void computeSlottedRoundNut(const NutsInput& input, NutsOutcome& out)
 
     const bool lower = execution == NutExecution::Second;
     const QString thread = nutThreadCaption(u'M', *d, *P, NutPitch::Fine);
-    out.labels[0] = formatNumber(*bandValue(kSlotDepth, keys, input.size));
-    out.labels[3] = thread;
-    out.labels[4] = chamferCaption(*bandValue(kBoreChamfer, keys, input.size));
-    out.labels[5]
+    using L = RoundSlottedNutLabel;
+    auto labels = nutLabels<kRoundSlottedNutLabels>(out);
+    labels[L::SlotDepth] = formatNumber(*bandValue(kSlotDepth, keys, input.size));
+    labels[L::Thread] = thread;
+    labels[L::BoreChamfer] = chamferCaption(*bandValue(kBoreChamfer, keys, input.size));
+    labels[L::Height]
         = formatNumber(*bandValue(lower ? std::span<const Band>(kSlottedHeight2) : kSlottedHeight1, keys, input.size));
-    out.labels[6] = formatNumber(*bandValue(kSlotWidth, keys, input.size));
-    out.labels[8] = u"Число шлицев - "_s + formatNumber(*bandValue(kSlotCount, keys, input.size));
-    showNutLabels(out, { 0, 3, 4, 5, 6, 8 });
+    labels[L::SlotWidth] = formatNumber(*bandValue(kSlotWidth, keys, input.size));
+    labels[L::SlotCount] = u"Число шлицев - "_s + formatNumber(*bandValue(kSlotCount, keys, input.size));
+    labels.show({ L::SlotDepth, L::Thread, L::BoreChamfer, L::Height, L::SlotWidth, L::SlotCount });
     out.designation = (lower ? u"Гайка 2 "_s : u"Гайка "_s) + thread + u" ГОСТ 11871-88"_s;
 
     const SlottedRoundRow* row = findKeyed(kSlottedRoundRows, &SlottedRoundRow::key, input.size);
@@ -203,9 +239,9 @@ void computeSlottedRoundNut(const NutsInput& input, NutsOutcome& out)
         out.failure = NutsFailure::NoData;
         return;
     }
-    out.labels[1] = nutDiameterCaption(row->endFace);
-    out.labels[2] = nutDiameterCaption(lower ? row->D2 : row->D1);
-    showNutLabels(out, { 1, 2 });
+    labels[L::EndFace] = nutDiameterCaption(row->endFace);
+    labels[L::OuterDiameter] = nutDiameterCaption(lower ? row->D2 : row->D1);
+    labels.show({ L::EndFace, L::OuterDiameter });
 
     writeNutMass(out, input, lower ? row->mass2 : row->mass1);
 }
@@ -221,15 +257,17 @@ void computeRoundNutWithFaceSlot(const NutsInput& input, NutsOutcome& out)
     if (!pitch)
         return;
     const QString thread = nutThreadCaption(kCyrillicEm, *d, row->P, *pitch);
-    out.labels[0] = formatNumber(row->H);
-    out.labels[1] = nutDiameterCaption(row->D);
-    out.labels[2] = formatNumber(row->depth);
-    out.labels[3] = formatNumber(row->width);
+    using L = FaceSlotNutLabel;
+    auto labels = nutLabels<kFaceSlotNutLabels>(out);
+    labels[L::Height] = formatNumber(row->H);
+    labels[L::OuterDiameter] = nutDiameterCaption(row->D);
+    labels[L::SlotDepth] = formatNumber(row->depth);
+    labels[L::SlotWidth] = formatNumber(row->width);
     // The chamfer, a tenth of the height rounded half up.
-    out.labels[4] = chamferCaption(roundTo(row->H, 0) / 10);
-    out.labels[5] = nutDiameterCaption(row->countersink);
-    out.labels[6] = thread;
-    showNutLabels(out, { 0, 1, 2, 3, 4, 5, 6 });
+    labels[L::Chamfer] = chamferCaption(roundTo(row->H, 0) / 10);
+    labels[L::Countersink] = nutDiameterCaption(row->countersink);
+    labels[L::Thread] = thread;
+    labels.show({ L::Height, L::OuterDiameter, L::SlotDepth, L::SlotWidth, L::Chamfer, L::Countersink, L::Thread });
     out.designation = u"Гайка "_s + thread + u" ГОСТ 10657-80"_s;
 
     writeNutMass(out, input, row->mass1000 - finePitchMassCorrection(*d, row->P, *pitch) * row->H);

@@ -111,6 +111,30 @@ constexpr ReducedRow kReducedRows[] = {
 };
 // clang-format on
 
+// The labels over the slotted and castle nuts' sketches.
+enum class SlottedNutLabel {
+    BearingFace, // the crown's diameter with the castle nut
+    Countersink,
+    Height,
+    Thread,
+    AcrossCorners,
+    AcrossFlats,
+    SlotWidth,
+    SlotBottomHeight,
+    SlotCount,
+};
+constexpr auto kSlottedNutLabels = labelNames<SlottedNutLabel>({
+    { SlottedNutLabel::BearingFace, 0 },
+    { SlottedNutLabel::Countersink, 1 },
+    { SlottedNutLabel::Height, 2 },
+    { SlottedNutLabel::Thread, 3 },
+    { SlottedNutLabel::AcrossCorners, 4 },
+    { SlottedNutLabel::AcrossFlats, 5 },
+    { SlottedNutLabel::SlotWidth, 6 },
+    { SlottedNutLabel::SlotBottomHeight, 7 },
+    { SlottedNutLabel::SlotCount, 8 },
+});
+
 // The standards in list order.
 enum class Slotted { S2528, S5918, S5919, S5932, S5933, S5935 };
 
@@ -185,16 +209,19 @@ void computeSlottedNut(const NutsInput& input, NutsOutcome& out)
     if (!pitch)
         return;
     const QString thread = nutThreadCaption(u'M', *d, f->P, *pitch);
-    out.labels[0] = nutDiameterCaption(f->D) + (castle ? QString() : u"min"_s);
-    out.labels[1] = nutDiameterCaption(f->daMin) + u"-"_s + nutDiameterCaption(f->daMax);
-    out.labels[2] = formatNumber(f->m);
-    out.labels[3] = thread;
-    out.labels[4] = nutDiameterCaption(f->e) + u" min"_s;
-    out.labels[5] = formatNumber(f->S);
-    out.labels[6] = formatNumber(f->slotWidth);
-    out.labels[7] = formatNumber(f->w);
-    out.labels[8] = u"Число прорезей - "_s + QString::number(f->slotCount);
-    showNutLabels(out, { 0, 1, 2, 3, 4, 5, 6, 7, 8 });
+    using L = SlottedNutLabel;
+    auto labels = nutLabels<kSlottedNutLabels>(out);
+    labels[L::BearingFace] = nutDiameterCaption(f->D) + (castle ? QString() : u"min"_s);
+    labels[L::Countersink] = nutDiameterCaption(f->daMin) + u"-"_s + nutDiameterCaption(f->daMax);
+    labels[L::Height] = formatNumber(f->m);
+    labels[L::Thread] = thread;
+    labels[L::AcrossCorners] = nutDiameterCaption(f->e) + u" min"_s;
+    labels[L::AcrossFlats] = formatNumber(f->S);
+    labels[L::SlotWidth] = formatNumber(f->slotWidth);
+    labels[L::SlotBottomHeight] = formatNumber(f->w);
+    labels[L::SlotCount] = u"Число прорезей - "_s + QString::number(f->slotCount);
+    labels.show({ L::BearingFace, L::Countersink, L::Height, L::Thread, L::AcrossCorners, L::AcrossFlats, L::SlotWidth,
+        L::SlotBottomHeight, L::SlotCount });
     out.designation = u"Гайка "_s + (castle ? input.execution : QString()) + thread + u" ГОСТ "_s + input.standard;
 
     writeNutMass(out, input, f->mass1000 - finePitchMassCorrection(*d, f->P, *pitch) * f->m);

@@ -4,7 +4,7 @@
 // (execution "2").
 #include "fasteners/nuts/nut_types.h"
 
-// The group's procedure. Labels 0 to 8 show the bearing-face diameter (the
+// The group's procedure. Its labels show the bearing-face diameter (the
 // crown's with the castle nut), the countersink, the height, the thread, the
 // width across corners and across flats, the slot width, the height to the
 // slot bottom and the number of slots.

@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "common/result_text.h"
 #include "common/rounding.h"
+#include "common/sketch_labels.h"
 #include "fasteners/pins/pins_table.h"
 
 #include <cmath>
@@ -75,6 +76,54 @@ double studPinFactor(double d)
 
 QString shownText(const char16_t* shown) { return QString::fromUtf16(shown); }
 
+// The labels of the pins' drawings: the diameter and the length on every
+// drawing, and each standard's own. The taper pins' two ends show the
+// rounding of each (execution 1) or the chamfer of one (execution 2); the
+// end of the taper pins with an internal thread its length (execution 1)
+// or its chamfer (execution 2).
+enum class PinLabel { Diameter, Length };
+constexpr auto kPinLabelNames = labelNames<PinLabel>({ { PinLabel::Diameter, 0 }, { PinLabel::Length, 6 } });
+enum class CylindricalPinLabel { Chamfer, RoundedEnd, EndRadius };
+constexpr auto kCylindricalPinLabels = labelNames<CylindricalPinLabel>({
+    { CylindricalPinLabel::Chamfer, 2 },
+    { CylindricalPinLabel::RoundedEnd, 3 },
+    { CylindricalPinLabel::EndRadius, 7 },
+});
+enum class TaperPinLabel { LargeDiameter, End, OtherEnd };
+constexpr auto kTaperPinLabels = labelNames<TaperPinLabel>({
+    { TaperPinLabel::LargeDiameter, 1 },
+    { TaperPinLabel::End, 2 },
+    { TaperPinLabel::OtherEnd, 3 },
+});
+enum class TaperThreadPinLabel { Thread, End, EndCone, Radius, ThreadLength };
+constexpr auto kTaperThreadPinLabels = labelNames<TaperThreadPinLabel>({
+    { TaperThreadPinLabel::Thread, 1 },
+    { TaperThreadPinLabel::End, 2 },
+    { TaperThreadPinLabel::EndCone, 3 },
+    { TaperThreadPinLabel::Radius, 5 },
+    { TaperThreadPinLabel::ThreadLength, 7 },
+});
+enum class StudPinLabel { StudLength, MaxLength, StudThread, Chamfer };
+constexpr auto kStudPinLabels = labelNames<StudPinLabel>({
+    { StudPinLabel::StudLength, 1 },
+    { StudPinLabel::MaxLength, 2 },
+    { StudPinLabel::StudThread, 3 },
+    { StudPinLabel::Chamfer, 5 },
+});
+enum class RivetPinLabel { HoleDiameter, Chamfer, HoleDepth };
+constexpr auto kRivetPinLabels = labelNames<RivetPinLabel>({
+    { RivetPinLabel::HoleDiameter, 1 },
+    { RivetPinLabel::Chamfer, 2 },
+    { RivetPinLabel::HoleDepth, 3 },
+});
+enum class CylindricalThreadPinLabel { Thread, Chamfer, ThreadLength, EndView };
+constexpr auto kCylindricalThreadPinLabels = labelNames<CylindricalThreadPinLabel>({
+    { CylindricalThreadPinLabel::Thread, 1 },
+    { CylindricalThreadPinLabel::Chamfer, 2 },
+    { CylindricalThreadPinLabel::ThreadLength, 3 },
+    { CylindricalThreadPinLabel::EndView, 4 },
+});
+
 void writeLabels(
     std::array<QString, kPinLabels>& m, const PinsInput& input, PinExecution execution, double d, double length)
 {
@@ -83,51 +132,63 @@ void writeLabels(
     switch (input.standard) {
     case PinStandard::Cylindrical:
         if (const Pin3128Row* row = findPinRow(pin3128Rows(), input.diameter)) {
-            m[2] = shownText(row->chamfer);
-            m[3] = shownText(row->roundedEnd);
-            m[7] = u'R' + input.diameter;
+            using L = CylindricalPinLabel;
+            auto labels = namedLabels<kCylindricalPinLabels>(m);
+            labels[L::Chamfer] = shownText(row->chamfer);
+            labels[L::RoundedEnd] = shownText(row->roundedEnd);
+            labels[L::EndRadius] = u'R' + input.diameter;
         }
         break;
     case PinStandard::Taper:
         if (const Pin3129Row* row = findPinRow(pin3129Rows(), input.diameter)) {
-            m[1] = u'ф' + formatNumber(roundTo(d + length / 50, 1)) + u'*';
+            using L = TaperPinLabel;
+            auto labels = namedLabels<kTaperPinLabels>(m);
+            labels[L::LargeDiameter] = u'ф' + formatNumber(roundTo(d + length / 50, 1)) + u'*';
             if (firstExecution) {
-                m[2] = m[3] = formatNumber(row->roundedEnd);
+                labels[L::End] = labels[L::OtherEnd] = formatNumber(row->roundedEnd);
             } else {
-                m[2] = formatNumber(row->chamfer) + k45;
+                labels[L::End] = formatNumber(row->chamfer) + k45;
             }
         }
         break;
     case PinStandard::TaperInternalThread:
         if (const Pin9464Row* row = findPinRow(pin9464Rows(), input.diameter)) {
-            m[5] = u'R' + formatNumber(d);
-            m[7] = shownText(row->threadLength);
-            m[1] = shownText(row->thread);
-            m[3] = formatNumber(row->endLength) + u"x75°"_s;
-            m[2] = firstExecution ? formatNumber(row->endLength) : formatNumber(row->chamfer) + k45;
+            using L = TaperThreadPinLabel;
+            auto labels = namedLabels<kTaperThreadPinLabels>(m);
+            labels[L::Radius] = u'R' + formatNumber(d);
+            labels[L::ThreadLength] = shownText(row->threadLength);
+            labels[L::Thread] = shownText(row->thread);
+            labels[L::EndCone] = formatNumber(row->endLength) + u"x75°"_s;
+            labels[L::End] = firstExecution ? formatNumber(row->endLength) : formatNumber(row->chamfer) + k45;
         }
         break;
     case PinStandard::TaperThreadedStud:
         if (const Pin9465Row* row = findPinRow(pin9465Rows(), input.diameter)) {
-            m[5] = formatNumber(row->chamfer) + k45;
-            m[2] = formatNumber(row->maxLength) + u" max"_s;
-            m[1] = shownText(row->studLength);
-            m[3] = shownText(row->studThread);
+            using L = StudPinLabel;
+            auto labels = namedLabels<kStudPinLabels>(m);
+            labels[L::Chamfer] = formatNumber(row->chamfer) + k45;
+            labels[L::MaxLength] = formatNumber(row->maxLength) + u" max"_s;
+            labels[L::StudLength] = shownText(row->studLength);
+            labels[L::StudThread] = shownText(row->studThread);
         }
         break;
     case PinStandard::CylindricalRivet:
         if (const Pin10774Row* row = findPinRow(pin10774Rows(), input.diameter)) {
-            m[3] = shownText(row->holeDepth);
-            m[2] = shownText(row->chamfer);
-            m[1] = u'ф' + formatNumber(row->holeDiameter);
+            using L = RivetPinLabel;
+            auto labels = namedLabels<kRivetPinLabels>(m);
+            labels[L::HoleDepth] = shownText(row->holeDepth);
+            labels[L::Chamfer] = shownText(row->chamfer);
+            labels[L::HoleDiameter] = u'ф' + formatNumber(row->holeDiameter);
         }
         break;
     case PinStandard::CylindricalInternalThread:
         if (const Pin12207Row* row = findPinRow(pin12207Rows(), input.diameter)) {
-            m[3] = shownText(row->threadLength);
-            m[2] = formatNumber(row->chamfer) + k45;
-            m[1] = shownText(row->thread);
-            m[4] = formatNumber(row->endView);
+            using L = CylindricalThreadPinLabel;
+            auto labels = namedLabels<kCylindricalThreadPinLabels>(m);
+            labels[L::ThreadLength] = shownText(row->threadLength);
+            labels[L::Chamfer] = formatNumber(row->chamfer) + k45;
+            labels[L::Thread] = shownText(row->thread);
+            labels[L::EndView] = formatNumber(row->endView);
         }
         break;
     }
@@ -183,8 +244,9 @@ std::optional<double> pinsMass(PinStandard standard, const QString& diameter, do
 PinsOutcome computePins(const PinsInput& input)
 {
     PinsOutcome out;
-    out.labels[0] = u'ф' + input.diameter;
-    out.labels[6] = input.length;
+    auto labels = namedLabels<kPinLabelNames>(out.labels);
+    labels[PinLabel::Diameter] = u'ф' + input.diameter;
+    labels[PinLabel::Length] = input.length;
     if (!pinDiameters(input.standard).contains(input.diameter)) {
         out.failure = PinsFailure::UnknownDiameter;
         return out;

@@ -8,6 +8,8 @@
 // pieces between a row's shortest and longest length, and the rounding of
 // the mass by its size. The kinds themselves are fasteners/rivets/rivets_solid.h,
 // fasteners/rivets/rivets_semi_tubular.h and fasteners/rivets/rivets_tubular.h.
+#include "common/keyed_rows.h"
+
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -68,9 +70,7 @@ template <class Row> QStringList rivetDiameters(std::span<const Row> rows)
 // head types in the order of their options; none outside them.
 template <class Head, std::size_t n> std::optional<Head> rivetHeadTypeAt(const Head (&heads)[n], int place)
 {
-    if (place < 0 || std::size_t(place) >= n)
-        return std::nullopt;
-    return heads[std::size_t(place)];
+    return entryAt(heads, place);
 }
 
 // A head type's standard: its number (10299 for ГОСТ 10299-80) and its rows.

@@ -1,5 +1,7 @@
 #include "fasteners/scheme/designation_scheme.h"
 
+#include "common/keyed_rows.h"
+
 #include <iterator>
 
 using namespace Qt::StringLiterals;
@@ -62,7 +64,13 @@ const QStringList& schemeExamples()
     return kExamples;
 }
 
-QString schemeExampleWords(int index)
+std::optional<SchemeExample> schemeExampleAt(int place)
 {
-    return index == 0 ? kScrewWords : kNutWords;
+    constexpr SchemeExample kExampleOrder[] = { SchemeExample::Screw, SchemeExample::Nut };
+    return entryAt(kExampleOrder, place);
+}
+
+QString schemeExampleWords(int place)
+{
+    return schemeExampleAt(place) == SchemeExample::Screw ? kScrewWords : kNutWords;
 }

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 struct SchemeBox {
     QString separator; // the separator label separatorIndex after the box; empty: none
@@ -24,7 +25,10 @@ const QList<SchemeBox>& schemeBoxes();
 // The note: four lines, each ended by a line break.
 QString schemeNote();
 
-// The examples of the example list in list order, and the words shown for
-// the chosen index (the first example for index 0, the second for any other).
+// The examples of the example list in list order, the example of a list
+// position (none outside the entries) and the words shown for the chosen
+// position: the screw's for the screw, the nut's for any other.
+enum class SchemeExample { Screw, Nut };
 const QStringList& schemeExamples();
-QString schemeExampleWords(int index);
+std::optional<SchemeExample> schemeExampleAt(int place);
+QString schemeExampleWords(int place);

@@ -4,6 +4,7 @@
 #include "common/number_text.h"
 #include "common/result_text.h"
 #include "common/fastener_material.h"
+#include "common/sketch_labels.h"
 #include "common/metric_pitch.h"
 #include "fasteners/metiz.h"
 
@@ -99,13 +100,69 @@ void writeBounds(ScrewOutcome& out, LengthRange bounds)
     out.lengths = screwLengthList(bounds);
 }
 
-// The thread label M… of a diameter key; the nominal diameter, or none
-// when the key reads as no number.
-std::optional<double> writeThread(ScrewOutcome& out, const QString& key)
+// The labels over the set screws' drawings: those with a slot and those
+// with a hexagon socket, which alone show the socket's width across flats.
+enum class SetScrewLabel {
+    Drive, // the slot's width, the socket's width across corners
+    Point, // the point's diameter
+    DriveDepth, // the slot's or the socket's depth
+    Thread,
+    Length,
+    AcrossFlats, // of the socket
+    DogPoint, // the dog point's length
+};
+constexpr auto kSlottedSetScrewLabels = labelNames<SetScrewLabel>({
+    { SetScrewLabel::Drive, 0 },
+    { SetScrewLabel::Point, 1 },
+    { SetScrewLabel::DriveDepth, 2 },
+    { SetScrewLabel::Thread, 3 },
+    { SetScrewLabel::Length, 4 },
+    { SetScrewLabel::AcrossFlats, kNoLabel },
+    { SetScrewLabel::DogPoint, 5 },
+});
+constexpr auto kSocketSetScrewLabels = labelNames<SetScrewLabel>({
+    { SetScrewLabel::Drive, 0 },
+    { SetScrewLabel::Point, 1 },
+    { SetScrewLabel::DriveDepth, 2 },
+    { SetScrewLabel::Thread, 3 },
+    { SetScrewLabel::Length, 4 },
+    { SetScrewLabel::AcrossFlats, 5 },
+    { SetScrewLabel::DogPoint, 6 },
+});
+static_assert(kSlottedSetScrewLabels.span() <= kScrewLabels && kSocketSetScrewLabels.span() <= kScrewLabels);
+
+// The labels over the semi-round and semi-countersunk heads' drawings; the
+// countersunk part's height is the semi-countersunk head's only.
+enum class HeadScrewLabel {
+    HeadDiameter,
+    HeadRadius,
+    DriveDepth, // the slot's depth, the cross recess's height
+    Thread,
+    DriveWidth, // the slot's width, the cross recess's diameter
+    HeadHeight, // of the semi-round head; the raised part's of the semi-countersunk head
+    ThreadLength,
+    Length,
+    CountersunkHeight,
+};
+constexpr auto kHeadScrewLabels = labelNames<HeadScrewLabel>({
+    { HeadScrewLabel::HeadDiameter, 0 },
+    { HeadScrewLabel::HeadRadius, 1 },
+    { HeadScrewLabel::DriveDepth, 2 },
+    { HeadScrewLabel::Thread, 3 },
+    { HeadScrewLabel::DriveWidth, 4 },
+    { HeadScrewLabel::HeadHeight, 5 },
+    { HeadScrewLabel::ThreadLength, kThreadLabel },
+    { HeadScrewLabel::Length, 7 },
+    { HeadScrewLabel::CountersunkHeight, 8 },
+});
+
+// Writes the thread label M… of a diameter key; the nominal diameter, or
+// none when the key reads as no number.
+std::optional<double> writeThread(QString& label, const QString& key)
 {
     const std::optional<double> d = diameterOf(key);
     if (d)
-        out.labels[3] = thread(*d);
+        label = thread(*d);
     return d;
 }
 
@@ -118,13 +175,15 @@ ScrewOutcome finished(ScrewOutcome& out, ScrewFailure failure)
     return out;
 }
 
-// What a set screw's row gives: the length bounds, the labels written before
-// the thread (0 to 2) and after the length (5, 6), and the volume in dm3 of
-// one screw of nominal diameter d, pitch P and length L.
+// What a set screw's row gives: the length bounds, the captions written
+// before the thread (the drive, the point, the drive's depth) and after the
+// length (the socket's width across flats, the dog point; empty where the
+// screw has none), and the volume in dm3 of one screw of nominal diameter
+// d, pitch P and length L.
 struct SetScrewSize {
     LengthRange bounds;
-    QString label0, label1, label2;
-    QString label5, label6;
+    QString drive, point, driveDepth;
+    QString acrossFlats, dogPoint;
     std::function<double(double d, double P, double L)> volume;
 };
 
@@ -145,27 +204,31 @@ ScrewOutcome setScrew(const ScrewInput& in, ScrewProcedure procedure, const std:
     if (!size)
         return finished(out, ScrewFailure::UnknownDiameter);
     writeBounds(out, size->bounds);
-    out.labels[0] = size->label0;
-    out.labels[1] = size->label1;
-    out.labels[2] = size->label2;
-    const std::optional<double> diameter = writeThread(out, in.diameter);
+    using L = SetScrewLabel;
+    const bool socket = procedure == ScrewProcedure::SocketConePoint || procedure == ScrewProcedure::SocketFlatPoint
+        || procedure == ScrewProcedure::SocketDogPoint;
+    NamedLabelTexts labels(socket ? kSocketSetScrewLabels : kSlottedSetScrewLabels, out.labels);
+    labels[L::Drive] = size->drive;
+    labels[L::Point] = size->point;
+    labels[L::DriveDepth] = size->driveDepth;
+    const std::optional<double> diameter = writeThread(labels[L::Thread], in.diameter);
     if (!diameter)
         return finished(out, ScrewFailure::UnknownDiameter);
     const double d = *diameter;
 
-    const std::optional<Length> L = lengthOf(in.length, out.lengths);
-    if (!L)
+    const std::optional<Length> length = lengthOf(in.length, out.lengths);
+    if (!length)
         return finished(out, ScrewFailure::BadLength);
-    out.labels[4] = L->text;
-    out.labels[5] = size->label5;
-    out.labels[6] = size->label6;
-    out.designation = designation(out.labels[3], out.labels[4], in.standard);
+    labels[L::Length] = length->text;
+    labels[L::AcrossFlats] = size->acrossFlats;
+    labels[L::DogPoint] = size->dogPoint;
+    out.designation = designation(labels[L::Thread], labels[L::Length], in.standard);
 
     const std::optional<double> P = coarseMetricPitch(d);
     if (!P)
         return finished(out, ScrewFailure::NoPitch);
     return finished(out, writeMass(out, in.count, in.material, [&](double N, double density) {
-        return density * N * size->volume(d, *P, L->value);
+        return density * N * size->volume(d, *P, length->value);
     }));
 }
 
@@ -191,35 +254,37 @@ std::optional<SetScrewSize> socketSize(ScrewProcedure procedure, const QString& 
     const SocketSetScrewRow* r = socketSetScrewRow(procedure, diameter);
     if (!r)
         return std::nullopt;
-    SetScrewSize size {{r->lMin, r->lMax}, u"ф"_s + num(r->eMin) + u" min"_s, {}, num(r->tMin) + u" min"_s,
-        u"S"_s + num(r->s), {},
-        [s = r->s, t = r->tMin](double d, double P, double L) { return core(d, P, L) - socket(s, t); }};
+    SetScrewSize size {.bounds = {r->lMin, r->lMax}, .drive = u"ф"_s + num(r->eMin) + u" min"_s, .point = {},
+        .driveDepth = num(r->tMin) + u" min"_s, .acrossFlats = u"S"_s + num(r->s), .dogPoint = {},
+        .volume = [s = r->s, t = r->tMin](double d, double P, double L) { return core(d, P, L) - socket(s, t); }};
     // Each table holds the fields of its standard.
     switch (procedure) {
     case ScrewProcedure::SocketConePoint:
-        size.label1 = u"ф"_s + num(*r->dtMax) + (*r->dtMax == 0 ? u""_s : u" max"_s);
+        size.point = u"ф"_s + num(*r->dtMax) + (*r->dtMax == 0 ? u""_s : u" max"_s);
         break;
     case ScrewProcedure::SocketFlatPoint:
-        size.label1 = u"ф"_s + num(*r->dpMin) + u" - ф"_s + num(*r->dpMax);
+        size.point = u"ф"_s + num(*r->dpMin) + u" - ф"_s + num(*r->dpMax);
         break;
     default: // the dog point names its larger diameter first
-        size.label1 = u"ф"_s + num(*r->dpMax) + u" - ф"_s + num(*r->dpMin);
-        size.label6 = range(*r->zMin, u" - "_s, *r->zMax);
+        size.point = u"ф"_s + num(*r->dpMax) + u" - ф"_s + num(*r->dpMin);
+        size.dogPoint = range(*r->zMin, u" - "_s, *r->zMax);
         break;
     }
     return size;
 }
 
 // The slot's labels of the semi-round and semi-countersunk heads, or the
-// recess's: labels 2 and 4.
+// recess's: the drive's depth and width.
 void executionLabels(ScrewOutcome& out, const HeadScrewRow& r, bool recess, const QString& separator)
 {
+    using L = HeadScrewLabel;
+    auto labels = namedLabels<kHeadScrewLabels>(out.labels);
     if (recess) {
-        out.labels[2] = num(*r.h);
-        out.labels[4] = u"ф"_s + num(*r.m);
+        labels[L::DriveDepth] = num(*r.h);
+        labels[L::DriveWidth] = u"ф"_s + num(*r.m);
     } else {
-        out.labels[2] = range(r.tMin, separator, r.tMax);
-        out.labels[4] = range(r.nMin, separator, r.nMax);
+        labels[L::DriveDepth] = range(r.tMin, separator, r.tMax);
+        labels[L::DriveWidth] = range(r.nMin, separator, r.nMax);
     }
 }
 
@@ -244,31 +309,33 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
     if (!r || (recess && !(r->m && r->h)) || (in.options.extendedThread && !r->bExt))
         return finished(out, ScrewFailure::UnknownDiameter);
     writeBounds(out, {r->lMin, r->lMax});
-    out.labels[0] = u"ф"_s + num(r->D);
-    out.labels[1] = u"R"_s + num(r->R);
+    using L = HeadScrewLabel;
+    auto labels = namedLabels<kHeadScrewLabels>(out.labels);
+    labels[L::HeadDiameter] = u"ф"_s + num(r->D);
+    labels[L::HeadRadius] = u"R"_s + num(r->R);
     if (countersunk)
         executionLabels(out, *r, recess, separator);
-    const std::optional<double> diameter = writeThread(out, in.diameter);
+    const std::optional<double> diameter = writeThread(labels[L::Thread], in.diameter);
     if (!diameter)
         return finished(out, ScrewFailure::UnknownDiameter);
     const double d = *diameter;
 
-    const std::optional<Length> L = lengthOf(in.length, out.lengths);
-    if (!L)
+    const std::optional<Length> length = lengthOf(in.length, out.lengths);
+    if (!length)
         return finished(out, ScrewFailure::BadLength);
     if (!countersunk)
         executionLabels(out, *r, recess, separator);
-    out.labels[5] = num(countersunk ? *r->f : r->k);
+    labels[L::HeadHeight] = num(countersunk ? *r->f : r->k);
     if (countersunk)
-        out.labels[8] = num(r->k) + u"max"_s;
-    out.labels[7] = L->text;
+        labels[L::CountersunkHeight] = num(r->k) + u"max"_s;
+    labels[L::Length] = length->text;
 
     const double b = in.options.extendedThread ? *r->bExt : r->b;
-    const double plainLength = countersunk ? L->value - r->k : L->value;
+    const double plainLength = countersunk ? length->value - r->k : length->value;
     const bool threadStopsShort = b < plainLength - kResidue;
     out.threadLabelShown = threadStopsShort;
     if (threadStopsShort)
-        out.labels[kThreadLabel] = num(b);
+        labels[L::ThreadLength] = num(b);
     else
         out.drawing = (recess ? u"И4(%1)"_s : u"И3(%1)"_s).arg(int(in.standard));
 
@@ -276,21 +343,21 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
     if (in.options.finePitch) {
         P = screwFinePitch(in.diameter);
         if (!P) {
-            out.labels[3].clear();
+            labels[L::Thread].clear();
             return finished(out, ScrewFailure::NoPitch);
         }
-        out.labels[3] += kPitchSign + num(*P);
+        labels[L::Thread] += kPitchSign + num(*P);
     }
-    out.designation = designation((recess ? u"2"_s : QString()) + out.labels[3], out.labels[7], in.standard);
+    out.designation = designation((recess ? u"2"_s : QString()) + labels[L::Thread], labels[L::Length], in.standard);
     if (countersunk)
         return finished(out, ScrewFailure::None);
     if (!P)
         return finished(out, ScrewFailure::NoPitch);
 
-    const double threaded = threadStopsShort ? b : L->value;
+    const double threaded = threadStopsShort ? b : length->value;
     return finished(out, writeMass(out, in.count, in.material, [&](double N, double density) {
         const double head = kPi * r->D * r->D * r->D / 12;
-        const double shank = kPi * d * d * (L->value - threaded) / 4;
+        const double shank = kPi * d * d * (length->value - threaded) / 4;
         const double threadedPart = kPi * (d - *P) * (d - *P) * threaded / 4;
         const double slot = r->D * r->nMin * r->tMin;
         return (head + shank + threadedPart - slot) * N * density / 1e6;
@@ -321,9 +388,10 @@ ScrewOutcome computeSlottedSetScrew(const ScrewInput& in)
     std::optional<SetScrewSize> size;
     if (r) {
         const bool flatPoint = in.standard == ScrewStandard::Gost1477;
-        size = SetScrewSize {{r->lMin, flatPoint ? r->lMaxFlat : r->lMax}, range(r->nMin, u" - "_s, r->nMax),
-            flatPoint ? u"ф"_s + num(r->dpMin) + u" - ф"_s + num(r->dpMax) : u"ф"_s + num(r->dtMax) + u" max"_s,
-            range(r->tMin, u" - "_s, r->tMax), {}, {}, core};
+        size = SetScrewSize {.bounds = {r->lMin, flatPoint ? r->lMaxFlat : r->lMax},
+            .drive = range(r->nMin, u" - "_s, r->nMax),
+            .point = flatPoint ? u"ф"_s + num(r->dpMin) + u" - ф"_s + num(r->dpMax) : u"ф"_s + num(r->dtMax) + u" max"_s,
+            .driveDepth = range(r->tMin, u" - "_s, r->tMax), .acrossFlats = {}, .dogPoint = {}, .volume = core};
     }
     return setScrew(in, ScrewProcedure::SlottedSetScrew, size);
 }
@@ -334,9 +402,11 @@ ScrewOutcome computeSlottedDogPointScrew(const ScrewInput& in)
     std::optional<SetScrewSize> size;
     if (r) {
         // The core stops where the dog point of diameter dp min begins.
-        size = SetScrewSize {{r->lMin, r->lMax}, range(r->nMin, u" - "_s, r->nMax),
-            u"ф"_s + num(r->dpMin) + u" -  ф"_s + num(r->dpMax), range(r->tMin, u" - "_s, r->tMax),
-            range(r->zMin, u" - "_s, r->zMax), {}, [z = r->zMin, dp = r->dpMin](double d, double P, double L) {
+        size = SetScrewSize {.bounds = {r->lMin, r->lMax}, .drive = range(r->nMin, u" - "_s, r->nMax),
+            .point = u"ф"_s + num(r->dpMin) + u" -  ф"_s + num(r->dpMax),
+            .driveDepth = range(r->tMin, u" - "_s, r->tMax), .acrossFlats = {},
+            .dogPoint = range(r->zMin, u" - "_s, r->zMax),
+            .volume = [z = r->zMin, dp = r->dpMin](double d, double P, double L) {
                 return core(d, P, L - z) + kPi * dp * dp / 4 * z / 1e6;
             }};
     }

@@ -211,9 +211,31 @@ std::optional<ScrewStandard> screwStandardAt(int place)
 std::optional<ScrewExecution> screwExecutionAt(int place)
 {
     constexpr ScrewExecution kExecutions[] = {ScrewExecution::Slotted, ScrewExecution::CrossRecess};
-    if (place < 0 || place >= int(std::size(kExecutions)))
-        return std::nullopt;
-    return kExecutions[place];
+    return entryAt(kExecutions, place);
+}
+
+const QStringList& screwPitches()
+{
+    static const QStringList pitches = {u"крупный"_s, u"мелкий"_s};
+    return pitches;
+}
+
+const QStringList& screwThreadLengths()
+{
+    static const QStringList lengths = {u"нормальная"_s, u"удлиненная"_s};
+    return lengths;
+}
+
+std::optional<ScrewPitch> screwPitchAt(int place)
+{
+    constexpr ScrewPitch kPitches[] = {ScrewPitch::Coarse, ScrewPitch::Fine};
+    return entryAt(kPitches, place);
+}
+
+std::optional<ScrewThreadLength> screwThreadLengthAt(int place)
+{
+    constexpr ScrewThreadLength kLengths[] = {ScrewThreadLength::Normal, ScrewThreadLength::Extended};
+    return entryAt(kLengths, place);
 }
 
 const QStringList& screwMaterials()

@@ -70,6 +70,15 @@ const ScrewStandardInfo& screwStandard(ScrewStandard standard);
 // execution at a place of the execution list ("1", "2"); none outside them.
 std::optional<ScrewStandard> screwStandardAt(int place);
 std::optional<ScrewExecution> screwExecutionAt(int place);
+// The pitch list ("крупный", "мелкий") and the thread length list
+// ("нормальная", "удлиненная") in list order, and the entry of a position of
+// each; none outside the entries.
+enum class ScrewPitch { Coarse, Fine };
+enum class ScrewThreadLength { Normal, Extended };
+const QStringList& screwPitches();
+const QStringList& screwThreadLengths();
+std::optional<ScrewPitch> screwPitchAt(int place);
+std::optional<ScrewThreadLength> screwThreadLengthAt(int place);
 
 // The materials of the material list in list order (densities: fastenerDensity).
 const QStringList& screwMaterials();

@@ -111,8 +111,8 @@ void ScrewsWindow::fillLists()
         standards << standard.listText;
     refillCombo(m_ui->standardList, standards);
     refillCombo(m_ui->executionList, { u"1"_s, u"2"_s });
-    refillCombo(m_ui->pitchList, { u"крупный"_s, u"мелкий"_s });
-    refillCombo(m_ui->threadLengthList, { u"нормальная"_s, u"удлиненная"_s });
+    refillCombo(m_ui->pitchList, screwPitches());
+    refillCombo(m_ui->threadLengthList, screwThreadLengths());
     refillCombo(m_ui->materialList, screwMaterials());
 }
 
@@ -188,8 +188,8 @@ ScrewOptions ScrewsWindow::options() const
     ScrewOptions chosen;
     // An execution list on no entry counts as its first entry, as when hidden.
     chosen.execution = screwExecutionAt(m_ui->executionList->currentIndex()).value_or(ScrewExecution::Slotted);
-    chosen.finePitch = m_ui->pitchList->currentIndex() == 1;
-    chosen.extendedThread = m_ui->threadLengthList->currentIndex() == 1;
+    chosen.finePitch = screwPitchAt(m_ui->pitchList->currentIndex()) == ScrewPitch::Fine;
+    chosen.extendedThread = screwThreadLengthAt(m_ui->threadLengthList->currentIndex()) == ScrewThreadLength::Extended;
     return chosen;
 }
 

@@ -4,6 +4,7 @@
 #include "common/keyed_rows.h"
 #include "fasteners/thread_exit/thread_exit_tables.h"
 
+#include <iterator>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -41,9 +42,21 @@ const QStringList& threadExitSides()
     return sides;
 }
 
+std::optional<ThreadExitSide> threadExitSideAt(int place)
+{
+    constexpr ThreadExitSide kSides[] = { ThreadExitSide::External, ThreadExitSide::Internal };
+    return entryAt(kSides, place);
+}
+
+std::optional<ThreadExitGroove> threadExitGrooveAt(int place)
+{
+    constexpr ThreadExitGroove kGrooves[] = { ThreadExitGroove::Normal, ThreadExitGroove::Narrow };
+    return entryAt(kGrooves, place);
+}
+
 QStringList threadExitRunOuts(int side)
 {
-    if (side == 0)
+    if (threadExitSideAt(side) == ThreadExitSide::External)
         return { u"нормальный"_s, u"короткий"_s };
     return { u"нормальный"_s, u"короткий"_s, u"длинный"_s };
 }
@@ -63,7 +76,8 @@ const QStringList& threadExitGrooves()
 ThreadExitOutcome computeThreadExit(const ThreadExitInput& in)
 {
     ThreadExitOutcome out;
-    if (in.side == 0) {
+    const std::optional<ThreadExitSide> side = threadExitSideAt(in.side);
+    if (side == ThreadExitSide::External) {
         const ExternalExitRow* row = findKeyed(kExternalExits, &ExternalExitRow::pitch, in.pitch);
         const std::optional<double> pitch = parseNumber(in.pitch, u',');
         if (!row || !pitch)
@@ -71,7 +85,7 @@ ThreadExitOutcome computeThreadExit(const ThreadExitInput& in)
         const double P = *pitch;
         out.runOut = option(in.runOut, { row->runOutNormal, row->runOutShort }, kMax);
         const double undercuts[] = { 3 * P, P + P, 4 * P };
-        if (in.undercut >= 0 && in.undercut <= 2)
+        if (in.undercut >= 0 && in.undercut < int(std::size(undercuts)))
             out.undercut = formatNumber(undercuts[in.undercut]) + kMax;
         out.grooveDiameter = u"d - "_s + shown(row->grooveDepth, QString());
         out.widthMin = shown(row->widthMin, kMin);
@@ -79,7 +93,7 @@ ThreadExitOutcome computeThreadExit(const ThreadExitInput& in)
         out.radius = u"R"_s + shown(row->radius, QString());
         return out;
     }
-    if (in.side != 1)
+    if (side != ThreadExitSide::Internal)
         return out;
     const InternalExitRow* row = findKeyed(kInternalExits, &InternalExitRow::pitch, in.pitch);
     if (!row)
@@ -90,7 +104,7 @@ ThreadExitOutcome computeThreadExit(const ThreadExitInput& in)
     out.widthMax = option(in.groove, { row->widthMaxNormal, row->widthMaxNarrow }, kMax);
     // A maximum the standard's row does not give soundly is shown as
     // unknown.
-    if (in.groove == 1 && QStringView(row->widthMaxNarrow).isEmpty())
+    if (threadExitGrooveAt(in.groove) == ThreadExitGroove::Narrow && QStringView(row->widthMaxNarrow).isEmpty())
         out.widthMax = u"-"_s;
     out.grooveDiameter = u"d + "_s + shown(row->grooveRise, QString());
     out.radius = u"R"_s + shown(row->radius, QString());

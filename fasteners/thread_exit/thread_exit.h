@@ -7,11 +7,26 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+// The sides and grooves, in the order of their lists' entries.
+enum class ThreadExitSide {
+    External, // "наружная"
+    Internal, // "внутренняя"
+};
+enum class ThreadExitGroove {
+    Normal, // "нормальная"
+    Narrow, // "узкая"
+};
 
 // The pitches, as the list holds them ("0,2" … "6").
 QStringList threadExitPitches();
 const QStringList& threadExitSides();
-// The run-out lengths a side offers: two outside, three inside.
+// The side and the groove of a list's position; none outside the entries.
+std::optional<ThreadExitSide> threadExitSideAt(int place);
+std::optional<ThreadExitGroove> threadExitGrooveAt(int place);
+// The run-out lengths the side at a position offers: two outside, three
+// inside and with no side chosen.
 QStringList threadExitRunOuts(int side);
 const QStringList& threadExitUndercuts();
 const QStringList& threadExitGrooves();

@@ -44,7 +44,10 @@ void ThreadExitWindow::load()
     centerOnScreen(this);
 }
 
-bool ThreadExitWindow::external() const { return chosenEntry(m_ui->sideList) == 0; }
+bool ThreadExitWindow::external() const
+{
+    return threadExitSideAt(chosenEntry(m_ui->sideList)) == ThreadExitSide::External;
+}
 
 void ThreadExitWindow::showSide()
 {
@@ -54,7 +57,10 @@ void ThreadExitWindow::showSide()
     m_ui->grooveLabel->setVisible(!external());
 }
 
-void ThreadExitWindow::refillRunOuts() { refillCombo(m_ui->runOutList, threadExitRunOuts(external() ? 0 : 1)); }
+void ThreadExitWindow::refillRunOuts()
+{
+    refillCombo(m_ui->runOutList, threadExitRunOuts(chosenEntry(m_ui->sideList)));
+}
 
 void ThreadExitWindow::compute()
 {

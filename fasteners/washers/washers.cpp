@@ -72,6 +72,11 @@ QStringList typeList(std::span<const WasherType> types)
 
 QStringList springTypes() { return typeList(kSpringTypes); }
 QStringList multiTabTypes() { return typeList(std::span(kSpringTypes).first(2)); }
+// The position of a type's entry in a type list; -1 where the list lacks it.
+int typePlace(const QStringList& types, WasherType type)
+{
+    return int(types.indexOf(QString::fromUtf16(kTypeNames[std::size_t(type)])));
+}
 
 // The entry of a list the choice shows at its position.
 std::optional<WasherExecution> executionAt(const WashersChoice& c)
@@ -260,7 +265,7 @@ WashersChoice washersOpening()
     c.sizeCaption = u"Диаметр стержня"_s;
     c.classes = { kClassA, kClassC };
     c.types = springTypes();
-    c.type = 1;
+    c.type = typePlace(c.types, WasherType::Normal);
     c.grades = washerGradeList(WasherStandard::Plain);
     return refillSizes(c);
 }
@@ -274,7 +279,7 @@ WashersChoice chooseWasherStandard(const WashersChoice& before, WasherStandard s
     // Spring and multi-tab washers start from the normal type and execution "1".
     if (standard == WasherStandard::Spring || standard == WasherStandard::MultiTab) {
         c.types = standard == WasherStandard::Spring ? springTypes() : multiTabTypes();
-        c.type = 1;
+        c.type = typePlace(c.types, WasherType::Normal);
         c.execution = 0;
     }
     if (hasClassList(standard))

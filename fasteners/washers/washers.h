@@ -46,7 +46,7 @@ struct WashersChoice {
     int accuracy = 0;
     bool classShown = true; // the list and its caption
     QStringList types;
-    int type = 1;
+    int type = -1; // the normal type's from washersOpening on
     bool typeShown = false; // the list and its caption
     QStringList grades;
     int grade = 0;
