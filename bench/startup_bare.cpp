@@ -2,7 +2,9 @@
 // Qt Widgets only, as an empty Qt program would: "bare" an empty window of
 // the main window's size, "label" the same with one line of text (which
 // pays for the font database like every window that shows text). Prints
-// "shown <resident KiB>" at the first paint and ends.
+// "shown <resident KiB>" at the first paint and ends; with a second argument
+// "stay" it stays open until it is ended, for bench/startup-xvfb.sh, which
+// watches for the window on the display and measures the memory itself.
 #include "bench/first_paint.h"
 
 #include <QApplication>
@@ -18,7 +20,8 @@ int main(int argc, char** argv)
     if (argc > 1 && qstrcmp(argv[1], "label") == 0)
         (new QLabel(u"0"_s, &w))->move(10, 10);
     FirstPaint watcher;
-    w.installEventFilter(&watcher);
+    if (argc < 3 || qstrcmp(argv[2], "stay") != 0)
+        w.installEventFilter(&watcher);
     w.show();
     w.update();
     return app.exec();

@@ -67,6 +67,7 @@ function(larben_unity_batches target batch_size)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   list(SORT sources)
   set(topics "")
+  set(groups "")
   foreach(src IN LISTS sources)
     set(topic ${ARG_NAME})
     if(ARG_BY_TOPIC)
@@ -92,6 +93,12 @@ function(larben_unity_batches target batch_size)
       math(EXPR index "${index} + 1")
       set(group ${topic}_${batch})
       set_source_files_properties(${src} PROPERTIES UNITY_GROUP ${group})
+      if(NOT group IN_LIST groups)
+        list(APPEND groups ${group})
+        set(members_${group} "")
+      endif()
+      file(RELATIVE_PATH member ${PROJECT_SOURCE_DIR} ${src})
+      list(APPEND members_${group} ${member})
       # The batch is compiled in place of its sources: it depends on what
       # they depend on beyond their includes.
       get_source_file_property(depends ${src} OBJECT_DEPENDS)
@@ -102,6 +109,27 @@ function(larben_unity_batches target batch_size)
       endif()
     endforeach()
   endforeach()
+  # Each unit's object (as the build's .ninja_log names it) and its files,
+  # for merged-units.txt (larben_write_merged_units).
+  file(RELATIVE_PATH unity_dir ${CMAKE_BINARY_DIR} ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/Unity)
+  foreach(group IN LISTS groups)
+    list(JOIN members_${group} "\n    " members)
+    set_property(GLOBAL APPEND_STRING PROPERTY LARBEN_MERGED_UNITS
+      "${unity_dir}/unity_${group}_cxx.cxx.o\n    ${members}\n")
+  endforeach()
+endfunction()
+
+# Writes merged-units.txt in the build folder: every merged unit's object,
+# each followed by the files it compiles together, so that a unit's cost or
+# a clash of file-local names can be traced to its files. Called once every
+# target is declared.
+function(larben_write_merged_units)
+  get_property(units GLOBAL PROPERTY LARBEN_MERGED_UNITS)
+  if(NOT units)
+    set(units "none: the sources compile one by one (LARBEN_UNITY is OFF)\n")
+  endif()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/merged-units.txt
+    CONTENT "# The merged units of this build, each unit's object and below it its files.\n${units}" @ONLY)
 endfunction()
 
 function(larben_subject name)

@@ -35,7 +35,11 @@
             a check against no entry, `< 0` or `== -1`, is no choice);
   pictures  no product code gives a picture a size in pixels written out:
             no QSize of number literals (QSize(24, 24), a constant
-            `QSize kSize(208, 156)` or `QSize kSize{ 46, 38 }`), and no icon
+            `QSize kSize(208, 156)`, `QSize kSize{ 46, 38 }` or
+            `QSize kSize = { 46, 38 }`), no pair of number literals in
+            braces given to a function that takes a size (the tree's,
+            found by their declarations, and Qt's: `setKeyPicture(key,
+            name, { 22, 22 })`), and no icon
             size set past setKeyPicture (common/ui/form_ui.h). A picture is
             drawn at its box's size or at a size in twips (twSize), so that
             where only the font grows it grows with its box;
@@ -415,26 +419,85 @@ def check_solvers(files):
 # A size of pixels written out: a QSize built of number literals, in a call
 # or a declaration, with parentheses or braces.
 PIXEL_SIZE = re.compile(r'\bQSizeF?\s*(?:\w+\s*)?[({]\s*-?\d[\d.]*\s*,\s*-?\d[\d.]*\s*[)}]')
+# A size of pixels assigned in braces: `QSize kSize = { 46, 38 }`.
+PIXEL_SIZE_ASSIGNED = re.compile(r'\bQSizeF?\s+\w+\s*=\s*\{\s*-?\d[\d.]*\s*,\s*-?\d[\d.]*\s*\}')
+# A size of pixels in braces given to a function that takes a size:
+# `setKeyPicture(key, name, { 22, 22 })`, `picture(name, { 194, 180 })`.
+BRACED_PAIR = re.compile(r'\{\s*-?\d[\d.]*\s*,\s*-?\d[\d.]*\s*\}')
+# Qt's functions that take the size of a picture or a control.
+QT_SIZE_TAKERS = {'setIconSize', 'setFixedSize', 'resize', 'setMinimumSize', 'setMaximumSize', 'setBaseSize',
+                  'setSizeIncrement', 'scaled', 'pixmap', 'QPixmap', 'QImage', 'setGridSize', 'setSize'}
+# A declaration whose parameters take a size: `QPixmap picture(const
+# QString& resource, QSize size)`.
+SIZE_PARAMETER = re.compile(r'\b(\w+)\s*\(([^();{}]*\bQSizeF?\b[^();{}]*)\)')
 # An icon's size set by hand, past setKeyPicture.
 ICON_SIZE = re.compile(r'\bsetIconSize\s*\(')
 # The helper that sets icon sizes (setKeyPicture).
 PICTURE_HELPERS = 'common/ui/form_ui.cpp'
 
 
-def check_pictures(files):
-    findings = []
+def size_takers(files):
+    """The functions of the tree and of Qt that take a size."""
+    names = set(QT_SIZE_TAKERS)
     for path in files:
         if not path.endswith(SOURCE_ENDINGS) or path.split('/')[0] in ('tests', 'bench', 'fuzz', 'tools'):
             continue
         with open(os.path.join(TOP, path), encoding='utf-8') as f:
             text = code_only(f.read())
-        patterns = [(PIXEL_SIZE, 'a picture size in pixels written out (a box\'s size or twSize)')]
+        names.update(m.group(1) for m in SIZE_PARAMETER.finditer(text))
+    return names
+
+
+def arguments(text, start):
+    """The top-level arguments of the call whose parenthesis opens at start,
+    each as (offset, text)."""
+    depth = 0
+    begin = start + 1
+    found = []
+    for i in range(start, len(text)):
+        c = text[i]
+        if c in '([{':
+            depth += 1
+        elif c in ')]}':
+            depth -= 1
+            if depth == 0:
+                found.append((begin, text[begin:i]))
+                return found
+        elif c == ',' and depth == 1:
+            found.append((begin, text[begin:i]))
+            begin = i + 1
+    return found
+
+
+def braced_sizes(text, takers):
+    """Each size of pixels in braces given to a function that takes a size,
+    as (offset, text)."""
+    call = re.compile(r'\b(' + '|'.join(sorted(map(re.escape, takers))) + r')\s*\(')
+    found = []
+    for m in call.finditer(text):
+        for offset, argument in arguments(text, m.end() - 1):
+            if BRACED_PAIR.fullmatch(argument.strip()):
+                found.append((offset, f'{m.group(1)}(… {argument.strip()} …)'))
+    return found
+
+
+def check_pictures(files):
+    findings = []
+    takers = size_takers(files)
+    pixels = 'a picture size in pixels written out (a box\'s size or twSize)'
+    for path in files:
+        if not path.endswith(SOURCE_ENDINGS) or path.split('/')[0] in ('tests', 'bench', 'fuzz', 'tools'):
+            continue
+        with open(os.path.join(TOP, path), encoding='utf-8') as f:
+            text = code_only(f.read())
+        patterns = [(PIXEL_SIZE, pixels), (PIXEL_SIZE_ASSIGNED, pixels)]
         if path != PICTURE_HELPERS:
             patterns.append((ICON_SIZE, 'an icon size set past setKeyPicture'))
-        for pattern, what in patterns:
-            for m in pattern.finditer(text):
-                line = text.count('\n', 0, m.start()) + 1
-                findings.append(f'{path}:{line}: {what}: {m.group(0)}')
+        found = [(m.start(), what, m.group(0)) for pattern, what in patterns for m in pattern.finditer(text)]
+        found += [(offset, pixels, call) for offset, call in braced_sizes(text, takers)]
+        for offset, what, shown in sorted(found):
+            line = text.count('\n', 0, offset) + 1
+            findings.append(f'{path}:{line}: {what}: {shown}')
     return findings
 
 

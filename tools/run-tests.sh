@@ -40,8 +40,11 @@ phase() {
 # What the build compiled (build-asan/.ninja_log: the steps this build ran,
 # each with its wall time) and what the tests took (CTest's lines): the
 # number of compiled units and the ten longest of each, so that a change
-# that doubles either shows in its own output.
+# that doubles either shows in its own output. A merged unit is followed by
+# the files it compiles together (build-asan/merged-units.txt, which the
+# configure step writes with every unit's files).
 ninja_log=build-asan/.ninja_log
+merged_units=build-asan/merged-units.txt
 log_start=0
 build_costs() {
   [ -f "$ninja_log" ] || return 0
@@ -55,12 +58,25 @@ build_costs() {
       n = 0; total = 0
       for (u in ms) { n++; total += ms[u] }
       printf "compiled units: %d (%.1f s of compiling, summed)\n", n, total / 1000
-      print "ten longest units (wall seconds):"
+      print "ten longest units (wall seconds; a merged unit with its files, all units in merged-units.txt):"
       fflush()
       sort = "sort -rn | head -n 10"
       for (u in ms) printf "%10.1f  %s\n", ms[u] / 1000, u | sort
       close(sort)
-    }'
+    }' | awk -v units="$merged_units" '
+    BEGIN {
+      while ((getline line < units) > 0) {
+        if (line ~ /^#/)
+          continue
+        if (line ~ /^ /) {
+          sub(/^ +/, "", line)
+          files[unit] = files[unit] (files[unit] == "" ? "" : ", ") line
+        } else
+          unit = line
+      }
+    }
+    { print }
+    $2 in files { printf "%12s= %s\n", "", files[$2] }'
 }
 test_costs() {
   [ -s "$log" ] || return 0

@@ -46,18 +46,47 @@ const QList<std::pair<QString, QString>> kTypedOverResults = {
 // What the forms declare, by the windows that differ from the rest, so that
 // a declaration deleted from a form fails a check rather than leaving the
 // window's row of a check with nothing to try. Every other window has one
-// "Выход" key, at least one result box that sends to register X, and no box
-// that sends an angle.
+// "Выход" key, one result box that sends to register X, and no box that
+// sends an angle.
 const QStringList kWithoutExitKey = { chain_controls::kWindow, angle_tolerances_controls::kWindow,
     general_tolerances_controls::kWindow, form_position_tolerances_controls::kWindow, turned_part_controls::kWindow };
-const QStringList kWithoutResultsToX = { designation_examples_controls::kWindow, bolt_length_controls::kWindow,
-    screw_length_controls::kWindow, stud_length_controls::kWindow, tapers_controls::kWindow,
-    roughness_controls::kWindow, angle_tolerances_controls::kWindow, general_tolerances_controls::kWindow,
-    form_position_tolerances_controls::kWindow, operation_roughness_controls::kWindow, screws_controls::kWindow,
-    nails_controls::kWindow, meshes_controls::kWindow, instrument_metric_controls::kWindow,
-    buttress_thread_controls::kWindow, round_thread_controls::kWindow, valve_thread_controls::kWindow,
-    run_outs_controls::kWindow, thread_exit_controls::kWindow, corner_cutting_controls::kWindow,
-    electrode_consumption_controls::kWindow };
+// The number of result boxes that send to register X, where it is not one.
+const QMap<QString, qsizetype> kResultsToX = {
+    { designation_examples_controls::kWindow, 0 },
+    { bolt_length_controls::kWindow, 0 },
+    { screw_length_controls::kWindow, 0 },
+    { stud_length_controls::kWindow, 0 },
+    { tapers_controls::kWindow, 0 },
+    { roughness_controls::kWindow, 0 },
+    { angle_tolerances_controls::kWindow, 0 },
+    { general_tolerances_controls::kWindow, 0 },
+    { form_position_tolerances_controls::kWindow, 0 },
+    { operation_roughness_controls::kWindow, 0 },
+    { screws_controls::kWindow, 0 },
+    { nails_controls::kWindow, 0 },
+    { meshes_controls::kWindow, 0 },
+    { instrument_metric_controls::kWindow, 0 },
+    { buttress_thread_controls::kWindow, 0 },
+    { round_thread_controls::kWindow, 0 },
+    { valve_thread_controls::kWindow, 0 },
+    { run_outs_controls::kWindow, 0 },
+    { thread_exit_controls::kWindow, 0 },
+    { corner_cutting_controls::kWindow, 0 },
+    { electrode_consumption_controls::kWindow, 0 },
+    { ibeams_controls::kWindow, 2 },
+    { bent_channels_controls::kWindow, 2 },
+    { bent_angles_controls::kWindow, 2 },
+    { chain_controls::kWindow, 3 },
+    { sheet_blank_controls::kWindow, 2 },
+    { spring_blank_controls::kWindow, 3 },
+    { part_mass_controls::kWindow, 2 },
+    { prism_controls::kWindow, 5 },
+    { turned_part_controls::kWindow, 2 },
+    { cut_cylinder_controls::kWindow, 5 },
+    { figures_controls::kWindow, 2 },
+    { solids_controls::kWindow, 15 },
+    { pipe_joints_controls::kWindow, 4 },
+};
 const QStringList kWithAnglesToX = { tapers_controls::kWindow };
 
 // Keys tried on every text box besides those it declares.
@@ -204,7 +233,9 @@ private slots:
 
     // Each window's form declares its "Выход" key, its result boxes that
     // send to register X and its boxes that send an angle, as the lists
-    // above say: one key or none, some boxes or none.
+    // above say: one key or none, as many result boxes as the window has,
+    // some angle boxes or none; and every box the window makes send its
+    // text to register X is one the form declares, hidden or shown.
     void formsDeclareTheirFacts_data() { addWindowRows(); }
 
     void formsDeclareTheirFacts()
@@ -212,8 +243,13 @@ private slots:
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         QCOMPARE(declared(w, "exitKey").size(), kWithoutExitKey.contains(window) ? 0 : 1);
-        QCOMPARE(resultsOf(w).isEmpty(), kWithoutResultsToX.contains(window));
+        const QStringList results = resultsOf(w);
+        QCOMPARE(results.size(), kResultsToX.value(window, 1));
         QCOMPARE(anglesOf(w).isEmpty(), !kWithAnglesToX.contains(window));
+        for (const QLineEdit* box : w->findChildren<QLineEdit*>()) {
+            if (box->property("sendsToX").toBool())
+                QVERIFY2(results.contains(box->objectName()), qPrintable(box->objectName()));
+        }
     }
 
     void exitKeyClosesTheWindow_data() { addWindowRows(); }

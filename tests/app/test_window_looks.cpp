@@ -709,7 +709,8 @@ QHash<const QWidget*, QStringList> shownListEntries(QWidget* w)
 // sketch and the dimension labels over it grow together where only the font
 // grows; a picture a pixel or two off its box (a frame's rounding) counts as
 // of its size. The pictures meant a few pixels smaller or larger than their
-// boxes are listed, each with why; they stay within an eighth of their box's
+// boxes (and the keys whose picture is meant smaller than the key) are
+// listed, each with why; they stay within an eighth of their box's
 // size each way, so that they too grow with it (a picture left at its 96-DPI
 // size is a fifth smaller than its box at 120 DPI).
 namespace pictures {
@@ -759,6 +760,10 @@ const QList<MeantSmaller>& meantSmaller()
         { u"raschet_bolt"_s, u"Изображение3"_s, u"a joint's picture stays inside the frame the chosen joint "
             "takes, so it keeps its place as the choice moves"_s },
         { u"raschet_bolt"_s, u"Изображение4"_s, u"as Изображение3, the other joint"_s },
+        { turned_part_controls::kWindow, turned_part_controls::given_names::addRowButton,
+            u"the key's plus is drawn at two thirds of its square key"_s },
+        { turned_part_controls::kWindow, turned_part_controls::given_names::removeRowButton,
+            u"as the add key's plus, the minus"_s },
     };
     return table;
 }
@@ -793,6 +798,40 @@ QStringList notOfTheirBoxes(QWidget* w, const QString& window, const QString& af
                          .arg(box.width())
                          .arg(box.height())
                          .arg(after);
+    }
+    return found;
+}
+
+// Every key's picture fills its key, less the key's frame, on the side it
+// fills best (a key wider than high keeps its square picture at its height),
+// so that it grows with its key where only the font grows: a picture of a
+// size written out in pixels stays small in a key a fifth larger at 120 DPI
+// and falls below the share. The keys whose picture is meant smaller are
+// listed with the pictures meant smaller (meantSmaller), at a smaller share.
+constexpr double kKeyShare = 0.75;
+constexpr double kListedKeyShare = 0.6;
+
+// The keys of the window whose picture is not within its key or fills less
+// of it than its share, each with both sizes.
+QStringList keyPicturesNotFillingTheirKeys(QWidget* w, const QString& window)
+{
+    QStringList found;
+    for (QAbstractButton* key : w->findChildren<QAbstractButton*>()) {
+        // Qt's own keys (a menu bar's extension arrow) take the style's icons.
+        if (key->window() != w || key->icon().isNull() || key->objectName().startsWith(u"qt_"_s))
+            continue;
+        const QSize icon = key->iconSize();
+        const QSize box = key->size();
+        const QString name = looks::namedControl(key)->objectName();
+        const bool listed = isMeantSmaller(window, name);
+        const double filled = std::max(double(icon.width()) / box.width(), double(icon.height()) / box.height());
+        const bool within = icon.width() <= box.width() && icon.height() <= box.height();
+        if (!within || filled < (listed ? kListedKeyShare : kKeyShare))
+            found << u"%1 %2: picture %3x%4 on a key of %5x%6"_s.arg(window, name)
+                         .arg(icon.width())
+                         .arg(icon.height())
+                         .arg(box.width())
+                         .arg(box.height());
     }
     return found;
 }
@@ -1013,6 +1052,18 @@ private slots:
         if (computeOnce(w))
             found += pictures::notOfTheirBoxes(w, window, u"computed"_s);
         found = pictures::firstOfEach(found);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    }
+
+    // Every key's picture fills its key, at every font DPI as at 96.
+    void keyPicturesFillTheirKeys_data() { addEveryWindowRows(); }
+
+    void keyPicturesFillTheirKeys()
+    {
+        QFETCH(QString, window);
+        QWidget* w = testing_support::open(window);
+        QCoreApplication::processEvents();
+        const QStringList found = pictures::keyPicturesNotFillingTheirKeys(w, window);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
