@@ -10,6 +10,7 @@
 #include "fasteners/nuts/nuts_readers.h"
 #include "fasteners/pins/cotter_pins_readers.h"
 #include "fasteners/pins/pins_readers.h"
+#include "fasteners/rings/retaining_rings_readers.h"
 #include "fasteners/rivets/semi_tubular_rivets_readers.h"
 #include "fasteners/rivets/solid_rivets_readers.h"
 #include "fasteners/rivets/tubular_rivets_readers.h"
@@ -942,6 +943,37 @@ private slots:
                 failures << where + u": "_s + messages.join(u" | "_s);
         }
         QVERIFY2(failures.isEmpty(), qPrintable(u"«%1»: "_s.arg(text) + failures.join(u'\n')));
+    }
+
+    // The states beyond a window's opening are found by trying its picks:
+    // they include those that show the lists a pick shows, each hidden as
+    // the window opens (the variant list of rings for bores, the groove
+    // list of an internal thread, a screw's execution list, which a
+    // standard and then a diameter from 8 mm show).
+    void statesBeyondOpeningShowWhatPicksShow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("rings for bores: the variant list")
+            << retaining_rings_controls::kWindow << retaining_rings_controls::given_names::variant;
+        QTest::newRow("an internal thread: the groove list") << thread_exit_controls::kWindow << thread_exit::grooveList;
+        QTest::newRow("a screw of two executions: the execution list") << screws_controls::kWindow << screws::executionList;
+    }
+
+    void statesBeyondOpeningShowWhatPicksShow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QVERIFY(!window_states::shownControls(testing_support::open(window)).contains(control));
+        testing_support::closeAllWindows();
+        QStringList showing;
+        for (const window_states::State& state : window_states::statesBeyondOpening(window)) {
+            if (window_states::shownControls(window_states::open(state)).contains(control))
+                showing << state.name();
+            testing_support::closeAllWindows();
+        }
+        testing_support::takeMessages();
+        QVERIFY2(!showing.isEmpty(), "no state found shows it");
     }
 
     // Enter on a list's text that is no entry changes nothing: the list
