@@ -155,8 +155,10 @@ void chooseNamedEntry(QComboBox* box, QLineEdit* edit, int entry, const std::fun
     showEntryText(box, edit, entry);
     chosen();
     // Steps that refilled the list, wrote its text or took the focus away
-    // leave it as they made it.
-    if (edit->text() != entryText || box->currentIndex() != entry || !edit->hasFocus())
+    // leave it as they made it. (The window's focus, which an inactive
+    // window keeps too.)
+    const QWidget* focus = box->window()->focusWidget();
+    if (edit->text() != entryText || box->currentIndex() != entry || (focus != box && focus != edit))
         return;
     const QSignalBlocker blockBox(box);
     const QSignalBlocker blockEdit(edit);
