@@ -30,6 +30,10 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QListWidget>
 #include <QMap>
@@ -37,6 +41,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QSet>
 
 #include <functional>
@@ -268,8 +273,10 @@ inline QList<State> revealingPicks(const QString& window)
             shownBy |= shows;
         }
     };
+    // The picks are taken one after another in the one window (opened
+    // again only where one closed it): what each state shows is checked
+    // from a fresh opening below.
     for (const QStringList& picks : controls) {
-        w = openAfresh();
         for (const QString& pick : picks) {
             if (!w->isVisible() || existingWindow(window) != w)
                 w = openAfresh();
@@ -316,18 +323,45 @@ inline QList<State> revealingPicks(const QString& window)
 }
 
 // The states a pick shows, over every window but the solids and the plane
-// figures; read once for the program.
+// figures; found once for each build of the test program, whose test
+// classes each run on their own: the first keeps them beside the program
+// (one line a state, its window and steps apart by tabs, after a line
+// naming the build) and the others read them there.
 inline const QList<State>& revealingPicks()
 {
     static const QList<State> picks = [] {
-        setPrintDialogHook([](QPrinter&) { return false; });
+        const QFileInfo program(QCoreApplication::applicationFilePath());
+        const QString build = u"%1 %2 %3"_s.arg(program.fileName())
+                                  .arg(program.size())
+                                  .arg(program.lastModified().toMSecsSinceEpoch());
+        const QString kept = program.absolutePath() + u"/"_s + program.fileName() + u".states"_s;
         QList<State> all;
+        if (QFile file(kept); file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+            if (!lines.isEmpty() && lines.takeFirst() == build) {
+                for (const QString& line : lines) {
+                    QStringList parts = line.split(u'\t');
+                    const QString window = parts.takeFirst();
+                    all.append({ window, parts });
+                }
+                return all;
+            }
+        }
+        setPrintDialogHook([](QPrinter&) { return false; });
         for (const QString& window : window_readers::everyWindow()) {
             if (window != solids_controls::kWindow && window != figures_controls::kWindow)
                 all << revealingPicks(window);
         }
         setPrintDialogHook({});
         testing_support::takeMessages();
+        QSaveFile file(kept);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            QStringList lines { build };
+            for (const State& state : all)
+                lines << (QStringList { state.window } + state.reach).join(u'\t');
+            file.write((lines.join(u'\n') + u'\n').toUtf8());
+            file.commit();
+        }
         return all;
     }();
     return picks;
