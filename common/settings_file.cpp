@@ -162,14 +162,14 @@ std::optional<QString> SettingsFile::readTaggedText(qint64 position)
     return kept->value;
 }
 
-std::optional<QString> SettingsFile::readKeptValue(qint64 position)
+std::optional<KeptValue> SettingsFile::readKeptValue(qint64 position)
 {
     const std::optional<TaggedText> kept = readTagged(position);
     if (!kept)
         return std::nullopt;
     if (kept->after == QString(kAsTypedMark))
-        return kept->value;
-    return numberTextInLocale(kept->value);
+        return KeptValue { kept->value, true };
+    return KeptValue { numberTextInLocale(kept->value) };
 }
 
 void SettingsFile::writeTaggedText(qint64 position, const QString& value)
@@ -177,11 +177,13 @@ void SettingsFile::writeTaggedText(qint64 position, const QString& value)
     writeTagged(position, value, QString());
 }
 
-void SettingsFile::writeKeptValue(qint64 position, const QString& value)
+void SettingsFile::writeKeptValue(qint64 position, const KeptValue& value)
 {
     // Only a text the reading would turn into a number carries the mark.
-    const bool asTyped = !parseNumber(value) && numberTextInLocale(value) != value;
-    writeTagged(position, value, asTyped ? QString(kAsTypedMark) : QString());
+    const QString& text = value.text;
+    const bool refusedHere = !parseNumber(text) && numberTextInLocale(text) != text;
+    const bool asTyped = refusedHere || (value.refused && parseNumber(text));
+    writeTagged(position, text, asTyped ? QString(kAsTypedMark) : QString());
 }
 
 std::optional<qint16> SettingsFile::readTaggedInt16(qint64 position)

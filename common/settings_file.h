@@ -32,6 +32,15 @@ inline constexpr qint64 MainWidth = 1001;
 inline constexpr qint64 LineCalcWidth = 1701;
 } // namespace SettingsPos
 
+// A value a window keeps as the user typed it. `refused` marks a text that
+// read as no number where it was typed but would with the other separator
+// ("1.500" typed under a comma locale): the window refuses it again under
+// any locale until the user edits it, and keeps the mark while it stands.
+struct KeptValue {
+    QString text;
+    bool refused = false;
+};
+
 class SettingsFile {
 public:
     // The file in the program's folder, or in the folder set for tests.
@@ -48,18 +57,20 @@ public:
     // A tagged text as a window shows it again: a number kept under either
     // separator comes back in the locale of the day ("2,5" kept under a comma
     // locale reads "2.5" under a point one); any other text as it was kept,
-    // and so is a text kept as typed (writeKeptValue), which did not read as
-    // a number where it was kept ("1.500" kept under a comma locale).
-    static std::optional<QString> readKeptValue(qint64 position);
+    // and so does a text kept refused (writeKeptValue), which did not read
+    // as a number where it was kept ("1.500" kept under a comma locale), and
+    // it comes back refused.
+    static std::optional<KeptValue> readKeptValue(qint64 position);
     // Values longer than the record's slot are cut to fit it.
     static void writeTaggedText(qint64 position, const QString& value);
     // A value a window keeps, as typed: a text that reads as no number in the
     // locale of the day, but would with the other separator, is marked to
-    // come back as it stands. The mark is one
+    // come back as it stands, refused; so is a text that came back refused
+    // and was left as it stood, under any locale. The mark is one
     // byte after the value that the record's length counts and its prefix
     // does not, so every reader of the tagged text reads the value alone;
     // such a value is cut one character shorter than writeTaggedText cuts.
-    static void writeKeptValue(qint64 position, const QString& value);
+    static void writeKeptValue(qint64 position, const KeptValue& value);
 
     static std::optional<qint16> readTaggedInt16(qint64 position);
     static void writeTaggedInt16(qint64 position, qint16 value);

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -118,12 +119,122 @@ bool textIsEntry(const QComboBox* box)
     return namedEntry(box) >= 0;
 }
 
+namespace {
+
+// Puts the text of the list's entry in place of the edit's text (the same
+// entry but for blanks at its ends) as one edit of the box's own: Ctrl+Z
+// takes it back as it takes back the user's. Nothing is reported.
+void showEntryText(QComboBox* box, QLineEdit* edit, int entry)
+{
+    const QSignalBlocker blockBox(box);
+    const QSignalBlocker blockEdit(edit);
+    edit->selectAll();
+    edit->insert(box->itemText(entry));
+    // The box already reads as the entry, so choosing it keeps its text
+    // and its undo history.
+    box->setCurrentIndex(entry);
+}
+
+// Runs the steps of choosing the entry the user's edit named. While they
+// run, the list's text reads as the entry itself, whatever blanks the user
+// left at its ends, so that every step of the window, the lists it refills,
+// the captions and designations it writes, get the entry; then the text
+// comes back as the user left it, its cursor and undo history with it.
+void chooseNamedEntry(QComboBox* box, QLineEdit* edit, int entry, const std::function<void()>& chosen)
+{
+    const QString typed = edit->text();
+    const QString entryText = box->itemText(entry);
+    if (typed == entryText) {
+        if (entry != box->currentIndex()) {
+            const QSignalBlocker blocker(box);
+            box->setCurrentIndex(entry);
+        }
+        chosen();
+        return;
+    }
+    const int cursor = edit->cursorPosition();
+    showEntryText(box, edit, entry);
+    chosen();
+    // Steps that refilled the list, wrote its text or took the focus away
+    // leave it as they made it. (The window's focus, which an inactive
+    // window keeps too.)
+    const QWidget* focus = box->window()->focusWidget();
+    if (edit->text() != entryText || box->currentIndex() != entry || (focus != box && focus != edit))
+        return;
+    const QSignalBlocker blockBox(box);
+    const QSignalBlocker blockEdit(edit);
+    edit->undo();
+    edit->setCursorPosition(cursor);
+}
+
+// The property that marks a list whose edits choose entries.
+const char* const kChoosesByText = "choosesByText";
+
+// Once the user leaves a list box whose text names its current entry but
+// for blanks at its ends, the box shows the entry, so that what a window's
+// steps read later, in any step, is the entry: when the focus goes elsewhere
+// (not to the box's own popup or a context menu) and when a click lands
+// outside the box on a control that takes no focus (a picture).
+class EntryTextOnLeaving : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+                showEntryOf(boxOf(watched));
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            auto* pressed = qobject_cast<QWidget*>(watched);
+            QComboBox* box = boxOf(QApplication::focusWidget());
+            if (pressed && box && pressed->window()->windowType() != Qt::Popup && pressed != box
+                && !box->isAncestorOf(pressed))
+                showEntryOf(box);
+        }
+        return false;
+    }
+
+private:
+    // The list whose edits choose entries that the object is, or is the
+    // text of (the box holds the focus for its text), or null.
+    static QComboBox* boxOf(QObject* object)
+    {
+        auto* box = qobject_cast<QComboBox*>(object);
+        if (!box) {
+            auto* edit = qobject_cast<QLineEdit*>(object);
+            box = edit ? qobject_cast<QComboBox*>(edit->parentWidget()) : nullptr;
+            if (box && box->lineEdit() != edit)
+                box = nullptr;
+        }
+        return box && box->lineEdit() && box->property(kChoosesByText).toBool() ? box : nullptr;
+    }
+
+    static void showEntryOf(QComboBox* box)
+    {
+        if (!box)
+            return;
+        QLineEdit* edit = box->lineEdit();
+        const int entry = box->currentIndex();
+        if (entry >= 0 && edit->text() != box->itemText(entry) && entryOf(box, edit->text()) == entry)
+            showEntryText(box, edit, entry);
+    }
+};
+
+} // namespace
+
 void onListTextEdited(QComboBox* box, QObject* context, std::function<void()> chosen,
                       std::function<void()> leftEntries)
 {
     QLineEdit* edit = box->lineEdit();
     if (!edit)
         return;
+    static EntryTextOnLeaving* leaving = nullptr;
+    if (!leaving && qApp) {
+        leaving = new EntryTextOnLeaving(qApp);
+        qApp->installEventFilter(leaving);
+    }
+    box->setProperty(kChoosesByText, true);
     QObject::connect(edit, &QLineEdit::textEdited, context,
                      [box, edit, chosen = std::move(chosen), leftEntries = std::move(leftEntries)](const QString& text) {
                          const int entry = entryOf(box, text);
@@ -135,17 +246,7 @@ void onListTextEdited(QComboBox* box, QObject* context, std::function<void()> ch
                              leftEntries();
                              return;
                          }
-                         if (entry != box->currentIndex()) {
-                             // The text stays as the user left it.
-                             const QSignalBlocker blocker(box);
-                             const int cursor = edit->cursorPosition();
-                             box->setCurrentIndex(entry);
-                             if (box->currentText() != text) {
-                                 box->setEditText(text);
-                                 edit->setCursorPosition(cursor);
-                             }
-                         }
-                         chosen();
+                         chooseNamedEntry(box, edit, entry, chosen);
                      });
 }
 

@@ -37,10 +37,14 @@ bool textIsEntry(const QComboBox* box);
 // Typing into an editable drop-down list. After each edit by the user (a
 // character typed or deleted, a paste) a text that is one of the entries
 // counts as choosing that entry: it becomes the current one and `chosen`
-// runs, as on a pick from the list. Any other text runs `leftEntries`, which
-// empties the results the list feeds, as a SilentRun (common/ui/messages_ui.h):
-// no message, whatever the other boxes hold, and the focus stays in the
-// list. Texts set by code run neither.
+// runs, as on a pick from the list. A text that names the entry but for
+// blanks at its ends reads as the entry itself while `chosen` runs (every
+// currentText() the window's steps read is the entry's) and comes back as
+// typed afterwards; once the user leaves the box it shows the entry, as one
+// edit that Ctrl+Z in the box takes back. Any other text runs `leftEntries`,
+// which empties the results the list feeds, as a SilentRun
+// (common/ui/messages_ui.h): no message, whatever the other boxes hold, and
+// the focus stays in the list. Texts set by code run neither.
 void onListTextEdited(QComboBox* box, QObject* context, std::function<void()> chosen,
                       std::function<void()> leftEntries);
 

@@ -138,7 +138,11 @@ void PrismWindow::connectControls()
     connect(m_ui->givenValue, &QLineEdit::textChanged, this, &PrismWindow::compute);
     // A pick and a typed edit compute once each; a typed text that is no
     // material and no density only empties the mass.
-    onChoice(m_ui->materialList, this, [this] { takeDensity(); }, [this] { takeDensity(); });
+    const auto materialChanged = [this] {
+        m_materialRefused = false;
+        takeDensity();
+    };
+    onChoice(m_ui->materialList, this, materialChanged, materialChanged);
     // Decimals shortened with Backspace: the results follow what is shown.
     onChoice(m_ui->decimalsList, this, [this] { compute(); }, [this] { compute(); });
     onChoice({ m_ui->massFromHeightOption, m_ui->heightFromMassOption }, this,
@@ -224,7 +228,7 @@ void PrismWindow::showBase(const PrismBase& base)
 void PrismWindow::takeDensity()
 {
     const QString text = m_ui->materialList->currentText();
-    m_density = densityOf(text);
+    m_density = m_materialRefused ? std::nullopt : densityOf(text);
     if (m_density && *m_density < 0)
         m_density.reset();
     if (!m_density)
@@ -251,7 +255,7 @@ void PrismWindow::compute()
     PrismInput input;
     input.prism = m_prism;
     input.heightFromMass = m_ui->heightFromMassOption->isChecked();
-    input.value = m_ui->givenValue->text();
+    input.value = givenValue();
     input.perimeter = m_perimeter;
     input.area = m_area;
     input.density = m_density;
@@ -264,28 +268,38 @@ void PrismWindow::compute()
     }
 }
 
+QString PrismWindow::givenValue() const
+{
+    // Undoing the user's edits back to the kept text refuses it again.
+    return m_valueRefused && !m_ui->givenValue->isModified() ? QString() : m_ui->givenValue->text();
+}
+
 // The records are read in their order; the first that cannot be read ends
 // the reading, keeping what was set before it.
 void PrismWindow::readSettings()
 {
     // A number kept under the other separator shows in the locale of the day.
-    const std::optional<QString> value = SettingsFile::readKeptValue(SettingsPos::PrismHeight);
+    const std::optional<KeptValue> value = SettingsFile::readKeptValue(SettingsPos::PrismHeight);
     if (!value)
         return;
-    m_ui->givenValue->setText(*value);
+    m_valueRefused = value->refused;
+    m_ui->givenValue->setText(value->text);
     const std::optional<qint16> keep = SettingsFile::readTaggedInt16(SettingsPos::PrismKeep);
     if (!keep)
         return;
     m_ui->keepValues->setChecked(*keep != 0);
-    const std::optional<QString> material = SettingsFile::readKeptValue(SettingsPos::PrismMaterial);
+    const std::optional<KeptValue> material = SettingsFile::readKeptValue(SettingsPos::PrismMaterial);
     if (!material)
         return;
     // A material that is thrown away below never shows a message on opening.
-    fillSilently(m_ui->materialList, [this, &material] { m_ui->materialList->setEditText(*material); });
+    m_materialRefused = material->refused;
+    fillSilently(m_ui->materialList, [this, &material] { m_ui->materialList->setEditText(material->text); });
     m_readThrough = true;
     m_ui->keptHiddenText->clear();
     if (!m_ui->keepValues->isChecked()) {
+        m_materialRefused = false;
         fillSilently(m_ui->materialList, [this] { m_ui->materialList->setCurrentIndex(int(materialNames().indexOf(kSteel))); });
+        m_valueRefused = false;
         m_ui->givenValue->clear();
     } else if (SettingsFile::readTaggedInt16(SettingsPos::PrismMode) == qint16(1)) {
         // The kept value is a mass: it is read as one again.
@@ -297,10 +311,11 @@ void PrismWindow::readSettings()
 
 void PrismWindow::writeSettings()
 {
-    SettingsFile::writeKeptValue(SettingsPos::PrismHeight, m_ui->givenValue->text());
+    const QString value = m_ui->givenValue->text();
+    SettingsFile::writeKeptValue(SettingsPos::PrismHeight, { value, givenValue() != value });
     SettingsFile::writeTaggedInt16(SettingsPos::PrismKeep, m_ui->keepValues->isChecked() ? 1 : 0);
     SettingsFile::writeTaggedInt16(SettingsPos::PrismMode, m_ui->heightFromMassOption->isChecked() ? 1 : 0);
-    SettingsFile::writeKeptValue(SettingsPos::PrismMaterial, m_ui->materialList->currentText());
+    SettingsFile::writeKeptValue(SettingsPos::PrismMaterial, { m_ui->materialList->currentText(), m_materialRefused });
     // The record holds "Текст2" after an opening that stopped before the
     // material record, nothing after one that read it.
     SettingsFile::writeRawText(SettingsPos::PrismHidden, m_readThrough ? QString() : u"Текст2"_s);

@@ -48,6 +48,9 @@ private:
     // density is told of, but not while the user edits it: it then only
     // empties the mass).
     void takeDensity();
+    // The given value as the computation reads it: none while it is a kept
+    // text that was refused where it was typed and the user has not edited.
+    QString givenValue() const;
 
     std::unique_ptr<Ui::PrismWindow> m_ui;
     std::array<QLineEdit*, 5> m_results {};
@@ -60,4 +63,8 @@ private:
     // The opening read the settings through to the material; the form's
     // hidden box then shows no text.
     bool m_readThrough = false;
+    // The kept value and material came back refused (SettingsFile::KeptValue):
+    // they stay refused under any locale until the user edits them.
+    bool m_valueRefused = false;
+    bool m_materialRefused = false;
 };

@@ -153,43 +153,79 @@ private slots:
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
     }
 
-    // A kept value the prism refused (a height written with the other
-    // locale's separator, no result) comes back as it was typed, under
-    // either locale, never as another number; reopened under the locale it
-    // was refused in, it is refused again: the window shows what it showed.
+    // A kept text the prism refused (a height or a density written with the
+    // other locale's separator: nothing computed from it) comes back as it
+    // was typed and is refused again under either locale, never read as
+    // another number: the window shows what it showed and says what it says
+    // when reopened where it was refused, and it stays refused when the
+    // window is closed again under the other locale and reopened.
     void refusedKeptValueComesBackAsTyped_data()
     {
         QTest::addColumn<QLocale>("keptUnder");
+        QTest::addColumn<bool>("density");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QLocale>("reopenedUnder");
-        QTest::newRow("1.500 refused under the comma, reopened under it") << kComma << u"1.500"_s << kComma;
-        QTest::newRow("1.500 refused under the comma, reopened under the point") << kComma << u"1.500"_s << kPoint;
-        QTest::newRow("1,500 refused under the point, reopened under it") << kPoint << u"1,500"_s << kPoint;
-        QTest::newRow("1,500 refused under the point, reopened under the comma") << kPoint << u"1,500"_s << kComma;
+        for (const bool density : { false, true }) {
+            const QString what = density ? u"density "_s : u"height "_s;
+            QTest::newRow(qPrintable(what + u"1.500 refused under the comma, reopened under it"_s))
+                << kComma << density << u"1.500"_s << kComma;
+            QTest::newRow(qPrintable(what + u"1.500 refused under the comma, reopened under the point"_s))
+                << kComma << density << u"1.500"_s << kPoint;
+            QTest::newRow(qPrintable(what + u"1,500 refused under the point, reopened under it"_s))
+                << kPoint << density << u"1,500"_s << kPoint;
+            QTest::newRow(qPrintable(what + u"1,500 refused under the point, reopened under the comma"_s))
+                << kPoint << density << u"1,500"_s << kComma;
+        }
     }
     void refusedKeptValueComesBackAsTyped()
     {
         QFETCH(QLocale, keptUnder);
+        QFETCH(bool, density);
         QFETCH(QString, typed);
         QFETCH(QLocale, reopenedUnder);
         QLocale::setDefault(keptUnder);
         QWidget* w = openOnSquare();
         click(keepValues(w));
-        testing_support::pasteText(givenValue(w), typed);
+        if (density) {
+            testing_support::pasteText(givenValue(w), u"2"_s);
+            testing_support::pasteText(materialList(w)->lineEdit(), typed);
+        } else {
+            testing_support::pasteText(givenValue(w), typed);
+        }
         const QStringList kept = prismShown(w);
-        QCOMPARE(kept.front(), typed);
-        // Refused: nothing computed from it.
-        QCOMPARE(kept.mid(3), QStringList(5, QString()));
+        QCOMPARE(kept.at(density ? 1 : 0), typed);
+        // Refused: nothing computed from it (the height gives no result, the
+        // density no mass).
+        if (density) {
+            QVERIFY(!kept.at(3).isEmpty());
+            QCOMPARE(kept.last(), QString());
+        } else {
+            QCOMPARE(kept.mid(3), QStringList(5, QString()));
+        }
         click(exitButton(w));
         testing_support::closeAllWindows();
         testing_support::takeMessages();
 
+        // The messages shown, each by its first line (the input message
+        // names the separator of the day on its second).
+        const auto firstLines = [] {
+            QStringList lines;
+            for (const QString& text : testing_support::takeMessageTexts())
+                lines << text.section(u'\n', 0, 0);
+            return lines;
+        };
+        // Where it was refused: as it was, and what the opening says.
+        QCOMPARE(reopenPrism(), kept);
+        const QStringList told = firstLines();
+        testing_support::closeAllWindows();
+
+        // Under the other locale, and once more after closing under it.
         QLocale::setDefault(reopenedUnder);
-        const QStringList reopened = reopenPrism();
-        QCOMPARE(reopened.front(), typed);
-        if (reopenedUnder == keptUnder)
-            QCOMPARE(reopened, kept);
-        testing_support::takeMessages();
+        for (int opening = 0; opening < 2; ++opening) {
+            QCOMPARE(reopenPrism(), kept);
+            QCOMPARE(firstLines(), told);
+            testing_support::closeAllWindows();
+        }
     }
 };
 

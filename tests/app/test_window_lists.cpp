@@ -10,6 +10,7 @@
 #include "fasteners/nuts/nuts_readers.h"
 #include "fasteners/pins/cotter_pins_readers.h"
 #include "fasteners/pins/pins_readers.h"
+#include "fasteners/rings/retaining_rings_readers.h"
 #include "fasteners/rivets/semi_tubular_rivets_readers.h"
 #include "fasteners/rivets/solid_rivets_readers.h"
 #include "fasteners/rivets/tubular_rivets_readers.h"
@@ -35,6 +36,8 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
 
 using namespace Qt::StringLiterals;
 
@@ -482,6 +485,23 @@ public:
             pickOthers();
         pressComputeKey();
     }
+    // The list's entry at `index` picked from its opened list, the
+    // window's other choices made again where it started them over; no
+    // compute key.
+    void pick(int index)
+    {
+        testing_support::pickEntry(m_box, index);
+        if (!picksAgain())
+            pickOthers();
+    }
+    // The same with `text` pasted over the list's text in place of the pick.
+    void pasteOver(const QString& text)
+    {
+        m_box->setFocus();
+        testing_support::pasteText(m_box->lineEdit(), text);
+        if (!picksAgain())
+            pickOthers();
+    }
     // The window's compute key pressed, where it computes on one; the
     // messages it shows are left to the caller.
     void compute()
@@ -750,6 +770,40 @@ QMap<QString, QString> captionsOf(const QWidget* window, const QWidget* list)
         shown.insert(c->objectName(), c->isVisibleTo(window) ? text : QString());
     }
     return shown;
+}
+
+// Everything a user sees of the window (snapshot()), with the entries of
+// each of its lists, the picture each of its labels shows and the tooltip
+// of each control.
+QStringList lookOf(const QWidget* window)
+{
+    QStringList seen = snapshot(window);
+    // Qt's own parts of a scrolling window follow its layout, not its lists.
+    seen.removeIf([](const QString& line) { return line.startsWith(u"qt_"_s); });
+    for (const QWidget* c : window->findChildren<QWidget*>()) {
+        const QString name = c->objectName();
+        if (name.isEmpty() || name.startsWith(u"qt_"_s))
+            continue;
+        if (!c->toolTip().isEmpty())
+            seen << name + u" tooltip "_s + c->toolTip();
+        if (auto* list = qobject_cast<const QComboBox*>(c))
+            seen << name + u" entries "_s + testing_support::entries(list).join(u'|');
+        else if (auto* list = qobject_cast<const QListWidget*>(c)) {
+            QStringList entries;
+            for (int i = 0; i < list->count(); ++i)
+                entries << list->item(i)->text();
+            seen << name + u" entries "_s + entries.join(u'|');
+        }
+        if (auto* label = qobject_cast<const QLabel*>(c); label && !label->pixmap().isNull()) {
+            const QImage image = label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+            size_t hash = 0;
+            for (int y = 0; y < image.height(); ++y)
+                hash = qHashBits(image.constScanLine(y), size_t(image.width()) * 4, hash);
+            seen << name + u" picture %1"_s.arg(hash);
+        }
+    }
+    seen.sort();
+    return seen;
 }
 
 // Captions that change with a list's choice but name other controls, which
@@ -1183,6 +1237,116 @@ private slots:
                 failures << where + u": "_s + messages.join(u" | "_s);
         }
         QVERIFY2(failures.isEmpty(), qPrintable(u"«%1»: "_s.arg(text) + failures.join(u'\n')));
+    }
+
+    // The states beyond a window's opening are found by trying its picks:
+    // they include those that show the lists a pick shows, each hidden as
+    // the window opens (the variant list of rings for bores, the groove
+    // list of an internal thread, a screw's execution list, which a
+    // standard and then a diameter from 8 mm show).
+    void statesBeyondOpeningShowWhatPicksShow_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("rings for bores: the variant list")
+            << retaining_rings_controls::kWindow << retaining_rings_controls::given_names::variant;
+        QTest::newRow("an internal thread: the groove list") << thread_exit_controls::kWindow << thread_exit::grooveList;
+        QTest::newRow("a screw of two executions: the execution list") << screws_controls::kWindow << screws::executionList;
+    }
+
+    void statesBeyondOpeningShowWhatPicksShow()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QVERIFY(!window_states::shownControls(testing_support::open(window)).contains(control));
+        testing_support::closeAllWindows();
+        QStringList showing;
+        for (const window_states::State& state : window_states::statesBeyondOpening(window)) {
+            if (window_states::shownControls(window_states::open(state)).contains(control))
+                showing << state.name();
+            testing_support::closeAllWindows();
+        }
+        testing_support::takeMessages();
+        QVERIFY2(!showing.isEmpty(), "no state found shows it");
+    }
+
+    // A list's text that is an entry but for a blank added at one end reads
+    // as that entry in every step of the window: pasted over the list's
+    // text after another entry was chosen, it gives every list, caption,
+    // picture and result that the entry picked from the opened list gives,
+    // while the box holds the text as pasted (its own text aside), once the
+    // user leaves the box (Tab), and when the window computes again.
+    void listTextWithAnEndBlankReadsAsItsEntry_data() { addEditableListRows(); }
+
+    void listTextWithAnEndBlankReadsAsItsEntry()
+    {
+        const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
+        if (!trial)
+            return;
+        QComboBox* box = trial->box();
+        QWidget* w = trial->window();
+        const int entry = trial->entry();
+        const QString text = box->itemText(entry);
+        if (text.trimmed().isEmpty())
+            QSKIP("the list's entry is blank");
+        // Another entry to come from: the next that reads otherwise.
+        int other = entry;
+        for (int i = 1; i < box->count() && other == entry; ++i) {
+            if (box->itemText((entry + i) % box->count()).trimmed() != text.trimmed())
+                other = (entry + i) % box->count();
+        }
+        const auto withoutTheBox = [box](QStringList look) {
+            look.removeIf([box](const QString& line) { return line.startsWith(box->objectName() + u' '); });
+            return look;
+        };
+        trial->choose(other);
+        trial->pick(entry);
+        const QStringList picked = lookOf(w);
+        trial->compute();
+        testing_support::takeMessages();
+        const QStringList computed = lookOf(w);
+
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        // The entry's own text typed: a list whose typed text chooses at once.
+        trial->choose(other);
+        trial->pasteOver(text);
+        if (box->currentIndex() != entry)
+            QSKIP("a text typed into the list chooses no entry of it at once");
+        if (!changedLines(withoutTheBox(picked), withoutTheBox(lookOf(w))).isEmpty())
+            QSKIP("a text typed into the list waits for the user to finish it");
+        QStringList failures;
+        for (const QString& typed : { text + u' ', u' ' + text }) {
+            // A text that is itself another entry names that one.
+            if (testing_support::entries(box).contains(typed))
+                continue;
+            trial->choose(other);
+            trial->pasteOver(typed);
+            const QString as = u"«%1»"_s.arg(typed);
+            if (box->currentText() == typed) {
+                if (const QStringList changed = changedLines(withoutTheBox(picked), withoutTheBox(lookOf(w)));
+                    !changed.isEmpty())
+                    failures << as + u": "_s + changed.join(u"; "_s);
+            }
+            if (box->hasFocus() || (box->lineEdit() && box->lineEdit()->hasFocus()))
+                QTest::keyClick(keyTarget(box), Qt::Key_Tab);
+            if (const QStringList changed = changedLines(picked, lookOf(w)); !changed.isEmpty())
+                failures << as + u", the box left: "_s + changed.join(u"; "_s);
+            trial->compute();
+            testing_support::takeMessages();
+            if (const QStringList changed = changedLines(computed, lookOf(w)); !changed.isEmpty())
+                failures << as + u", computed again: "_s + changed.join(u"; "_s);
+            // What the user typed is not lost: Ctrl+Z in the box gives it
+            // back.
+            if (box->currentText() == text) {
+                box->setFocus();
+                QTest::keyClick(keyTarget(box), Qt::Key_Z, Qt::ControlModifier);
+                testing_support::takeMessages();
+                if (box->currentText() != typed)
+                    failures << as + u", Ctrl+Z: «%1»"_s.arg(box->currentText());
+            }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
 
     // Enter on a list's text that is no entry changes nothing: the list

@@ -3,9 +3,10 @@
 // and each state in which a pick, a picture clicked or a row added shows
 // controls the opening hides (each solid of the solids' menu, each figure of
 // the plane figures, a standard or kind that shows its own lists, a row of
-// the turned part). A check over the controls of every window goes over
-// these states, each reached as the user reaches it, and tries there the
-// controls the window's opening did not show.
+// the turned part), found by trying every pick of every window. A check over
+// the controls of every window goes over these states, each reached as the
+// user reaches it, and tries there the controls the window's opening did
+// not show.
 #include "fasteners/length/bolt_length_readers.h"
 #include "fasteners/length/screw_length_readers.h"
 #include "fasteners/length/stud_length_readers.h"
@@ -18,6 +19,9 @@
 #include "geometry/figures/figures_readers.h"
 #include "geometry/solids/solids_readers.h"
 #include "rolled/stock/balls_readers.h"
+#include "common/ui/clickable_label_ui.h"
+#include "common/ui/sketch_print_ui.h"
+#include "common/ui/topmost_ui.h"
 #include "tests/app/calculator/calculator_controls.h"
 #include "tests/geometry/figures/figures_driver.h"
 #include "tests/support/test_support.h"
@@ -26,10 +30,18 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
 #include <QSet>
 
 #include <functional>
@@ -145,40 +157,6 @@ inline const QList<State>& solidAndFigureChoices()
     return choices;
 }
 
-// The picks that show what a window hides as it opens, window by window:
-// each row the steps of one state.
-inline const QList<State>& revealingPicks()
-{
-    using calculator_controls::keyName;
-    static const QList<State> picks = {
-        // The main window: the keys of register Y with Y switched to, the
-        // exponent of X being typed.
-        { calculator_controls::kWindow, { keyName(u"switchRegister") } },
-        { calculator_controls::kWindow, { keyName(u"powerX") } },
-        // The count of balls from their mass: the mass box.
-        { balls_controls::kWindow, { balls_controls::given_names::countFromMass } },
-        // A bolt or stud with a nut: the nut's and its washer's lists.
-        { bolt_length_controls::kWindow, { bolt_length_controls::given_names::withNutChoice } },
-        { stud_length_controls::kWindow, { stud_length_controls::given_names::throughChoice } },
-        // A screw with its own washer: the washer's list.
-        { screw_length_controls::kWindow, { screw_length_controls::given_names::screwPicture_0 } },
-        // A screw of two executions from 8 mm: the execution's, pitch's
-        // and thread length's lists.
-        { screws_controls::kWindow,
-            { screws_controls::given_names::standardList + u"=17473-80"_s,
-                screws_controls::given_names::diameterList + u"=8"_s } },
-        { screws_controls::kWindow,
-            { screws_controls::given_names::standardList + u"=17474-80"_s,
-                screws_controls::given_names::diameterList + u"=10"_s } },
-        // The washers whose standards have a kind: its list.
-        { washers_controls::kWindow, { washers_controls::given_names::standardPicture_3 } },
-        { washers_controls::kWindow, { washers_controls::given_names::standardPicture_7 } },
-        // A row added to the turned part.
-        { turned_part_controls::kWindow, { turned_part_controls::given_names::addRowButton } },
-    };
-    return picks;
-}
-
 // The names of the controls a window shows as it opens.
 inline QSet<QString> shownControls(const QWidget* w)
 {
@@ -188,6 +166,205 @@ inline QSet<QString> shownControls(const QWidget* w)
             names << c->objectName();
     }
     return names;
+}
+
+// The picks a user can make in the window as it stands, control by control,
+// each a step of reach(): each entry of a drop-down list or list box on view
+// ("list=entry"; an entry that a list holds twice cannot be named), and
+// the name of each option, picture (a clickable label but the pin) and key
+// on view.
+inline QList<QStringList> picksIn(const QWidget* w)
+{
+    QList<QStringList> controls;
+    for (const QWidget* c : w->findChildren<QWidget*>()) {
+        const QString name = c->objectName();
+        if (name.isEmpty() || !c->isVisibleTo(w) || !c->isEnabledTo(w))
+            continue;
+        QStringList entries;
+        if (auto* box = qobject_cast<const QComboBox*>(c))
+            entries = testing_support::entries(box);
+        else if (auto* list = qobject_cast<const QListWidget*>(c))
+            entries = testing_support::entries(list);
+        else if (qobject_cast<const QRadioButton*>(c) || qobject_cast<const QPushButton*>(c)
+            || (qobject_cast<const ClickableLabel*>(c) && !dynamic_cast<const TopmostPin*>(c)))
+            controls.append({ name });
+        QStringList steps;
+        for (const QString& entry : entries) {
+            if (entries.count(entry) == 1)
+                steps << name + u'=' + entry;
+        }
+        steps.removeDuplicates();
+        if (!steps.isEmpty())
+            controls.append(steps);
+    }
+    return controls;
+}
+
+// The entries of each list on view, by name.
+inline QMap<QString, QStringList> listEntries(const QWidget* w)
+{
+    QMap<QString, QStringList> all;
+    for (const QWidget* c : w->findChildren<QWidget*>()) {
+        if (c->objectName().isEmpty() || !c->isVisibleTo(w))
+            continue;
+        if (auto* box = qobject_cast<const QComboBox*>(c))
+            all.insert(c->objectName(), testing_support::entries(box));
+        else if (auto* list = qobject_cast<const QListWidget*>(c))
+            all.insert(c->objectName(), testing_support::entries(list));
+    }
+    return all;
+}
+
+// True where the step can be taken in the window as it stands: its control
+// is on view and enabled, and a list holds the entry it names.
+inline bool canTakeStep(const QWidget* w, const QString& step)
+{
+    if (!canTake(w, { step }))
+        return false;
+    const qsizetype pick = step.indexOf(u'=');
+    if (pick < 0)
+        return true;
+    const QWidget* list = w->findChild<QWidget*>(step.left(pick));
+    const QString entry = step.mid(pick + 1);
+    if (auto* box = qobject_cast<const QComboBox*>(list))
+        return testing_support::entries(box).count(entry) == 1;
+    if (auto* items = qobject_cast<const QListWidget*>(list))
+        return testing_support::entries(items).count(entry) == 1;
+    return false;
+}
+
+// The states a pick shows that the window hides as it opens, found by
+// trying every pick of the window: each entry of each list, each option,
+// picture and key it shows as it opens (those that close the window or
+// print aside), and after each of them every entry of each list that the
+// pick filled with entries not seen in that list before or showed (a
+// standard whose own diameters show an execution's list from 8 mm). A state
+// is kept where it shows a control that neither the opening nor a state
+// kept before shows, as it does when reached again from the opening. The
+// solids and the plane figures, whose choices are their menu's leaves and
+// their thumbnails, are left to solidAndFigureChoices().
+inline QList<State> revealingPicks(const QString& window)
+{
+    const auto openAfresh = [&window] {
+        testing_support::closeAllWindows();
+        return testing_support::open(window);
+    };
+    QWidget* w = openAfresh();
+    const QSet<QString> opening = shownControls(w);
+    QHash<QString, QSet<QStringList>> entriesSeen;
+    const QMap<QString, QStringList> openingEntries = listEntries(w);
+    for (const auto& [list, entries] : openingEntries.asKeyValueRange())
+        entriesSeen[list] << entries;
+    const QList<QStringList> controls = picksIn(w);
+    QList<std::pair<QStringList, QSet<QString>>> found;
+    QSet<QString> shownBy;
+    // The pick taken in the window as it stands: the controls it shows
+    // that the opening and the picks found before do not.
+    const auto take = [&](const QStringList& steps) {
+        if (!w->isVisible() || existingWindow(window) != w || !canTakeStep(w, steps.back()))
+            return;
+        reach(w, steps.mid(steps.size() - 1));
+        testing_support::takeMessages();
+        if (QTest::currentTestFailed() || !w->isVisible() || existingWindow(window) != w)
+            return;
+        QSet<QString> shows = shownControls(w) - opening - shownBy;
+        if (!shows.isEmpty()) {
+            found.append({ steps, shows });
+            shownBy |= shows;
+        }
+    };
+    // The picks are taken one after another in the one window (opened
+    // again only where one closed it): what each state shows is checked
+    // from a fresh opening below.
+    for (const QStringList& picks : controls) {
+        for (const QString& pick : picks) {
+            if (!w->isVisible() || existingWindow(window) != w)
+                w = openAfresh();
+            take({ pick });
+            if (!w->isVisible() || existingWindow(window) != w)
+                continue;
+            // The lists the pick filled anew or showed: each of their
+            // entries after it.
+            const QMap<QString, QStringList> filled = listEntries(w);
+            for (const auto& [list, entries] : filled.asKeyValueRange()) {
+                if (pick.startsWith(list + u'=') || entriesSeen[list].contains(entries))
+                    continue;
+                entriesSeen[list] << entries;
+                for (const QStringList& next : picksIn(w)) {
+                    if (next.front().startsWith(list + u'=')) {
+                        for (const QString& entry : next)
+                            take({ pick, entry });
+                    }
+                }
+            }
+        }
+    }
+    // Each state again from the opening: what it shows there.
+    QList<State> states;
+    QSet<QString> kept;
+    for (const auto& [steps, shows] : found) {
+        w = openAfresh();
+        bool taken = true;
+        for (const QString& step : steps) {
+            taken = taken && w->isVisible() && canTakeStep(w, step);
+            if (taken)
+                reach(w, { step });
+        }
+        testing_support::takeMessages();
+        if (!taken || QTest::currentTestFailed() || !w->isVisible())
+            continue;
+        if (const QSet<QString> shown = shownControls(w) - opening - kept; !shown.isEmpty()) {
+            states.append({ window, steps });
+            kept |= shown;
+        }
+    }
+    testing_support::closeAllWindows();
+    return states;
+}
+
+// The states a pick shows, over every window but the solids and the plane
+// figures; found once for each build of the test program, whose test
+// classes each run on their own: the first keeps them beside the program
+// (one line a state, its window and steps apart by tabs, after a line
+// naming the build) and the others read them there.
+inline const QList<State>& revealingPicks()
+{
+    static const QList<State> picks = [] {
+        const QFileInfo program(QCoreApplication::applicationFilePath());
+        const QString build = u"%1 %2 %3"_s.arg(program.fileName())
+                                  .arg(program.size())
+                                  .arg(program.lastModified().toMSecsSinceEpoch());
+        const QString kept = program.absolutePath() + u"/"_s + program.fileName() + u".states"_s;
+        QList<State> all;
+        if (QFile file(kept); file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+            if (!lines.isEmpty() && lines.takeFirst() == build) {
+                for (const QString& line : lines) {
+                    QStringList parts = line.split(u'\t');
+                    const QString window = parts.takeFirst();
+                    all.append({ window, parts });
+                }
+                return all;
+            }
+        }
+        setPrintDialogHook([](QPrinter&) { return false; });
+        for (const QString& window : window_readers::everyWindow()) {
+            if (window != solids_controls::kWindow && window != figures_controls::kWindow)
+                all << revealingPicks(window);
+        }
+        setPrintDialogHook({});
+        testing_support::takeMessages();
+        QSaveFile file(kept);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            QStringList lines { build };
+            for (const State& state : all)
+                lines << (QStringList { state.window } + state.reach).join(u'\t');
+            file.write((lines.join(u'\n') + u'\n').toUtf8());
+            file.commit();
+        }
+        return all;
+    }();
+    return picks;
 }
 
 // Every state of every window beyond its opening (each solid and figure

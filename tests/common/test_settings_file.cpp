@@ -102,28 +102,29 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QLocale>("readUnder");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("refused");
         const QLocale comma(QLocale::Russian, QLocale::Russia);
         const QLocale point(QLocale::English, QLocale::UnitedStates);
         QTest::newRow("a number kept under the comma, read under the point")
-            << false << comma << u"1,500"_s << point << u"1.500"_s;
+            << false << comma << u"1,500"_s << point << u"1.500"_s << false;
         QTest::newRow("a number kept under the point, read under the comma")
-            << false << point << u"1.500"_s << comma << u"1,500"_s;
+            << false << point << u"1.500"_s << comma << u"1,500"_s << false;
         QTest::newRow("refused under the comma, read under the comma")
-            << false << comma << u"1.500"_s << comma << u"1.500"_s;
+            << false << comma << u"1.500"_s << comma << u"1.500"_s << true;
         QTest::newRow("refused under the comma, read under the point")
-            << false << comma << u"1.500"_s << point << u"1.500"_s;
+            << false << comma << u"1.500"_s << point << u"1.500"_s << true;
         QTest::newRow("refused under the point, read under the point")
-            << false << point << u"1,500"_s << point << u"1,500"_s;
+            << false << point << u"1,500"_s << point << u"1,500"_s << true;
         QTest::newRow("refused under the point, read under the comma")
-            << false << point << u"1,500"_s << comma << u"1,500"_s;
-        QTest::newRow("a word kept") << false << comma << u"Сталь"_s << point << u"Сталь"_s;
-        QTest::newRow("an empty value kept") << false << comma << QString() << point << QString();
+            << false << point << u"1,500"_s << comma << u"1,500"_s << true;
+        QTest::newRow("a word kept") << false << comma << u"Сталь"_s << point << u"Сталь"_s << false;
+        QTest::newRow("an empty value kept") << false << comma << QString() << point << QString() << false;
         QTest::newRow("refused, cut one shorter to keep its mark")
-            << false << comma << u"1."_s + QString(28, u'5') << comma << (u"1."_s + QString(28, u'5')).left(23);
+            << false << comma << u"1."_s + QString(28, u'5') << comma << (u"1."_s + QString(28, u'5')).left(23) << true;
         QTest::newRow("a record written before, under the comma")
-            << true << comma << u"1.500"_s << comma << u"1,500"_s;
+            << true << comma << u"1.500"_s << comma << u"1,500"_s << false;
         QTest::newRow("a record written before, under the point")
-            << true << comma << u"2,5"_s << point << u"2.5"_s;
+            << true << comma << u"2,5"_s << point << u"2.5"_s << false;
     }
     void keptValueComesBackAsItReadWhereItWasKept()
     {
@@ -132,6 +133,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QLocale, readUnder);
         QFETCH(QString, expected);
+        QFETCH(bool, refused);
         const QLocale before;
         const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
         SettingsFile::writeTaggedInt16(SettingsPos::PrismKeep, 1);
@@ -139,11 +141,33 @@ private slots:
         if (plainRecord)
             SettingsFile::writeTaggedText(SettingsPos::PrismHeight, value);
         else
-            SettingsFile::writeKeptValue(SettingsPos::PrismHeight, value);
+            SettingsFile::writeKeptValue(SettingsPos::PrismHeight, { value });
         QLocale::setDefault(readUnder);
-        QCOMPARE(SettingsFile::readKeptValue(SettingsPos::PrismHeight).value(), expected);
+        const KeptValue kept = SettingsFile::readKeptValue(SettingsPos::PrismHeight).value();
+        QCOMPARE(kept.text, expected);
+        QCOMPARE(kept.refused, refused);
         QCOMPARE(SettingsFile::readTaggedText(SettingsPos::PrismHeight).value(), value.left(expected.size()));
         QCOMPARE(SettingsFile::readTaggedInt16(SettingsPos::PrismKeep).value(), qint16(1));
+    }
+
+    // A text that came back refused and is kept again as it stood stays
+    // refused, also where the locale of the day reads it as a number; the
+    // same text kept as typed anew there is a number.
+    void refusedValueKeptAgainStaysRefused()
+    {
+        const QLocale before;
+        const auto restore = qScopeGuard([&before] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        SettingsFile::writeKeptValue(SettingsPos::PrismHeight, { u"1.500"_s });
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const KeptValue kept = SettingsFile::readKeptValue(SettingsPos::PrismHeight).value();
+        QVERIFY(kept.refused);
+        SettingsFile::writeKeptValue(SettingsPos::PrismHeight, kept);
+        const KeptValue again = SettingsFile::readKeptValue(SettingsPos::PrismHeight).value();
+        QCOMPARE(again.text, u"1.500"_s);
+        QVERIFY(again.refused);
+        SettingsFile::writeKeptValue(SettingsPos::PrismHeight, { kept.text });
+        QVERIFY(!SettingsFile::readKeptValue(SettingsPos::PrismHeight).value().refused);
     }
 
     void prefixOfTwoDigitsHasNoBlank()
