@@ -229,10 +229,13 @@ void onListTextEdited(QComboBox* box, QObject* context, std::function<void()> ch
     QLineEdit* edit = box->lineEdit();
     if (!edit)
         return;
-    static EntryTextOnLeaving* leaving = nullptr;
-    if (!leaving && qApp) {
-        leaving = new EntryTextOnLeaving(qApp);
-        qApp->installEventFilter(leaving);
+    // One filter for the application, whichever application object the
+    // process runs now.
+    static const QString filterName = u"entryTextOnLeaving"_s;
+    if (qApp && !qApp->findChild<QObject*>(filterName, Qt::FindDirectChildrenOnly)) {
+        auto* filter = new EntryTextOnLeaving(qApp);
+        filter->setObjectName(filterName);
+        qApp->installEventFilter(filter);
     }
     box->setProperty(kChoosesByText, true);
     QObject::connect(edit, &QLineEdit::textEdited, context,
