@@ -4,6 +4,9 @@ namespace {
 
 bool hasStandards(NutGroup group) { return group == NutGroup::Hex || group == NutGroup::Slotted; }
 
+// The standard at the list's position; none where the group has no list.
+std::optional<NutStandard> standardAt(const NutsChoice& c) { return nutStandardAt(c.group, c.standard); }
+
 // The execution at the list's position; none where the list shows none.
 std::optional<NutExecution> executionAt(const NutsChoice& c) { return nutExecutionNamed(c.executions.value(c.execution)); }
 
@@ -11,7 +14,7 @@ std::optional<NutExecution> executionAt(const NutsChoice& c) { return nutExecuti
 // from its first item.
 void refillDiameters(NutsChoice& c)
 {
-    c.diameters = nutDiameters(c.group, c.standard, nutListPitch(c.pitch), executionAt(c));
+    c.diameters = nutDiameters(c.group, standardAt(c), nutListPitch(c.pitch), executionAt(c));
     c.diameter = c.diameters.isEmpty() ? -1 : 0;
 }
 
@@ -19,7 +22,7 @@ void refillDiameters(NutsChoice& c)
 // (a hidden list keeps its items) with execution "1", and its diameters.
 void fillForStandard(NutsChoice& c)
 {
-    const NutExecutionList executions = nutExecutions(c.group, c.standard);
+    const NutExecutionList executions = nutExecutions(c.group, standardAt(c));
     if (!executions.items.isEmpty())
         c.executions = executions.items;
     c.executionShown = executions.shown;
@@ -41,8 +44,8 @@ void refillSlotted(NutsChoice& c)
 // list keeps the name shown.
 NutsChoice settled(NutsChoice c)
 {
-    c.sketch = nutSketch(c.group, c.standard, executionAt(c));
-    c.title = nutTitle(c.group, c.standard).value_or(c.title);
+    c.sketch = nutSketch(c.group, standardAt(c), executionAt(c));
+    c.title = nutTitle(c.group, standardAt(c)).value_or(c.title);
     return c;
 }
 
@@ -70,7 +73,7 @@ NutsChoice chooseNutGroup(const NutsChoice& before, NutGroup group)
     if (hasStandards(group)) {
         fillForStandard(c);
     } else {
-        const NutExecutionList executions = nutExecutions(group, c.standard);
+        const NutExecutionList executions = nutExecutions(group, standardAt(c));
         if (!executions.items.isEmpty()) {
             c.executions = executions.items;
             c.execution = 0;

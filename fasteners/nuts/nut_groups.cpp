@@ -34,34 +34,38 @@ const GroupRow& groupRow(NutGroup group) { return kGroups[std::size_t(group)]; }
 // the standard has the castle execution "2" shown in its list, and its
 // sizes below 8 with the coarse pitch.
 struct SlottedStandardRow {
+    NutStandard standard;
     const char16_t* text;
     const char16_t* title;
     bool executions;
     int smallSizes; // the last this many of "4", "5", "6"
 };
 constexpr SlottedStandardRow kSlotted[] = {
-    { u"2528-73", u"Гайки шестигранные прорезные с уменьшенным размером ''под ключ'' класса точности А", false, 0 },
-    { u"5918-73", u"Гайки шестигранные прорезные и корончатые класса точности В", true, 3 },
-    { u"5919-73", u"Гайки шестигранные прорезные и корончатые низкие класса точности В", true, 1 },
-    { u"5932-73", u"Гайки шестигранные прорезные и корончатые класса точности А", true, 3 },
-    { u"5933-73", u"Гайки шестигранные прорезные и корончатые низкие класса точности А", true, 1 },
-    { u"5935-73", u"Гайки шестигранные прорезные низкие с уменьшенным размером ''под ключ'' класса точности А", false,
-        0 },
+    { NutStandard::Slotted2528, u"2528-73",
+        u"Гайки шестигранные прорезные с уменьшенным размером ''под ключ'' класса точности А", false, 0 },
+    { NutStandard::Slotted5918, u"5918-73", u"Гайки шестигранные прорезные и корончатые класса точности В", true, 3 },
+    { NutStandard::Slotted5919, u"5919-73", u"Гайки шестигранные прорезные и корончатые низкие класса точности В", true,
+        1 },
+    { NutStandard::Slotted5932, u"5932-73", u"Гайки шестигранные прорезные и корончатые класса точности А", true, 3 },
+    { NutStandard::Slotted5933, u"5933-73", u"Гайки шестигранные прорезные и корончатые низкие класса точности А", true,
+        1 },
+    { NutStandard::Slotted5935, u"5935-73",
+        u"Гайки шестигранные прорезные низкие с уменьшенным размером ''под ключ'' класса точности А", false, 0 },
 };
 
 // Hexagon-nut standards with executions: the sketch of each execution
 // (none: no such execution). The other standards show sketch 0 and no list.
 struct HexExecutionRow {
-    const char16_t* text;
+    NutStandard standard;
     std::optional<int> sketches[3];
 };
 constexpr HexExecutionRow kHexExecutions[] = {
-    { u"5915-70", { 0, 1, 2 } },
-    { u"5916-70", { 0, 1, std::nullopt } },
-    { u"15523-70", { 0, 2, std::nullopt } },
-    { u"15524-70", { 0, 2, std::nullopt } },
-    { u"15525-70", { 0, 1, std::nullopt } },
-    { u"15526-70", { 0, 1, 3 } },
+    { NutStandard::Hex5915, { 0, 1, 2 } },
+    { NutStandard::Hex5916, { 0, 1, std::nullopt } },
+    { NutStandard::Hex15523, { 0, 2, std::nullopt } },
+    { NutStandard::Hex15524, { 0, 2, std::nullopt } },
+    { NutStandard::Hex15525, { 0, 1, std::nullopt } },
+    { NutStandard::Hex15526, { 0, 1, 3 } },
 };
 
 // Diameter lists, space-separated.
@@ -100,32 +104,40 @@ constexpr QPoint kPlaces[kNutGroups][kNutLabels] = {
 
 QStringList listOf(const char16_t* items) { return QString::fromUtf16(items).split(u' '); }
 
-const SlottedStandardRow* slottedAt(int standard)
+// The row of a standard among rows keyed by it; none for no standard and
+// for a standard of none of the rows.
+template <class Row> const Row* rowOf(std::span<const Row> rows, std::optional<NutStandard> standard)
 {
-    return standard >= 0 && standard < int(std::size(kSlotted)) ? &kSlotted[standard] : nullptr;
+    for (const Row& row : rows) {
+        if (row.standard == standard)
+            return &row;
+    }
+    return nullptr;
 }
 
-const HexExecutionRow* hexExecutionsOf(int standard)
+const SlottedStandardRow* slottedOf(std::optional<NutStandard> standard)
 {
-    const std::span<const HexNutStandard> standards = hexNutStandards();
-    if (standard < 0 || standard >= int(standards.size()))
-        return nullptr;
-    return findKeyed(kHexExecutions, &HexExecutionRow::text, QString::fromUtf16(standards[standard].text));
+    return rowOf(std::span<const SlottedStandardRow>(kSlotted), standard);
 }
 
-QStringList hexDiameters(int standard, NutPitch pitch)
+const HexExecutionRow* hexExecutionsOf(std::optional<NutStandard> standard)
+{
+    return rowOf(std::span<const HexExecutionRow>(kHexExecutions), standard);
+}
+
+QStringList hexDiameters(std::optional<NutStandard> standard, NutPitch pitch)
 {
     // The fine pitch from size 8 up: the sizes below have none.
-    const QStringList keys = hexNutKeys(standard);
+    const QStringList keys = standard ? hexNutKeys(*standard) : QStringList();
     return pitch == NutPitch::Fine ? keys.mid(keys.indexOf(u"8"_s)) : keys;
 }
 
-QStringList slottedDiameters(int standard, NutPitch pitch, std::optional<NutExecution> execution)
+QStringList slottedDiameters(std::optional<NutStandard> standard, NutPitch pitch, std::optional<NutExecution> execution)
 {
     const QStringList base = listOf(kSlottedBase);
     if (execution == NutExecution::Second)
         return base.mid(base.indexOf(u"12"_s)); // castle nuts, any standard and pitch
-    const SlottedStandardRow* row = slottedAt(standard);
+    const SlottedStandardRow* row = slottedOf(standard);
     if (!row)
         return QStringList();
     if (pitch == NutPitch::Fine)
@@ -163,6 +175,20 @@ std::optional<NutExecution> nutExecutionNamed(const QString& entry)
     return position < 0 ? std::nullopt : std::optional(NutExecution(position));
 }
 
+std::optional<NutStandard> nutStandardAt(NutGroup group, int place)
+{
+    if (place < 0)
+        return std::nullopt;
+    if (group == NutGroup::Hex) {
+        const std::span<const HexNutStandard> standards = hexNutStandards();
+        return std::size_t(place) < standards.size() ? std::optional(standards[std::size_t(place)].standard)
+                                                     : std::nullopt;
+    }
+    if (group == NutGroup::Slotted && std::size_t(place) < std::size(kSlotted))
+        return kSlotted[std::size_t(place)].standard;
+    return std::nullopt;
+}
+
 QStringList nutStandards(NutGroup group)
 {
     QStringList list;
@@ -182,22 +208,20 @@ int nutDefaultStandard(NutGroup group)
     return group == NutGroup::Slotted ? 0 : -1;
 }
 
-std::optional<QString> nutTitle(NutGroup group, int standard)
+std::optional<QString> nutTitle(NutGroup group, std::optional<NutStandard> standard)
 {
     if (group == NutGroup::Hex) {
-        const std::span<const HexNutStandard> standards = hexNutStandards();
-        if (standard < 0 || standard >= int(standards.size()))
-            return std::nullopt;
-        return QString::fromUtf16(standards[standard].title);
+        const HexNutStandard* row = rowOf(hexNutStandards(), standard);
+        return row ? std::optional<QString>(QString::fromUtf16(row->title)) : std::nullopt;
     }
     if (group == NutGroup::Slotted) {
-        const SlottedStandardRow* row = slottedAt(standard);
+        const SlottedStandardRow* row = slottedOf(standard);
         return row ? std::optional<QString>(QString::fromUtf16(row->title)) : std::nullopt;
     }
     return QString::fromUtf16(groupRow(group).title);
 }
 
-NutExecutionList nutExecutions(NutGroup group, int standard)
+NutExecutionList nutExecutions(NutGroup group, std::optional<NutStandard> standard)
 {
     switch (group) {
     case NutGroup::Hex:
@@ -205,7 +229,7 @@ NutExecutionList nutExecutions(NutGroup group, int standard)
             return { row->sketches[2] ? listOf(kThreeExecutions) : listOf(kTwoExecutions), true };
         return {};
     case NutGroup::Slotted: {
-        const SlottedStandardRow* row = slottedAt(standard);
+        const SlottedStandardRow* row = slottedOf(standard);
         return { listOf(kTwoExecutions), row && row->executions };
     }
     case NutGroup::Cap:
@@ -220,7 +244,8 @@ NutExecutionList nutExecutions(NutGroup group, int standard)
     return {};
 }
 
-QStringList nutDiameters(NutGroup group, int standard, NutPitch pitch, std::optional<NutExecution> execution)
+QStringList nutDiameters(
+    NutGroup group, std::optional<NutStandard> standard, NutPitch pitch, std::optional<NutExecution> execution)
 {
     switch (group) {
     case NutGroup::Hex:
@@ -243,7 +268,7 @@ QStringList nutDiameters(NutGroup group, int standard, NutPitch pitch, std::opti
     return capDiameters(pitch, execution, false);
 }
 
-int nutSketch(NutGroup group, int standard, std::optional<NutExecution> execution)
+int nutSketch(NutGroup group, std::optional<NutStandard> standard, std::optional<NutExecution> execution)
 {
     if (group == NutGroup::Hex) {
         const HexExecutionRow* row = hexExecutionsOf(standard);

@@ -2,9 +2,8 @@
 // The eight nut groups of the nuts window and what each offers: the standard
 // lists of groups 0 and 1, the full names, the execution, pitch, diameter and
 // material lists, which of the fourteen sketches is shown and where the ten
-// dimension labels stand over it. A group and an execution are named by
-// their enums; a standard and a pitch by their list position, as the lists
-// hold them.
+// dimension labels stand over it. A group, a standard and an execution are
+// named by their enums; a pitch by its list position, as the list holds it.
 #include "fasteners/nuts/nut_types.h"
 
 #include <QPoint>
@@ -19,6 +18,10 @@ std::optional<NutGroup> nutGroupAt(int picture);
 // for any other text.
 std::optional<NutExecution> nutExecutionNamed(const QString& entry);
 
+// The standard at a position of the group's standard list; none outside its
+// entries and for the groups without a list.
+std::optional<NutStandard> nutStandardAt(NutGroup group, int place);
+
 // The standard list of the hexagon nuts (thirteen standards) and of the
 // slotted and castle nuts (six); empty for the others.
 QStringList nutStandards(NutGroup group);
@@ -28,8 +31,8 @@ QStringList nutStandards(NutGroup group);
 int nutDefaultStandard(NutGroup group);
 
 // The full name of the group's standard; none for the hexagon and slotted
-// nuts with a position outside their list (the name shown stays).
-std::optional<QString> nutTitle(NutGroup group, int standard);
+// nuts without a standard of their list (the name shown stays).
+std::optional<QString> nutTitle(NutGroup group, std::optional<NutStandard> standard);
 
 // The execution list of a group and standard and whether it is shown. Items
 // are empty where the list is hidden and keeps the items it had.
@@ -37,13 +40,14 @@ struct NutExecutionList {
     QStringList items;
     bool shown = false;
 };
-NutExecutionList nutExecutions(NutGroup group, int standard);
+NutExecutionList nutExecutions(NutGroup group, std::optional<NutStandard> standard);
 
 // The diameter list of a group, standard, pitch and execution.
-QStringList nutDiameters(NutGroup group, int standard, NutPitch pitch, std::optional<NutExecution> execution);
+QStringList nutDiameters(
+    NutGroup group, std::optional<NutStandard> standard, NutPitch pitch, std::optional<NutExecution> execution);
 
 // The sketch (0..13) shown for a group, standard and execution.
-int nutSketch(NutGroup group, int standard, std::optional<NutExecution> execution);
+int nutSketch(NutGroup group, std::optional<NutStandard> standard, std::optional<NutExecution> execution);
 
 // Places of the dimension labels over the group's sketch, left and top in
 // twips inside the sketch box; none where a label keeps its place.

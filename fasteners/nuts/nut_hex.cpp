@@ -63,19 +63,18 @@ void computeHexNut(const NutsInput& input, NutsOutcome& out)
     const int index = hexNutStandardIndex(input.standard);
     if (index < 0)
         return;
+    const NutStandard id = hexNutStandards()[index].standard;
     out.failure = NutsFailure::NoSize;
-    const std::optional<HexNutSizeColumns> size = hexNutSizeColumns(index, input.size);
+    const std::optional<HexNutSizeColumns> size = hexNutSizeColumns(id, input.size);
     if (!size)
         return;
 
-    const HexNutStandard& standard = hexNutStandards()[index];
-    const QStringView text(standard.text);
     const std::optional<NutPitch> pitch = nutPitchOf(input, out);
     if (!pitch)
         return;
     // None where the standard has no executions; a text that is none of the
     // standard's executions leaves nothing computed.
-    const NutExecutionList executions = nutExecutions(NutGroup::Hex, index);
+    const NutExecutionList executions = nutExecutions(NutGroup::Hex, id);
     const std::optional<NutExecution> execution
         = executions.items.contains(input.execution) ? nutExecutionNamed(input.execution) : std::nullopt;
     if (executions.shown && !execution) {
@@ -89,7 +88,7 @@ void computeHexNut(const NutsInput& input, NutsOutcome& out)
 
     using L = HexNutLabel;
     auto labels = nutLabels<kHexNutLabels>(out);
-    const std::optional<HexNutFields> f = hexNutFields(index, input.size);
+    const std::optional<HexNutFields> f = hexNutFields(id, input.size);
     if (!f) {
         const QString thread = threadText(size->d, size->Pf, *pitch);
         captionSize(out, size->daMin, size->daMax, thread, size->S);
@@ -97,9 +96,9 @@ void computeHexNut(const NutsInput& input, NutsOutcome& out)
         // Below size 8 the bearing face is the same in every table.
         if (size->dw) {
             labels[L::BearingFace] = nutDiameterCaption(*size->dw);
-            if ((text == u"15523-70" || text == u"15524-70") && execution == NutExecution::Second)
+            if ((id == NutStandard::Hex15523 || id == NutStandard::Hex15524) && execution == NutExecution::Second)
                 labels.show({ L::BearingFace });
-            if (text == u"5915-70" && execution == NutExecution::Third) {
+            if (id == NutStandard::Hex5915 && execution == NutExecution::Third) {
                 labels[L::WasherFace] = labels[L::BearingFace];
                 labels.show({ L::WasherFace });
             }
@@ -120,12 +119,12 @@ void computeHexNut(const NutsInput& input, NutsOutcome& out)
         labels[L::WasherFaceHeight] = formatNumber(*f->cMin) + u" - "_s + formatNumber(*f->cMax);
     labels.show({ L::BearingFaceMin, L::Countersink, L::Height, L::Thread, L::AcrossCorners, L::AcrossFlats });
 
-    if (text == u"5915-70" && execution == NutExecution::Third) {
+    if (id == NutStandard::Hex5915 && execution == NutExecution::Third) {
         labels[L::WasherFace] = nutDiameterCaption(f->dw);
         labels.show({ L::WasherFaceHeight, L::WasherFace });
-    } else if ((text == u"15523-70" || text == u"15524-70") && execution == NutExecution::Second) {
+    } else if ((id == NutStandard::Hex15523 || id == NutStandard::Hex15524) && execution == NutExecution::Second) {
         labels.show({ L::BearingFace });
-    } else if (text == u"15526-70" && execution == NutExecution::Third) {
+    } else if (id == NutStandard::Hex15526 && execution == NutExecution::Third) {
         // The bearing face 0.8 S to one decimal; the bearing face's minimum
         // turns into the height rounded half up, divided by ten, as a maximum.
         labels[L::WasherFace] = nutDiameterCaption(roundTo(f->S * 8, 0) / 10);

@@ -312,27 +312,30 @@ using L = HexNutLayout;
 // series. "15523-70" and "15524-70" share one table.
 // clang-format off
 const StandardRow kStandards[] = {
-    {{u"2524-70", u"Гайки шестигранные с уменьшенным размером ''под ключ'' класса точности А", L::A, true}, k2524},
-    {{u"2526-70", u"Гайки низкие шестигранные с уменьшенным размером ''под ключ'' класса точности А", L::A, true}, k2526},
-    {{u"5915-70", u"Гайки шестигранные класса точности В", L::C, false}, k5915},
-    {{u"5916-70", u"Гайки низкие шестигранные класса точности В", L::B, false}, k5916},
-    {{u"5927-70", u"Гайки шестигранные класса точности А", L::B, false}, k5927},
-    {{u"5929-70", u"Гайки шестигранные низкие класса точности А", L::B, false}, k5929},
-    {{u"5931-70", u"Гайки шестигранные особо высокие класса точности А", L::B, false}, k5931},
-    {{u"15521-70", u"Гайки шестигранные с уменьшенным размером ''под ключ'' класса точности В", L::B, true}, k15521},
-    {{u"15522-70", u"Гайки низкие шестигранные с уменьшенным размером ''под ключ'' класса точности В", L::B, true}, k15522},
-    {{u"15523-70", u"Гайки высокие шестигранные класса точности В", L::C, false}, k15523},
-    {{u"15524-70", u"Гайки высокие шестигранные класса точности А", L::C, false}, k15523},
-    {{u"15525-70", u"Гайки шестигранные особо высокие класса точности В", L::B, false}, k15525},
-    {{u"15526-70", u"Гайки шестигранные класса точности С", L::B, false}, k15526},
+    {{NutStandard::Hex2524, u"2524-70", u"Гайки шестигранные с уменьшенным размером ''под ключ'' класса точности А", L::A, true}, k2524},
+    {{NutStandard::Hex2526, u"2526-70", u"Гайки низкие шестигранные с уменьшенным размером ''под ключ'' класса точности А", L::A, true}, k2526},
+    {{NutStandard::Hex5915, u"5915-70", u"Гайки шестигранные класса точности В", L::C, false}, k5915},
+    {{NutStandard::Hex5916, u"5916-70", u"Гайки низкие шестигранные класса точности В", L::B, false}, k5916},
+    {{NutStandard::Hex5927, u"5927-70", u"Гайки шестигранные класса точности А", L::B, false}, k5927},
+    {{NutStandard::Hex5929, u"5929-70", u"Гайки шестигранные низкие класса точности А", L::B, false}, k5929},
+    {{NutStandard::Hex5931, u"5931-70", u"Гайки шестигранные особо высокие класса точности А", L::B, false}, k5931},
+    {{NutStandard::Hex15521, u"15521-70", u"Гайки шестигранные с уменьшенным размером ''под ключ'' класса точности В", L::B, true}, k15521},
+    {{NutStandard::Hex15522, u"15522-70", u"Гайки низкие шестигранные с уменьшенным размером ''под ключ'' класса точности В", L::B, true}, k15522},
+    {{NutStandard::Hex15523, u"15523-70", u"Гайки высокие шестигранные класса точности В", L::C, false}, k15523},
+    {{NutStandard::Hex15524, u"15524-70", u"Гайки высокие шестигранные класса точности А", L::C, false}, k15523},
+    {{NutStandard::Hex15525, u"15525-70", u"Гайки шестигранные особо высокие класса точности В", L::B, false}, k15525},
+    {{NutStandard::Hex15526, u"15526-70", u"Гайки шестигранные класса точности С", L::B, false}, k15526},
 };
 // clang-format on
 
-const StandardRow* standardAt(int index)
+// The table of a hexagon-nut standard; none for a slotted nut's.
+const StandardRow* standardAt(NutStandard standard)
 {
-    if (index < 0 || index >= int(std::size(kStandards)))
-        return nullptr;
-    return &kStandards[index];
+    for (const StandardRow& row : kStandards) {
+        if (row.standard.standard == standard)
+            return &row;
+    }
+    return nullptr;
 }
 
 const HeldRow* heldRow(const StandardRow& standard, const QString& key)
@@ -362,7 +365,7 @@ int hexNutStandardIndex(const QString& text)
     return -1;
 }
 
-QStringList hexNutKeys(int standard)
+QStringList hexNutKeys(NutStandard standard)
 {
     QStringList keys;
     if (const StandardRow* found = standardAt(standard)) {
@@ -372,14 +375,14 @@ QStringList hexNutKeys(int standard)
     return keys;
 }
 
-std::optional<HexNutFields> hexNutFields(int standard, const QString& key)
+std::optional<HexNutFields> hexNutFields(NutStandard standard, const QString& key)
 {
     const StandardRow* found = standardAt(standard);
     const HeldRow* held = found ? heldRow(*found, key) : nullptr;
     return held ? held->fields : std::nullopt;
 }
 
-std::optional<HexNutSizeColumns> hexNutSizeColumns(int standard, const QString& key)
+std::optional<HexNutSizeColumns> hexNutSizeColumns(NutStandard standard, const QString& key)
 {
     const StandardRow* found = standardAt(standard);
     if (!found || !heldRow(*found, key))

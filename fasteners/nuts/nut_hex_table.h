@@ -3,6 +3,8 @@
 // their tables (the two high-nut standards "15523-70" and "15524-70" share
 // one table). A table lists every size its standard has; a size whose row we
 // do not hold is offered all the same and has no row.
+#include "fasteners/nuts/nut_types.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -13,6 +15,7 @@
 enum class HexNutLayout { A, B, C };
 
 struct HexNutStandard {
+    NutStandard standard;
     const char16_t* text; // the list text, "5915-70"
     const char16_t* title; // the full name the window shows
     HexNutLayout layout;
@@ -25,8 +28,8 @@ std::span<const HexNutStandard> hexNutStandards();
 int hexNutStandardIndex(const QString& text);
 
 // The keys of a standard's table in table order ("(14)": second choice in
-// brackets, decimal commas); empty for an index outside the list.
-QStringList hexNutKeys(int standard);
+// brackets, decimal commas); empty for a standard of the slotted nuts.
+QStringList hexNutKeys(NutStandard standard);
 // The numbers of a held row.
 struct HexNutFields {
     double coarsePitch;
@@ -45,7 +48,7 @@ struct HexNutFields {
 };
 // The held row of a key; none when the key is none of the table's or its
 // row is not held.
-std::optional<HexNutFields> hexNutFields(int standard, const QString& key);
+std::optional<HexNutFields> hexNutFields(NutStandard standard, const QString& key);
 
 // The columns that depend on the size alone, which every table holds alike
 // (S by the standard's series from size 8 up, dw below size 8); what a size
@@ -58,7 +61,7 @@ struct HexNutSizeColumns {
     double S;
     std::optional<double> dw; // bearing-face diameter, the same in every table below size 8
 };
-std::optional<HexNutSizeColumns> hexNutSizeColumns(int standard, const QString& key);
+std::optional<HexNutSizeColumns> hexNutSizeColumns(NutStandard standard, const QString& key);
 
 // The nominal diameter of a size key: "(14)" is 14, "(3,5)" 3.5, "1,6" 1.6;
 // none for text that is no number.

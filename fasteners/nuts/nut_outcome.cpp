@@ -21,7 +21,7 @@ bool keepsThreeDecimals(NutGroup group)
 std::optional<NutExecution> nutExecutionOf(const NutsInput& input, NutsOutcome& out)
 {
     out.failure = NutsFailure::NoExecution;
-    const std::optional<NutExecution> execution = nutExecutions(input.group, -1).items.contains(input.execution)
+    const std::optional<NutExecution> execution = nutExecutions(input.group, std::nullopt).items.contains(input.execution)
         ? nutExecutionNamed(input.execution)
         : std::nullopt;
     if (execution)

@@ -213,7 +213,7 @@ void computeSlottedRoundNut(const NutsInput& input, NutsOutcome& out)
     const std::optional<NutExecution> execution = nutExecutionOf(input, out);
     if (!execution)
         return;
-    const QStringList keys = nutDiameters(NutGroup::RoundSlotted, -1, NutPitch::Fine, execution);
+    const QStringList keys = nutDiameters(NutGroup::RoundSlotted, std::nullopt, NutPitch::Fine, execution);
     const std::optional<double> d = nutSizeDiameter(input.size);
     const std::optional<double> P = bandValue(kSlottedPitch, keys, input.size);
     if (!d || !P)

@@ -135,9 +135,6 @@ constexpr auto kSlottedNutLabels = labelNames<SlottedNutLabel>({
     { SlottedNutLabel::SlotCount, 8 },
 });
 
-// The standards in list order.
-enum class Slotted { S2528, S5918, S5919, S5932, S5933, S5935 };
-
 // The nut's fields for one standard, execution and size.
 struct SlottedFields {
     std::optional<double> P;
@@ -153,28 +150,29 @@ struct SlottedFields {
     double mass1000;
 };
 
-std::optional<SlottedFields> reducedFields(Slotted standard, const QString& key)
+std::optional<SlottedFields> reducedFields(NutStandard standard, const QString& key)
 {
     const ReducedRow* row = findKeyed(kReducedRows, &ReducedRow::key, key);
     if (!row)
         return std::nullopt;
-    const bool s2528 = standard == Slotted::S2528;
+    const bool s2528 = standard == NutStandard::Slotted2528;
     const ReducedHeight& h = s2528 ? row->h2528 : row->h5935;
     return SlottedFields { row->P, row->S, row->e, row->daMin, s2528 ? row->daMax2528 : row->daMax5935, row->D, h.m,
         row->slotCount, row->slotWidth, h.w, h.mass };
 }
 
-std::optional<SlottedFields> slottedFields(Slotted standard, bool castle, const QString& key)
+std::optional<SlottedFields> slottedFields(NutStandard standard, bool castle, const QString& key)
 {
     const SlottedRow* row = findKeyed(kSlottedRows, &SlottedRow::key, key);
     if (!row)
         return std::nullopt;
-    const bool high = standard == Slotted::S5918 || standard == Slotted::S5932;
+    const bool high = standard == NutStandard::Slotted5918 || standard == NutStandard::Slotted5932;
     const std::optional<SlottedHeight> h = high ? row->high : row->low;
     if (!h || (castle && !(h->mass2 && row->D2)))
         return std::nullopt; // no such size in this table
-    return SlottedFields { row->P, row->S, standard == Slotted::S5932 ? row->eA : row->e, row->daMin, row->daMax,
-        castle ? *row->D2 : row->D1, h->m, row->slotCount, row->slotWidth, h->w, castle ? *h->mass2 : h->mass1 };
+    return SlottedFields { row->P, row->S, standard == NutStandard::Slotted5932 ? row->eA : row->e, row->daMin,
+        row->daMax, castle ? *row->D2 : row->D1, h->m, row->slotCount, row->slotWidth, h->w,
+        castle ? *h->mass2 : h->mass1 };
 }
 
 } // namespace
@@ -182,11 +180,12 @@ std::optional<SlottedFields> slottedFields(Slotted standard, bool castle, const 
 void computeSlottedNut(const NutsInput& input, NutsOutcome& out)
 {
     out.failure = NutsFailure::NoStandard;
-    const int index = int(nutStandards(NutGroup::Slotted).indexOf(input.standard));
-    if (index < 0)
+    const std::optional<NutStandard> named
+        = nutStandardAt(NutGroup::Slotted, int(nutStandards(NutGroup::Slotted).indexOf(input.standard)));
+    if (!named)
         return;
-    const auto standard = Slotted(index);
-    const NutExecutionList executions = nutExecutions(NutGroup::Slotted, index);
+    const NutStandard standard = *named;
+    const NutExecutionList executions = nutExecutions(NutGroup::Slotted, standard);
     // The castle nut where the standard has one and "2" is chosen; a chosen
     // text that is no execution picks no table.
     bool castle = false;
@@ -199,7 +198,7 @@ void computeSlottedNut(const NutsInput& input, NutsOutcome& out)
     }
     out.failure = NutsFailure::NoSize;
     const std::optional<double> d = nutSizeDiameter(input.size);
-    const bool reduced = standard == Slotted::S2528 || standard == Slotted::S5935;
+    const bool reduced = standard == NutStandard::Slotted2528 || standard == NutStandard::Slotted5935;
     const std::optional<SlottedFields> f
         = reduced ? reducedFields(standard, input.size) : slottedFields(standard, castle, input.size);
     if (!d || !f)

@@ -23,6 +23,30 @@ enum class NutGroup {
     RoundFaceSlot, // 10657-80, a slot in the face
     Wing, // 3032-76
 };
+// The standards of the hexagon nuts' list and of the slotted nuts' list,
+// each group's in its list order; the other groups have one standard each
+// and no list.
+enum class NutStandard {
+    Hex2524, // "2524-70"
+    Hex2526, // "2526-70"
+    Hex5915, // "5915-70"
+    Hex5916, // "5916-70"
+    Hex5927, // "5927-70"
+    Hex5929, // "5929-70"
+    Hex5931, // "5931-70"
+    Hex15521, // "15521-70"
+    Hex15522, // "15522-70"
+    Hex15523, // "15523-70"
+    Hex15524, // "15524-70"
+    Hex15525, // "15525-70"
+    Hex15526, // "15526-70"
+    Slotted2528, // "2528-73"
+    Slotted5918, // "5918-73"
+    Slotted5919, // "5919-73"
+    Slotted5932, // "5932-73"
+    Slotted5933, // "5933-73"
+    Slotted5935, // "5935-73"
+};
 // The execution list: "1", "2" and, for some hexagon nuts, "3".
 enum class NutExecution { First, Second, Third };
 
@@ -73,4 +97,3 @@ struct NutsOutcome {
 
 // The text of the notice that the size has no row.
 inline constexpr QStringView kNutsNoData = u"нет данных для этого размера";
-

@@ -187,9 +187,9 @@ private slots:
         int missing = 0;
         for (int s = 0; s < int(hexNutStandards().size()); ++s) {
             const QString standard = QString::fromUtf16(hexNutStandards()[s].text);
-            for (const QString& key : hexNutKeys(s)) {
+            for (const QString& key : hexNutKeys(hexNutStandards()[s].standard)) {
                 const NutsOutcome out = computeNuts(hex(standard, key));
-                const bool held = hexNutFields(s, key).has_value();
+                const bool held = hexNutFields(hexNutStandards()[s].standard, key).has_value();
                 QVERIFY2(
                     out.failure == (held ? NutsFailure::None : NutsFailure::NoData), qPrintable(standard + u' ' + key));
                 QCOMPARE(out.mass.isEmpty(), !held);
@@ -207,7 +207,7 @@ private slots:
     void highNutsAlike()
     {
         const int index = hexNutStandardIndex(u"15523-70"_s);
-        for (const QString& key : hexNutKeys(index)) {
+        for (const QString& key : hexNutKeys(hexNutStandards()[index].standard)) {
             for (const QString& execution : { u"1"_s, u"2"_s }) {
                 const NutsOutcome b = computeNuts(hex(u"15523-70"_s, key, u"мелкий"_s, execution));
                 const NutsOutcome a = computeNuts(hex(u"15524-70"_s, key, u"мелкий"_s, execution));

@@ -384,12 +384,12 @@ private slots:
             const bool slottedNuts = group == NutGroup::Slotted;
             const QStringList standards = slottedNuts ? nutStandards(group) : QStringList { QString() };
             for (int s = 0; s < standards.size(); ++s) {
-                const NutExecutionList executions = nutExecutions(group, slottedNuts ? s : -1);
+                const NutExecutionList executions = nutExecutions(group, nutStandardAt(group, s));
                 const QStringList executionTexts = executions.shown ? executions.items : QStringList { u"1"_s };
                 for (int e = 0; e < executionTexts.size(); ++e) {
                     for (int p = 0; p < nutPitches().size(); ++p) {
-                        for (const QString& size : nutDiameters(
-                                 group, slottedNuts ? s : -1, nutListPitch(p), nutExecutionNamed(executionTexts[e]))) {
+                        for (const QString& size : nutDiameters(group, nutStandardAt(group, s), nutListPitch(p),
+                                 nutExecutionNamed(executionTexts[e]))) {
                             const NutsOutcome out
                                 = computeNuts(nut(group, size, executionTexts[e], nutPitches()[p], standards[s]));
                             const QString what = u"group %1 %2 execution %3 %4 %5"_s
@@ -485,7 +485,7 @@ private slots:
         for (const QString& execution : { u"1"_s, u"2"_s }) {
             for (const QString& pitch : nutPitches()) {
                 const int index = int(nutStandards(NutGroup::Slotted).indexOf(u"5919-73"_s));
-                for (const QString& size : nutDiameters(NutGroup::Slotted, index,
+                for (const QString& size : nutDiameters(NutGroup::Slotted, nutStandardAt(NutGroup::Slotted, index),
                          nutListPitch(int(nutPitches().indexOf(pitch))), nutExecutionNamed(execution))) {
                     const NutsOutcome b = computeNuts(slotted(u"5919-73"_s, size, execution, pitch));
                     const NutsOutcome a = computeNuts(slotted(u"5933-73"_s, size, execution, pitch));

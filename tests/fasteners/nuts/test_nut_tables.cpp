@@ -13,6 +13,7 @@ Q_DECLARE_METATYPE(std::optional<double>)
 namespace {
 
 QString standardText(int index) { return QString::fromUtf16(hexNutStandards()[index].text); }
+NutStandard standardAt(int index) { return hexNutStandards()[index].standard; }
 
 } // namespace
 
@@ -28,8 +29,8 @@ private slots:
         QTest::addColumn<int>("standard");
         QTest::addColumn<QString>("key");
         for (int s = 0; s < int(hexNutStandards().size()); ++s) {
-            for (const QString& key : hexNutKeys(s)) {
-                if (hexNutFields(s, key))
+            for (const QString& key : hexNutKeys(standardAt(s))) {
+                if (hexNutFields(standardAt(s), key))
                     QTest::addRow("%s %s", qPrintable(standardText(s)), qPrintable(key)) << s << key;
             }
         }
@@ -39,9 +40,9 @@ private slots:
         QFETCH(int, standard);
         QFETCH(QString, key);
         const HexNutStandard& info = hexNutStandards()[standard];
-        const std::optional<HexNutFields> f = hexNutFields(standard, key);
+        const std::optional<HexNutFields> f = hexNutFields(standardAt(standard), key);
         QVERIFY(f);
-        const std::optional<HexNutSizeColumns> size = hexNutSizeColumns(standard, key);
+        const std::optional<HexNutSizeColumns> size = hexNutSizeColumns(standardAt(standard), key);
         QVERIFY(size);
         QCOMPARE(coarseMetricPitch(size->d).value_or(-1), f->coarsePitch);
         QCOMPARE(f->Pf.has_value(), size->d >= 8);
@@ -69,13 +70,13 @@ private slots:
     {
         QFETCH(int, standard);
         double last = 0;
-        for (const QString& key : hexNutKeys(standard)) {
-            const std::optional<HexNutSizeColumns> size = hexNutSizeColumns(standard, key);
+        for (const QString& key : hexNutKeys(standardAt(standard))) {
+            const std::optional<HexNutSizeColumns> size = hexNutSizeColumns(standardAt(standard), key);
             QVERIFY2(size, qPrintable(key));
             QVERIFY2(size->d > last, qPrintable(key));
             last = size->d;
         }
-        QCOMPARE(hexNutKeys(standard).last(), u"48"_s);
+        QCOMPARE(hexNutKeys(standardAt(standard)).last(), u"48"_s);
     }
 
     void highNutsShareOneTable()
@@ -83,9 +84,9 @@ private slots:
         const int a = hexNutStandardIndex(u"15523-70"_s);
         const int b = hexNutStandardIndex(u"15524-70"_s);
         QVERIFY(a >= 0 && b >= 0 && a != b);
-        QCOMPARE(hexNutKeys(a), hexNutKeys(b));
-        for (const QString& key : hexNutKeys(a))
-            QVERIFY(hexNutFields(a, key) == hexNutFields(b, key));
+        QCOMPARE(hexNutKeys(standardAt(a)), hexNutKeys(standardAt(b)));
+        for (const QString& key : hexNutKeys(standardAt(a)))
+            QVERIFY(hexNutFields(standardAt(a), key) == hexNutFields(standardAt(b), key));
     }
 
     // 214 sizes in the twelve tables, of which 47 have their row.
@@ -96,9 +97,9 @@ private slots:
         for (int s = 0; s < int(hexNutStandards().size()); ++s) {
             if (standardText(s) == u"15524-70")
                 continue; // the table of 15523-70
-            for (const QString& key : hexNutKeys(s)) {
+            for (const QString& key : hexNutKeys(standardAt(s))) {
                 ++sizes;
-                held += hexNutFields(s, key) ? 1 : 0;
+                held += hexNutFields(standardAt(s), key) ? 1 : 0;
             }
         }
         QCOMPARE(sizes, 214);
@@ -123,7 +124,7 @@ private slots:
         QFETCH(QString, standard);
         QFETCH(QList<double>, fields);
         const int index = hexNutStandardIndex(standard);
-        const std::optional<HexNutFields> f = hexNutFields(index, u"8"_s);
+        const std::optional<HexNutFields> f = hexNutFields(standardAt(index), u"8"_s);
         QVERIFY(f);
         const QList<double> cut { f->Pf.value_or(0), f->S, f->e, f->daMin, f->daMax, f->dw, f->cMax.value_or(0),
             f->cMin.value_or(0), f->m, f->mass1000 };
