@@ -10,8 +10,8 @@ using namespace Qt::StringLiterals;
 
 void registerAppWindows()
 {
-    registerWindow<CalculatorWindow>(u"Форма1"_s);
-    registerWindow<HelpWindow>(u"Форма26"_s);
+    registerWindow<CalculatorWindow>(u"Форма1"_s, Placement::Centred);
+    registerWindow<HelpWindow>(u"Форма26"_s, Placement::Centred);
     registerWindow<AboutWindow>(u"Autor"_s);
     setRegisterXReceiver([](const QString& text) {
         if (auto* calculator = dynamic_cast<CalculatorWindow*>(openWindow(u"Форма1"_s)))

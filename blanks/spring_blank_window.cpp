@@ -56,7 +56,6 @@ void SpringBlankWindow::connectControls()
 
 void SpringBlankWindow::load()
 {
-    centerOnScreen(this);
     m_ui->compressionSpring->setChecked(true);
 }
 

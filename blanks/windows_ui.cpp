@@ -14,6 +14,6 @@ void registerBlanksWindows()
     registerWindow<SheetBlankWindow>(u"Форма53"_s);
     registerWindow<CuttingAllowancesWindow>(u"Форма57"_s);
     registerWindow<CornerCuttingWindow>(u"Faski"_s);
-    registerWindow<SpringBlankWindow>(u"Форма24"_s);
+    registerWindow<SpringBlankWindow>(u"Форма24"_s, Placement::Centred);
     registerWindow<DevelopmentsWindow>(u"Форма22"_s);
 }

@@ -23,21 +23,21 @@ using namespace Qt::StringLiterals;
 
 void registerFastenersWindows()
 {
-    registerWindow<DesignationSchemeWindow>(u"Cxema"_s);
+    registerWindow<DesignationSchemeWindow>(u"Cxema"_s, Placement::Centred);
     registerWindow<BoltLengthWindow>(u"raschet_bolt"_s);
     registerWindow<ScrewLengthWindow>(u"raschet_wint"_s);
-    registerWindow<StudsWindow>(u"ФормаШпильки"_s);
-    registerWindow<StudLengthWindow>(u"raschet_shp"_s);
-    registerWindow<NutsWindow>(u"Gayki"_s);
-    registerWindow<ScrewsWindow>(u"Winty"_s);
-    registerWindow<WashersWindow>(u"Shaiby"_s);
+    registerWindow<StudsWindow>(u"ФормаШпильки"_s, Placement::Centred);
+    registerWindow<StudLengthWindow>(u"raschet_shp"_s, Placement::Centred);
+    registerWindow<NutsWindow>(u"Gayki"_s, Placement::Centred);
+    registerWindow<ScrewsWindow>(u"Winty"_s, Placement::Centred);
+    registerWindow<WashersWindow>(u"Shaiby"_s, Placement::Centred);
     registerWindow<WoodScrewsWindow>(u"ФормаШурупы"_s);
     registerWindow<NailsWindow>(u"Gwozdi"_s);
-    registerWindow<SolidRivetsWindow>(u"zaklep"_s);
-    registerWindow<SemiTubularRivetsWindow>(u"Zaklep_polu"_s);
-    registerWindow<TubularRivetsWindow>(u"Zaklep_pust"_s);
-    registerWindow<CotterPinsWindow>(u"Shplinty"_s);
-    registerWindow<PinsWindow>(u"Shtifty"_s);
-    registerWindow<RetainingRingsWindow>(u"Kolzo1"_s);
-    registerWindow<ThreadExitWindow>(u"ВыходРезьбы"_s);
+    registerWindow<SolidRivetsWindow>(u"zaklep"_s, Placement::Centred);
+    registerWindow<SemiTubularRivetsWindow>(u"Zaklep_polu"_s, Placement::Centred);
+    registerWindow<TubularRivetsWindow>(u"Zaklep_pust"_s, Placement::Centred);
+    registerWindow<CotterPinsWindow>(u"Shplinty"_s, Placement::Centred);
+    registerWindow<PinsWindow>(u"Shtifty"_s, Placement::Centred);
+    registerWindow<RetainingRingsWindow>(u"Kolzo1"_s, Placement::Centred);
+    registerWindow<ThreadExitWindow>(u"ВыходРезьбы"_s, Placement::Centred);
 }

@@ -13,13 +13,13 @@ using namespace Qt::StringLiterals;
 
 void registerGeometryWindows()
 {
-    registerWindow<SolidsWindow>(u"Tela"_s);
-    registerWindow<PlaneFiguresWindow>(u"Figury"_s);
-    registerWindow<PartMassWindow>(u"Форма3"_s);
+    registerWindow<SolidsWindow>(u"Tela"_s, Placement::Centred);
+    registerWindow<PlaneFiguresWindow>(u"Figury"_s, Placement::Centred);
+    registerWindow<PartMassWindow>(u"Форма3"_s, Placement::Centred);
     registerWindow<CircumscribedDiameterWindow>(u"Diametr"_s);
-    registerWindow<CutCylinderWindow>(u"Форма65"_s);
+    registerWindow<CutCylinderWindow>(u"Форма65"_s, Placement::Centred);
     // No menu item: the part-mass window opens it.
-    registerWindow<TurnedPartWindow>(u"TeloW"_s);
+    registerWindow<TurnedPartWindow>(u"TeloW"_s, Placement::Centred);
     // No menu item: the plane-figures window's prism and pyramid keys open it.
     registerWindow<PrismWindow>(u"prizma"_s);
 }

@@ -26,12 +26,12 @@ void registerRolledWindows()
     registerWindow<BentAnglesWindow>(u"Форма42"_s);
     registerWindow<ChainWindow>(u"Цепь_к"_s);
     registerWindow<BallsWindow>(u"Шары"_s);
-    registerWindow<DesignationExamplesWindow>(u"Primer_o"_s);
-    registerWindow<MeshesWindow>(u"Setki"_s);
-    registerWindow<ClampsWindow>(u"Homut"_s);
+    registerWindow<DesignationExamplesWindow>(u"Primer_o"_s, Placement::Centred);
+    registerWindow<MeshesWindow>(u"Setki"_s, Placement::Centred);
+    registerWindow<ClampsWindow>(u"Homut"_s, Placement::Centred);
     // Pipes
     registerWindow<WeldedPipesWindow>(u"Трубы_свар"_s);
     registerWindow<PipeBlanksWindow>(u"Трубы_заготовки"_s);
-    registerWindow<StainlessPipesWindow>(u"Форма29"_s);
-    registerWindow<CopperPipesWindow>(u"Трубы_медные"_s);
+    registerWindow<StainlessPipesWindow>(u"Форма29"_s, Placement::Centred);
+    registerWindow<CopperPipesWindow>(u"Трубы_медные"_s, Placement::Centred);
 }

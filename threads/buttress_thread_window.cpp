@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 ButtressThreadWindow::ButtressThreadWindow()
     : m_ui(std::make_unique<Ui::ButtressThreadWindow>())
 {
-    setUpThreadCard(*m_ui, this, true);
+    setUpThreadCard(*m_ui, this);
     drawSketch(m_ui->boltSketch, u":/threads/buttress_bolt.svg"_s);
     drawSketch(m_ui->nutSketch, u":/threads/buttress_nut.svg"_s);
     connectControls();

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 InstrumentMetricThreadWindow::InstrumentMetricThreadWindow()
     : m_ui(std::make_unique<Ui::InstrumentMetricThreadWindow>())
 {
-    setUpThreadCard(*m_ui, this, true);
+    setUpThreadCard(*m_ui, this);
     drawSketch(m_ui->nutSketch, u":/threads/metric_nut.svg"_s);
     drawSketch(m_ui->boltSketch, u":/threads/metric_bolt.svg"_s);
     connectControls();

@@ -11,7 +11,7 @@ RoundThreadWindow::RoundThreadWindow()
     : m_ui(std::make_unique<Ui::RoundThreadWindow>())
 {
     // This card opens where the system places it.
-    setUpThreadCard(*m_ui, this, false);
+    setUpThreadCard(*m_ui, this);
     drawSketch(m_ui->nutSketch, u":/threads/round_nut.svg"_s);
     drawSketch(m_ui->boltSketch, u":/threads/round_bolt.svg"_s);
     connectControls();

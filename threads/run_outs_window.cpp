@@ -73,7 +73,6 @@ void RunOutsWindow::load()
     refillCombo(m_ui->grooveTypeList, { u"тип 1"_s, u"тип 2"_s });
     refillCombo(m_ui->grooveWidthList, { u"нормальная"_s, u"узкая"_s });
     m_lists.refillAll();
-    centerOnScreen(this);
 }
 
 void RunOutsWindow::refillSizes()

@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-void finishThreadCard(QWidget* card, bool centred)
+void finishThreadCard(QWidget* card)
 {
     const QString tile = u":/common/pale_tile.svg"_s;
     const QSize tileSize = twSize(480, 480);
@@ -21,8 +21,6 @@ void finishThreadCard(QWidget* card, bool centred)
         holder->setPixmap(sharedPicture(tile, tileSize));
         holder->resize(tileSize);
     }
-    if (centred)
-        centerOnScreen(card);
 }
 
 ThreadSide chosenSide(const QRadioButton* bolt)

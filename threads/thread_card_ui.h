@@ -1,7 +1,7 @@
 #pragma once
 // What the thread windows share. The frame of the four profile cards: one
 // icon, the pale grey tile behind the controls, a fixed size (the form's),
-// centring where the card opens centred, the sketch of the chosen side and
+// the sketch of the chosen side and
 // the pitch list that always ends on the pitch to choose. The drop-down
 // lists of the run-out and thread exit windows, which take Backspace only.
 #include "common/ui/form_ui.h"
@@ -24,15 +24,15 @@ class QWidget;
 inline const QString kThreadCardIcon = u":/threads/thread_icon.svg"_s;
 
 // What a card's form cannot say: the tile on the window and in its tile
-// holder `Picture1`, and the window's place.
-void finishThreadCard(QWidget* card, bool centred);
+// holder `Picture1`.
+void finishThreadCard(QWidget* card);
 
 // Builds a card from its form with all of the above.
 template <class Form>
-void setUpThreadCard(Form& form, QWidget* card, bool centred)
+void setUpThreadCard(Form& form, QWidget* card)
 {
     setUpForm(form, card, kThreadCardIcon);
-    finishThreadCard(card, centred);
+    finishThreadCard(card);
 }
 
 // The side the option of the bolt says.

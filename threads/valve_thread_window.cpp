@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 ValveThreadWindow::ValveThreadWindow()
     : m_ui(std::make_unique<Ui::ValveThreadWindow>())
 {
-    setUpThreadCard(*m_ui, this, true);
+    setUpThreadCard(*m_ui, this);
     drawSketch(m_ui->sketch, u":/threads/valve_thread.svg"_s);
     onChoice(m_ui->sizeList, this, [this] { compute(); });
     startCardChoices(m_ui->sizeList, valveThreadSizes());

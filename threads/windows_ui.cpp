@@ -11,9 +11,9 @@ using namespace Qt::StringLiterals;
 
 void registerThreadsWindows()
 {
-    registerWindow<InstrumentMetricThreadWindow>(u"Rez_metr_pr"_s);
-    registerWindow<ButtressThreadWindow>(u"Rez_up45"_s);
+    registerWindow<InstrumentMetricThreadWindow>(u"Rez_metr_pr"_s, Placement::Centred);
+    registerWindow<ButtressThreadWindow>(u"Rez_up45"_s, Placement::Centred);
     registerWindow<RoundThreadWindow>(u"Rez_krug"_s);
-    registerWindow<ValveThreadWindow>(u"Rez_KW"_s);
-    registerWindow<RunOutsWindow>(u"Сбеги"_s);
+    registerWindow<ValveThreadWindow>(u"Rez_KW"_s, Placement::Centred);
+    registerWindow<RunOutsWindow>(u"Сбеги"_s, Placement::Centred);
 }

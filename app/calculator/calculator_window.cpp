@@ -407,7 +407,6 @@ void CalculatorWindow::load()
     resizeTw(this, int(std::lround(width)), kNormalHeight);
     m_minimize->setEnabled(true);
     m_normal->setEnabled(true);
-    centerOnScreen(this);
 }
 
 void CalculatorWindow::saveWidth() const

@@ -73,7 +73,6 @@ void HelpWindow::load()
     // The text box is first in the tab order: it has the focus when the
     // window opens, and the list takes it on a click or a tab.
     m_ui->topicText->setFocus();
-    centerOnScreen(this);
 }
 
 void HelpWindow::showSelectedTopic()

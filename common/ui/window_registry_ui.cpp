@@ -133,15 +133,16 @@ void showFocus(QWidget* window)
 
 } // namespace
 
-void registerWindow(const QString& className, std::function<QWidget*()> create)
+void registerWindow(const QString& className, std::function<QWidget*()> create, Placement placement)
 {
     for (WindowEntry& e : entries()) {
         if (e.className == className) {
             e.create = std::move(create);
+            e.placement = placement;
             return;
         }
     }
-    entries().push_back({className, std::move(create)});
+    entries().push_back({className, std::move(create), placement});
 }
 
 const std::vector<WindowEntry>& windowEntries()
@@ -169,10 +170,13 @@ QWidget* openWindow(const QString& className)
         const WindowEntry* e = findEntry(className);
         if (!e)
             return nullptr;
+        const Placement placement = e->placement;
         window = e->create();
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->installEventFilter(new CloseWatcher(window));
         instances()[className] = window;
+        if (placement == Placement::Centred)
+            centerOnScreen(window);
         // A new window opens within the screen, mapped above the others,
         // and takes the keyboard.
         keepWithinScreen(window);

@@ -103,7 +103,6 @@ void StudLengthWindow::load()
     fillSilently(m_ui->clampedThickness, [this] { m_ui->clampedThickness->clear(); });
     refillNuts();
     compute();
-    centerOnScreen(this);
 }
 
 void StudLengthWindow::chooseJoint(bool through)

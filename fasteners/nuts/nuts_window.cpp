@@ -118,7 +118,6 @@ void NutsWindow::load()
     m_ui->topmostPin->start(true);
     fillSilently(m_ui->count, [this] { m_ui->count->setText(u"1000"_s); });
     settle(nutsOpening());
-    centerOnScreen(this);
 }
 
 void NutsWindow::settle(NutsChoice choice)

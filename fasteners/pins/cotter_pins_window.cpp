@@ -86,7 +86,6 @@ void CotterPinsWindow::load()
     m_ui->coatingDescription->clear();
     fillSilently(m_ui->count, [this] { m_ui->count->setText(u"1000"_s); });
     m_sizeLists.refillAll();
-    centerOnScreen(this);
 }
 
 void CotterPinsWindow::refillLengths()

@@ -103,7 +103,6 @@ void PinsWindow::load()
     // The first standard's option becoming the chosen one fills the lists
     // and computes.
     m_ui->standardOption_0->setChecked(true);
-    centerOnScreen(this);
 }
 
 PinStandard PinsWindow::standard() const

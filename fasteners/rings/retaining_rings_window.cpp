@@ -98,7 +98,6 @@ void RetainingRingsWindow::load()
     fillSilently(m_ui->count, [this] { m_ui->count->setText(u"1000"_s); });
     fillSilently(m_ui->ringKind, [this] { m_ui->ringKind->setCurrentIndex(0); });
     m_lists.refillAll();
-    centerOnScreen(this);
 }
 
 std::optional<RingKind> RetainingRingsWindow::kind() const { return ringKindNamed(chosenText(m_ui->ringKind)); }

@@ -78,7 +78,6 @@ void SemiTubularRivetsWindow::load()
     showGroup();
     // Choosing the first head type fills the lists and computes.
     m_ui->headOption_0->setChecked(true);
-    centerOnScreen(this);
 }
 
 SemiTubularRivetHeadType SemiTubularRivetsWindow::head() const

@@ -71,7 +71,6 @@ void SolidRivetsWindow::load()
     showGroup();
     // Choosing the first head type fills the lists and computes.
     m_ui->headOption_0->setChecked(true);
-    centerOnScreen(this);
 }
 
 std::array<QLabel*, kSolidRivetLabels> SolidRivetsWindow::drawingLabels() const

@@ -49,7 +49,6 @@ void TubularRivetsWindow::load()
     startRivetWindow();
     // Choosing the first head type fills the lists and computes.
     m_ui->headOption_0->setChecked(true);
-    centerOnScreen(this);
 }
 
 void TubularRivetsWindow::connectLists()

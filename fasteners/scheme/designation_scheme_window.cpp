@@ -72,7 +72,6 @@ void DesignationSchemeWindow::load()
 {
     fillSilently(m_ui->exampleList, [this] { m_ui->exampleList->setCurrentIndex(0); });
     showExampleWords();
-    centerOnScreen(this);
 }
 
 void DesignationSchemeWindow::showExampleWords()

@@ -160,7 +160,6 @@ void ScrewsWindow::load()
     m_ui->topmostPin->start(true);
     fillSilently(m_ui->count, [this] { m_ui->count->setText(u"1000"_s); });
     chooseStandard(0);
-    centerOnScreen(this);
 }
 
 void ScrewsWindow::chooseStandard(int place)

@@ -103,7 +103,6 @@ void StudsWindow::load()
     m_ui->executionOneOption->setChecked(true);
     showThreadSizes();
     holdRecord();
-    centerOnScreen(this);
 }
 
 void StudsWindow::showSketch(StudSketch sketch) { m_ui->sketch->setPixmap(m_sketches[static_cast<int>(sketch)]); }

@@ -41,7 +41,6 @@ void ThreadExitWindow::load()
     refillCombo(m_ui->sideList, threadExitSides());
     refillCombo(m_ui->undercutList, threadExitUndercuts());
     m_lists.changed(m_sideLink);
-    centerOnScreen(this);
 }
 
 bool ThreadExitWindow::external() const

@@ -119,7 +119,6 @@ void WashersWindow::load()
     fillSilently(m_ui->count, [this] { m_ui->count->setText(u"1000"_s); });
     settle(washersOpening());
     fixOuterSizeTw(this, kWasherWindowWidth, kWasherWindowHeight);
-    centerOnScreen(this);
 }
 
 void WashersWindow::settle(WashersChoice choice)

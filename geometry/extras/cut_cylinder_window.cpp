@@ -74,7 +74,6 @@ void CutCylinderWindow::connectControls()
 
 void CutCylinderWindow::load()
 {
-    centerOnScreen(this);
     m_ui->cylinderOption->setChecked(true); // runs choosePipe
     m_onTop = false;
     m_ui->pinState->setChecked(true);

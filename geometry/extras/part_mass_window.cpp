@@ -73,7 +73,6 @@ void PartMassWindow::connectControls()
 
 void PartMassWindow::load()
 {
-    centerOnScreen(this);
     m_ui->topmostPin->start(true);
     fillSilently(m_ui->materialList, [this] {
         m_ui->materialList->setCurrentIndex(int(materialNames().indexOf(u"Сталь конструкционная"_s)));

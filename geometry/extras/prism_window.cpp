@@ -153,6 +153,8 @@ void PrismWindow::connectControls()
 
 void PrismWindow::load(const PrismBase& base)
 {
+    // Centred at the prism's size: a pyramid, made shorter below, keeps the
+    // top of that place.
     centerOnScreen(this);
     m_ui->figureNumber->setText(base.figure);
     m_ui->lastRowNumber->setText(base.lastRow);

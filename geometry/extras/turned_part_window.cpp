@@ -83,7 +83,6 @@ TurnedPartWindow::TurnedPartWindow()
     fillSilently(m_ui->materialList, [this] { m_ui->materialList->setCurrentIndex(0); });
     m_lastElement = 0;
     showRows();
-    centerOnScreen(this);
     compute();
 }
 

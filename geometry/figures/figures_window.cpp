@@ -165,7 +165,6 @@ void PlaneFiguresWindow::connectControls()
 
 void PlaneFiguresWindow::load()
 {
-    centerOnScreen(this);
     showArrow(m_ui->resultPageArrow, 2);
     QStringList decimals;
     for (int d = 0; d <= 12; ++d)

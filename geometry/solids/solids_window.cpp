@@ -139,7 +139,6 @@ void SolidsWindow::load()
     for (QLineEdit* input : m_inputs)
         input->clear();
     clearResults(kSolidRows - 1);
-    centerOnScreen(this);
 }
 
 const SolidEntry* SolidsWindow::entry() const

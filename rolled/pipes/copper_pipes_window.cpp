@@ -120,8 +120,6 @@ void CopperPipesWindow::connectControls()
 
 void CopperPipesWindow::load()
 {
-    centerOnScreen(this);
-
     fillSilently(m_ui->drawn, [this] { m_ui->drawn->setChecked(true); });
     m_lists.refillAll();
     fillSilently(m_ui->massFromLength, [this] { m_ui->massFromLength->setChecked(true); });

@@ -48,8 +48,6 @@ void StainlessPipesWindow::connectControls()
 void StainlessPipesWindow::load()
 {
     setTiledBackground(this, u":/common/pale_tile.svg"_s, twSize(480, 480));
-    centerOnScreen(this);
-
     fillSilently(m_ui->massFromLength, [this] { m_ui->massFromLength->setChecked(true); });
     chooseMode(true);
     fillSilently(m_ui->seamless9941, [this] { m_ui->seamless9941->setChecked(true); });

@@ -74,7 +74,6 @@ void ClampsWindow::load()
     fillSilently(m_ui->pieceCount, [this] { m_ui->pieceCount->setText(u"1"_s); });
     fillSilently(m_ui->materialOrDensity, [this] { m_ui->materialOrDensity->setCurrentIndex(0); });
     compute();
-    centerOnScreen(this);
 }
 
 void ClampsWindow::compute()

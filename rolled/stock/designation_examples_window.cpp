@@ -104,7 +104,6 @@ void DesignationExamplesWindow::load()
     showGroupMeaning();
     selectQuietly(m_ui->exampleList, 0);
     showExample();
-    centerOnScreen(this);
 }
 
 void DesignationExamplesWindow::showStandard()

@@ -76,7 +76,6 @@ void MeshesWindow::load()
     m_ui->topmostPin->start(true);
     fillSilently(m_ui->area, [this] { m_ui->area->setText(u"1"_s); });
     chooseStandard(0);
-    centerOnScreen(this);
 }
 
 void MeshesWindow::chooseStandard(int standard)
