@@ -122,7 +122,7 @@ void DevelopmentsWindow::resetShapeView()
             static_cast<QWidget*>(m_ui->dimensionCaption6), static_cast<QWidget*>(m_ui->dimension4),
             static_cast<QWidget*>(m_ui->dimension5), static_cast<QWidget*>(m_ui->dimension6) })
         row->show();
-    m_ui->developmentResult->clear();
+    emptyResultBoxes({ m_ui->developmentResult });
     m_ui->dimensionCaption1->setText(thicknessLetter(material()));
 }
 
@@ -152,13 +152,13 @@ void DevelopmentsWindow::chooseMaterial()
     for (QLabel* sketchLetter : { m_ui->arcThicknessLetter, m_ui->lShapeThicknessLetter, m_ui->uShapeThicknessLetter,
              m_ui->zShapeThicknessLetter, m_ui->hatThicknessLetter, m_ui->vBendThicknessLetter })
         sketchLetter->setText(letter);
-    m_ui->developmentResult->clear();
+    emptyResultBoxes({ m_ui->developmentResult });
 }
 
 void DevelopmentsWindow::inputEdited()
 {
     // The development shown belongs to the inputs it was computed from.
-    m_ui->developmentResult->clear();
+    emptyResultBoxes({ m_ui->developmentResult });
 }
 
 void DevelopmentsWindow::compute()

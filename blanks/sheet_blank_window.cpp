@@ -49,8 +49,7 @@ void SheetBlankWindow::connectControls()
     for (QLineEdit* field :
         { m_ui->density, m_ui->partCount, m_ui->blankThickness, m_ui->blankWidth, m_ui->blankLength }) {
         connect(field, &QLineEdit::textEdited, this, [this] {
-            m_ui->blankMass->clear();
-            m_ui->massPerPart->clear();
+            emptyResultBoxes({ m_ui->blankMass, m_ui->massPerPart });
         });
     }
     sendToXOnDoubleClick(m_ui->blankMass, this);

@@ -46,8 +46,7 @@ void SpringBlankWindow::connectControls()
     // The results belong to the inputs they were computed from.
     for (QLineEdit* input : { m_ui->outerDiameter, m_ui->wireDiameter, m_ui->springLength, m_ui->pitch }) {
         connect(input, &QLineEdit::textChanged, this, [this] {
-            for (QLineEdit* result : { m_ui->wireLength, m_ui->wireMass, m_ui->mandrelDiameter })
-                result->clear();
+            emptyResultBoxes({ m_ui->wireLength, m_ui->wireMass, m_ui->mandrelDiameter });
         });
     }
     for (QLineEdit* result : { m_ui->wireLength, m_ui->wireMass, m_ui->mandrelDiameter })
@@ -65,8 +64,7 @@ void SpringBlankWindow::chooseKind(bool compression)
     m_ui->tensionSketch->setVisible(!compression);
     m_ui->pitchCaption->setVisible(compression);
     m_ui->pitch->setVisible(compression);
-    for (QLineEdit* result : { m_ui->wireLength, m_ui->wireMass, m_ui->mandrelDiameter })
-        result->clear();
+    emptyResultBoxes({ m_ui->wireLength, m_ui->wireMass, m_ui->mandrelDiameter });
 }
 
 void SpringBlankWindow::compute()

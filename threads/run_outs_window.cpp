@@ -117,13 +117,10 @@ void RunOutsWindow::compute()
     in.undercut = chosenEntry(m_ui->undercutList);
     in.grooveType = chosenEntry(m_ui->grooveTypeList);
     in.grooveWidth = chosenEntry(m_ui->grooveWidthList);
-    if (in.sizePosition < 0
-        || !shownListsChosen({ m_ui->threadTypeList, m_ui->sideList, m_ui->toolAngleList, m_ui->undercutList,
-            m_ui->grooveTypeList, m_ui->grooveWidthList })) {
-        clearCaptions();
-        return;
-    }
-    const RunOutOutcome out = computeRunOuts(in);
+    const bool listsRead = in.sizePosition >= 0
+        && shownListsChosen({ m_ui->threadTypeList, m_ui->sideList, m_ui->toolAngleList, m_ui->undercutList,
+            m_ui->grooveTypeList, m_ui->grooveWidthList });
+    const RunOutOutcome out = listsRead ? computeRunOuts(in) : RunOutOutcome {};
     m_ui->undercutResult->setText(out.undercut);
     m_ui->runOutResult->setText(out.runOut);
     m_ui->grooveWidthResult->setText(out.grooveWidth);

@@ -60,7 +60,7 @@ FormPositionTolerancesWindow::~FormPositionTolerancesWindow() = default;
 
 void FormPositionTolerancesWindow::takeShownKind()
 {
-    takeKind(formToleranceKinds(), m_ui->toleranceKind->currentText(), m_kind, m_ui->intervalSetState, m_ui->tableState);
+    takeKind(formToleranceKinds(), chosenText(m_ui->toleranceKind), m_kind, m_ui->intervalSetState, m_ui->tableState);
 }
 
 void FormPositionTolerancesWindow::compute()
@@ -69,7 +69,7 @@ void FormPositionTolerancesWindow::compute()
     FormToleranceOutcome out;
     // The value belongs to the kind on screen: none while its text names no
     // kind.
-    if (kindNamed(formToleranceKinds(), m_ui->toleranceKind->currentText()))
+    if (kindNamed(formToleranceKinds(), chosenText(m_ui->toleranceKind)))
         out = computeFormTolerance({ .table = m_kind.table,
             .interval = m_ui->sizeInterval->currentText(),
             .degree = m_ui->accuracyDegree->currentText() });
@@ -79,7 +79,7 @@ void FormPositionTolerancesWindow::compute()
 
 bool FormPositionTolerancesWindow::notesShown() const
 {
-    return kindNamed(formToleranceKinds(), m_ui->toleranceKind->currentText()) && formToleranceNotesShown(m_kind.table);
+    return kindNamed(formToleranceKinds(), chosenText(m_ui->toleranceKind)) && formToleranceNotesShown(m_kind.table);
 }
 
 void FormPositionTolerancesWindow::applyNotes()

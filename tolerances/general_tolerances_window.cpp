@@ -2,6 +2,7 @@
 #include "ui_general_tolerances_window.h"
 
 #include "common/ui/compute_count_ui.h"
+#include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/line_breaks.h"
@@ -23,7 +24,7 @@ GeneralTolerancesWindow::GeneralTolerancesWindow()
     // or an interval or degree that names no cell, shows no value; a kind
     // text that names no kind shows no notes either.
     m_kindLink = m_lists.add(m_ui->toleranceKind, nullptr, [this] { takeShownKind(); }, [this] {
-        m_ui->toleranceValue->clear();
+        emptyResultBoxes({ m_ui->toleranceValue });
         m_ui->notes->clear();
     });
     m_lists.add(m_ui->sizeInterval, [this](ListLink) {
@@ -47,7 +48,7 @@ GeneralTolerancesWindow::~GeneralTolerancesWindow() = default;
 
 void GeneralTolerancesWindow::takeShownKind()
 {
-    if (takeKind(generalToleranceKinds(), m_ui->toleranceKind->currentText(), m_kind, m_ui->intervalSetState, m_ui->tableState))
+    if (takeKind(generalToleranceKinds(), chosenText(m_ui->toleranceKind), m_kind, m_ui->intervalSetState, m_ui->tableState))
         m_ui->notes->setText(normalizeLineBreaks(generalToleranceNotes(m_kind.table)));
 }
 
@@ -57,7 +58,7 @@ void GeneralTolerancesWindow::compute()
     GeneralToleranceOutcome out;
     // The value belongs to the kind on screen: none while its text names no
     // kind.
-    if (kindNamed(generalToleranceKinds(), m_ui->toleranceKind->currentText()))
+    if (kindNamed(generalToleranceKinds(), chosenText(m_ui->toleranceKind)))
         out = computeGeneralTolerance({ .table = m_kind.table,
             .interval = m_ui->sizeInterval->currentText(),
             .degree = m_ui->accuracyDegree->currentText() });

@@ -11,7 +11,9 @@
             onPick or a ListChain (common/ui/list_chain_ui.h) and onChosen
             (common/ui/options_ui.h): no product code outside common/ui
             connects a list's choice signals, the edits of its text or an
-            option's signals, or calls the helpers under them;
+            option's signals, or calls the helpers under them; nor looks a
+            list's text up among its entries (findText) past chosenEntry
+            and chosenText;
   identifiers
             no identifier of a source or header holds a Cyrillic letter
             (strings and comments may): a name in code is read and typed
@@ -250,6 +252,9 @@ OPTION_SIGNALS = re.compile(r'\b(?:QRadioButton|WrappingRadioButton|QAbstractBut
 MEMBER_CONNECTED = re.compile(r'\bconnect\(\s*(?:m_ui->|m_ui\.|ui->|ui\.)(\w+)\s*,'
                               r'\s*&[\w:]+::(?:toggled|clicked|pressed|released)\b')
 FORM_OPTION = re.compile(r'<widget class="(?:QRadioButton|WrappingRadioButton)" name="(\w+)"')
+# A list's text looked up among its entries by hand, where chosenEntry and
+# chosenText (common/ui/lists_ui.h) read it by the program's one rule.
+LIST_TEXT_LOOKED_UP = re.compile(r'\bfindText\([^;]*?currentText\(\)')
 
 
 # Lists that are no choice, with the reason.
@@ -291,6 +296,8 @@ def check_lists(files):
                 found(m, 'a list wired past onChoice/onPick/ListChain')
         for m in OPTION_SIGNALS.finditer(text):
             found(m, 'an option wired past onChosen/onChoice')
+        for m in LIST_TEXT_LOOKED_UP.finditer(text):
+            found(m, 'a list read past chosenEntry/chosenText')
         for m in MEMBER_CONNECTED.finditer(text):
             if m.group(1) in options.get(os.path.dirname(path), ()) and not OPTION_SIGNALS.search(m.group(0)):
                 found(m, 'an option wired past onChosen/onChoice')

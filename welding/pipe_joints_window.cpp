@@ -177,9 +177,7 @@ void PipeJointsWindow::applyElectrodeGroup()
 
 void PipeJointsWindow::emptyResults()
 {
-    m_ui->legResult->clear();
-    m_ui->electrodeMass->clear();
-    m_ui->wireMass->clear();
+    emptyResultBoxes({ m_ui->legResult, m_ui->electrodeMass, m_ui->wireMass });
 }
 
 void PipeJointsWindow::compute()
@@ -200,16 +198,15 @@ void PipeJointsWindow::compute()
     input.angle = m_ui->bevelAngle->text();
     input.innerLeg = m_ui->innerLeg->text();
     input.lowerBulge = m_ui->lowerBulge->text();
-    const PipeWeldOutcome outcome = computePipeWeld(input);
+    PipeWeldOutcome outcome = computePipeWeld(input);
     // A list edited into no entry computes nothing, silently but for an
     // unreadable input, which is told of first; an empty process is none
     // chosen (a brand that is no entry the computation reports).
-    if (!shownListsChosen({ m_ui->materialList, m_ui->positionList, m_ui->electrodeGroupList })
-        || !listsChosenOrEmpty({ m_ui->wireProcessList })) {
-        emptyResults();
-        if (outcome.failure == PipeWeldFailure::InputError)
-            showInputError(this);
-        return;
+    const bool listsRead = shownListsChosen({ m_ui->materialList, m_ui->positionList, m_ui->electrodeGroupList })
+        && listsChosenOrEmpty({ m_ui->wireProcessList });
+    if (!listsRead) {
+        const bool unreadable = outcome.failure == PipeWeldFailure::InputError;
+        outcome = { .failure = unreadable ? PipeWeldFailure::InputError : PipeWeldFailure::None };
     }
     m_ui->legResult->setText(outcome.leg);
     m_ui->electrodeMass->setText(outcome.electrodes);

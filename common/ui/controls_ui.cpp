@@ -173,6 +173,12 @@ void onDoubleClick(QWidget* widget, std::function<void()> action)
     widget->installEventFilter(new DoubleClickWatcher(widget, std::move(action)));
 }
 
+void emptyResultBoxes(std::initializer_list<QLineEdit*> boxes)
+{
+    for (QLineEdit* box : boxes)
+        box->setText(QString());
+}
+
 void sendToXOnDoubleClick(QLineEdit* field, QWidget* window)
 {
     field->setProperty("sendsToX", true);

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 struct AngleForX;
 
@@ -34,6 +35,10 @@ void onDoubleClick(QWidget* widget, std::function<void()> action);
 // field is refused with the usual message); the field is marked with the
 // property "sendsToX", a result box.
 void sendToXOnDoubleClick(QLineEdit* field, QWidget* window);
+// Empties result boxes for good: Ctrl+Z in one does not bring back the
+// result it showed, which belonged to other inputs. (QLineEdit::clear()
+// keeps the old text in the box's undo history; setText does not.)
+void emptyResultBoxes(std::initializer_list<QLineEdit*> boxes);
 // A double click on an angle box sends the angle the window gives (value and
 // text) to the main window (sendAngleToX); the box is marked with the
 // property "sendsAngle", so that checks over every window know it.

@@ -114,12 +114,15 @@ void onEntryChosen(QListWidget* list, QObject* context, std::function<void()> ac
     });
 }
 
+namespace {
+
+// True when the text of the drop-down list names one of its entries. Only
+// the readers below ask it: a window reads a list through them, so every
+// window reads a list's text by one rule.
 bool textIsEntry(const QComboBox* box)
 {
     return namedEntry(box) >= 0;
 }
-
-namespace {
 
 // Puts the text of the list's entry in place of the edit's text (the same
 // entry but for blanks at its ends) as one edit of the box's own: Ctrl+Z

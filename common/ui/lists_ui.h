@@ -30,10 +30,6 @@ void onEntryChosen(QListWidget* list, QObject* context, std::function<void()> ac
 // that reads exactly so.
 int entryOf(const QComboBox* box, const QString& text);
 
-// True when the text of the drop-down list names one of its entries
-// (entryOf).
-bool textIsEntry(const QComboBox* box);
-
 // Typing into an editable drop-down list. After each edit by the user (a
 // character typed or deleted, a paste) a text that is one of the entries
 // counts as choosing that entry: it becomes the current one and `chosen`

@@ -82,9 +82,7 @@ void NailsWindow::load()
 // is no entry.
 std::optional<NailKind> NailsWindow::kind() const
 {
-    if (!textIsEntry(m_ui->nailKind))
-        return std::nullopt;
-    return nailKindAt(m_ui->standard->currentText(), m_ui->nailKind->currentIndex());
+    return nailKindAt(m_ui->standard->currentText(), chosenEntry(m_ui->nailKind));
 }
 
 void NailsWindow::fillKinds()

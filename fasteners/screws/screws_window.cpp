@@ -226,10 +226,7 @@ bool ScrewsWindow::showExecution()
 
 bool ScrewsWindow::choicesRead() const
 {
-    bool read = textIsEntry(m_ui->standardList);
-    for (QComboBox* list : { m_ui->executionList, m_ui->pitchList, m_ui->threadLengthList })
-        read = read && (list->isHidden() || textIsEntry(list));
-    return read;
+    return shownListsChosen({ m_ui->standardList, m_ui->executionList, m_ui->pitchList, m_ui->threadLengthList });
 }
 
 void ScrewsWindow::placeLabels()
@@ -262,12 +259,10 @@ void ScrewsWindow::compute()
     input.options = options();
     input.count = m_ui->count->text();
     input.material = m_ui->materialList->currentText();
-    ScrewOutcome out = computeScrew(input);
-    countComputation(this);
     // A choice edited into none of its entries leaves nothing computed.
     const bool read = choicesRead();
-    if (!read)
-        out = ScrewOutcome {};
+    const ScrewOutcome out = read ? computeScrew(input) : ScrewOutcome {};
+    countComputation(this);
 
     const std::array<QLabel*, kScrewLabels> labels = dimensionLabels();
     for (int i = 0; i < kScrewLabels; ++i)

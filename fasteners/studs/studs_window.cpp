@@ -79,7 +79,7 @@ void StudsWindow::connectControls()
     onChoice({ m_ui->executionOneOption, m_ui->executionTwoOption }, this, [this] { chooseExecution(); });
     // A typed density takes effect at the next computation; until then the
     // mass of the material it replaces goes.
-    onChoice(m_ui->materialList, this, [this] { compute(); }, [this] { m_ui->massResult->clear(); });
+    onChoice(m_ui->materialList, this, [this] { compute(); }, [this] { emptyResultBoxes({ m_ui->massResult }); });
     connect(m_ui->count, &QLineEdit::textChanged, this, &StudsWindow::compute);
     sendToXOnDoubleClick(m_ui->massResult, this);
 }
@@ -94,7 +94,7 @@ void StudsWindow::load()
     // The start settings run no computation: with no size chosen it would
     // show nothing.
     fillSilently(m_ui->count, [this] { m_ui->count->setText(u"1000"_s); });
-    m_ui->massResult->clear();
+    emptyResultBoxes({ m_ui->massResult });
     fillSilently(m_ui->standardList, [this] { m_ui->standardList->setCurrentIndex(0); });
     m_ui->recordField->setText(kStudStartRecord.toString());
     fillSilently(m_ui->materialList, [this] { m_ui->materialList->setCurrentIndex(0); });
@@ -112,8 +112,7 @@ void StudsWindow::clearResults()
     for (QLabel* label : { m_ui->leftThreadLabel, m_ui->shankLabel, m_ui->rightThreadLabel, m_ui->totalLengthLabel,
              m_ui->leftThreadLengthLabel, m_ui->rightThreadLengthLabel })
         label->clear();
-    m_ui->massResult->clear();
-    m_ui->designationResult->clear();
+    emptyResultBoxes({ m_ui->massResult, m_ui->designationResult });
 }
 
 void StudsWindow::showThreadSizes()

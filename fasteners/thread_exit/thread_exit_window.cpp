@@ -63,15 +63,14 @@ void ThreadExitWindow::refillRunOuts()
 
 void ThreadExitWindow::compute()
 {
-    if (!shownListsChosen({ m_ui->sideList, m_ui->pitchList, m_ui->runOutList, m_ui->undercutList, m_ui->grooveList })) {
-        clearCaptions();
-        return;
-    }
-    const ThreadExitOutcome out = computeThreadExit({ .side = chosenEntry(m_ui->sideList),
-        .pitch = m_ui->pitchList->currentText(),
-        .runOut = chosenEntry(m_ui->runOutList),
-        .undercut = chosenEntry(m_ui->undercutList),
-        .groove = chosenEntry(m_ui->grooveList) });
+    const bool listsRead
+        = shownListsChosen({ m_ui->sideList, m_ui->pitchList, m_ui->runOutList, m_ui->undercutList, m_ui->grooveList });
+    const ThreadExitOutcome out = listsRead ? computeThreadExit({ .side = chosenEntry(m_ui->sideList),
+                                                  .pitch = m_ui->pitchList->currentText(),
+                                                  .runOut = chosenEntry(m_ui->runOutList),
+                                                  .undercut = chosenEntry(m_ui->undercutList),
+                                                  .groove = chosenEntry(m_ui->grooveList) })
+                                            : ThreadExitOutcome {};
     countComputation(this);
     m_ui->runOutCaption->setText(out.runOut);
     m_ui->undercutCaption->setText(out.undercut);

@@ -42,7 +42,7 @@ CircumscribedDiameterWindow::CircumscribedDiameterWindow()
     fillSilently(m_ui->decimalsList, [this] { m_ui->decimalsList->setCurrentIndex(1); });
     m_sectionType = 0;
     m_ui->sectionStrip->showChosen(0);
-    m_ui->diameterResult->clear();
+    emptyResultBoxes({ m_ui->diameterResult });
     showSectionInputs();
 }
 

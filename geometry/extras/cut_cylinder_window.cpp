@@ -102,8 +102,8 @@ void CutCylinderWindow::choosePipe(bool pipe)
 
 void CutCylinderWindow::clearResults()
 {
-    for (QLineEdit* result : { m_ui->massResult, m_ui->volumeResult, m_ui->fullAreaResult, m_ui->cutAreaResult, m_ui->shortSideResult })
-        result->clear();
+    emptyResultBoxes(
+        { m_ui->massResult, m_ui->volumeResult, m_ui->fullAreaResult, m_ui->cutAreaResult, m_ui->shortSideResult });
 }
 
 void CutCylinderWindow::compute()

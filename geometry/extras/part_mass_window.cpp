@@ -82,7 +82,7 @@ void PartMassWindow::load()
     m_ui->elementStrip->showChosen(0);
     m_ui->partMass->setText(u"0"_s);
     m_ui->elementCount->setText(u"1"_s);
-    m_ui->elementMass->clear();
+    emptyResultBoxes({ m_ui->elementMass });
 }
 
 void PartMassWindow::chooseKind(int kind)

@@ -143,7 +143,7 @@ void PlaneFiguresWindow::connectControls()
     onChoice(m_ui->angleUnitList, this, [this] { solve(); }, [this] {
         for (std::size_t i = 0; i < kResultRows; ++i) {
             if (m_angleRows[i])
-                m_results[i]->clear();
+                emptyResultBoxes({ m_results[i] });
         }
     });
 
@@ -178,7 +178,7 @@ void PlaneFiguresWindow::load()
 void PlaneFiguresWindow::emptyResults(int last)
 {
     for (int i = 0; i <= last; ++i)
-        m_results[static_cast<std::size_t>(i)]->clear();
+        emptyResultBoxes({ m_results[static_cast<std::size_t>(i)] });
 }
 
 std::optional<int> PlaneFiguresWindow::selectedVariant() const
@@ -374,9 +374,9 @@ void PlaneFiguresWindow::solve(const std::vector<std::pair<int, QString>>& check
     for (const auto& [i, text] : checked)
         run.inputs[static_cast<std::size_t>(i)] = text;
     // A count shortened to no entry of its list is no count.
-    run.countN = textIsEntry(m_ui->sideCountList) ? m_ui->sideCountList->currentText() : QString();
-    run.spanK = textIsEntry(m_ui->diagonalSpanList) ? m_ui->diagonalSpanList->currentText() : QString();
-    run.decimals = textIsEntry(m_ui->decimalsList) ? m_ui->decimalsList->currentText() : QString();
+    run.countN = chosenText(m_ui->sideCountList);
+    run.spanK = chosenText(m_ui->diagonalSpanList);
+    run.decimals = chosenText(m_ui->decimalsList);
     // A unit shortened to no entry is none: the angle rows stay empty.
     run.unit = angleUnitOf(m_ui->angleUnitList);
     countComputation(this);

@@ -1,6 +1,7 @@
 #include "geometry/frame/solver_frame_ui.h"
 
 #include "common/number_text.h"
+#include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/send_to_x_ui.h"
 
@@ -9,7 +10,7 @@
 
 AngleUnit angleUnitOf(const QComboBox* list)
 {
-    return angleUnitOfEntry(list->findText(list->currentText(), Qt::MatchExactly));
+    return angleUnitOfEntry(chosenEntry(list));
 }
 
 void refuseWithFocus(QWidget* window, const QString& message, QWidget* focus)

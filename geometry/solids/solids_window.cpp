@@ -304,8 +304,8 @@ void SolidsWindow::showRows(int lastRow)
 void SolidsWindow::clearResults(int lastRow)
 {
     for (int i = 0; i <= lastRow && i < kSolidRows; ++i)
-        m_rows[i]->clear();
-    m_ui->massResult->clear();
+        emptyResultBoxes({ m_rows[i] });
+    emptyResultBoxes({ m_ui->massResult });
 }
 
 void SolidsWindow::compute()

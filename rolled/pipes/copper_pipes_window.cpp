@@ -212,15 +212,6 @@ void CopperPipesWindow::chooseMode(bool massFromLength)
 void CopperPipesWindow::compute()
 {
     countComputation(this);
-    // A grade or code edited to none of its list makes no pipe: no mass and
-    // no designation.
-    for (const QComboBox* box : {m_ui->grade, m_ui->precisionCode, m_ui->stateCode, m_ui->lengthCode, m_ui->specialCode}) {
-        if (!textIsEntry(box)) {
-            m_ui->result->clear();
-            m_ui->designation->clear();
-            return;
-        }
-    }
     CopperInput in;
     in.method = method();
     in.mode = m_ui->massFromLength->isChecked() ? CopperMode::MassFromLength : CopperMode::LengthFromMass;
@@ -234,7 +225,12 @@ void CopperPipesWindow::compute()
     in.amount = m_ui->lengthOrMass->text();
     in.count = m_ui->pieceCount->text();
 
-    const CopperOutcome outcome = computeCopperPipes(in);
+    // A grade or code edited to none of its list makes no pipe: no mass and
+    // no designation.
+    const CopperOutcome outcome
+        = shownListsChosen({ m_ui->grade, m_ui->precisionCode, m_ui->stateCode, m_ui->lengthCode, m_ui->specialCode })
+        ? computeCopperPipes(in)
+        : CopperOutcome {};
     m_ui->result->setText(outcome.result);
     m_ui->designation->setText(outcome.designation);
 }

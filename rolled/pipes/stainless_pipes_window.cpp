@@ -99,13 +99,6 @@ void StainlessPipesWindow::fillWalls()
 void StainlessPipesWindow::compute()
 {
     countComputation(this);
-    // A grade edited to none of the list has no density: no mass and no
-    // designation rather than a mass of 0.
-    if (!textIsEntry(m_ui->steelGrade)) {
-        m_ui->result->clear();
-        m_ui->designation->clear();
-        return;
-    }
     StainlessInput input;
     input.standard = standard();
     input.direction
@@ -116,7 +109,10 @@ void StainlessPipesWindow::compute()
     input.amount = m_ui->lengthOrMass->text();
     input.count = m_ui->pieceCount->text();
 
-    const StainlessOutcome outcome = computeStainlessPipes(input);
+    // A grade edited to none of the list has no density: no mass and no
+    // designation rather than a mass of 0.
+    const StainlessOutcome outcome
+        = shownListsChosen({ m_ui->steelGrade }) ? computeStainlessPipes(input) : StainlessOutcome {};
     m_ui->result->setText(outcome.result);
     m_ui->designation->setText(outcome.designation);
 }

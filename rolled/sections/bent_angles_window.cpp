@@ -85,7 +85,7 @@ void BentAnglesWindow::massFromLengthClicked()
     m_ui->lengthOrMassCaption->setText(u"длина, мм"_s);
     m_ui->resultCaption->setText(u"масса, кг"_s);
     m_ui->lengthOrMass->setText(u"1000"_s);
-    m_ui->result->clear();
+    emptyResultBoxes({ m_ui->result });
 }
 
 void BentAnglesWindow::lengthFromMassClicked()
@@ -93,7 +93,7 @@ void BentAnglesWindow::lengthFromMassClicked()
     m_ui->resultCaption->setText(u"длина, мм"_s);
     m_ui->lengthOrMassCaption->setText(u"масса, кг"_s);
     m_ui->lengthOrMass->setText(u"1"_s);
-    m_ui->result->clear();
+    emptyResultBoxes({ m_ui->result });
 }
 
 void BentAnglesWindow::compute()

@@ -92,8 +92,8 @@ void ChannelsWindow::clearSize()
     m_ui->slopedSketch->setVisible(sloped);
     m_ui->parallelSketch->setVisible(!sloped);
     fillSilently(m_ui->channelSize, [this] { m_ui->channelSize->clear(); });
-    for (QLineEdit* e : { m_ui->height, m_ui->flangeThicknessPlace, m_ui->webThickness, m_ui->flangeThickness, m_ui->webFillet, m_ui->flangeEdgeRadius, m_ui->flangeWidth, m_ui->result })
-        e->clear();
+    emptyResultBoxes({ m_ui->height, m_ui->flangeThicknessPlace, m_ui->webThickness, m_ui->flangeThickness,
+        m_ui->webFillet, m_ui->flangeEdgeRadius, m_ui->flangeWidth, m_ui->result });
 }
 
 void ChannelsWindow::compute()

@@ -60,8 +60,7 @@ void ChainWindow::load()
     compute();
     for (QLineEdit* box : { m_ui->given, m_ui->linkLength, m_ui->linkWidth, m_ui->wireDiameter })
         box->clear();
-    for (QLineEdit* box : { m_ui->links, m_ui->mass, m_ui->length })
-        box->clear();
+    emptyResultBoxes({ m_ui->links, m_ui->mass, m_ui->length });
     relabelForMode();
 }
 

@@ -353,6 +353,41 @@ private slots:
         }
     }
 
+    // A result that an edit of an input empties stays empty: Ctrl+Z in its
+    // box does not bring back what the inputs gave before the edit.
+    void resultEmptiedByAnEditStaysEmpty_data() { addWindowRows(); }
+
+    void resultEmptiedByAnEditStaysEmpty()
+    {
+        QFETCH(QString, window);
+        messagesComputingWithDefaults(window);
+        QWidget* w = openWindow(window);
+        const QStringList results = resultsOf(w);
+        QStringList failures;
+        for (QLineEdit* input : w->findChildren<QLineEdit*>()) {
+            const QString keys = input->property("allowedKeys").toString();
+            if (!keys.contains(u'1') || results.contains(input->objectName()) || !input->isVisibleTo(w)
+                || !input->isEnabledTo(w) || input->isReadOnly())
+                continue;
+            // Each box shows a result, as a run writes it.
+            for (const QString& name : results) {
+                if (auto* result = child<QLineEdit>(w, name); result->text().isEmpty())
+                    result->setText(u"12,5"_s);
+            }
+            QTest::mouseClick(input, Qt::LeftButton);
+            input->end(false);
+            QTest::keyClick(keyTarget(input), Qt::Key_1);
+            testing_support::takeMessages();
+            for (const QString& undone : undoneInEmptiedBoxes(w, results))
+                failures << input->objectName() + u" edited: "_s + undone;
+            QTest::mouseClick(input, Qt::LeftButton);
+            input->end(false);
+            QTest::keyClick(keyTarget(input), Qt::Key_Backspace);
+            testing_support::takeMessages();
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
     // Closing a window ends it: opening it again builds a new one in the
     // state of its first opening, whatever the user did to the old one.
     void reopeningGivesAFreshWindow_data() { addWindowRows(); }

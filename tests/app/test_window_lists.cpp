@@ -927,6 +927,9 @@ private slots:
         QCOMPARE(testing_support::takeMessageTexts(), QStringList());
         const QStringList left = trial->shown(fields);
         QVERIFY2(left.isEmpty(), qPrintable(left.join(u'\n')));
+        // Nor does Ctrl+Z in an emptied box bring back what it showed.
+        const QStringList undone = undoneInEmptiedBoxes(trial->window(), fields);
+        QVERIFY2(undone.isEmpty(), qPrintable(undone.join(u'\n')));
 
         // The entry chosen again.
         if (trial->picksAgain()) {

@@ -284,6 +284,26 @@ inline QString shownText(const QWidget* window, const QString& name)
     qFatal("%s is no text field", qPrintable(name));
 }
 
+// "name=text" of each of the fields, empty and open to the user's editing,
+// that a click and Ctrl+Z fill again: a result the code emptied so that the
+// box's own undo brings it back.
+inline QStringList undoneInEmptiedBoxes(QWidget* window, const QStringList& fields)
+{
+    QStringList undone;
+    for (const QString& name : fields) {
+        auto* edit = qobject_cast<QLineEdit*>(child<QWidget>(window, name));
+        if (!edit || !edit->isVisibleTo(window) || !edit->isEnabledTo(window) || edit->isReadOnly()
+            || !edit->text().isEmpty())
+            continue;
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        if (!edit->text().isEmpty())
+            undone << name + u'=' + edit->text();
+        testing_support::takeMessages();
+    }
+    return undone;
+}
+
 // The keys that compute with what the boxes hold.
 inline const QStringList kComputeKeys = { u"Считать"_s, u"Теоретическая заготовка"_s };
 

@@ -553,6 +553,10 @@ private slots:
         QCOMPARE(codes->currentText(), QString());
         QCOMPARE(result(w)->text(), QString());
         QCOMPARE(designation(w)->text(), QString());
+        // Ctrl+Z in the result box does not bring back the mass of the code cut.
+        QTest::mouseClick(result(w), Qt::LeftButton);
+        QTest::keyClick(result(w), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(result(w)->text(), QString());
         lengthOrMass(w)->setText(u"2000"_s);
         QCOMPARE(result(w)->text(), QString());
         QVERIFY(testing_support::takeMessageTexts().isEmpty());

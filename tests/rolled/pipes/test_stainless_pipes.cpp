@@ -540,6 +540,10 @@ private slots:
         QCOMPARE(grades->currentText(), u"12Х18Н10"_s);
         QCOMPARE(result(w)->text(), QString());
         QCOMPARE(designation(w)->text(), QString());
+        // Ctrl+Z in the result box does not bring back the mass of the grade cut.
+        QTest::mouseClick(result(w), Qt::LeftButton);
+        QTest::keyClick(result(w), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(result(w)->text(), QString());
         lengthOrMass(w)->setText(u"2000"_s);
         QCOMPARE(result(w)->text(), QString());
         QCOMPARE(designation(w)->text(), QString());
