@@ -135,16 +135,19 @@ struct SolverQuantity<void (*)(NamedFigureRun<Quantity>&)> {
     using Type = Quantity;
 };
 
-// A solver over its figure's quantities, as the tables hold it (a variant's
-// derive function, a figure's solver): the run of the context over the
-// quantities its parameter names. `named<fromSides>`, or a lambda
-// `named<+[](Run& c) { ... }>`.
+// A variant's solver over its figure's quantities, as the tables hold it
+// (FigureVariant::derive): the run of the context over the quantities its
+// parameter names, with their enum's family. `named<fromSides>`, or a
+// lambda `named<+[](Run& c) { ... }>`.
 template <auto Solve>
-void named(FigureContext& context)
+void runNamed(FigureContext& context)
 {
     NamedFigureRun<typename SolverQuantity<decltype(Solve)>::Type> run(context);
     Solve(run);
 }
+template <auto Solve>
+inline constexpr FigureSolver named { &runNamed<Solve>,
+    quantityFamily<typename SolverQuantity<decltype(Solve)>::Type>() };
 
 // A solver and what the frame does around it.
 enum class FinalCheck { None, Positive, NotNegative };

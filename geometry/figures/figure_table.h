@@ -31,22 +31,27 @@ struct SketchLetter {
 // the input that holds it.
 struct HandOffSource {
     int quantity;
+    QuantityFamily family = nullptr; // the enum the quantity is of
 };
 
 template <QuantityName Quantity>
 constexpr HandOffSource fromQuantity(Quantity quantity)
 {
-    return { static_cast<int>(quantity) };
+    return { static_cast<int>(quantity), quantityFamily<Quantity>() };
 }
 
 // A caption of an input or result row with the quantity the row holds: a
 // value of the figure's own enum of quantities (side, diagonal, area, ...),
-// by which its solver reads the input and writes the row. A caption alone
-// names no quantity; a null caption keeps the caption's text.
+// by which its solver reads the input and writes the row. The caption keeps
+// the enum's family beside the number: every caption, hand-off source and
+// variant solver of a figure names one enum (tests/geometry/frame/
+// test_quantity_layouts.cpp). A caption alone names no quantity; a null
+// caption keeps the caption's text.
 inline constexpr int kNoQuantity = -1;
 struct NamedCaption {
     const char16_t* caption = nullptr;
     int quantity = kNoQuantity;
+    QuantityFamily family = nullptr; // the enum the quantity is of; none for a caption alone
 
     constexpr NamedCaption() = default;
     constexpr NamedCaption(const char16_t* text) // NOLINT(google-explicit-constructor): a caption alone
@@ -57,6 +62,7 @@ struct NamedCaption {
     constexpr NamedCaption(const char16_t* text, Quantity named)
         : caption(text)
         , quantity(static_cast<int>(named))
+        , family(quantityFamily<Quantity>())
     {
     }
     explicit constexpr operator bool() const { return caption != nullptr; }
@@ -85,6 +91,16 @@ private:
 
 class FigureContext;
 
+// A solver over a figure's quantities as the tables hold it: the function
+// and the family of the quantities it reads (figure_solver.h: named).
+struct FigureSolver {
+    void (*run)(FigureContext&) = nullptr;
+    QuantityFamily quantities = nullptr;
+
+    void operator()(FigureContext& context) const { run(context); }
+    explicit constexpr operator bool() const { return run != nullptr; }
+};
+
 // One input variant: the caption of its button, the captions of its input
 // rows with the quantities they hold (null: the row is not used), the
 // letters it computes (bit j for letter j, black on the sketch), the
@@ -99,7 +115,7 @@ struct FigureVariant {
     NamedCaptions<kResultRows> results;
     HandOffSource perimeter;
     HandOffSource area;
-    void (*derive)(FigureContext&) = nullptr;
+    FigureSolver derive {};
 };
 
 // A drop-down row that takes an input row's place: the count list from

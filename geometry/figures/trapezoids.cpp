@@ -98,7 +98,7 @@ void withDiagonal(Run& c, Shape& t)
 }
 
 constexpr FigureVariant isoscelesVariant(const char16_t* caption, NamedCaptions<kInputRows> inputs, unsigned red,
-    NamedCaption r0, NamedCaption r1, NamedCaption r2, NamedCaption r3, void (*derive)(FigureContext&))
+    NamedCaption r0, NamedCaption r1, NamedCaption r2, NamedCaption r3, FigureSolver derive)
 {
     return FigureVariant { caption, inputs, kAll & ~red,
         { r0, r1, r2, r3, { u"Угол D = ", AngleD }, { u"Радиус опис. окр.= ", Radius }, { u"Периметр = ", Perimeter },
@@ -286,7 +286,7 @@ void fromSides(Run& c)
 }
 
 constexpr FigureVariant generalVariant(const char16_t* caption, NamedCaptions<kInputRows> inputs, unsigned black,
-    NamedCaption r0, NamedCaption r1, void (*derive)(FigureContext&))
+    NamedCaption r0, NamedCaption r1, FigureSolver derive)
 {
     return FigureVariant { caption, inputs, black,
         { r0, r1, { u"Диагональ ''d1'' = ", Diagonal1 }, { u"Диагональ ''d2'' = ", Diagonal2 },
@@ -449,7 +449,7 @@ void fromHeightAndAngle(Run& c, Quantity base)
 }
 
 constexpr FigureVariant rightVariant(const char16_t* caption, NamedCaptions<kInputRows> inputs, unsigned red,
-    NamedCaption r0, NamedCaption r1, NamedCaption r2, void (*derive)(FigureContext&))
+    NamedCaption r0, NamedCaption r1, NamedCaption r2, FigureSolver derive)
 {
     return FigureVariant { caption, inputs, kAll & ~red,
         { r0, r1, r2, { u"Угол D = ", AngleD }, { u"Диагональ ''d1'' = ", Diagonal1 },

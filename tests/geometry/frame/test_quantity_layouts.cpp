@@ -123,6 +123,43 @@ private slots:
         faults.removeDuplicates();
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
+
+    // A figure's captions, hand-off sources and variant solvers name the
+    // quantities of one enum: a caption that names another figure's
+    // quantity compiles, as its number, but reaches no row of this one.
+    void figureNamesTheQuantitiesOfOneEnum_data()
+    {
+        QTest::addColumn<int>("figure");
+        for (int figure = 0; figure < kFigureCount; ++figure)
+            QTest::addRow("figure %d", figure) << figure;
+    }
+
+    void figureNamesTheQuantitiesOfOneEnum()
+    {
+        QFETCH(int, figure);
+        const FigureEntry& entry = figureEntry(figure);
+        QSet<QuantityFamily> families;
+        QStringList namers;
+        const auto take = [&](QuantityFamily family, const QString& what) {
+            if (!family)
+                return;
+            if (!families.isEmpty() && !families.contains(family))
+                namers << what;
+            families.insert(family);
+        };
+        for (int v = 0; v <= entry.lastVariant(); ++v) {
+            const FigureVariant& variant = entry.variants[static_cast<std::size_t>(v)];
+            take(variant.derive.quantities, u"variant %1's solver"_s.arg(v));
+            for (std::size_t i = 0; i < kInputRows; ++i)
+                take(variant.inputs[i].family, u"variant %1's input caption %2"_s.arg(v).arg(i));
+            for (std::size_t i = 0; i < kResultRows; ++i)
+                take(variant.results[i].family, u"variant %1's row caption %2"_s.arg(v).arg(i));
+            take(variant.perimeter.family, u"variant %1's perimeter hand-off"_s.arg(v));
+            take(variant.area.family, u"variant %1's area hand-off"_s.arg(v));
+        }
+        QVERIFY2(!families.isEmpty(), "the figure names no quantity");
+        QVERIFY2(namers.isEmpty(), qPrintable(u"another enum than the first named: "_s + namers.join(u", "_s)));
+    }
 };
 
 LARBEN_TEST_MAIN(QuantityLayoutsTest)
