@@ -291,17 +291,18 @@ QRect clickArea(const QWidget* control)
     return button->style()->subElementRect(area, &option, button) & control->rect();
 }
 
-// A place of the scroll bars that shows a control cut by an edge of the
-// view, and the direction the view is scrolled in across that edge.
-struct CuttingPlace {
+// A place of the scroll bars that shows a control at an edge of the view,
+// and the direction the view is scrolled in across that edge.
+struct EdgePlace {
     QPoint scrolled;
     Qt::Orientation along;
 };
 
-// The places of the scroll bars that show a control cut by each edge of the
-// view it scrolls across, halfway (or as near to that as the bars go), and
-// centred the other way.
-QList<CuttingPlace> cuttingPlaces(const QScrollArea* scroll, const QWidget* control)
+// The places of the scroll bars that show a control at the edges of the
+// view it scrolls across (or as near to them as the bars go), centred the
+// other way: whole, against its far edge and against its near one, and cut
+// halfway by its far edge.
+QList<EdgePlace> edgePlaces(const QScrollArea* scroll, const QWidget* control)
 {
     const QRect at = placeInContent(scroll, control);
     const QSize view = scroll->viewport()->size();
@@ -310,28 +311,28 @@ QList<CuttingPlace> cuttingPlaces(const QScrollArea* scroll, const QWidget* cont
     const auto within = [](const QScrollBar* bar, int value) { return std::clamp(value, 0, bar->maximum()); };
     const QPoint centred(within(across, at.center().x() - view.width() / 2),
         within(down, at.center().y() - view.height() / 2));
-    QList<CuttingPlace> places;
+    QList<EdgePlace> places;
     const auto add = [&places](const QPoint& scrolled, Qt::Orientation along) {
-        for (const CuttingPlace& place : std::as_const(places)) {
+        for (const EdgePlace& place : std::as_const(places)) {
             if (place.scrolled == scrolled && place.along == along)
                 return;
         }
         places.append({ scrolled, along });
     };
     if (across->maximum() > 0) {
-        add(QPoint(within(across, at.center().x() - view.width()), centred.y()), Qt::Horizontal);
-        add(QPoint(within(across, at.center().x()), centred.y()), Qt::Horizontal);
+        for (const int value : { at.right() + 1 - view.width(), at.left(), at.center().x() - view.width() })
+            add(QPoint(within(across, value), centred.y()), Qt::Horizontal);
     }
     if (down->maximum() > 0) {
-        add(QPoint(centred.x(), within(down, at.center().y() - view.height())), Qt::Vertical);
-        add(QPoint(centred.x(), within(down, at.center().y())), Qt::Vertical);
+        for (const int value : { at.bottom() + 1 - view.height(), at.top(), at.center().y() - view.height() })
+            add(QPoint(centred.x(), within(down, value)), Qt::Vertical);
     }
     return places;
 }
 
 // Points of the part of a control the view shows that takes a click, in the
 // window's coordinates: a little within each of its edges across the
-// direction the view scrolls in (where the view cuts it, and the other),
+// direction the view scrolls in,
 // on the line through its middle; only those where the control is what
 // the window has under them.
 QList<QPoint> pressPoints(const QScrollArea* scroll, QWidget* window, QWidget* control, Qt::Orientation along)
@@ -622,12 +623,15 @@ private slots:
     }
 
     // In a window whose content scrolls, a click works every key, check box,
-    // option and picture wherever the part of it in view is pressed, however
-    // the view cuts it (a pressed key or box takes the focus): the press
-    // leaves the view where it stands, the events run before the button
-    // comes up, and its release at the same point of the screen clicks.
-    // Over every state a pick brings the window to, one window for each,
-    // opened again only where a click closed it or changed what it shows.
+    // option and picture pressed near the edges of the part of it in view,
+    // with the control against an edge of the view or cut by it (a pressed
+    // key or box takes the focus): the press leaves the view where it
+    // stands, the events run before the button comes up, and the release at
+    // the same point of the screen clicks; «Выход» closes its window. Over
+    // every state a pick brings the window to, one window for each, opened
+    // again only where what a click changed cannot be undone by choosing
+    // the state's options again; a control that an earlier state showed at
+    // the same place was tried there.
     void clicksActWhereverPressed_data() { window_states::addStateRows(); }
     void clicksActWhereverPressed()
     {
@@ -660,6 +664,9 @@ private slots:
         const auto press = [&](qsizetype index, const QPoint& place, const QPoint& point, bool keepOpen) {
             QWidget* control = controlAt(index);
             const QString name = control->objectName();
+            // Each press finds the focus elsewhere, as the first does.
+            if (QWidget* focus = QApplication::focusWidget(); focus && (focus == control || control->isAncestorOf(focus)))
+                focus->clearFocus();
             const QScrollArea* scroll = screenScrollArea(window);
             scrollTo(scroll, place);
             ClickWatch watch(control, keepOpen);
@@ -698,7 +705,7 @@ private slots:
                 continue;
             tried << where;
             const bool closes = closesItsWindow(first);
-            for (const CuttingPlace& place : cuttingPlaces(screenScrollArea(window), first)) {
+            for (const EdgePlace& place : edgePlaces(screenScrollArea(window), first)) {
                 QWidget* control = controlAt(index);
                 scrollTo(screenScrollArea(window), place.scrolled);
                 for (const QPoint& point : pressPoints(screenScrollArea(window), window, control, place.along)) {
