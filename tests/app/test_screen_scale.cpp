@@ -2,9 +2,13 @@
 // picture a window shows is drawn for the screen's pixel ratio, the main
 // window opened again and again shows one menu bar arrow, and every window
 // opens within the available screen, title bar included, with every control
-// in sight or within reach of its scroll bars. CTest runs this
-// class at 100 % on the test screen and again at 150 % on a 1366×768 screen
-// and at 200 % on a 1920×1080 one (tests/CMakeLists.txt).
+// in sight or within reach of its scroll bars; where the window scrolls, it
+// opens at its beginning, the keyboard brings each control into view with
+// its caption and room, and a mouse press never moves the view. CTest runs
+// this class at 100 % on the test screen and again at 150 % on a 1366×768
+// screen and at 200 % on a 1920×1080 one, and the checks of the windows that
+// scroll also at 175 and 200 % on the 1366×768 screen and their openings at
+// 150 and 175 % on the 1920×1080 one (tests/CMakeLists.txt).
 #include "common/ui/clickable_label_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/screen_scroll_ui.h"
@@ -586,10 +590,12 @@ private slots:
     }
 
     // In a window whose content scrolls, every control Tab reaches lies
-    // whole in the view while it has the focus, as the window's own
-    // scrolling leaves it: as the window opens and in every state a pick
-    // brings it to (each solid and figure chosen, the lists a standard
-    // shows).
+    // whole in the view while it has the focus (one longer than the view
+    // from its beginning), with its caption where the view holds both and
+    // the room around them that the view and the content leave, as the
+    // window's own scrolling leaves it: as the window opens and in every
+    // state a pick brings it to (each solid and figure chosen, the lists a
+    // standard shows).
     void tabShowsEveryControlWhole_data() { window_states::addStateRows(); }
     void tabShowsEveryControlWhole()
     {
