@@ -2,15 +2,17 @@
 // picture a window shows is drawn for the screen's pixel ratio, the main
 // window opened again and again shows one menu bar arrow, and every window
 // opens within the available screen, title bar included, with every control
-// in sight or within reach of its scroll bars; where the window scrolls, it
-// opens at its beginning, the keyboard brings each control into view with
-// its caption and room, and a mouse press never moves the view. CTest runs
-// this class at 100 % on the test screen and again at 150 % on a 1366×768
-// screen and at 200 % on a 1920×1080 one, and the checks of the windows that
-// scroll also at 175 and 200 % on the 1366×768 screen and their openings at
-// 150 and 175 % on the 1920×1080 one (tests/CMakeLists.txt).
+// in sight or within reach of its scroll bars, and every result box shows
+// the beginning of its text; where the window scrolls, it opens at its
+// beginning, the keyboard brings each control into view with its caption
+// and room, and a mouse press never moves the view. CTest runs this class
+// at 100 % on the test screen and again at 150 % on a 1366×768 screen and
+// at 200 % on a 1920×1080 one, the checks of the windows that scroll and
+// of the result boxes also at 175 and 200 % on the 1366×768 screen, and
+// the openings at 150 and 175 % on the 1920×1080 one (tests/CMakeLists.txt).
 #include "common/ui/clickable_label_ui.h"
 #include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
 #include "common/ui/screen_scroll_ui.h"
 #include "common/ui/sketch_print_ui.h"
 #include "common/ui/topmost_ui.h"
@@ -24,7 +26,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
@@ -38,6 +42,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 #include <QWindow>
 
@@ -103,6 +108,60 @@ QToolButton* narrowPastItsMenus(QMainWindow* window)
     return bar->findChild<QToolButton*>(u"qt_menubar_ext_button"_s);
 }
 
+
+// The part of a text box its text is drawn in.
+QRect textArea(const QLineEdit* box)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.rect = box->rect();
+    frame.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
+    frame.state |= QStyle::State_Sunken;
+    return box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box).marginsRemoved(box->textMargins());
+}
+
+// A result box's text as its user sees it where it does not show from its
+// beginning (ruling of the result boxes, common/ui/form_window_ui.h): its
+// cursor away from 0, or, drawn, its first character left of the box's text
+// area, the text scrolled to show its tail. The cursor at 0 stands centred
+// on the first character's left edge.
+QString notFromItsBeginning(QLineEdit* box)
+{
+    if (box->cursorPosition() != 0)
+        return u"cursor at %1"_s.arg(box->cursorPosition());
+    const int textLeft = textArea(box).left();
+    const int first = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    if (first < textLeft)
+        return u"first character drawn at %1, left of the text from %2"_s.arg(first).arg(textLeft);
+    return QString();
+}
+
+// The result boxes of the window that show a text, but one the keyboard is
+// in: those its form names as results and those of the result kind.
+QList<QLineEdit*> shownResults(QWidget* window)
+{
+    const QStringList named = window_contract::resultsOf(window);
+    QList<QLineEdit*> results;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (box->isVisibleTo(window) && !box->text().isEmpty() && !box->hasFocus()
+            && !qobject_cast<const QComboBox*>(box->parentWidget())
+            && (isResultBox(box) || named.contains(box->objectName())))
+            results << box;
+    }
+    return results;
+}
+
+// The result boxes of the window that do not show their texts from their
+// beginning, as the run left them, wherever they stand.
+QStringList resultsNotFromTheirBeginning(QWidget* window)
+{
+    QStringList found;
+    for (QLineEdit* box : shownResults(window)) {
+        if (const QString how = notFromItsBeginning(box); !how.isEmpty())
+            found << u"%1 \"%2\": %3"_s.arg(box->objectName(), box->text(), how);
+    }
+    return found;
+}
 
 // The part of a control that the controls holding it leave shown, in the
 // coordinates of root: a main window's central widget takes the window's
@@ -517,6 +576,93 @@ private slots:
             testing_support::closeAllWindows();
         }
         QCOMPARE(arrows.size(), 1);
+    }
+
+    // Every result box shows its text from its beginning after a run with
+    // the values the window holds (an empty box whose keys allow it given a
+    // 1): its cursor at 0 as the run leaves it, also where the window's
+    // content scrolls and the box stands out of view, undrawn. In every
+    // window as it opens, and in every state (each solid and figure, the
+    // states a pick reveals) of the windows that scroll on this screen.
+    void resultBoxesShowTheirBeginning_data() { window_states::addStateRows(); }
+    void resultBoxesShowTheirBeginning()
+    {
+        // The windows whose openings fit the screen, which scroll in none of
+        // their states either: their states are left to the screens where
+        // they scroll.
+        static QSet<QString> fitting;
+        const window_states::State state = window_states::stateOfRow();
+        if (!state.reach.isEmpty() && fitting.contains(state.window))
+            QSKIP("the window fits the screen");
+        QWidget* w = window_states::open(state);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        if (state.reach.isEmpty() && !screenScrollArea(w))
+            fitting << state.window;
+        for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+            if (box->isVisibleTo(w) && box->isEnabledTo(w) && !box->isReadOnly() && box->text().isEmpty()
+                && box->property("allowedKeys").toString().contains(u'1')) {
+                box->setFocus();
+                testing_support::typeKeys(window_readers::keyTarget(box), u"1"_s);
+            }
+        }
+        window_readers::computeOnce(w);
+        const QStringList found = resultsNotFromTheirBeginning(w);
+        QVERIFY2(found.isEmpty(), qPrintable(u"at %1×: "_s.arg(w->devicePixelRatioF()) + found.join(u'\n')));
+    }
+
+    // A result wider than its box shows its beginning after the run that
+    // writes it, as the run leaves it and drawn once the window is scrolled
+    // to it: the user's steps ("list#entry" an entry picked by its place,
+    // "box=text" a text typed, a menu path), then "Считать", and the boxes
+    // whose results come out wider than the boxes.
+    void wideResultsShowTheirBeginning_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("wide");
+        QTest::newRow("pipe joints") << u"Форма45"_s
+                                     << QStringList { u"Комбо8#2"_s, u"Текст5=50"_s, u"Текст1=172"_s, u"Текст18=52"_s,
+                                            u"Текст3=35"_s }
+                                     << QStringList { u"Текст8"_s };
+        QTest::newRow("torus") << u"Tela"_s
+                               << QStringList { u"wr_0"_s, u"wr_4"_s, u"Комбо2#9"_s, u"Текст1(0)=381"_s, u"Текст1(1)=10"_s }
+                               << QStringList { u"Текст2(2)"_s };
+    }
+    void wideResultsShowTheirBeginning()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, wide);
+        QWidget* w = testing_support::open(window);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QStringList menu;
+        for (const QString& step : steps) {
+            if (const qsizetype entry = step.indexOf(u'#'); entry > 0)
+                testing_support::pickEntry(child<QComboBox>(w, step.left(entry)), step.mid(entry + 1).toInt());
+            else if (const qsizetype typed = step.indexOf(u'='); typed > 0)
+                testing_support::retype(child<QWidget>(w, step.left(typed)), step.mid(typed + 1));
+            else if (menu << step; menu.size() == 2)
+                window_states::reach(w, menu);
+        }
+        QVERIFY(window_readers::computeOnce(w));
+        QStringList found;
+        QScrollArea* scroll = screenScrollArea(w);
+        for (const QString& name : wide) {
+            auto* box = child<QLineEdit>(w, name);
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) > textArea(box).width(),
+                qPrintable(u"%1 \"%2\" fits its box"_s.arg(name, box->text())));
+            if (const QString how = notFromItsBeginning(box); !how.isEmpty())
+                found << u"%1 \"%2\" after the run: %3"_s.arg(name, box->text(), how);
+            if (scroll)
+                scroll->ensureWidgetVisible(box, 0, 0);
+            QCoreApplication::processEvents();
+            if (const QString how = notFromItsBeginning(box); !how.isEmpty())
+                found << u"%1 \"%2\" in view: %3"_s.arg(name, box->text(), how);
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(u"at %1×: "_s.arg(w->devicePixelRatioF()) + found.join(u'\n')));
     }
 
     // Every window opens within the available screen, its frame and title
