@@ -79,7 +79,7 @@ constexpr auto kNoseWasherLabels = placedLabelNames<NoseWasherLabel>({
     { NoseWasherLabel::NoseWidth, 3, { 210, 2100 } },
     { NoseWasherLabel::LugWidth, 4, { 870, 2300 } },
     { NoseWasherLabel::LugLength, 5, { 2040, 2360 } },
-    { NoseWasherLabel::BentNose, 6, { 2640, 1800 } },
+    { NoseWasherLabel::BentNose, 6, { 2220, 1800 } },
     { NoseWasherLabel::Thickness, 7, { 2880, 2360 } },
 });
 
