@@ -67,7 +67,9 @@ void computePlainWasher(WashersOutcome& out, const WashersInput& input)
     }
 
     // Execution "1" names its class, execution "2" itself.
-    const QString parts = input.executionText == u"1" ? input.accuracyText + u'.' : u"2."_s;
+    const QString parts = input.execution == WasherExecution::First
+        ? (input.accuracy == WasherClass::C ? u"C."_s : u"A."_s)
+        : u"2."_s;
     out.designation
         = u"Шайба "_s + parts + input.size + u'.' + washerCode(input) + u" ГОСТ 11371-78"_s;
 
@@ -100,7 +102,7 @@ void computeReducedOrEnlargedWasher(WashersOutcome& out, const WashersInput& inp
     }
     showRingLabels(out, *ring);
     // Only class C is named.
-    const QString accuracy = input.accuracyText == u"C" ? input.accuracyText + u'.' : QString();
+    const QString accuracy = input.accuracy == WasherClass::C ? u"C."_s : QString();
     out.designation = u"Шайба "_s + accuracy + input.size + u'.' + washerCode(input)
         + (reduced ? u" ГОСТ 10450-78"_s : u" ГОСТ 6958-78"_s);
 

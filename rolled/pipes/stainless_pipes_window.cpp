@@ -89,11 +89,8 @@ void StainlessPipesWindow::fillDiameters()
 void StainlessPipesWindow::fillWalls()
 {
     // A grade text edited away from its entry selects no entry at all.
-    QComboBox* grade = m_ui->steelGrade;
-    int gradePosition = grade->currentIndex();
-    if (gradePosition >= 0 && grade->itemText(gradePosition) != grade->currentText())
-        gradePosition = -1;
-    refillList(m_ui->wallList, stainlessWalls(standard(), currentItemText(m_ui->diameterList), gradePosition));
+    refillList(m_ui->wallList,
+        stainlessWalls(standard(), currentItemText(m_ui->diameterList), chosenEntry(m_ui->steelGrade)));
 }
 
 void StainlessPipesWindow::compute()
@@ -105,7 +102,7 @@ void StainlessPipesWindow::compute()
         = m_ui->massFromLength->isChecked() ? StainlessDirection::MassFromLength : StainlessDirection::LengthFromMass;
     input.diameterItem = currentItemText(m_ui->diameterList);
     input.wallItem = currentItemText(m_ui->wallList);
-    input.grade = m_ui->steelGrade->currentText();
+    input.grade = chosenText(m_ui->steelGrade);
     input.amount = m_ui->lengthOrMass->text();
     input.count = m_ui->pieceCount->text();
 
