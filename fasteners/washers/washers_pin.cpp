@@ -38,7 +38,7 @@ constexpr auto kQuickReleaseWasherLabels = placedLabelNames<QuickReleaseWasherLa
     { QuickReleaseWasherLabel::Shaft, 2, { 750, 2040 } },
     { QuickReleaseWasherLabel::SizeA, 3, { 750, 2320 } },
     { QuickReleaseWasherLabel::Outer, 4, { 750, 2640 } },
-    { QuickReleaseWasherLabel::Radius2, 5, { 2400, 1350 } },
+    { QuickReleaseWasherLabel::Radius2, 5, { 2280, 1380 } },
     { QuickReleaseWasherLabel::Thickness, 6, { 2520, 2320 } },
 });
 
