@@ -83,6 +83,18 @@ constexpr auto kNoseWasherLabels = placedLabelNames<NoseWasherLabel>({
     { NoseWasherLabel::Thickness, 7, { 2880, 2360 } },
 });
 
+// The labels the tab and nose washers share: the outer and hole diameters,
+// the lug's width and length and the thickness.
+template <class Name, class Labels, class Row> void showRingAndLug(Labels& labels, const Row& r)
+{
+    labels[Name::Outer] = diameterCaption(r.outer);
+    labels[Name::Hole] = diameterCaption(r.hole);
+    labels[Name::LugWidth] = formatNumber(r.lugWidth);
+    labels[Name::LugLength] = formatNumber(r.lugLength);
+    labels[Name::Thickness] = formatNumber(r.thickness);
+    labels.show({ Name::Outer, Name::Hole, Name::LugWidth, Name::LugLength, Name::Thickness });
+}
+
 // The washer's mass in the grade and its designation after the size.
 template <class Row>
 void finishTabOrNose(WashersOutcome& out, const WashersInput& input, const Row& row)
@@ -141,16 +153,11 @@ void computeTabOrNoseWasher(WashersOutcome& out, const WashersInput& input)
         const NoseWasherRow& r = *row;
         using L = NoseWasherLabel;
         auto labels = washerLabels<kNoseWasherLabels>(out);
-        labels[L::Outer] = diameterCaption(r.outer);
-        labels[L::Hole] = diameterCaption(r.hole);
         labels[L::FlatNose] = formatNumber(r.flatNose);
         labels[L::NoseWidth] = formatNumber(r.noseWidth);
-        labels[L::LugWidth] = formatNumber(r.lugWidth);
-        labels[L::LugLength] = formatNumber(r.lugLength);
         labels[L::BentNose] = formatNumber(r.bentNose);
-        labels[L::Thickness] = formatNumber(r.thickness);
-        labels.show({ L::Outer, L::Hole, L::FlatNose, L::NoseWidth, L::LugWidth, L::LugLength, L::BentNose,
-            L::Thickness });
+        labels.show({ L::FlatNose, L::NoseWidth, L::BentNose });
+        showRingAndLug<L>(labels, r);
         finishTabOrNose(out, input, r);
         return;
     }
@@ -163,12 +170,8 @@ void computeTabOrNoseWasher(WashersOutcome& out, const WashersInput& input)
     using L = TabWasherLabel;
     auto labels = washerLabels<kTabWasherLabels>(out);
     labels[L::TabLength] = formatNumber(r.tabLength);
-    labels[L::Outer] = diameterCaption(r.outer);
-    labels[L::Hole] = diameterCaption(r.hole);
     labels[L::TabWidth] = formatNumber(r.tabWidth);
-    labels[L::LugWidth] = formatNumber(r.lugWidth);
-    labels[L::LugLength] = formatNumber(r.lugLength);
-    labels[L::Thickness] = formatNumber(r.thickness);
-    labels.show({ L::TabLength, L::Outer, L::Hole, L::TabWidth, L::LugWidth, L::LugLength, L::Thickness });
+    labels.show({ L::TabLength, L::TabWidth });
+    showRingAndLug<L>(labels, r);
     finishTabOrNose(out, input, r);
 }
