@@ -263,8 +263,8 @@ LIST_TEXT_LOOKED_UP = re.compile(r'\bfindText\([^;]*?currentText\(\)')
 # an entry's text with a blank at an end fails), where chosenEntry and
 # chosenText read the entry the text names.
 LIST_ENTRY_BY_HAND = re.compile(r'\bitemText\(\s*[^;()]*?\bcurrentIndex\(\)\s*\)'
-                                r'|\bitemText\([^;]*?\)\s*[!=]=\s*[^;]*?\b(?:currentText\(\)|chosenText\()'
-                                r'|\b(?:currentText\(\)|chosenText\([^;]*?\))\s*[!=]=\s*[^;]*?\bitemText\(')
+                                r'|\bitemText\([^;]*?\)\s*[!=]=\s*[^;]*?\b(?:currentText\(\)|chosenText\(|entryOrTypedText\()'
+                                r'|\b(?:currentText\(\)|(?:chosenText|entryOrTypedText)\([^;]*?\))\s*[!=]=\s*[^;]*?\bitemText\(')
 
 
 # Lists that are no choice, with the reason.

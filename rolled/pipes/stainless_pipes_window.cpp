@@ -88,9 +88,11 @@ void StainlessPipesWindow::fillDiameters()
 
 void StainlessPipesWindow::fillWalls()
 {
-    // A grade text edited away from its entry selects no entry at all.
-    refillList(m_ui->wallList,
-        stainlessWalls(standard(), currentItemText(m_ui->diameterList), chosenEntry(m_ui->steelGrade)));
+    // A grade text edited into no entry (blanks at its ends aside) selects
+    // none at all.
+    QComboBox* grade = m_ui->steelGrade;
+    const int gradePosition = chosenEntry(grade);
+    refillList(m_ui->wallList, stainlessWalls(standard(), currentItemText(m_ui->diameterList), gradePosition));
 }
 
 void StainlessPipesWindow::compute()
