@@ -11,9 +11,11 @@
             onPick or a ListChain (common/ui/list_chain_ui.h) and onChosen
             (common/ui/options_ui.h): no product code outside common/ui
             connects a list's choice signals, the edits of its text or an
-            option's signals, or calls the helpers under them; nor looks a
-            list's text up among its entries (findText) past chosenEntry
-            and chosenText;
+            option's signals, or calls the helpers under them; nor reads a
+            list's entry past chosenEntry and chosenText: by looking its
+            text up among the entries (findText), at its position
+            (itemText(list->currentIndex())) or by comparing its text with
+            an entry (currentText() != itemText(0));
   identifiers
             no identifier of a source or header holds a Cyrillic letter
             (strings and comments may): a name in code is read and typed
@@ -255,6 +257,14 @@ FORM_OPTION = re.compile(r'<widget class="(?:QRadioButton|WrappingRadioButton)" 
 # A list's text looked up among its entries by hand, where chosenEntry and
 # chosenText (common/ui/lists_ui.h) read it by the program's one rule.
 LIST_TEXT_LOOKED_UP = re.compile(r'\bfindText\([^;]*?currentText\(\)')
+# A list read by its position's entry (`list->itemText(list->currentIndex())`,
+# which a text edited away from the entry does not change), or by comparing
+# the text with an entry (`list->currentText() != list->itemText(0)`, which
+# an entry's text with a blank at an end fails), where chosenEntry and
+# chosenText read the entry the text names.
+LIST_ENTRY_BY_HAND = re.compile(r'\bitemText\(\s*[^;()]*?\bcurrentIndex\(\)\s*\)'
+                                r'|\bitemText\([^;]*?\)\s*[!=]=\s*[^;]*?\b(?:currentText\(\)|chosenText\(|entryOrTypedText\()'
+                                r'|\b(?:currentText\(\)|(?:chosenText|entryOrTypedText)\([^;]*?\))\s*[!=]=\s*[^;]*?\bitemText\(')
 
 
 # Lists that are no choice, with the reason.
@@ -297,6 +307,8 @@ def check_lists(files):
         for m in OPTION_SIGNALS.finditer(text):
             found(m, 'an option wired past onChosen/onChoice')
         for m in LIST_TEXT_LOOKED_UP.finditer(text):
+            found(m, 'a list read past chosenEntry/chosenText')
+        for m in LIST_ENTRY_BY_HAND.finditer(text):
             found(m, 'a list read past chosenEntry/chosenText')
         for m in MEMBER_CONNECTED.finditer(text):
             if m.group(1) in options.get(os.path.dirname(path), ()) and not OPTION_SIGNALS.search(m.group(0)):

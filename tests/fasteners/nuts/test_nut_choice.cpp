@@ -1,4 +1,5 @@
 #include "fasteners/nuts/nut_choice.h"
+#include "fasteners/nuts/nut_compute.h"
 #include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
