@@ -14,6 +14,7 @@
 #include "fasteners/rivets/semi_tubular_rivets_readers.h"
 #include "fasteners/rivets/solid_rivets_readers.h"
 #include "fasteners/rivets/tubular_rivets_readers.h"
+#include "fasteners/scheme/designation_scheme_readers.h"
 #include "fasteners/screws/screws_readers.h"
 #include "fasteners/screws/wood_screws_readers.h"
 #include "fasteners/studs/studs_readers.h"
@@ -53,6 +54,7 @@ namespace clamps = clamps_controls::given_names;
 namespace cotter_pins = cotter_pins_controls::given_names;
 namespace cut_cylinder = cut_cylinder_controls::given_names;
 namespace designation_examples = designation_examples_controls::given_names;
+namespace designation_scheme = designation_scheme_controls::given_names;
 namespace figures = figures_controls::given_names;
 namespace general_tolerances = general_tolerances_controls::given_names;
 namespace meshes = meshes_controls::given_names;
@@ -129,6 +131,9 @@ const QList<ListFeeds>& listFeeds()
                 { designation_examples::productType, QStringList { designation_examples::productStandard } },
                 { designation_examples::purposeGroup, QStringList { designation_examples::groupMeaning } },
                 { designation_examples::exampleList, QStringList { designation_examples::exampleText } } } },
+        // The scheme's example list explains the example chosen.
+        { .window = designation_scheme_controls::kWindow,
+            .lists = { { designation_scheme::exampleList, QStringList { designation_scheme::exampleWords } } } },
         // The lay of the surface chooses its sketch and symbol only.
         { .window = roughness_controls::kWindow, .lists = { { roughness::layDirection, QStringList() } } },
         { .window = general_tolerances_controls::kWindow,
@@ -456,15 +461,15 @@ public:
         return texts;
     }
     // True where the list's text names an entry: it reads as one, or as one
-    // but for the blanks at its ends, which do not show.
+    // but for the blanks at its ends, which do not show (a blank text names
+    // an empty entry).
     bool textIsEntry() const
     {
         const QString text = m_box->currentText();
         const QStringList all = testing_support::entries(m_box);
-        return all.contains(text)
-            || (!text.trimmed().isEmpty() && std::any_of(all.begin(), all.end(), [&text](const QString& entry) {
-                   return entry.trimmed() == text.trimmed();
-               }));
+        return all.contains(text) || std::any_of(all.begin(), all.end(), [&text](const QString& entry) {
+            return entry.trimmed() == text.trimmed();
+        });
     }
 
     // The window computed again from its entry: the entry chosen again
@@ -501,6 +506,14 @@ public:
         testing_support::pasteText(m_box->lineEdit(), text);
         if (!picksAgain())
             pickOthers();
+    }
+    // The window's compute key pressed by code, where it computes on one,
+    // the focus left where it is; the messages it shows are left to the
+    // caller.
+    void computeLeavingTheFocus()
+    {
+        if (m_feeds && !m_feeds->computeKey.isEmpty())
+            child<QPushButton>(m_window, m_feeds->computeKey)->click();
     }
     // The window's compute key pressed, where it computes on one; the
     // messages it shows are left to the caller.
@@ -634,6 +647,19 @@ private:
     int m_entry = 0;
 };
 
+// The list's entry at `index` chosen from its opened list by keys while
+// the focus stays where it is, as a choice that comes by code does: the
+// window's focus is not moved to the list.
+void chooseLeavingTheFocus(QComboBox* list, int index)
+{
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    view->setCurrentIndex(list->model()->index(index, list->modelColumn(), list->rootModelIndex()));
+    QTest::keyClick(view, Qt::Key_Return);
+    if (view->isVisible())
+        list->hidePopup();
+}
+
 const char* const kEmptyTextIsEntry = "an empty text is an entry of this list: Backspace leaves no text that is none";
 
 // A text pasted over the whole text of a box or a list as its user pastes
@@ -705,7 +731,8 @@ bool readBeforeTheList(const QString& window, const QString& input, const QStrin
     });
 }
 
-// One row per window of the registry and editable list it shows as it
+// One row per window of the registry (every form, the reference sheets
+// with it) and editable list it shows as it
 // opens, then one per list that only a state beyond the opening shows (a
 // solid or a figure chosen, a standard picked, a row added), for each state
 // that shows it. Read from the windows once for the program.
@@ -717,10 +744,10 @@ void addEditableListRows()
     using Row = std::tuple<QString, QString, QStringList>;
     static const QList<Row> rows = [] {
         QList<Row> all;
-        for (const Contract& c : contracts()) {
-            QWidget* w = testing_support::open(c.window);
+        for (const QString& window : window_readers::everyWindow()) {
+            QWidget* w = testing_support::open(window);
             for (const QString& list : editableLists(w))
-                all.append({ c.window + u'/' + list, list, QStringList() });
+                all.append({ window + u'/' + list, list, QStringList() });
             testing_support::closeAllWindows();
         }
         QMap<QString, QStringList> shownFirst;
@@ -1277,8 +1304,9 @@ private slots:
     // as that entry in every step of the window: pasted over the list's
     // text after another entry was chosen, it gives every list, caption,
     // picture and result that the entry picked from the opened list gives,
-    // while the box holds the text as pasted (its own text aside), once the
-    // user leaves the box (Tab), and when the window computes again.
+    // while the box holds the text as pasted (its own text aside, with
+    // nothing to redo), once the user leaves the box (Tab), and when the
+    // window computes again.
     void listTextWithAnEndBlankReadsAsItsEntry_data() { addEditableListRows(); }
 
     void listTextWithAnEndBlankReadsAsItsEntry()
@@ -1330,6 +1358,13 @@ private slots:
                 if (const QStringList changed = changedLines(withoutTheBox(picked), withoutTheBox(lookOf(w)));
                     !changed.isEmpty())
                     failures << as + u": "_s + changed.join(u"; "_s);
+                // The entry's text the choice read leaves nothing to redo:
+                // Ctrl+Shift+Z keeps the text as typed.
+                if (box->lineEdit()->isRedoAvailable())
+                    failures << as + u": a step left to redo"_s;
+                QTest::keyClick(keyTarget(box), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                if (box->currentText() != typed)
+                    failures << as + u", Ctrl+Shift+Z: «%1»"_s.arg(box->currentText());
             }
             if (box->hasFocus() || (box->lineEdit() && box->lineEdit()->hasFocus()))
                 QTest::keyClick(keyTarget(box), Qt::Key_Tab);
@@ -1349,6 +1384,82 @@ private slots:
                     failures << as + u", Ctrl+Z: «%1»"_s.arg(box->currentText());
             }
         }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    // A list's text that is an entry but for a blank at its end (a blank
+    // text, its empty entry) reads as that entry whatever starts the run:
+    // with the focus left in the list, another list's entry chosen again
+    // (from its opened list, as code chooses it) and the compute key
+    // pressed by code give every list, caption, picture and result that the
+    // entry's own text gives, and so does leaving the box (Tab). Tried on
+    // the entry the window computes from and on an empty entry, with the
+    // first other list that leaves the text as typed.
+    void listTextWithABlankReadsAsItsEntryWhateverStartsTheRun_data() { addEditableListRows(); }
+
+    void listTextWithABlankReadsAsItsEntryWhateverStartsTheRun()
+    {
+        const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
+        if (!trial)
+            return;
+        QComboBox* box = trial->box();
+        QWidget* w = trial->window();
+        const QStringList all = testing_support::entries(box);
+        QList<int> tried = { trial->entry() };
+        if (const int empty = int(all.indexOf(QString())); empty >= 0 && empty != trial->entry())
+            tried << empty;
+        QList<QPointer<QComboBox>> others;
+        for (QComboBox* other : w->findChildren<QComboBox*>()) {
+            if (other != box && !other->objectName().isEmpty())
+                others << other;
+        }
+        const auto withoutTheBox = [box](QStringList look) {
+            look.removeIf([box](const QString& line) { return line.startsWith(box->objectName() + u' '); });
+            return look;
+        };
+        // The entry chosen by the text pasted, the other list's entry chosen
+        // again and the compute key pressed, the focus left in the list.
+        const auto runWith = [&](int entry, const QString& text, QComboBox* other, int again) {
+            trial->pick(entry);
+            box->setFocus();
+            if (!text.isEmpty())
+                testing_support::pasteText(box->lineEdit(), text);
+            const bool kept = box->currentText() == text;
+            chooseLeavingTheFocus(other, again);
+            trial->computeLeavingTheFocus();
+            testing_support::takeMessages();
+            return kept && box->currentText() == text;
+        };
+        QStringList failures;
+        int compared = 0;
+        for (const int entry : tried) {
+            const QString text = all.value(entry);
+            const QString typed = text + u' ';
+            if ((!text.isEmpty() && text.trimmed().isEmpty()) || all.contains(typed))
+                continue;
+            trial->pick(entry);
+            for (const QPointer<QComboBox>& other : others) {
+                if (!other || !other->isVisibleTo(w) || !other->isEnabledTo(w) || other->count() == 0)
+                    continue;
+                const int again = std::max(other->currentIndex(), 0);
+                if (!runWith(entry, text, other, again))
+                    continue;
+                const QStringList picked = withoutTheBox(lookOf(w));
+                // A list the other one refills takes the text typed.
+                if (!runWith(entry, typed, other, again))
+                    continue;
+                ++compared;
+                const QString as = u"«%1», %2 chosen: "_s.arg(typed, other->objectName());
+                if (const QStringList changed = changedLines(picked, withoutTheBox(lookOf(w))); !changed.isEmpty())
+                    failures << as + changed.join(u"; "_s);
+                QTest::keyClick(keyTarget(box), Qt::Key_Tab);
+                if (const QStringList changed = changedLines(picked, withoutTheBox(lookOf(w))); !changed.isEmpty())
+                    failures << as + u"the box left: "_s + changed.join(u"; "_s);
+                break;
+            }
+        }
+        if (compared == 0)
+            QSKIP("no other list leaves the list's text as typed");
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
 
