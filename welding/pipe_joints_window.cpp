@@ -95,7 +95,7 @@ void PipeJointsWindow::load()
 void PipeJointsWindow::chooseJoint()
 {
     hideSketches();
-    const QString joint = m_ui->jointList->currentText();
+    const QString joint = chosenText(m_ui->jointList);
     if (joint == u"У5")
         m_ui->sketchU5->show();
     else if (joint == u"У7") {
@@ -109,7 +109,7 @@ void PipeJointsWindow::chooseJoint()
 
 void PipeJointsWindow::chooseProcess()
 {
-    if (const std::optional<QString> caption = wireProcessCaption(m_ui->wireProcessList->currentText()))
+    if (const std::optional<QString> caption = wireProcessCaption(chosenText(m_ui->wireProcessList)))
         m_ui->wireProcessNote->setText(*caption);
     compute();
 }
@@ -127,7 +127,7 @@ void PipeJointsWindow::showJointFields()
              m_ui->flangeOrBevelCaption, m_ui->innerLegCaption, m_ui->gap, m_ui->bulge, m_ui->bevelAngle,
              m_ui->flangeOrBevel, m_ui->innerLeg })
         w->show();
-    const QString joint = m_ui->jointList->currentText();
+    const QString joint = chosenText(m_ui->jointList);
     m_ui->flangeOrBevelCaption->setText(
         joint == u"У5" ? u"толщина фланца (S1),мм - "_s : u"фаска под сварку (f),мм - "_s);
     const bool u8 = joint == u"У8";
@@ -140,7 +140,7 @@ void PipeJointsWindow::showJointFields()
 void PipeJointsWindow::fillStandardDimensions()
 {
     showJointFields();
-    const QString joint = m_ui->jointList->currentText();
+    const QString joint = chosenText(m_ui->jointList);
     if (joint == u"У5") {
         m_ui->bevelAngleCaption->hide();
         m_ui->bevelAngle->hide();
@@ -162,7 +162,7 @@ void PipeJointsWindow::fillStandardDimensions()
 
 void PipeJointsWindow::applyElectrodeGroup()
 {
-    const ElectrodeGroup* group = findElectrodeGroup(m_ui->electrodeGroupList->currentText());
+    const ElectrodeGroup* group = findElectrodeGroup(chosenText(m_ui->electrodeGroupList));
     if (group) {
         const int material = entryOf(m_ui->materialList, group->material);
         fillSilently(m_ui->materialList, [&] {
@@ -184,11 +184,11 @@ void PipeJointsWindow::compute()
 {
     countComputation(this);
     PipeWeldInput input;
-    input.joint = m_ui->jointList->currentText();
-    input.material = m_ui->materialList->currentText();
-    input.position = m_ui->positionList->currentText();
-    input.process = m_ui->wireProcessList->currentText();
-    input.brand = m_ui->electrodeBrandList->currentText();
+    input.joint = chosenText(m_ui->jointList);
+    input.material = chosenText(m_ui->materialList);
+    input.position = chosenText(m_ui->positionList);
+    input.process = chosenText(m_ui->wireProcessList);
+    input.brand = chosenText(m_ui->electrodeBrandList);
     input.count = m_ui->weldCount->text();
     input.diameter = m_ui->diameterList->currentText();
     input.wall = m_ui->wallList->currentText();

@@ -68,7 +68,7 @@ void StudLengthWindow::connectControls()
         showStandard();
         compute();
     }, [this] {
-        setKindTip(m_ui->studStandard, studStandardKind(m_ui->studStandard->currentText()));
+        setKindTip(m_ui->studStandard, studStandardKind(chosenText(m_ui->studStandard)));
         compute();
     });
     for (QComboBox* washers : { m_ui->upperWasherStandard, m_ui->lowerWasherStandard }) {
@@ -122,13 +122,13 @@ void StudLengthWindow::chooseJoint(bool through)
 
 void StudLengthWindow::showStandard()
 {
-    setKindTip(m_ui->studStandard, studStandardKind(m_ui->studStandard->currentText()));
+    setKindTip(m_ui->studStandard, studStandardKind(chosenText(m_ui->studStandard)));
     showStudRecord();
 }
 
 void StudLengthWindow::refillNuts()
 {
-    const QStringList nuts = studNuts(m_ui->threadList->currentText());
+    const QStringList nuts = studNuts(chosenText(m_ui->threadList));
     for (QComboBox* list : { m_ui->upperNutStandard, m_ui->lowerNutStandard }) {
         refillCombo(list, nuts);
         setKindTip(list, Fasteners::nutKind(list->currentText()));
@@ -137,18 +137,18 @@ void StudLengthWindow::refillNuts()
 
 void StudLengthWindow::showStudRecord()
 {
-    m_ui->studRecord->setText(chooseStudRecord(m_ui->studStandard->currentText(), m_ui->threadList->currentText()).parameters);
+    m_ui->studRecord->setText(chooseStudRecord(chosenText(m_ui->studStandard), chosenText(m_ui->threadList)).parameters);
 }
 
 void StudLengthWindow::compute()
 {
     StudLengthInput input;
-    input.standard = m_ui->studStandard->currentText();
-    input.thread = m_ui->threadList->currentText();
-    input.upperNut = m_ui->upperNutStandard->currentText();
-    input.upperWasher = m_ui->upperWasherStandard->currentText();
-    input.lowerWasher = m_ui->lowerWasherStandard->currentText();
-    input.lowerNut = m_ui->lowerNutStandard->currentText();
+    input.standard = chosenText(m_ui->studStandard);
+    input.thread = chosenText(m_ui->threadList);
+    input.upperNut = chosenText(m_ui->upperNutStandard);
+    input.upperWasher = chosenText(m_ui->upperWasherStandard);
+    input.lowerWasher = chosenText(m_ui->lowerWasherStandard);
+    input.lowerNut = chosenText(m_ui->lowerNutStandard);
     input.thickness = m_ui->clampedThickness->text();
     const StudLengthOutcome out = computeStudLength(input);
     countComputation(this);

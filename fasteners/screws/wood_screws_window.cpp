@@ -128,7 +128,7 @@ void WoodScrewsWindow::refillDiameters()
 
 Refilled WoodScrewsWindow::refillLengths()
 {
-    const std::optional<WoodScrewMassRow> row = woodScrewMassRow(standard(), m_ui->diameterList->currentText());
+    const std::optional<WoodScrewMassRow> row = woodScrewMassRow(standard(), chosenText(m_ui->diameterList));
     if (!row)
         return Refilled::Kept;
     refillCombo(m_ui->lengthList, woodScrewLengths(standard(), *row), 0);
@@ -148,10 +148,10 @@ void WoodScrewsWindow::compute()
 {
     WoodScrewsInput input;
     input.standard = standard();
-    input.diameter = m_ui->diameterList->currentText();
+    input.diameter = chosenText(m_ui->diameterList);
     input.length = m_ui->lengthList->currentText();
-    input.execution = m_ui->executionList->currentText();
-    input.material = m_ui->materialList->currentText();
+    input.execution = chosenText(m_ui->executionList);
+    input.material = chosenText(m_ui->materialList);
     input.quantity = m_ui->quantity->text();
     const WoodScrewsOutcome out = computeWoodScrews(input);
     countComputation(this);
