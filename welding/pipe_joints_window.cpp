@@ -149,8 +149,8 @@ void PipeJointsWindow::fillStandardDimensions()
     // they are; the computation that follows reports the input. The box's
     // modified flag tells an S1 the user typed or pasted from one the window
     // wrote: writing a text clears it.
-    const std::optional<PipeConditions> conditions = pipeConditions(joint, m_ui->wallList->currentText(),
-        m_ui->diameterList->currentText(), m_ui->flangeOrBevel->text(), m_ui->flangeOrBevel->isModified());
+    const std::optional<PipeConditions> conditions = pipeConditions(joint, entryOrTypedText(m_ui->wallList),
+        entryOrTypedText(m_ui->diameterList), m_ui->flangeOrBevel->text(), m_ui->flangeOrBevel->isModified());
     if (!conditions)
         return;
     if (!conditions->flangeKept)
@@ -190,8 +190,8 @@ void PipeJointsWindow::compute()
     input.process = chosenText(m_ui->wireProcessList);
     input.brand = chosenText(m_ui->electrodeBrandList);
     input.count = m_ui->weldCount->text();
-    input.diameter = m_ui->diameterList->currentText();
-    input.wall = m_ui->wallList->currentText();
+    input.diameter = entryOrTypedText(m_ui->diameterList);
+    input.wall = entryOrTypedText(m_ui->wallList);
     input.gap = m_ui->gap->text();
     input.bulge = m_ui->bulge->text();
     input.flangeOrBevel = m_ui->flangeOrBevel->text();

@@ -309,6 +309,12 @@ QString chosenText(const QComboBox* list)
     return entry >= 0 ? list->itemText(entry) : QString();
 }
 
+QString entryOrTypedText(const QComboBox* list)
+{
+    const int entry = namedEntry(list);
+    return entry >= 0 ? list->itemText(entry) : list->currentText();
+}
+
 bool shownListsChosen(std::initializer_list<const QComboBox*> lists)
 {
     return std::all_of(lists.begin(), lists.end(),

@@ -64,6 +64,12 @@ int chosenEntry(const QComboBox* list);
 // is chosen or the text names one again.
 QString chosenText(const QComboBox* list);
 
+// The list's text as a window whose list also takes a typed value of its
+// own (a length, a density, a number of decimals) reads it: the entry the
+// text names, as chosenText gives it, blanks at its ends or not; else the
+// text as typed, for the window's steps to judge.
+QString entryOrTypedText(const QComboBox* list);
+
 // True when every list of those a computation reads that is on view reads as
 // one of its entries: a window computes nothing while one of them has been
 // edited into no entry, whichever input starts the run.

@@ -114,7 +114,7 @@ void BoltLengthWindow::showStandardKind() { m_ui->boltStandard->setToolTip(boltK
 
 void BoltLengthWindow::showNutKind() { m_ui->nutStandard->setToolTip(Fasteners::nutKind(chosenText(m_ui->nutStandard))); }
 
-void BoltLengthWindow::showWasherKind(QComboBox* washers) { washers->setToolTip(Fasteners::washerKind(washers->currentText())); }
+void BoltLengthWindow::showWasherKind(QComboBox* washers) { washers->setToolTip(Fasteners::washerKind(entryOrTypedText(washers))); }
 
 void BoltLengthWindow::showGroup()
 {

@@ -73,14 +73,14 @@ void StudLengthWindow::connectControls()
     });
     for (QComboBox* washers : { m_ui->upperWasherStandard, m_ui->lowerWasherStandard }) {
         const auto showKind = [this, washers] {
-            setKindTip(washers, Fasteners::washerKind(washers->currentText()));
+            setKindTip(washers, Fasteners::washerKind(entryOrTypedText(washers)));
             compute();
         };
         onChoice(washers, this, showKind, showKind);
     }
     for (QComboBox* nuts : { m_ui->upperNutStandard, m_ui->lowerNutStandard }) {
         const auto showKind = [this, nuts] {
-            setKindTip(nuts, Fasteners::nutKind(nuts->currentText()));
+            setKindTip(nuts, Fasteners::nutKind(entryOrTypedText(nuts)));
             compute();
         };
         onChoice(nuts, this, showKind, showKind);
@@ -97,7 +97,7 @@ void StudLengthWindow::load()
     showStandard();
     for (QComboBox* washers : { m_ui->upperWasherStandard, m_ui->lowerWasherStandard }) {
         fillSilently(washers, [washers] { washers->setCurrentIndex(0); });
-        setKindTip(washers, Fasteners::washerKind(washers->currentText()));
+        setKindTip(washers, Fasteners::washerKind(entryOrTypedText(washers)));
     }
     m_ui->pitchAllowance->hide();
     fillSilently(m_ui->clampedThickness, [this] { m_ui->clampedThickness->clear(); });
@@ -131,7 +131,7 @@ void StudLengthWindow::refillNuts()
     const QStringList nuts = studNuts(chosenText(m_ui->threadList));
     for (QComboBox* list : { m_ui->upperNutStandard, m_ui->lowerNutStandard }) {
         refillCombo(list, nuts);
-        setKindTip(list, Fasteners::nutKind(list->currentText()));
+        setKindTip(list, Fasteners::nutKind(entryOrTypedText(list)));
     }
 }
 

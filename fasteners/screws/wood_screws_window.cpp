@@ -140,7 +140,7 @@ void WoodScrewsWindow::refillExecutions()
     const bool executions = standard() != WoodScrewStandard::Gost11473;
     m_ui->executionList->setVisible(executions);
     m_ui->executionLabel->setVisible(executions);
-    const std::optional<double> length = parseTableNumber(m_ui->lengthList->currentText());
+    const std::optional<double> length = parseTableNumber(entryOrTypedText(m_ui->lengthList));
     refillCombo(m_ui->executionList, length ? woodScrewExecutions(standard(), *length) : QStringList(), 0);
 }
 
@@ -149,7 +149,7 @@ void WoodScrewsWindow::compute()
     WoodScrewsInput input;
     input.standard = standard();
     input.diameter = chosenText(m_ui->diameterList);
-    input.length = m_ui->lengthList->currentText();
+    input.length = entryOrTypedText(m_ui->lengthList);
     input.execution = chosenText(m_ui->executionList);
     input.material = chosenText(m_ui->materialList);
     input.quantity = m_ui->quantity->text();

@@ -88,11 +88,10 @@ void StainlessPipesWindow::fillDiameters()
 
 void StainlessPipesWindow::fillWalls()
 {
-    // A grade text edited away from its entry selects no entry at all.
+    // A grade text edited into no entry (blanks at its ends aside) selects
+    // none at all.
     QComboBox* grade = m_ui->steelGrade;
-    int gradePosition = grade->currentIndex();
-    if (gradePosition >= 0 && grade->itemText(gradePosition) != grade->currentText())
-        gradePosition = -1;
+    const int gradePosition = chosenEntry(grade);
     refillList(m_ui->wallList, stainlessWalls(standard(), currentItemText(m_ui->diameterList), gradePosition));
 }
 
@@ -105,7 +104,7 @@ void StainlessPipesWindow::compute()
         = m_ui->massFromLength->isChecked() ? StainlessDirection::MassFromLength : StainlessDirection::LengthFromMass;
     input.diameterItem = currentItemText(m_ui->diameterList);
     input.wallItem = currentItemText(m_ui->wallList);
-    input.grade = m_ui->steelGrade->currentText();
+    input.grade = entryOrTypedText(m_ui->steelGrade);
     input.amount = m_ui->lengthOrMass->text();
     input.count = m_ui->pieceCount->text();
 
