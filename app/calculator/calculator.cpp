@@ -886,11 +886,9 @@ void Calculator::dropOnX(const QString& selected)
 Outcome Calculator::paste(const QString& clipboardText)
 {
     const std::optional<double> v = parseNumber(clipboardText);
-    if (!v) {
-        state.x = u"0"_s;
+    receiveX(v ? formatNumber(*v) : u"0"_s);
+    if (!v)
         return failure(calc_text::kOnlyNumbers, false);
-    }
-    state.x = formatNumber(*v);
     return {};
 }
 

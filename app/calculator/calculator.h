@@ -161,6 +161,8 @@ public:
     // An angle another window (the tapers) sends to register X: its value
     // as it came (received as receiveX receives it), and its text beside X.
     void receiveAngle(const QString& value, const QString& text);
+    // The clipboard's text pasted into register X as the number it reads
+    // as, or 0 with a message; either arrives as receiveX receives a value.
     Outcome paste(const QString& clipboardText);
 
     // One typed character seen by the window before its focused control:

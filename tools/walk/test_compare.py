@@ -72,6 +72,17 @@ class CompareTest(unittest.TestCase):
         _, printed = self.run_compare(base, head)
         self.assertIn("Tela/Метка9\n    base (not shown)\n    head \"масса\"", printed)
 
+    def test_a_tooltip_a_picture_and_a_caption_place_name_their_control(self):
+        shown = ["Tela\tКомбо1 (tooltip)\tвид тела", "Tela\tРисунок (picture)\t200x150 #0a1b2c3d",
+                 "Tela\tМетка3 (place)\t12,40 30x14 on Рисунок"]
+        moved = [shown[0], "Tela\tРисунок (picture)\t200x150 #ffff0000", "Tela\tМетка3 (place)\t12,44 30x14 on Рисунок"]
+        base = dump((1, "open Tela", OPENED + shown), (2, "open Tela", OPENED + shown))
+        head = dump((1, "open Tela", OPENED + moved), (2, "open Tela", OPENED + [shown[0] + "!"] + shown[1:]))
+        (_, _, differing, _), printed = self.run_compare(base, head)
+        self.assertEqual(differing, 2)
+        self.assertIn("Tela/Рисунок (picture)\n    base \"200x150 #0a1b2c3d\"\n    head \"200x150 #ffff0000\"", printed)
+        self.assertIn("Tela/Комбо1 (tooltip)\n    base \"вид тела\"\n    head \"вид тела!\"", printed)
+
     def test_messages_are_compared_in_their_order(self):
         first = "!message\tИзвините, но ...\tвыполните сначала расчет!"
         base = dump((1, "open Tela", OPENED + [MESSAGE, first]))

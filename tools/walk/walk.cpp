@@ -3,10 +3,14 @@
 // and pasted into its inputs and editable lists, Backspace, Delete, End,
 // Home, Ctrl+A and Ctrl+Z there, entries picked from opened lists (by the
 // arrow keys) and clicked in list boxes, options, check boxes, pictures and
-// buttons clicked ("Считать" among them), Tab, Shift+Tab, Enter, Space and Escape pressed
-// where the focus is, the window closed and opened again, now and then every
-// input given a number that reads and "Считать" pressed, then the window
-// closed with every window it opened (one episode), and the next window.
+// buttons clicked ("Считать" among them) at their middle or at a point across
+// their shown part (the button pressed, the events run, then released at the
+// same point of the screen), the items of the window's menu bar chosen with
+// the mouse and those of a text box's context menu, Tab, Shift+Tab, Enter,
+// Space and Escape pressed where the focus is, the window closed and opened
+// again, now and then every input given a number that reads and "Считать"
+// pressed, then the window closed with every window it opened (one
+// episode), and the next window.
 //   larben_walk generate --seed S --actions N --log FILE --dump FILE
 //   larben_walk replay --log FILE --dump FILE
 // generate writes the actions it takes to the log (tools/walk/walk_log.h);
@@ -14,8 +18,11 @@
 // each action both write to the dump every text a user sees: each open
 // window's title and controls (inputs, lists with their current entry and
 // the number of entries, list boxes, captions, options and check boxes with
-// their marks, buttons), the messages that action showed (recorded, not
-// shown), where the focus is and register X of the main window. The same
+// their marks, buttons, every tooltip, the pictures of picture boxes and the
+// icons of keys by their size and a digest of their pixels, and the place of
+// each caption standing over a picture, such as a sketch's dimension labels),
+// the messages that action showed (recorded, not shown), where the focus is
+// and register X of the main window. The same
 // log gives the same dump on the same build; tools/walk.sh compares the
 // dumps of two builds. An action whose window or control is not shown or
 // not enabled is skipped, and the dump says so.
@@ -46,7 +53,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -162,6 +173,180 @@ void focusControl(QWidget* c)
         c->setFocus(Qt::MouseFocusReason);
 }
 
+// The point of a click: "x,y" in thousandths of the control's shown part
+// (the whole control where none of it is shown); empty: the middle, or an
+// option's or check box's mark.
+QPoint clickPoint(QWidget* c, const QString& where)
+{
+    if (where.isEmpty()) {
+        const bool marked = qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c);
+        return marked ? QPoint(6, c->height() / 2) : c->rect().center();
+    }
+    QRect shown = c->visibleRegion().boundingRect();
+    if (shown.isEmpty())
+        shown = c->rect();
+    const QStringList parts = where.split(u',');
+    const int x = parts.value(0).toInt();
+    const int y = parts.value(1).toInt();
+    return shown.topLeft() + QPoint(shown.width() * x / 1000, shown.height() * y / 1000);
+}
+
+// A click as a hand makes it: the button pressed, the events that brings
+// run, then released at the same point of the screen, wherever the control
+// stands by then.
+void pressAndRelease(QWidget* c, QPoint at)
+{
+    const QPoint screen = c->mapToGlobal(at);
+    const QPointer<QWidget> pressed(c);
+    QTest::mousePress(c, Qt::LeftButton, Qt::NoModifier, at);
+    QCoreApplication::processEvents();
+    if (pressed)
+        QTest::mouseRelease(c, Qt::LeftButton, Qt::NoModifier, c->mapFromGlobal(screen));
+}
+
+// Closes the menus and lists left open (an item that did not act).
+void closePopups()
+{
+    for (int i = 0; i < 8; ++i) {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup)
+            break;
+        popup->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A menu item in a path: its objectName, else its text.
+const QString kMenuStep = u" > "_s;
+
+QString itemName(const QAction* a)
+{
+    return a->objectName().isEmpty() ? a->text() : a->objectName();
+}
+
+QMenuBar* menuBarOf(QWidget* window)
+{
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+        if (bar->isVisibleTo(window))
+            return bar;
+    }
+    return nullptr;
+}
+
+// The main window's "Выход" ends the program: the walk leaves it out.
+bool endsProgram(const QString& window, const QAction* a)
+{
+    return window == kMainWindow && a->objectName() == u"Выход";
+}
+
+// The paths of the menu bar's items a user can choose.
+void menuPaths(const QString& window, const QList<QAction*>& items, const QString& prefix, QStringList& out)
+{
+    for (const QAction* a : items) {
+        if (a->isSeparator() || !a->isVisible() || !a->isEnabled() || endsProgram(window, a))
+            continue;
+        const QString path = prefix.isEmpty() ? itemName(a) : prefix + kMenuStep + itemName(a);
+        if (const QMenu* sub = a->menu())
+            menuPaths(window, sub->actions(), path, out);
+        else
+            out << path;
+    }
+}
+
+QAction* itemNamed(const QList<QAction*>& items, const QString& name)
+{
+    for (QAction* a : items) {
+        if (!a->isSeparator() && itemName(a) == name)
+            return a;
+    }
+    return nullptr;
+}
+
+// Opens the menus along the path with the mouse, from the menu bar, and
+// clicks the last item. False when an item is missing, hidden or off.
+bool chooseFromMenuBar(const QString& key, QWidget* window, const QString& path)
+{
+    QMenuBar* bar = menuBarOf(window);
+    if (!bar)
+        return false;
+    const QStringList names = path.split(kMenuStep);
+    QWidget* on = bar;
+    QList<QAction*> items = bar->actions();
+    bool chosen = false;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        QAction* a = itemNamed(items, names[i]);
+        if (!a || !a->isVisible() || !a->isEnabled() || endsProgram(key, a))
+            break;
+        auto* menu = qobject_cast<QMenu*>(on);
+        const QPoint at = (menu ? menu->actionGeometry(a) : bar->actionGeometry(a)).center();
+        QTest::mouseMove(on, at);
+        QTest::mouseClick(on, Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+        if (i + 1 == names.size()) {
+            chosen = true;
+            break;
+        }
+        QMenu* sub = a->menu();
+        if (!sub || !sub->isVisible())
+            break;
+        on = sub;
+        items = sub->actions();
+    }
+    closePopups();
+    return chosen;
+}
+
+// The items of a text box's context menu, by their objectNames.
+const QList<QString> kContextItems = {u"edit-undo"_s, u"edit-redo"_s, u"edit-cut"_s,  u"edit-copy"_s,
+                                      u"edit-paste"_s, u"edit-delete"_s, u"select-all"_s};
+
+// The item of a text box's context menu by its objectName; where Qt names
+// none, by its place among the items (the order of kContextItems).
+QAction* contextItem(QMenu* menu, const QString& name)
+{
+    if (QAction* named = itemNamed(menu->actions(), name); named && named->objectName() == name)
+        return named;
+    QList<QAction*> items;
+    for (QAction* a : menu->actions()) {
+        if (!a->isSeparator())
+            items << a;
+    }
+    return items.value(kContextItems.indexOf(name));
+}
+
+// A text box: an input, a result, an editable list.
+QLineEdit* textBoxOf(QWidget* c)
+{
+    if (auto* box = qobject_cast<QComboBox*>(c))
+        return box->lineEdit();
+    auto* e = qobject_cast<QLineEdit*>(c);
+    return e && !qobject_cast<QComboBox*>(e->parentWidget()) && !qobject_cast<QAbstractSpinBox*>(e->parentWidget())
+        ? e
+        : nullptr;
+}
+
+// A right click in the text box, and a click on the item of the context
+// menu it opens; an item that is off closes the menu.
+bool chooseFromContextMenu(QWidget* c, const QString& item)
+{
+    QLineEdit* box = textBoxOf(c);
+    if (!box)
+        return false;
+    const QPoint at = box->rect().center();
+    QTest::mouseClick(box, Qt::RightButton, Qt::NoModifier, at);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
+    QApplication::sendEvent(box, &event);
+    QCoreApplication::processEvents();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu)
+        return false;
+    if (QAction* a = contextItem(menu, item); a && a->isVisible() && a->isEnabled())
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(a).center());
+    QCoreApplication::processEvents();
+    closePopups();
+    return true;
+}
+
 // Opens the drop-down list with Alt+Down, walks to the entry with the arrow
 // keys from the top and takes it with Enter. False when the list did not
 // open.
@@ -252,6 +437,11 @@ bool perform(const Action& a)
         settle();
         return true;
     }
+    if (a.kind == u"menu") {
+        const bool chosen = chooseFromMenuBar(a.window, window, a.text);
+        settle();
+        return chosen;
+    }
     if (a.kind == u"focuskey") {
         const KeyName* k = keyNamed(a.text);
         if (!k)
@@ -293,12 +483,12 @@ bool perform(const Action& a)
         QListWidgetItem* item = list->item(row);
         list->scrollToItem(item);
         const QPoint at = list->visualItemRect(item).intersected(list->viewport()->rect()).center();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        pressAndRelease(list->viewport(), at);
     } else if (a.kind == u"click") {
-        // An option or check box near its mark, anything else in its middle.
-        const bool marked = qobject_cast<QRadioButton*>(c) || qobject_cast<QCheckBox*>(c);
-        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier,
-                          marked ? QPoint(6, c->height() / 2) : c->rect().center());
+        pressAndRelease(c, clickPoint(c, a.text));
+    } else if (a.kind == u"context") {
+        if (!chooseFromContextMenu(c, a.text))
+            return false;
     } else if (a.kind == u"dblclick") {
         QTest::mouseDClick(c, Qt::LeftButton, Qt::NoModifier, c->rect().center());
     } else {
@@ -355,6 +545,40 @@ QString shownText(QWidget* c)
         return g->title();
     if (auto* p = qobject_cast<QPlainTextEdit*>(c))
         return p->toPlainText();
+    return QString();
+}
+
+// A picture by its size in pixels and a digest of its pixels: the same
+// picture drawn at the same size reads alike on both builds. Digests are
+// kept by the pixmap's cache key (a changed pixmap takes a new key).
+QString pictureId(const QPixmap& pixmap, qint64 key)
+{
+    static QHash<qint64, QString> known;
+    if (auto found = known.constFind(key); found != known.cend())
+        return *found;
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    quint32 h = 2166136261u;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (qsizetype i = 0; i < qsizetype(image.width()) * 4; ++i)
+            h = (h ^ row[i]) * 16777619u;
+    }
+    const QString id = u"%1x%2 #%3"_s.arg(image.width()).arg(image.height()).arg(uint(h), 8, 16, QChar(u'0'));
+    known.insert(key, id);
+    return id;
+}
+
+// The picture a picture box or a key shows; a null string for none.
+QString shownPicture(QWidget* c)
+{
+    if (auto* l = qobject_cast<QLabel*>(c)) {
+        const QPixmap pixmap = l->pixmap();
+        return pixmap.isNull() ? QString() : pictureId(pixmap, pixmap.cacheKey());
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(c); b && !b->icon().isNull()) {
+        const QPixmap pixmap = b->icon().pixmap(b->iconSize(), b->devicePixelRatioF());
+        return pictureId(pixmap, pixmap.cacheKey());
+    }
     return QString();
 }
 
@@ -423,12 +647,50 @@ private:
         return out;
     }
 
+    // Each caption standing over a picture box (a sketch's dimension
+    // labels): its place and size within the smallest picture it stands on.
+    static void captionPlaces(QWidget* w, const QList<QWidget*>& shown, QList<std::pair<QString, QString>>& rows)
+    {
+        QList<std::pair<QLabel*, QRect>> pictures;
+        for (QWidget* c : shown) {
+            if (auto* l = qobject_cast<QLabel*>(c); l && !l->pixmap().isNull())
+                pictures.append({l, QRect(l->mapTo(w, QPoint(0, 0)), l->size())});
+        }
+        if (pictures.isEmpty())
+            return;
+        for (QWidget* c : shown) {
+            auto* l = qobject_cast<QLabel*>(c);
+            if (!l || !l->pixmap().isNull() || l->text().isEmpty())
+                continue;
+            const QRect place(l->mapTo(w, QPoint(0, 0)), l->size());
+            const std::pair<QLabel*, QRect>* under = nullptr;
+            for (const auto& picture : pictures) {
+                const qint64 area = qint64(picture.second.width()) * picture.second.height();
+                if (picture.second.intersects(place)
+                    && (!under || area < qint64(under->second.width()) * under->second.height()))
+                    under = &picture;
+            }
+            if (!under)
+                continue;
+            const QPoint at = place.topLeft() - under->second.topLeft();
+            rows.append({nameOf(l) + u" (place)"_s, u"%1,%2 %3x%4 on %5"_s.arg(at.x()).arg(at.y())
+                                                        .arg(place.width()).arg(place.height())
+                                                        .arg(nameOf(under->first))});
+        }
+    }
+
     static QString window(const QString& key, QWidget* w)
     {
         QList<std::pair<QString, QString>> rows;
+        QList<QWidget*> shown;
         for (QWidget* c : w->findChildren<QWidget*>()) {
             if (c->objectName().startsWith(u"qt_") || !c->isVisibleTo(w))
                 continue;
+            shown << c;
+            if (const QString tip = c->toolTip(); !tip.isEmpty())
+                rows.append({nameOf(c) + u" (tooltip)"_s, tip});
+            if (const QString picture = shownPicture(c); !picture.isNull())
+                rows.append({nameOf(c) + u" (picture)"_s, picture});
             QString text = shownText(c);
             if (text.isNull())
                 continue;
@@ -436,6 +698,7 @@ private:
                 text += u" (off)"_s;
             rows.append({nameOf(c), text});
         }
+        captionPlaces(w, shown, rows);
         std::stable_sort(rows.begin(), rows.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
         QString out = line(key, u"(title)"_s, w->windowTitle());
         for (const auto& [name, text] : rows)
@@ -486,6 +749,14 @@ public:
             else if (auto* e = qobject_cast<QLineEdit*>(c); e && !qobject_cast<QComboBox*>(e->parentWidget()))
                 controls << c;
         }
+        // An item of the menu bar (the solids of the solids window are
+        // chosen there).
+        if (QMenuBar* bar = menuBarOf(window); bar && chance(8)) {
+            QStringList paths;
+            menuPaths(key, bar->actions(), QString(), paths);
+            if (!paths.isEmpty())
+                return {{u"menu"_s, key, QString(), oneOf(paths), -1}};
+        }
         if (controls.isEmpty())
             return {{u"focuskey"_s, key, QString(), u"Tab"_s, -1}};
         // As a user goes about a calculation: now and then every input
@@ -519,6 +790,8 @@ public:
         const auto act = [&](const QString& kind, const QString& text = QString(), int index = -1) {
             return Action {kind, key, name, text, index};
         };
+        if (textBoxOf(c) && chance(5))
+            return {act(u"context"_s, oneOf(kContextItems))};
         if (takesText(c) && chance(75))
             return editing(act, c);
         if (auto* box = qobject_cast<QComboBox*>(c)) {
@@ -539,7 +812,8 @@ public:
             return {act(u"dblclick"_s)};
         if (qobject_cast<QLabel*>(c) && chance(10))
             return {act(u"dblclick"_s)};
-        return {act(u"click"_s)};
+        // At the middle (an option at its mark), or at a point across it.
+        return {act(u"click"_s, chance(50) ? QString() : u"%1,%2"_s.arg(below(1000)).arg(below(1000)))};
     }
 
 private:

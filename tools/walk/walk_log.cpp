@@ -8,8 +8,9 @@ using namespace Qt::StringLiterals;
 namespace walk {
 
 namespace {
-const QStringList kKinds = {u"open"_s,  u"close"_s, u"reopen"_s, u"type"_s,  u"paste"_s,   u"key"_s,
-                            u"focuskey"_s, u"pick"_s, u"row"_s,   u"click"_s, u"dblclick"_s};
+const QStringList kKinds = {u"open"_s,  u"close"_s, u"reopen"_s, u"type"_s,     u"paste"_s, u"key"_s,
+                            u"focuskey"_s, u"pick"_s, u"row"_s,   u"click"_s,    u"dblclick"_s, u"menu"_s,
+                            u"context"_s};
 } // namespace
 
 // The characters written with a backslash, and the letter each is written as.

@@ -10,13 +10,19 @@ namespace walk {
 
 struct Action {
     // open, close, reopen, type, paste, key, focuskey, pick, row, click,
-    // dblclick
+    // dblclick, menu (an item of the window's menu bar), context (an item
+    // of a text box's context menu)
     QString kind;
     // The window's registry key.
     QString window;
-    // The control's objectName (empty for open, close, reopen, focuskey).
+    // The control's objectName (empty for open, close, reopen, focuskey,
+    // menu).
     QString control;
-    // The typed or pasted text, the key's name, or the entry's text.
+    // The typed or pasted text, the key's name, the entry's text, the point
+    // clicked ("x,y" in thousandths of the control's shown part; empty: its
+    // middle, or an option's mark), the menu items' path (their objectNames,
+    // else their texts, apart by " > ") or the context menu item's
+    // objectName.
     QString text;
     // The entry's index (pick, row); -1 where none.
     int index = -1;

@@ -657,6 +657,40 @@ private slots:
         QVERIFY(!label->isVisible());
     }
 
+    // A value pasted into X, wherever the keyboard is (Ctrl+V belongs to
+    // the menu), takes X's angle text away with the value it replaces, a
+    // text that is no number too (X becomes 0); Y's angle text stays.
+    void pasteIntoXTakesItsAngleText_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("x");
+        QTest::addColumn<bool>("onY");
+        for (const QString& box : { u"Поле1"_s, u"Поле2"_s, u"Поле_знак"_s, u"П4"_s }) {
+            QTest::newRow(qPrintable(box + u": 12,5"_s)) << box << u"12,5"_s << u"12,5"_s << false;
+            QTest::newRow(qPrintable(box + u": abc"_s)) << box << u"abc"_s << u"0"_s << false;
+            QTest::newRow(qPrintable(box + u": 12,5, angle of Y"_s)) << box << u"12,5"_s << u"12,5"_s << true;
+        }
+    }
+    void pasteIntoXTakesItsAngleText()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, pasted);
+        QFETCH(QString, x);
+        QFETCH(bool, onY);
+        // The angle of 0,3 on X, or of the cotangent 0 on Y.
+        clickKeys(keysOf(onY ? u"switchRegister actg switchRegister"_s : u", 3 asin"_s));
+        QLabel* angle = onY ? angleTextY(window) : angleTextX(window);
+        QVERIFY(angle->isVisible());
+        auto* target = window->findChild<QLineEdit*>(box);
+        QTest::mouseClick(target, Qt::LeftButton);
+        QGuiApplication::clipboard()->setText(localized(pasted));
+        QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(registerX(window)->text(), localized(x));
+        QCOMPARE(angle->isVisible(), onY);
+        testing_support::takeMessages();
+    }
+
     void registerBoxesTakeNoTyping()
     {
         auto* y = registerY(window);
