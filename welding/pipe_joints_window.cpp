@@ -188,7 +188,7 @@ void PipeJointsWindow::compute()
     input.material = chosenText(m_ui->materialList);
     input.position = chosenText(m_ui->positionList);
     input.process = chosenText(m_ui->wireProcessList);
-    input.brand = chosenText(m_ui->electrodeBrandList);
+    input.brand = entryOrTypedText(m_ui->electrodeBrandList);
     input.count = m_ui->weldCount->text();
     input.diameter = entryOrTypedText(m_ui->diameterList);
     input.wall = entryOrTypedText(m_ui->wallList);

@@ -186,7 +186,7 @@ void PinsWindow::compute()
     input.execution = chosenText(m_ui->execution);
     input.diameter = currentItemText(m_ui->diameters);
     input.length = currentItemText(m_ui->lengths);
-    input.coating = chosenText(m_ui->coating);
+    input.coating = entryOrTypedText(m_ui->coating);
     input.count = m_ui->count->text();
     const PinsOutcome out = computePins(input);
     countComputation(this);
