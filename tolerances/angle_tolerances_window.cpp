@@ -38,6 +38,6 @@ AngleTolerancesWindow::~AngleTolerancesWindow() = default;
 void AngleTolerancesWindow::compute()
 {
     countComputation(this);
-    const AngleToleranceOutcome out = computeAngleTolerance({ .interval = chosenText(m_ui->lengthInterval), .degree = chosenText(m_ui->accuracyDegree) });
+    const AngleToleranceOutcome out = computeAngleTolerance({ .interval = entryOrTypedText(m_ui->lengthInterval), .degree = entryOrTypedText(m_ui->accuracyDegree) });
     m_ui->tolerance->setText(out.tolerance.value_or(QString()));
 }

@@ -95,7 +95,7 @@ void PipeJointsWindow::load()
 void PipeJointsWindow::chooseJoint()
 {
     hideSketches();
-    const QString joint = chosenText(m_ui->jointList);
+    const QString joint = entryOrTypedText(m_ui->jointList);
     if (joint == u"У5")
         m_ui->sketchU5->show();
     else if (joint == u"У7") {
@@ -109,7 +109,7 @@ void PipeJointsWindow::chooseJoint()
 
 void PipeJointsWindow::chooseProcess()
 {
-    if (const std::optional<QString> caption = wireProcessCaption(chosenText(m_ui->wireProcessList)))
+    if (const std::optional<QString> caption = wireProcessCaption(entryOrTypedText(m_ui->wireProcessList)))
         m_ui->wireProcessNote->setText(*caption);
     compute();
 }
@@ -127,7 +127,7 @@ void PipeJointsWindow::showJointFields()
              m_ui->flangeOrBevelCaption, m_ui->innerLegCaption, m_ui->gap, m_ui->bulge, m_ui->bevelAngle,
              m_ui->flangeOrBevel, m_ui->innerLeg })
         w->show();
-    const QString joint = chosenText(m_ui->jointList);
+    const QString joint = entryOrTypedText(m_ui->jointList);
     m_ui->flangeOrBevelCaption->setText(
         joint == u"У5" ? u"толщина фланца (S1),мм - "_s : u"фаска под сварку (f),мм - "_s);
     const bool u8 = joint == u"У8";
@@ -140,7 +140,7 @@ void PipeJointsWindow::showJointFields()
 void PipeJointsWindow::fillStandardDimensions()
 {
     showJointFields();
-    const QString joint = chosenText(m_ui->jointList);
+    const QString joint = entryOrTypedText(m_ui->jointList);
     if (joint == u"У5") {
         m_ui->bevelAngleCaption->hide();
         m_ui->bevelAngle->hide();
@@ -162,7 +162,7 @@ void PipeJointsWindow::fillStandardDimensions()
 
 void PipeJointsWindow::applyElectrodeGroup()
 {
-    const ElectrodeGroup* group = findElectrodeGroup(chosenText(m_ui->electrodeGroupList));
+    const ElectrodeGroup* group = findElectrodeGroup(entryOrTypedText(m_ui->electrodeGroupList));
     if (group) {
         const int material = entryOf(m_ui->materialList, group->material);
         fillSilently(m_ui->materialList, [&] {
@@ -184,10 +184,10 @@ void PipeJointsWindow::compute()
 {
     countComputation(this);
     PipeWeldInput input;
-    input.joint = chosenText(m_ui->jointList);
-    input.material = chosenText(m_ui->materialList);
-    input.position = chosenText(m_ui->positionList);
-    input.process = chosenText(m_ui->wireProcessList);
+    input.joint = entryOrTypedText(m_ui->jointList);
+    input.material = entryOrTypedText(m_ui->materialList);
+    input.position = entryOrTypedText(m_ui->positionList);
+    input.process = entryOrTypedText(m_ui->wireProcessList);
     input.brand = entryOrTypedText(m_ui->electrodeBrandList);
     input.count = m_ui->weldCount->text();
     input.diameter = entryOrTypedText(m_ui->diameterList);

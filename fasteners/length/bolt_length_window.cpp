@@ -102,23 +102,23 @@ void BoltLengthWindow::load()
     m_lists.refillAll();
 }
 
-void BoltLengthWindow::refillThreads() { refillCombo(m_ui->threadList, boltThreads(chosenText(m_ui->boltStandard))); }
+void BoltLengthWindow::refillThreads() { refillCombo(m_ui->threadList, boltThreads(entryOrTypedText(m_ui->boltStandard))); }
 
 void BoltLengthWindow::refillNuts()
 {
-    refillCombo(m_ui->nutStandard, boltNuts(chosenText(m_ui->threadList)));
+    refillCombo(m_ui->nutStandard, boltNuts(entryOrTypedText(m_ui->threadList)));
     showNutKind();
 }
 
-void BoltLengthWindow::showStandardKind() { m_ui->boltStandard->setToolTip(boltKind(chosenText(m_ui->boltStandard))); }
+void BoltLengthWindow::showStandardKind() { m_ui->boltStandard->setToolTip(boltKind(entryOrTypedText(m_ui->boltStandard))); }
 
-void BoltLengthWindow::showNutKind() { m_ui->nutStandard->setToolTip(Fasteners::nutKind(chosenText(m_ui->nutStandard))); }
+void BoltLengthWindow::showNutKind() { m_ui->nutStandard->setToolTip(Fasteners::nutKind(entryOrTypedText(m_ui->nutStandard))); }
 
 void BoltLengthWindow::showWasherKind(QComboBox* washers) { washers->setToolTip(Fasteners::washerKind(entryOrTypedText(washers))); }
 
 void BoltLengthWindow::showGroup()
 {
-    m_ui->groupDescription->setText(materialGroupDescription(chosenText(m_ui->materialGroup)));
+    m_ui->groupDescription->setText(materialGroupDescription(entryOrTypedText(m_ui->materialGroup)));
 }
 
 void BoltLengthWindow::showJoint(BoltJoint joint)
@@ -137,13 +137,13 @@ void BoltLengthWindow::showJoint(BoltJoint joint)
 
 void BoltLengthWindow::compute()
 {
-    const BoltLengthOutcome out = computeBoltLength({ .standard = chosenText(m_ui->boltStandard),
-        .thread = chosenText(m_ui->threadList),
-        .group = chosenText(m_ui->materialGroup),
+    const BoltLengthOutcome out = computeBoltLength({ .standard = entryOrTypedText(m_ui->boltStandard),
+        .thread = entryOrTypedText(m_ui->threadList),
+        .group = entryOrTypedText(m_ui->materialGroup),
         .joint = m_joint,
-        .headWasher = chosenText(m_ui->headWasherStandard),
-        .nutWasher = chosenText(m_ui->nutWasherStandard),
-        .nut = chosenText(m_ui->nutStandard),
+        .headWasher = entryOrTypedText(m_ui->headWasherStandard),
+        .nutWasher = entryOrTypedText(m_ui->nutWasherStandard),
+        .nut = entryOrTypedText(m_ui->nutStandard),
         .thickness = m_ui->clampedThickness->text() });
     countComputation(this);
     m_ui->headWasherThickness->setText(out.headWasher);

@@ -137,12 +137,12 @@ void ScrewLengthWindow::chooseGroup()
 
 void ScrewLengthWindow::showWasherKind()
 {
-    m_ui->washerStandard->setToolTip(Fasteners::washerKind(chosenText(m_ui->washerStandard)));
+    m_ui->washerStandard->setToolTip(Fasteners::washerKind(entryOrTypedText(m_ui->washerStandard)));
 }
 
 void ScrewLengthWindow::showGroup()
 {
-    m_ui->groupDescription->setText(materialGroupDescription(chosenText(m_ui->materialGroup)));
+    m_ui->groupDescription->setText(materialGroupDescription(entryOrTypedText(m_ui->materialGroup)));
 }
 
 // The washer line, list and thickness field of the chosen screw. A screw
@@ -164,9 +164,9 @@ void ScrewLengthWindow::compute()
 {
     showWasher();
     const ScrewLengthOutcome out = computeScrewLength({ .screw = m_screw,
-        .thread = chosenText(m_ui->threadList),
-        .group = chosenText(m_ui->materialGroup),
-        .washer = chosenText(m_ui->washerStandard),
+        .thread = entryOrTypedText(m_ui->threadList),
+        .group = entryOrTypedText(m_ui->materialGroup),
+        .washer = entryOrTypedText(m_ui->washerStandard),
         .thickness = m_ui->clampedThickness->text() });
     countComputation(this);
     m_ui->washerThickness->setText(out.washer);

@@ -68,7 +68,7 @@ void StudLengthWindow::connectControls()
         showStandard();
         compute();
     }, [this] {
-        setKindTip(m_ui->studStandard, studStandardKind(chosenText(m_ui->studStandard)));
+        setKindTip(m_ui->studStandard, studStandardKind(entryOrTypedText(m_ui->studStandard)));
         compute();
     });
     for (QComboBox* washers : { m_ui->upperWasherStandard, m_ui->lowerWasherStandard }) {
@@ -122,13 +122,13 @@ void StudLengthWindow::chooseJoint(bool through)
 
 void StudLengthWindow::showStandard()
 {
-    setKindTip(m_ui->studStandard, studStandardKind(chosenText(m_ui->studStandard)));
+    setKindTip(m_ui->studStandard, studStandardKind(entryOrTypedText(m_ui->studStandard)));
     showStudRecord();
 }
 
 void StudLengthWindow::refillNuts()
 {
-    const QStringList nuts = studNuts(chosenText(m_ui->threadList));
+    const QStringList nuts = studNuts(entryOrTypedText(m_ui->threadList));
     for (QComboBox* list : { m_ui->upperNutStandard, m_ui->lowerNutStandard }) {
         refillCombo(list, nuts);
         setKindTip(list, Fasteners::nutKind(entryOrTypedText(list)));
@@ -137,18 +137,18 @@ void StudLengthWindow::refillNuts()
 
 void StudLengthWindow::showStudRecord()
 {
-    m_ui->studRecord->setText(chooseStudRecord(chosenText(m_ui->studStandard), chosenText(m_ui->threadList)).parameters);
+    m_ui->studRecord->setText(chooseStudRecord(entryOrTypedText(m_ui->studStandard), entryOrTypedText(m_ui->threadList)).parameters);
 }
 
 void StudLengthWindow::compute()
 {
     StudLengthInput input;
-    input.standard = chosenText(m_ui->studStandard);
-    input.thread = chosenText(m_ui->threadList);
-    input.upperNut = chosenText(m_ui->upperNutStandard);
-    input.upperWasher = chosenText(m_ui->upperWasherStandard);
-    input.lowerWasher = chosenText(m_ui->lowerWasherStandard);
-    input.lowerNut = chosenText(m_ui->lowerNutStandard);
+    input.standard = entryOrTypedText(m_ui->studStandard);
+    input.thread = entryOrTypedText(m_ui->threadList);
+    input.upperNut = entryOrTypedText(m_ui->upperNutStandard);
+    input.upperWasher = entryOrTypedText(m_ui->upperWasherStandard);
+    input.lowerWasher = entryOrTypedText(m_ui->lowerWasherStandard);
+    input.lowerNut = entryOrTypedText(m_ui->lowerNutStandard);
     input.thickness = m_ui->clampedThickness->text();
     const StudLengthOutcome out = computeStudLength(input);
     countComputation(this);

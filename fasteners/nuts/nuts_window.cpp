@@ -152,12 +152,12 @@ void NutsWindow::compute()
 {
     NutsInput input;
     input.group = m_choice.group;
-    input.standard = chosenText(m_ui->standardList);
-    input.execution = chosenText(m_ui->executionList);
-    input.pitch = chosenText(m_ui->pitchList);
-    input.size = chosenText(m_ui->diameterList);
+    input.standard = entryOrTypedText(m_ui->standardList);
+    input.execution = entryOrTypedText(m_ui->executionList);
+    input.pitch = entryOrTypedText(m_ui->pitchList);
+    input.size = entryOrTypedText(m_ui->diameterList);
     input.count = m_ui->count->text();
-    input.material = chosenText(m_ui->materialList);
+    input.material = entryOrTypedText(m_ui->materialList);
     const NutsOutcome out = computeNuts(input);
     countComputation(this);
     for (int i = 0; i < kNutLabels; ++i) {

@@ -183,7 +183,7 @@ void PinsWindow::compute()
 {
     PinsInput input;
     input.standard = standard();
-    input.execution = chosenText(m_ui->execution);
+    input.execution = entryOrTypedText(m_ui->execution);
     input.diameter = currentItemText(m_ui->diameters);
     input.length = currentItemText(m_ui->lengths);
     input.coating = entryOrTypedText(m_ui->coating);

@@ -194,7 +194,7 @@ ScrewOptions ScrewsWindow::options() const
 
 void ScrewsWindow::showOptionLists()
 {
-    const ScrewOptionLists lists = screwOptionLists(m_standard, chosenText(m_ui->diameterList), options());
+    const ScrewOptionLists lists = screwOptionLists(m_standard, entryOrTypedText(m_ui->diameterList), options());
     m_ui->executionList->setVisible(lists.execution);
     m_ui->executionLabel->setVisible(lists.execution);
     m_ui->pitchList->setVisible(lists.pitch);
@@ -203,7 +203,7 @@ void ScrewsWindow::showOptionLists()
     m_ui->threadLengthLabel->setVisible(lists.threadLength);
     // A hidden list stands on its first entry.
     const bool executionBack
-        = !lists.execution && chosenText(m_ui->executionList) != m_ui->executionList->itemText(0);
+        = !lists.execution && entryOrTypedText(m_ui->executionList) != m_ui->executionList->itemText(0);
     if (!lists.execution)
         selectSilently(m_ui->executionList, 0);
     if (!lists.pitch)
@@ -244,7 +244,7 @@ void ScrewsWindow::refillLengths()
 {
     // Lists edited into none of their entries keep the lengths shown.
     if (choicesRead())
-        m_lengths = screwLengths(m_standard, chosenText(m_ui->diameterList));
+        m_lengths = screwLengths(m_standard, entryOrTypedText(m_ui->diameterList));
     refillCombo(m_ui->lengthList, m_lengths, m_lengths.isEmpty() ? -1 : 0);
     if (m_lengths.isEmpty())
         fillSilently(m_ui->lengthList, [this] { m_ui->lengthList->setEditText(QString()); });
@@ -254,11 +254,11 @@ void ScrewsWindow::compute()
 {
     ScrewInput input;
     input.standard = m_standard;
-    input.diameter = chosenText(m_ui->diameterList);
-    input.length = chosenText(m_ui->lengthList);
+    input.diameter = entryOrTypedText(m_ui->diameterList);
+    input.length = entryOrTypedText(m_ui->lengthList);
     input.options = options();
     input.count = m_ui->count->text();
-    input.material = chosenText(m_ui->materialList);
+    input.material = entryOrTypedText(m_ui->materialList);
     // A choice edited into none of its entries leaves nothing computed.
     const bool read = choicesRead();
     const ScrewOutcome out = read ? computeScrew(input) : ScrewOutcome {};

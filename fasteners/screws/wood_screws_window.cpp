@@ -128,7 +128,7 @@ void WoodScrewsWindow::refillDiameters()
 
 Refilled WoodScrewsWindow::refillLengths()
 {
-    const std::optional<WoodScrewMassRow> row = woodScrewMassRow(standard(), chosenText(m_ui->diameterList));
+    const std::optional<WoodScrewMassRow> row = woodScrewMassRow(standard(), entryOrTypedText(m_ui->diameterList));
     if (!row)
         return Refilled::Kept;
     refillCombo(m_ui->lengthList, woodScrewLengths(standard(), *row), 0);
@@ -148,10 +148,10 @@ void WoodScrewsWindow::compute()
 {
     WoodScrewsInput input;
     input.standard = standard();
-    input.diameter = chosenText(m_ui->diameterList);
+    input.diameter = entryOrTypedText(m_ui->diameterList);
     input.length = entryOrTypedText(m_ui->lengthList);
-    input.execution = chosenText(m_ui->executionList);
-    input.material = chosenText(m_ui->materialList);
+    input.execution = entryOrTypedText(m_ui->executionList);
+    input.material = entryOrTypedText(m_ui->materialList);
     input.quantity = m_ui->quantity->text();
     const WoodScrewsOutcome out = computeWoodScrews(input);
     countComputation(this);

@@ -109,13 +109,13 @@ void DesignationExamplesWindow::load()
 
 void DesignationExamplesWindow::showStandard()
 {
-    if (const char16_t* standard = designationTextFor(productTypes(), chosenText(m_ui->productType)))
+    if (const char16_t* standard = designationTextFor(productTypes(), entryOrTypedText(m_ui->productType)))
         m_ui->productStandard->setText(QString::fromUtf16(standard));
 }
 
 void DesignationExamplesWindow::showGroupMeaning()
 {
-    if (const char16_t* meaning = designationTextFor(purposeGroups(), chosenText(m_ui->purposeGroup)))
+    if (const char16_t* meaning = designationTextFor(purposeGroups(), entryOrTypedText(m_ui->purposeGroup)))
         m_ui->groupMeaning->setText(QString::fromUtf16(meaning));
 }
 
@@ -123,7 +123,7 @@ void DesignationExamplesWindow::showExample()
 {
     for (QLabel* image : pictures())
         image->hide();
-    const int index = designationExampleIndex(chosenText(m_ui->exampleList));
+    const int index = designationExampleIndex(entryOrTypedText(m_ui->exampleList));
     if (index < 0)
         return;
     m_ui->exampleText->setText(QString::fromUtf16(designationExamples()[index].text));
