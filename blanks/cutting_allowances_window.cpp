@@ -7,6 +7,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
+#include "common/ui/lists_ui.h"
 #include "common/ui/send_to_x_ui.h"
 
 using namespace Qt::StringLiterals;
@@ -51,10 +52,10 @@ CuttingAllowancesWindow::~CuttingAllowancesWindow() = default;
 void CuttingAllowancesWindow::compute()
 {
     countComputation(this);
-    const CuttingAllowancesOutcome out = computeCuttingAllowances({ .steelGroup = m_ui->steelGroup->currentText(),
+    const CuttingAllowancesOutcome out = computeCuttingAllowances({ .steelGroup = entryOrTypedText(m_ui->steelGroup),
         .manual = m_ui->manualCutting->isChecked(),
-        .thickness = m_ui->sheetThickness->currentText(),
-        .size = m_ui->sheetSize->currentText() });
+        .thickness = entryOrTypedText(m_ui->sheetThickness),
+        .size = entryOrTypedText(m_ui->sheetSize) });
     m_ui->allowanceResult->setText(out.allowance);
     m_ui->deviationResult->setText(out.deviation);
     m_ui->markingResult->setText(out.marking);

@@ -5,6 +5,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
+#include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/number_text.h"
 #include "common/settings_file.h"
@@ -199,7 +200,7 @@ void LineCalculatorWindow::evaluate()
     }
     m_ui->result->setText(formatNumber(result.value));
 
-    const QString decimalsText = m_ui->decimals->currentText();
+    const QString decimalsText = entryOrTypedText(m_ui->decimals);
     if (!decimalsText.isEmpty()) {
         const std::optional<double> decimals = parseNumber(decimalsText, separator);
         if (!decimals) {

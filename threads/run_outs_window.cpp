@@ -111,7 +111,7 @@ void RunOutsWindow::compute()
     RunOutInput in;
     in.type = chosenEntry(m_ui->threadTypeList);
     in.side = chosenEntry(m_ui->sideList);
-    in.size = m_ui->sizeList->currentText();
+    in.size = entryOrTypedText(m_ui->sizeList);
     in.sizePosition = chosenEntry(m_ui->sizeList);
     in.angle = chosenEntry(m_ui->toolAngleList);
     in.undercut = chosenEntry(m_ui->undercutList);

@@ -38,6 +38,6 @@ AngleTolerancesWindow::~AngleTolerancesWindow() = default;
 void AngleTolerancesWindow::compute()
 {
     countComputation(this);
-    const AngleToleranceOutcome out = computeAngleTolerance({ .interval = m_ui->lengthInterval->currentText(), .degree = m_ui->accuracyDegree->currentText() });
+    const AngleToleranceOutcome out = computeAngleTolerance({ .interval = entryOrTypedText(m_ui->lengthInterval), .degree = entryOrTypedText(m_ui->accuracyDegree) });
     m_ui->tolerance->setText(out.tolerance.value_or(QString()));
 }

@@ -71,8 +71,8 @@ void FormPositionTolerancesWindow::compute()
     // kind.
     if (kindNamed(formToleranceKinds(), chosenText(m_ui->toleranceKind)))
         out = computeFormTolerance({ .table = m_kind.table,
-            .interval = m_ui->sizeInterval->currentText(),
-            .degree = m_ui->accuracyDegree->currentText() });
+            .interval = entryOrTypedText(m_ui->sizeInterval),
+            .degree = entryOrTypedText(m_ui->accuracyDegree) });
     m_ui->toleranceValue->setText(out.value);
     m_ui->unitLabel->setText(out.unit);
 }

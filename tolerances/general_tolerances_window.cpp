@@ -60,7 +60,7 @@ void GeneralTolerancesWindow::compute()
     // kind.
     if (kindNamed(generalToleranceKinds(), chosenText(m_ui->toleranceKind)))
         out = computeGeneralTolerance({ .table = m_kind.table,
-            .interval = m_ui->sizeInterval->currentText(),
-            .degree = m_ui->accuracyDegree->currentText() });
+            .interval = entryOrTypedText(m_ui->sizeInterval),
+            .degree = entryOrTypedText(m_ui->accuracyDegree) });
     m_ui->toleranceValue->setText(out.value);
 }

@@ -105,7 +105,7 @@ void RoughnessWindow::compute()
 
 void RoughnessWindow::layChosen()
 {
-    const int lay = layDirections().indexOf(m_ui->layDirection->currentText());
+    const int lay = layDirections().indexOf(entryOrTypedText(m_ui->layDirection));
     if (lay < 0)
         return;
     m_ui->shownLaySketch->setPixmap(m_laySketches[lay]->pixmap());

@@ -59,19 +59,19 @@ void ElectrodeConsumptionWindow::connectControls()
 void ElectrodeConsumptionWindow::load()
 {
     fillSilently(m_ui->weldLength, [this] { m_ui->weldLength->setText(u"1000"_s); });
-    m_ui->electrodeType->setText(electrodeGradeType(m_ui->gradeList->currentText()));
+    m_ui->electrodeType->setText(electrodeGradeType(entryOrTypedText(m_ui->gradeList)));
     m_lists.refillAll();
 }
 
 void ElectrodeConsumptionWindow::chooseGrade()
 {
-    m_ui->electrodeType->setText(electrodeGradeType(m_ui->gradeList->currentText()));
+    m_ui->electrodeType->setText(electrodeGradeType(entryOrTypedText(m_ui->gradeList)));
     compute();
 }
 
 void ElectrodeConsumptionWindow::setUpJoint()
 {
-    const QString joint = m_ui->jointList->currentText();
+    const QString joint = entryOrTypedText(m_ui->jointList);
     refillCombo(m_ui->thicknessList, jointThicknesses(joint), 0);
     const WeldJoint* found = findWeldJoint(joint);
     if (!found) {
@@ -91,11 +91,11 @@ void ElectrodeConsumptionWindow::compute()
 {
     countComputation(this);
     ConsumptionInput input;
-    input.joint = m_ui->jointList->currentText();
-    input.thickness = m_ui->thicknessList->currentText();
-    input.position = m_ui->positionList->currentText();
-    input.weld = m_ui->weldKindList->currentText();
-    input.grade = m_ui->gradeList->currentText();
+    input.joint = entryOrTypedText(m_ui->jointList);
+    input.thickness = entryOrTypedText(m_ui->thicknessList);
+    input.position = entryOrTypedText(m_ui->positionList);
+    input.weld = entryOrTypedText(m_ui->weldKindList);
+    input.grade = entryOrTypedText(m_ui->gradeList);
     input.length = m_ui->weldLength->text();
     m_ui->electrodeMass->setText(computeElectrodeConsumption(input).mass);
 }

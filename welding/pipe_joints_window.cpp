@@ -95,7 +95,7 @@ void PipeJointsWindow::load()
 void PipeJointsWindow::chooseJoint()
 {
     hideSketches();
-    const QString joint = m_ui->jointList->currentText();
+    const QString joint = entryOrTypedText(m_ui->jointList);
     if (joint == u"У5")
         m_ui->sketchU5->show();
     else if (joint == u"У7") {
@@ -109,7 +109,7 @@ void PipeJointsWindow::chooseJoint()
 
 void PipeJointsWindow::chooseProcess()
 {
-    if (const std::optional<QString> caption = wireProcessCaption(m_ui->wireProcessList->currentText()))
+    if (const std::optional<QString> caption = wireProcessCaption(entryOrTypedText(m_ui->wireProcessList)))
         m_ui->wireProcessNote->setText(*caption);
     compute();
 }
@@ -127,7 +127,7 @@ void PipeJointsWindow::showJointFields()
              m_ui->flangeOrBevelCaption, m_ui->innerLegCaption, m_ui->gap, m_ui->bulge, m_ui->bevelAngle,
              m_ui->flangeOrBevel, m_ui->innerLeg })
         w->show();
-    const QString joint = m_ui->jointList->currentText();
+    const QString joint = entryOrTypedText(m_ui->jointList);
     m_ui->flangeOrBevelCaption->setText(
         joint == u"У5" ? u"толщина фланца (S1),мм - "_s : u"фаска под сварку (f),мм - "_s);
     const bool u8 = joint == u"У8";
@@ -140,7 +140,7 @@ void PipeJointsWindow::showJointFields()
 void PipeJointsWindow::fillStandardDimensions()
 {
     showJointFields();
-    const QString joint = m_ui->jointList->currentText();
+    const QString joint = entryOrTypedText(m_ui->jointList);
     if (joint == u"У5") {
         m_ui->bevelAngleCaption->hide();
         m_ui->bevelAngle->hide();
@@ -149,8 +149,8 @@ void PipeJointsWindow::fillStandardDimensions()
     // they are; the computation that follows reports the input. The box's
     // modified flag tells an S1 the user typed or pasted from one the window
     // wrote: writing a text clears it.
-    const std::optional<PipeConditions> conditions = pipeConditions(joint, m_ui->wallList->currentText(),
-        m_ui->diameterList->currentText(), m_ui->flangeOrBevel->text(), m_ui->flangeOrBevel->isModified());
+    const std::optional<PipeConditions> conditions = pipeConditions(joint, entryOrTypedText(m_ui->wallList),
+        entryOrTypedText(m_ui->diameterList), m_ui->flangeOrBevel->text(), m_ui->flangeOrBevel->isModified());
     if (!conditions)
         return;
     if (!conditions->flangeKept)
@@ -162,7 +162,7 @@ void PipeJointsWindow::fillStandardDimensions()
 
 void PipeJointsWindow::applyElectrodeGroup()
 {
-    const ElectrodeGroup* group = findElectrodeGroup(m_ui->electrodeGroupList->currentText());
+    const ElectrodeGroup* group = findElectrodeGroup(entryOrTypedText(m_ui->electrodeGroupList));
     if (group) {
         const int material = entryOf(m_ui->materialList, group->material);
         fillSilently(m_ui->materialList, [&] {
@@ -184,14 +184,14 @@ void PipeJointsWindow::compute()
 {
     countComputation(this);
     PipeWeldInput input;
-    input.joint = m_ui->jointList->currentText();
-    input.material = m_ui->materialList->currentText();
-    input.position = m_ui->positionList->currentText();
-    input.process = m_ui->wireProcessList->currentText();
-    input.brand = m_ui->electrodeBrandList->currentText();
+    input.joint = entryOrTypedText(m_ui->jointList);
+    input.material = entryOrTypedText(m_ui->materialList);
+    input.position = entryOrTypedText(m_ui->positionList);
+    input.process = entryOrTypedText(m_ui->wireProcessList);
+    input.brand = entryOrTypedText(m_ui->electrodeBrandList);
     input.count = m_ui->weldCount->text();
-    input.diameter = m_ui->diameterList->currentText();
-    input.wall = m_ui->wallList->currentText();
+    input.diameter = entryOrTypedText(m_ui->diameterList);
+    input.wall = entryOrTypedText(m_ui->wallList);
     input.gap = m_ui->gap->text();
     input.bulge = m_ui->bulge->text();
     input.flangeOrBevel = m_ui->flangeOrBevel->text();

@@ -12,6 +12,7 @@
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QValidator>
 
 namespace {
 
@@ -67,13 +68,11 @@ protected:
 namespace {
 
 // True when the text names the entry: it reads as the entry, or as the
-// entry but for blanks at its ends, which do not show.
+// entry but for blanks at its ends, which do not show (a blank text names
+// an empty entry).
 bool namesEntry(const QString& entry, const QString& text)
 {
-    if (entry == text)
-        return true;
-    const QString bare = text.trimmed();
-    return !bare.isEmpty() && entry.trimmed() == bare;
+    return entry == text || entry.trimmed() == text.trimmed();
 }
 
 // The entry the list's text names: its current one where the text names
@@ -138,6 +137,32 @@ void showEntryText(QComboBox* box, QLineEdit* edit, int entry)
     box->setCurrentIndex(entry);
 }
 
+// Refuses every text: what the line edit is given while it stands set
+// refuses the edit and drops every step after it from the edit's history.
+class RefuseEveryText : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString&, int&) const override { return Invalid; }
+};
+
+// Takes back the program's own last edit of the line edit, leaving no step
+// to redo: undo and redo hold the user's edits alone. The line edit keeps a
+// step it took back until another edit comes; an edit it refuses is taken
+// back with every step after it, which leaves the user's history as it
+// stood before the program's edit.
+void takeBackProgramEdit(QLineEdit* edit)
+{
+    edit->undo();
+    if (!edit->isRedoAvailable())
+        return;
+    const QValidator* kept = edit->validator();
+    const RefuseEveryText refuse;
+    edit->setValidator(&refuse);
+    edit->deselect();
+    edit->insert(u"."_s);
+    edit->setValidator(kept);
+}
+
 // Runs the steps of choosing the entry the user's edit named. While they
 // run, the list's text reads as the entry itself, whatever blanks the user
 // left at its ends, so that every step of the window, the lists it refills,
@@ -166,7 +191,7 @@ void chooseNamedEntry(QComboBox* box, QLineEdit* edit, int entry, const std::fun
         return;
     const QSignalBlocker blockBox(box);
     const QSignalBlocker blockEdit(edit);
-    edit->undo();
+    takeBackProgramEdit(edit);
     edit->setCursorPosition(cursor);
 }
 
@@ -282,6 +307,12 @@ QString chosenText(const QComboBox* list)
 {
     const int entry = namedEntry(list);
     return entry >= 0 ? list->itemText(entry) : QString();
+}
+
+QString entryOrTypedText(const QComboBox* list)
+{
+    const int entry = namedEntry(list);
+    return entry >= 0 ? list->itemText(entry) : list->currentText();
 }
 
 bool shownListsChosen(std::initializer_list<const QComboBox*> lists)

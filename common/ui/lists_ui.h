@@ -26,8 +26,7 @@ void onEntryChosen(QListWidget* list, QObject* context, std::function<void()> ac
 // The entry of the drop-down list that the text names, or -1: the entry
 // that reads exactly as the text (case too), else the one that does but for
 // blanks at its ends, which do not show (an entry « 36 - 3   - 4 » whose
-// last blank was deleted); an empty or blank text names no entry but one
-// that reads exactly so.
+// last blank was deleted); a blank text names an empty entry.
 int entryOf(const QComboBox* box, const QString& text);
 
 // Typing into an editable drop-down list. After each edit by the user (a
@@ -36,8 +35,9 @@ int entryOf(const QComboBox* box, const QString& text);
 // runs, as on a pick from the list. A text that names the entry but for
 // blanks at its ends reads as the entry itself while `chosen` runs (every
 // currentText() the window's steps read is the entry's) and comes back as
-// typed afterwards; once the user leaves the box it shows the entry, as one
-// edit that Ctrl+Z in the box takes back. Any other text runs `leftEntries`,
+// typed afterwards, with the user's undo history and nothing to redo; once
+// the user leaves the box it shows the entry, as one edit that Ctrl+Z in
+// the box takes back. Any other text runs `leftEntries`,
 // which empties the results the list feeds, as a SilentRun
 // (common/ui/messages_ui.h): no message, whatever the other boxes hold, and
 // the focus stays in the list. Texts set by code run neither.
@@ -63,6 +63,12 @@ int chosenEntry(const QComboBox* list);
 // been edited into no entry, whichever input starts the run, until an entry
 // is chosen or the text names one again.
 QString chosenText(const QComboBox* list);
+
+// The list's text as a window whose list also takes a typed value of its
+// own (a length, a density, a number of decimals) reads it: the entry the
+// text names, as chosenText gives it, blanks at its ends or not; else the
+// text as typed, for the window's steps to judge.
+QString entryOrTypedText(const QComboBox* list);
 
 // True when every list of those a computation reads that is on view reads as
 // one of its entries: a window computes nothing while one of them has been

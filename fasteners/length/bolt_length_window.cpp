@@ -102,23 +102,23 @@ void BoltLengthWindow::load()
     m_lists.refillAll();
 }
 
-void BoltLengthWindow::refillThreads() { refillCombo(m_ui->threadList, boltThreads(m_ui->boltStandard->currentText())); }
+void BoltLengthWindow::refillThreads() { refillCombo(m_ui->threadList, boltThreads(entryOrTypedText(m_ui->boltStandard))); }
 
 void BoltLengthWindow::refillNuts()
 {
-    refillCombo(m_ui->nutStandard, boltNuts(m_ui->threadList->currentText()));
+    refillCombo(m_ui->nutStandard, boltNuts(entryOrTypedText(m_ui->threadList)));
     showNutKind();
 }
 
-void BoltLengthWindow::showStandardKind() { m_ui->boltStandard->setToolTip(boltKind(m_ui->boltStandard->currentText())); }
+void BoltLengthWindow::showStandardKind() { m_ui->boltStandard->setToolTip(boltKind(entryOrTypedText(m_ui->boltStandard))); }
 
-void BoltLengthWindow::showNutKind() { m_ui->nutStandard->setToolTip(Fasteners::nutKind(m_ui->nutStandard->currentText())); }
+void BoltLengthWindow::showNutKind() { m_ui->nutStandard->setToolTip(Fasteners::nutKind(entryOrTypedText(m_ui->nutStandard))); }
 
-void BoltLengthWindow::showWasherKind(QComboBox* washers) { washers->setToolTip(Fasteners::washerKind(washers->currentText())); }
+void BoltLengthWindow::showWasherKind(QComboBox* washers) { washers->setToolTip(Fasteners::washerKind(entryOrTypedText(washers))); }
 
 void BoltLengthWindow::showGroup()
 {
-    m_ui->groupDescription->setText(materialGroupDescription(m_ui->materialGroup->currentText()));
+    m_ui->groupDescription->setText(materialGroupDescription(entryOrTypedText(m_ui->materialGroup)));
 }
 
 void BoltLengthWindow::showJoint(BoltJoint joint)
@@ -137,13 +137,13 @@ void BoltLengthWindow::showJoint(BoltJoint joint)
 
 void BoltLengthWindow::compute()
 {
-    const BoltLengthOutcome out = computeBoltLength({ .standard = m_ui->boltStandard->currentText(),
-        .thread = m_ui->threadList->currentText(),
-        .group = m_ui->materialGroup->currentText(),
+    const BoltLengthOutcome out = computeBoltLength({ .standard = entryOrTypedText(m_ui->boltStandard),
+        .thread = entryOrTypedText(m_ui->threadList),
+        .group = entryOrTypedText(m_ui->materialGroup),
         .joint = m_joint,
-        .headWasher = m_ui->headWasherStandard->currentText(),
-        .nutWasher = m_ui->nutWasherStandard->currentText(),
-        .nut = m_ui->nutStandard->currentText(),
+        .headWasher = entryOrTypedText(m_ui->headWasherStandard),
+        .nutWasher = entryOrTypedText(m_ui->nutWasherStandard),
+        .nut = entryOrTypedText(m_ui->nutStandard),
         .thickness = m_ui->clampedThickness->text() });
     countComputation(this);
     m_ui->headWasherThickness->setText(out.headWasher);

@@ -137,12 +137,12 @@ void ScrewLengthWindow::chooseGroup()
 
 void ScrewLengthWindow::showWasherKind()
 {
-    m_ui->washerStandard->setToolTip(Fasteners::washerKind(m_ui->washerStandard->currentText()));
+    m_ui->washerStandard->setToolTip(Fasteners::washerKind(entryOrTypedText(m_ui->washerStandard)));
 }
 
 void ScrewLengthWindow::showGroup()
 {
-    m_ui->groupDescription->setText(materialGroupDescription(m_ui->materialGroup->currentText()));
+    m_ui->groupDescription->setText(materialGroupDescription(entryOrTypedText(m_ui->materialGroup)));
 }
 
 // The washer line, list and thickness field of the chosen screw. A screw
@@ -164,9 +164,9 @@ void ScrewLengthWindow::compute()
 {
     showWasher();
     const ScrewLengthOutcome out = computeScrewLength({ .screw = m_screw,
-        .thread = m_ui->threadList->currentText(),
-        .group = m_ui->materialGroup->currentText(),
-        .washer = m_ui->washerStandard->currentText(),
+        .thread = entryOrTypedText(m_ui->threadList),
+        .group = entryOrTypedText(m_ui->materialGroup),
+        .washer = entryOrTypedText(m_ui->washerStandard),
         .thickness = m_ui->clampedThickness->text() });
     countComputation(this);
     m_ui->washerThickness->setText(out.washer);

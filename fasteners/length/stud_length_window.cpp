@@ -68,19 +68,19 @@ void StudLengthWindow::connectControls()
         showStandard();
         compute();
     }, [this] {
-        setKindTip(m_ui->studStandard, studStandardKind(m_ui->studStandard->currentText()));
+        setKindTip(m_ui->studStandard, studStandardKind(entryOrTypedText(m_ui->studStandard)));
         compute();
     });
     for (QComboBox* washers : { m_ui->upperWasherStandard, m_ui->lowerWasherStandard }) {
         const auto showKind = [this, washers] {
-            setKindTip(washers, Fasteners::washerKind(washers->currentText()));
+            setKindTip(washers, Fasteners::washerKind(entryOrTypedText(washers)));
             compute();
         };
         onChoice(washers, this, showKind, showKind);
     }
     for (QComboBox* nuts : { m_ui->upperNutStandard, m_ui->lowerNutStandard }) {
         const auto showKind = [this, nuts] {
-            setKindTip(nuts, Fasteners::nutKind(nuts->currentText()));
+            setKindTip(nuts, Fasteners::nutKind(entryOrTypedText(nuts)));
             compute();
         };
         onChoice(nuts, this, showKind, showKind);
@@ -97,7 +97,7 @@ void StudLengthWindow::load()
     showStandard();
     for (QComboBox* washers : { m_ui->upperWasherStandard, m_ui->lowerWasherStandard }) {
         fillSilently(washers, [washers] { washers->setCurrentIndex(0); });
-        setKindTip(washers, Fasteners::washerKind(washers->currentText()));
+        setKindTip(washers, Fasteners::washerKind(entryOrTypedText(washers)));
     }
     m_ui->pitchAllowance->hide();
     fillSilently(m_ui->clampedThickness, [this] { m_ui->clampedThickness->clear(); });
@@ -122,33 +122,33 @@ void StudLengthWindow::chooseJoint(bool through)
 
 void StudLengthWindow::showStandard()
 {
-    setKindTip(m_ui->studStandard, studStandardKind(m_ui->studStandard->currentText()));
+    setKindTip(m_ui->studStandard, studStandardKind(entryOrTypedText(m_ui->studStandard)));
     showStudRecord();
 }
 
 void StudLengthWindow::refillNuts()
 {
-    const QStringList nuts = studNuts(m_ui->threadList->currentText());
+    const QStringList nuts = studNuts(entryOrTypedText(m_ui->threadList));
     for (QComboBox* list : { m_ui->upperNutStandard, m_ui->lowerNutStandard }) {
         refillCombo(list, nuts);
-        setKindTip(list, Fasteners::nutKind(list->currentText()));
+        setKindTip(list, Fasteners::nutKind(entryOrTypedText(list)));
     }
 }
 
 void StudLengthWindow::showStudRecord()
 {
-    m_ui->studRecord->setText(chooseStudRecord(m_ui->studStandard->currentText(), m_ui->threadList->currentText()).parameters);
+    m_ui->studRecord->setText(chooseStudRecord(entryOrTypedText(m_ui->studStandard), entryOrTypedText(m_ui->threadList)).parameters);
 }
 
 void StudLengthWindow::compute()
 {
     StudLengthInput input;
-    input.standard = m_ui->studStandard->currentText();
-    input.thread = m_ui->threadList->currentText();
-    input.upperNut = m_ui->upperNutStandard->currentText();
-    input.upperWasher = m_ui->upperWasherStandard->currentText();
-    input.lowerWasher = m_ui->lowerWasherStandard->currentText();
-    input.lowerNut = m_ui->lowerNutStandard->currentText();
+    input.standard = entryOrTypedText(m_ui->studStandard);
+    input.thread = entryOrTypedText(m_ui->threadList);
+    input.upperNut = entryOrTypedText(m_ui->upperNutStandard);
+    input.upperWasher = entryOrTypedText(m_ui->upperWasherStandard);
+    input.lowerWasher = entryOrTypedText(m_ui->lowerWasherStandard);
+    input.lowerNut = entryOrTypedText(m_ui->lowerNutStandard);
     input.thickness = m_ui->clampedThickness->text();
     const StudLengthOutcome out = computeStudLength(input);
     countComputation(this);

@@ -82,12 +82,12 @@ void NailsWindow::load()
 // is no entry.
 std::optional<NailKind> NailsWindow::kind() const
 {
-    return nailKindAt(m_ui->standard->currentText(), chosenEntry(m_ui->nailKind));
+    return nailKindAt(entryOrTypedText(m_ui->standard), chosenEntry(m_ui->nailKind));
 }
 
 void NailsWindow::fillKinds()
 {
-    const QString standard = m_ui->standard->currentText();
+    const QString standard = entryOrTypedText(m_ui->standard);
     const QStringList kinds = nailKinds(standard);
     m_ui->nailKind->setVisible(!kinds.isEmpty());
     m_ui->standardTitle->setText(nailTitle(standard));
@@ -97,7 +97,7 @@ void NailsWindow::fillKinds()
 
 Refilled NailsWindow::fillDiameters()
 {
-    const std::optional<NailDiameters> offered = nailDiameters(m_ui->standard->currentText(), kind());
+    const std::optional<NailDiameters> offered = nailDiameters(entryOrTypedText(m_ui->standard), kind());
     if (!offered)
         return Refilled::Kept;
     m_ui->sketch->setPixmap(m_sketches[std::size_t(offered->sketch)]);
@@ -107,7 +107,7 @@ Refilled NailsWindow::fillDiameters()
 
 void NailsWindow::fillLengths()
 {
-    const QStringList lengths = nailLengths(m_ui->standard->currentText(), m_ui->diameter->currentText());
+    const QStringList lengths = nailLengths(entryOrTypedText(m_ui->standard), entryOrTypedText(m_ui->diameter));
     if (!lengths.isEmpty())
         refillCombo(m_ui->length, lengths, 0);
 }
@@ -115,10 +115,10 @@ void NailsWindow::fillLengths()
 void NailsWindow::compute()
 {
     NailsInput input;
-    input.standard = m_ui->standard->currentText();
+    input.standard = entryOrTypedText(m_ui->standard);
     input.kind = kind();
-    input.diameter = m_ui->diameter->currentText();
-    input.length = m_ui->length->currentText();
+    input.diameter = entryOrTypedText(m_ui->diameter);
+    input.length = entryOrTypedText(m_ui->length);
     input.quantity = m_ui->quantity->text();
     const NailsOutcome out = computeNails(input);
     countComputation(this);

@@ -152,12 +152,12 @@ void NutsWindow::compute()
 {
     NutsInput input;
     input.group = m_choice.group;
-    input.standard = m_ui->standardList->currentText();
-    input.execution = m_ui->executionList->currentText();
-    input.pitch = m_ui->pitchList->currentText();
-    input.size = m_ui->diameterList->currentText();
+    input.standard = entryOrTypedText(m_ui->standardList);
+    input.execution = entryOrTypedText(m_ui->executionList);
+    input.pitch = entryOrTypedText(m_ui->pitchList);
+    input.size = entryOrTypedText(m_ui->diameterList);
     input.count = m_ui->count->text();
-    input.material = m_ui->materialList->currentText();
+    input.material = entryOrTypedText(m_ui->materialList);
     const NutsOutcome out = computeNuts(input);
     countComputation(this);
     for (int i = 0; i < kNutLabels; ++i) {

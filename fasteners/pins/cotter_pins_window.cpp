@@ -56,13 +56,13 @@ void CotterPinsWindow::connectControls()
         };
     };
     m_coatingLists.add(m_ui->materialCode, nullptr, [this] {
-        m_ui->materialDescription->setText(cotterMaterialText(m_ui->materialCode->currentText()));
+        m_ui->materialDescription->setText(cotterMaterialText(entryOrTypedText(m_ui->materialCode)));
     }, clearing(m_ui->materialDescription));
     m_coatingLink = m_coatingLists.add(m_ui->coatingCode, [this](ListLink) {
         refillCoatings();
         return Refilled::Changed;
     }, [this] {
-        m_ui->coatingDescription->setText(cotterCoatingText(m_ui->coatingCode->currentText()));
+        m_ui->coatingDescription->setText(cotterCoatingText(entryOrTypedText(m_ui->coatingCode)));
     }, clearing(m_ui->coatingDescription));
     m_coatingLists.add(m_ui->coatingThickness, [this](ListLink changed) {
         chooseThickness(changed);
@@ -82,7 +82,7 @@ void CotterPinsWindow::load()
     m_ui->topmostPin->start(true);
     fillSilently(m_ui->diameter, [this] { m_ui->diameter->setCurrentIndex(0); });
     fillSilently(m_ui->materialCode, [this] { m_ui->materialCode->setCurrentIndex(0); });
-    m_ui->materialDescription->setText(cotterMaterialText(m_ui->materialCode->currentText()));
+    m_ui->materialDescription->setText(cotterMaterialText(entryOrTypedText(m_ui->materialCode)));
     m_ui->coatingDescription->clear();
     fillSilently(m_ui->count, [this] { m_ui->count->setText(u"1000"_s); });
     m_sizeLists.refillAll();
@@ -90,12 +90,12 @@ void CotterPinsWindow::load()
 
 void CotterPinsWindow::refillLengths()
 {
-    refillCombo(m_ui->length, cotterLengths(m_ui->diameter->currentText()), 0);
+    refillCombo(m_ui->length, cotterLengths(entryOrTypedText(m_ui->diameter)), 0);
 }
 
 void CotterPinsWindow::refillCoatings()
 {
-    refillCombo(m_ui->coatingCode, cotterCoatings(m_ui->materialCode->currentText()), -1);
+    refillCombo(m_ui->coatingCode, cotterCoatings(entryOrTypedText(m_ui->materialCode)), -1);
     fillSilently(m_ui->coatingCode, [this] { m_ui->coatingCode->setEditText(QString()); });
     m_ui->coatingDescription->clear();
 }
@@ -113,11 +113,11 @@ void CotterPinsWindow::chooseThickness(ListLink changed)
 void CotterPinsWindow::compute()
 {
     CotterPinsInput input;
-    input.diameter = m_ui->diameter->currentText();
-    input.length = m_ui->length->currentText();
-    input.material = m_ui->materialCode->currentText();
-    input.coating = m_ui->coatingCode->currentText();
-    input.thickness = m_ui->coatingThickness->currentText();
+    input.diameter = entryOrTypedText(m_ui->diameter);
+    input.length = entryOrTypedText(m_ui->length);
+    input.material = entryOrTypedText(m_ui->materialCode);
+    input.coating = entryOrTypedText(m_ui->coatingCode);
+    input.thickness = entryOrTypedText(m_ui->coatingThickness);
     input.count = m_ui->count->text();
     // A code edited into no entry computes nothing; an empty one is none.
     const CotterPinsOutcome out = listsChosenOrEmpty({ m_ui->materialCode, m_ui->coatingCode, m_ui->coatingThickness })

@@ -183,10 +183,10 @@ void PinsWindow::compute()
 {
     PinsInput input;
     input.standard = standard();
-    input.execution = m_ui->execution->currentText();
+    input.execution = entryOrTypedText(m_ui->execution);
     input.diameter = currentItemText(m_ui->diameters);
     input.length = currentItemText(m_ui->lengths);
-    input.coating = m_ui->coating->currentText();
+    input.coating = entryOrTypedText(m_ui->coating);
     input.count = m_ui->count->text();
     const PinsOutcome out = computePins(input);
     countComputation(this);

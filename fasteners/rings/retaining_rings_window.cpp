@@ -157,8 +157,8 @@ void RetainingRingsWindow::compute()
     input.diameterText = currentItemText(m_ui->diameters);
     input.execution = execution();
     input.variant = variant();
-    input.accuracy = m_ui->accuracyClass->currentText();
-    input.steel = m_ui->steel->currentText();
+    input.accuracy = entryOrTypedText(m_ui->accuracyClass);
+    input.steel = entryOrTypedText(m_ui->steel);
     input.count = m_ui->count->text();
     const RingsOutcome out = computeRings(input);
     countComputation(this);

@@ -71,7 +71,7 @@ int RivetWindow::headPlace() const
 
 const RivetGroup* RivetWindow::showRivetGroup(std::span<const RivetGroup> groups, QLabel* grade, QLabel* kind)
 {
-    const RivetGroup* found = findRivetGroup(groups, m_controls.group->currentText());
+    const RivetGroup* found = findRivetGroup(groups, entryOrTypedText(m_controls.group));
     grade->setText(found ? QString::fromUtf16(found->grade) : QString());
     kind->setText(found ? QString::fromUtf16(found->kind) : QString());
     return found;

@@ -122,7 +122,7 @@ void SemiTubularRivetsWindow::compute()
     input.diameter = currentItemText(m_ui->diameters);
     input.execution = execution();
     input.length = currentItemText(m_ui->lengths);
-    input.group = m_ui->materialGroup->currentText();
+    input.group = entryOrTypedText(m_ui->materialGroup);
     input.count = m_ui->count->text();
     const SemiTubularRivetsOutcome out = computeSemiTubularRivets(input);
     countComputation(this);

@@ -100,7 +100,7 @@ void SolidRivetsWindow::compute()
     input.head = head();
     input.diameter = currentItemText(m_ui->diameters);
     input.length = currentItemText(m_ui->lengths);
-    input.group = m_ui->materialGroup->currentText();
+    input.group = entryOrTypedText(m_ui->materialGroup);
     input.count = m_ui->count->text();
     const SolidRivetsOutcome out = computeSolidRivets(input);
     countComputation(this);

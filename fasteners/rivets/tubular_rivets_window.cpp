@@ -136,7 +136,7 @@ void TubularRivetsWindow::compute()
     input.length = currentItemText(m_ui->lengths);
     input.execution = execution();
     input.wall = currentItemText(m_ui->walls);
-    input.group = m_ui->materialGroup->currentText();
+    input.group = entryOrTypedText(m_ui->materialGroup);
     input.count = m_ui->count->text();
     const TubularRivetsOutcome out = computeTubularRivets(input);
     countComputation(this);

@@ -194,7 +194,7 @@ ScrewOptions ScrewsWindow::options() const
 
 void ScrewsWindow::showOptionLists()
 {
-    const ScrewOptionLists lists = screwOptionLists(m_standard, m_ui->diameterList->currentText(), options());
+    const ScrewOptionLists lists = screwOptionLists(m_standard, entryOrTypedText(m_ui->diameterList), options());
     m_ui->executionList->setVisible(lists.execution);
     m_ui->executionLabel->setVisible(lists.execution);
     m_ui->pitchList->setVisible(lists.pitch);
@@ -245,7 +245,7 @@ void ScrewsWindow::refillLengths()
 {
     // Lists edited into none of their entries keep the lengths shown.
     if (choicesRead())
-        m_lengths = screwLengths(m_standard, m_ui->diameterList->currentText());
+        m_lengths = screwLengths(m_standard, entryOrTypedText(m_ui->diameterList));
     refillCombo(m_ui->lengthList, m_lengths, m_lengths.isEmpty() ? -1 : 0);
     if (m_lengths.isEmpty())
         fillSilently(m_ui->lengthList, [this] { m_ui->lengthList->setEditText(QString()); });
@@ -255,11 +255,11 @@ void ScrewsWindow::compute()
 {
     ScrewInput input;
     input.standard = m_standard;
-    input.diameter = m_ui->diameterList->currentText();
-    input.length = m_ui->lengthList->currentText();
+    input.diameter = entryOrTypedText(m_ui->diameterList);
+    input.length = entryOrTypedText(m_ui->lengthList);
     input.options = options();
     input.count = m_ui->count->text();
-    input.material = m_ui->materialList->currentText();
+    input.material = entryOrTypedText(m_ui->materialList);
     // A choice edited into none of its entries leaves nothing computed.
     const bool read = choicesRead();
     const ScrewOutcome out = read ? computeScrew(input) : ScrewOutcome {};

@@ -128,7 +128,7 @@ void WoodScrewsWindow::refillDiameters()
 
 Refilled WoodScrewsWindow::refillLengths()
 {
-    const std::optional<WoodScrewMassRow> row = woodScrewMassRow(standard(), m_ui->diameterList->currentText());
+    const std::optional<WoodScrewMassRow> row = woodScrewMassRow(standard(), entryOrTypedText(m_ui->diameterList));
     if (!row)
         return Refilled::Kept;
     refillCombo(m_ui->lengthList, woodScrewLengths(standard(), *row), 0);
@@ -140,7 +140,7 @@ void WoodScrewsWindow::refillExecutions()
     const bool executions = standard() != WoodScrewStandard::Gost11473;
     m_ui->executionList->setVisible(executions);
     m_ui->executionLabel->setVisible(executions);
-    const std::optional<double> length = parseTableNumber(m_ui->lengthList->currentText());
+    const std::optional<double> length = parseTableNumber(entryOrTypedText(m_ui->lengthList));
     refillCombo(m_ui->executionList, length ? woodScrewExecutions(standard(), *length) : QStringList(), 0);
 }
 
@@ -148,10 +148,10 @@ void WoodScrewsWindow::compute()
 {
     WoodScrewsInput input;
     input.standard = standard();
-    input.diameter = m_ui->diameterList->currentText();
-    input.length = m_ui->lengthList->currentText();
-    input.execution = m_ui->executionList->currentText();
-    input.material = m_ui->materialList->currentText();
+    input.diameter = entryOrTypedText(m_ui->diameterList);
+    input.length = entryOrTypedText(m_ui->lengthList);
+    input.execution = entryOrTypedText(m_ui->executionList);
+    input.material = entryOrTypedText(m_ui->materialList);
     input.quantity = m_ui->quantity->text();
     const WoodScrewsOutcome out = computeWoodScrews(input);
     countComputation(this);

@@ -117,15 +117,15 @@ void StudsWindow::clearResults()
 
 void StudsWindow::showThreadSizes()
 {
-    m_ui->leftThreadLabel->setText(m_ui->sizeList->currentText());
-    m_ui->rightThreadLabel->setText(m_ui->sizeList->currentText());
+    m_ui->leftThreadLabel->setText(entryOrTypedText(m_ui->sizeList));
+    m_ui->rightThreadLabel->setText(entryOrTypedText(m_ui->sizeList));
 }
 
 void StudsWindow::holdRecord()
 {
     // A size that is no key of the chosen standard keeps the record held;
     // Lmin and Lmax follow the record only where it is this standard's.
-    const StudRecordChoice choice = chooseStudRecord(m_ui->standardList->currentText(), m_ui->sizeList->currentText());
+    const StudRecordChoice choice = chooseStudRecord(entryOrTypedText(m_ui->standardList), entryOrTypedText(m_ui->sizeList));
     if (choice.parameters.isEmpty())
         return;
     m_ui->recordField->setText(choice.parameters);
@@ -137,7 +137,7 @@ void StudsWindow::chooseStandard()
 {
     m_ui->sizeList->setEditText(QString());
     m_ui->lengthList->setEditText(QString());
-    const QString kind = studStandardKind(m_ui->standardList->currentText());
+    const QString kind = studStandardKind(entryOrTypedText(m_ui->standardList));
     if (!kind.isEmpty())
         m_ui->standardList->setToolTip(kind);
     clearResults();
@@ -170,7 +170,7 @@ void StudsWindow::chooseSize()
 void StudsWindow::refillLengths(ListLink changed)
 {
     if (changed == m_sizeLink) {
-        const StudRecordChoice choice = chooseStudRecord(m_ui->standardList->currentText(), m_ui->sizeList->currentText());
+        const StudRecordChoice choice = chooseStudRecord(entryOrTypedText(m_ui->standardList), entryOrTypedText(m_ui->sizeList));
         refillCombo(m_ui->lengthList, choice.lengths, -1);
     }
     m_ui->lengthList->setEditText(QString());
@@ -188,13 +188,13 @@ void StudsWindow::clearLengthsAndResults()
 void StudsWindow::compute()
 {
     StudsInput input;
-    input.standard = m_ui->standardList->currentText();
+    input.standard = entryOrTypedText(m_ui->standardList);
     input.execution = m_ui->executionTwoOption->isChecked() ? StudExecution::Two : StudExecution::One;
     input.pitch = m_ui->finePitchOption->isChecked() ? StudPitch::Fine : StudPitch::Coarse;
-    input.size = m_ui->sizeList->currentText();
-    input.length = m_ui->lengthList->currentText();
+    input.size = entryOrTypedText(m_ui->sizeList);
+    input.length = entryOrTypedText(m_ui->lengthList);
     input.count = m_ui->count->text();
-    input.material = m_ui->materialList->currentText();
+    input.material = entryOrTypedText(m_ui->materialList);
     const StudsOutcome out = computeStuds(input);
     countComputation(this);
 

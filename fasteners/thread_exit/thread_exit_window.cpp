@@ -66,7 +66,7 @@ void ThreadExitWindow::compute()
     const bool listsRead
         = shownListsChosen({ m_ui->sideList, m_ui->pitchList, m_ui->runOutList, m_ui->undercutList, m_ui->grooveList });
     const ThreadExitOutcome out = listsRead ? computeThreadExit({ .side = chosenEntry(m_ui->sideList),
-                                                  .pitch = m_ui->pitchList->currentText(),
+                                                  .pitch = entryOrTypedText(m_ui->pitchList),
                                                   .runOut = chosenEntry(m_ui->runOutList),
                                                   .undercut = chosenEntry(m_ui->undercutList),
                                                   .groove = chosenEntry(m_ui->grooveList) })

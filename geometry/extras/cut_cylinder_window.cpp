@@ -9,6 +9,7 @@
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/input_helpers.h"
+#include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "geometry/extras/cut_cylinder.h"
@@ -115,9 +116,9 @@ void CutCylinderWindow::compute()
     input.bore = m_ui->boreDiameter->text();
     input.length = m_ui->length->text();
     input.angle = m_ui->cutAngle->text();
-    input.material = m_ui->materialList->currentText();
-    input.unit = m_ui->unitList->currentText();
-    input.decimals = m_ui->decimalsList->currentText();
+    input.material = entryOrTypedText(m_ui->materialList);
+    input.unit = entryOrTypedText(m_ui->unitList);
+    input.decimals = entryOrTypedText(m_ui->decimalsList);
     const CutCylinderOutcome out = computeCutCylinder(input);
     if (out.failure == CutCylinderFailure::NothingGiven)
         return;

@@ -8,6 +8,7 @@
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/input_helpers.h"
+#include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "geometry/extras/part_mass.h"
@@ -114,7 +115,7 @@ void PartMassWindow::compute()
     input.first = m_ui->firstSize->text();
     input.second = m_ui->secondSize->text();
     input.length = m_ui->length->text();
-    input.material = m_ui->materialList->currentText();
+    input.material = entryOrTypedText(m_ui->materialList);
     input.decimals = m_ui->decimalsList->currentIndex();
     const ElementOutcome outcome = computeElementMass(input);
     m_ui->elementMass->setText(outcome.mass);

@@ -45,7 +45,7 @@ QString textOf(const QWidget* window, const QString& name)
     if (const auto* box = named<QLineEdit>(window, name))
         return box->text();
     if (const auto* list = named<QComboBox>(window, name))
-        return list->currentText();
+        return entryOrTypedText(list);
     if (const auto* label = named<QLabel>(window, name))
         return label->text();
     return {};
@@ -84,7 +84,7 @@ PrismBase readFiguresBase(const QWidget* figures)
     }
     if (const auto* count = named<QComboBox>(figures, u"Комбо2"_s)) {
         base.countShown = !count->isHidden();
-        base.count = count->currentText();
+        base.count = entryOrTypedText(count);
     }
     // The count goes on the line of the caption level with the list: the
     // first shown caption whose box is hidden.
@@ -229,7 +229,7 @@ void PrismWindow::showBase(const PrismBase& base)
 
 void PrismWindow::takeDensity()
 {
-    const QString text = m_ui->materialList->currentText();
+    const QString text = entryOrTypedText(m_ui->materialList);
     m_density = m_materialRefused ? std::nullopt : densityOf(text);
     if (m_density && *m_density < 0)
         m_density.reset();
@@ -261,7 +261,7 @@ void PrismWindow::compute()
     input.perimeter = m_perimeter;
     input.area = m_area;
     input.density = m_density;
-    input.decimals = m_ui->decimalsList->currentText();
+    input.decimals = entryOrTypedText(m_ui->decimalsList);
     const PrismOutcome out = computePrism(input);
     for (std::size_t i = 0; i < out.size(); ++i) {
         // A pyramid's area boxes are hidden and keep what they hold.

@@ -154,15 +154,15 @@ void TurnedPartWindow::compute()
 {
     countComputation(this);
     TurnedInput input;
-    input.material = m_ui->materialList->currentText();
+    input.material = entryOrTypedText(m_ui->materialList);
     input.parts = m_ui->partCount->text();
     for (int i = 0; i <= m_lastElement; ++i) {
         const Row& row = m_rows[i];
-        input.rows.push_back({ .kind = row.kind->currentText(),
+        input.rows.push_back({ .kind = entryOrTypedText(row.kind),
             .diameter = row.diameter->text(),
             .length = row.length->text(),
             .count = row.count->text(),
-            .taper = row.taper->currentText() });
+            .taper = entryOrTypedText(row.taper) });
     }
     const TurnedOutcome outcome = computeTurnedPart(input);
     m_ui->massResult->setText(outcome.mass);

@@ -329,7 +329,7 @@ void PlaneFiguresWindow::chooseVariant(int index)
 
 Refilled PlaneFiguresWindow::fillSpans()
 {
-    const std::optional<double> n = parseNumber(m_ui->sideCountList->currentText());
+    const std::optional<double> n = parseNumber(entryOrTypedText(m_ui->sideCountList));
     if (!n || *n < 0 || *n > 255) {
         emptyResults(kResultRows - 1);
         return Refilled::NothingChosen;
@@ -339,7 +339,7 @@ Refilled PlaneFiguresWindow::fillSpans()
         spans << QString::number(k);
     refillCombo(m_ui->diagonalSpanList, spans, spans.isEmpty() ? -1 : 0);
     if (m_figure && figureEntry(*m_figure).countNote)
-        m_ui->figureNote->setText(figureEntry(*m_figure).countNote(m_ui->sideCountList->currentText()));
+        m_ui->figureNote->setText(figureEntry(*m_figure).countNote(entryOrTypedText(m_ui->sideCountList)));
     return Refilled::Changed;
 }
 

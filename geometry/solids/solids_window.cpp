@@ -333,15 +333,15 @@ void SolidsWindow::solve(const std::vector<std::pair<int, QString>>& checked)
     SolidsInput in;
     in.solidNo = solidNo();
     in.variant = m_ui->variantList->currentRow();
-    in.choiceText = m_ui->choiceList->currentText();
-    in.facesText = m_ui->facesList->currentText();
+    in.choiceText = entryOrTypedText(m_ui->choiceList);
+    in.facesText = entryOrTypedText(m_ui->facesList);
     for (int i = 0; i < kSolidInputs; ++i)
         in.given[i] = m_inputs[i]->text();
     for (const auto& [i, text] : checked)
         in.given[i] = text;
-    in.decimalsText = m_ui->decimalsList->currentText();
+    in.decimalsText = entryOrTypedText(m_ui->decimalsList);
     in.angleUnit = angleUnitOf(m_ui->angleUnitList);
-    in.material = m_ui->materialList->currentText();
+    in.material = entryOrTypedText(m_ui->materialList);
     if (in.given[0].isEmpty())
         return;
     countComputation(this);

@@ -109,7 +109,7 @@ void CopperPipesWindow::connectControls()
     m_lengthCodeLink
         = m_codeLists.add(m_ui->lengthCode, nullptr, [this] { showLengthCode(); }, clearing(m_ui->lengthMeaning));
     m_specialCodeLink = m_codeLists.add(m_ui->specialCode, [this](ListLink) {
-        refillCombo(m_ui->specialCode, copperSpecialCodes(m_ui->lengthCode->currentText()));
+        refillCombo(m_ui->specialCode, copperSpecialCodes(entryOrTypedText(m_ui->lengthCode)));
         showSpecial();
         return Refilled::Changed;
     }, [this] { showSpecial(); }, clearing(m_ui->specialMeaning));
@@ -150,7 +150,7 @@ void CopperPipesWindow::fillGrades()
 Refilled CopperPipesWindow::fillDiameters(bool keepChosen)
 {
     if (!keepChosen) {
-        refillList(m_ui->diameterList, copperDiameters(method(), m_ui->grade->currentText()));
+        refillList(m_ui->diameterList, copperDiameters(method(), entryOrTypedText(m_ui->grade)));
         return Refilled::Changed;
     }
     // No diameter chosen: nothing to compute from.
@@ -162,10 +162,10 @@ Refilled CopperPipesWindow::fillDiameters(bool keepChosen)
     // only diameters up to 30.
     bool changed = false;
     if (method() == CopperMethod::Drawn) {
-        refillList(m_ui->diameterList, copperDiameters(method(), m_ui->grade->currentText()));
+        refillList(m_ui->diameterList, copperDiameters(method(), entryOrTypedText(m_ui->grade)));
         changed = true;
     }
-    if (m_ui->grade->currentText() != copperBrassGrade() || diameter <= 30) {
+    if (entryOrTypedText(m_ui->grade) != copperBrassGrade() || diameter <= 30) {
         const auto found = m_ui->diameterList->findItems(QString::number(diameter), Qt::MatchExactly);
         if (!found.isEmpty() && found.first() != m_ui->diameterList->currentItem()) {
             fillSilently(m_ui->diameterList, [&] { m_ui->diameterList->setCurrentItem(found.first()); });
@@ -185,22 +185,22 @@ void CopperPipesWindow::fillWalls()
 
 void CopperPipesWindow::showPrecision()
 {
-    setLabel(m_ui->precisionMeaning, copperPrecisionText(m_ui->precisionCode->currentText()));
+    setLabel(m_ui->precisionMeaning, copperPrecisionText(entryOrTypedText(m_ui->precisionCode)));
 }
 
 void CopperPipesWindow::showState()
 {
-    setLabel(m_ui->stateMeaning, copperStateText(m_ui->stateCode->currentText()));
+    setLabel(m_ui->stateMeaning, copperStateText(entryOrTypedText(m_ui->stateCode)));
 }
 
 void CopperPipesWindow::showLengthCode()
 {
-    setLabel(m_ui->lengthMeaning, copperLengthText(m_ui->lengthCode->currentText()));
+    setLabel(m_ui->lengthMeaning, copperLengthText(entryOrTypedText(m_ui->lengthCode)));
 }
 
 void CopperPipesWindow::showSpecial()
 {
-    setLabel(m_ui->specialMeaning, copperSpecialText(m_ui->specialCode->currentText()));
+    setLabel(m_ui->specialMeaning, copperSpecialText(entryOrTypedText(m_ui->specialCode)));
 }
 
 void CopperPipesWindow::chooseMode(bool massFromLength)
@@ -215,13 +215,13 @@ void CopperPipesWindow::compute()
     CopperInput in;
     in.method = method();
     in.mode = m_ui->massFromLength->isChecked() ? CopperMode::MassFromLength : CopperMode::LengthFromMass;
-    in.grade = m_ui->grade->currentText();
+    in.grade = entryOrTypedText(m_ui->grade);
     in.diameter = currentItemText(m_ui->diameterList);
     in.wall = currentItemText(m_ui->wallList);
-    in.precision = m_ui->precisionCode->currentText();
-    in.state = m_ui->stateCode->currentText();
-    in.lengthCode = m_ui->lengthCode->currentText();
-    in.special = m_ui->specialCode->currentText();
+    in.precision = entryOrTypedText(m_ui->precisionCode);
+    in.state = entryOrTypedText(m_ui->stateCode);
+    in.lengthCode = entryOrTypedText(m_ui->lengthCode);
+    in.special = entryOrTypedText(m_ui->specialCode);
     in.amount = m_ui->lengthOrMass->text();
     in.count = m_ui->pieceCount->text();
 

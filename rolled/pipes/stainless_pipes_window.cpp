@@ -104,7 +104,7 @@ void StainlessPipesWindow::compute()
         = m_ui->massFromLength->isChecked() ? StainlessDirection::MassFromLength : StainlessDirection::LengthFromMass;
     input.diameterItem = currentItemText(m_ui->diameterList);
     input.wallItem = currentItemText(m_ui->wallList);
-    input.grade = chosenText(m_ui->steelGrade);
+    input.grade = entryOrTypedText(m_ui->steelGrade);
     input.amount = m_ui->lengthOrMass->text();
     input.count = m_ui->pieceCount->text();
 

@@ -101,13 +101,12 @@ void BentAnglesWindow::compute()
     countComputation(this);
     // A size edited to no row computes nothing, whichever box starts the
     // run; what of it cannot be read is told of.
-    const QString row = chosenText(m_ui->angleSize);
-    const BentAngleOutcome out = computeBentAngle({ .row = row.isEmpty() ? m_ui->angleSize->currentText() : row,
+    const BentAngleOutcome out = computeBentAngle({ .row = entryOrTypedText(m_ui->angleSize),
         .legs = m_ui->equalLegs->isChecked() ? AngleLegs::Equal : AngleLegs::Unequal,
         .count = m_ui->pieceCount->text(),
         .lengthOrMass = m_ui->lengthOrMass->text(),
         .massFromLength = m_ui->massFromLength->isChecked(),
-        .namesNoRow = row.isEmpty() });
+        .namesNoRow = chosenEntry(m_ui->angleSize) < 0 });
     m_ui->legWidth->setText(out.b);
     m_ui->thickness->setText(out.s);
     m_ui->secondLegWidth->setText(out.b1);

@@ -6,6 +6,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/options_ui.h"
 #include "common/ui/topmost_ui.h"
@@ -104,7 +105,7 @@ void BentChannelsWindow::refillSizes()
 void BentChannelsWindow::compute()
 {
     countComputation(this);
-    const BentChannelOutcome out = computeBentChannel({ .row = m_ui->channelSize->currentText(),
+    const BentChannelOutcome out = computeBentChannel({ .row = entryOrTypedText(m_ui->channelSize),
         .equalFlange = m_ui->equalFlanges->isChecked(),
         .count = m_ui->pieceCount->text(),
         .lengthOrMass = m_ui->lengthOrMass->text(),

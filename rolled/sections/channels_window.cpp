@@ -6,6 +6,7 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/mode_captions_ui.h"
 #include "common/ui/options_ui.h"
@@ -99,7 +100,7 @@ void ChannelsWindow::clearSize()
 void ChannelsWindow::compute()
 {
     countComputation(this);
-    const ChannelOutcome out = computeChannel({ .size = m_ui->channelSize->currentText(),
+    const ChannelOutcome out = computeChannel({ .size = entryOrTypedText(m_ui->channelSize),
         .slopedFlanges = hasSlopedFlanges(series()),
         .count = m_ui->pieceCount->text(),
         .lengthOrMass = m_ui->lengthOrMass->text(),

@@ -7,6 +7,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
+#include "common/ui/lists_ui.h"
 #include "common/ui/mode_captions_ui.h"
 #include "common/ui/options_ui.h"
 #include "common/ui/topmost_ui.h"
@@ -89,7 +90,7 @@ void IBeamsWindow::compute()
 {
     countComputation(this);
     const IBeamOutcome out = computeIBeam({
-        .number = m_ui->beamNumber->currentText(),
+        .number = entryOrTypedText(m_ui->beamNumber),
         .count = m_ui->pieceCount->text(),
         .lengthOrMass = m_ui->lengthOrMass->text(),
         .massFromLength = m_ui->massFromLength->isChecked(),

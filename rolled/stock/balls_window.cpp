@@ -97,7 +97,7 @@ void BallsWindow::countModeClicked()
 
 void BallsWindow::chooseGroup()
 {
-    const auto group = parseNumber(m_ui->hardnessGroup->currentText());
+    const auto group = parseNumber(entryOrTypedText(m_ui->hardnessGroup));
     for (int g = 1; group && g <= 4; ++g) {
         if (*group == g)
             m_ui->groupDescription->setText(ballGroupDescription(g));

@@ -7,6 +7,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
+#include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/options_ui.h"
 #include "common/ui/topmost_ui.h"
@@ -76,7 +77,7 @@ ChainMode ChainWindow::mode() const
 ChainInput ChainWindow::input() const
 {
     return { .mode = mode(),
-        .unit = m_ui->lengthUnit->currentText(),
+        .unit = entryOrTypedText(m_ui->lengthUnit),
         .given = m_ui->given->text(),
         .linkLength = m_ui->linkLength->text(),
         .linkWidth = m_ui->linkWidth->text(),
@@ -85,7 +86,7 @@ ChainInput ChainWindow::input() const
 
 void ChainWindow::relabelForMode()
 {
-    const QString unit = m_ui->lengthUnit->currentText();
+    const QString unit = entryOrTypedText(m_ui->lengthUnit);
     const QString length = u"Длина цепи, "_s + unit;
     switch (mode()) {
     case ChainMode::ByMass:

@@ -81,7 +81,7 @@ void ClampsWindow::compute()
     countComputation(this);
     ClampsInput input;
     input.diameter = currentItemText(m_ui->diameterList);
-    input.material = m_ui->materialOrDensity->currentText();
+    input.material = entryOrTypedText(m_ui->materialOrDensity);
     input.count = m_ui->pieceCount->text();
     const ClampsOutcome out = computeClamps(input);
     const std::array<QLabel*, kClampLabels> labels = dimensionLabels();

@@ -5,6 +5,7 @@
 #include "common/ui/form_window_ui.h"
 #include "common/ui/lead_lines_ui.h"
 #include "common/ui/list_chain_ui.h"
+#include "common/ui/lists_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "rolled/stock/designation_examples.h"
 
@@ -108,13 +109,13 @@ void DesignationExamplesWindow::load()
 
 void DesignationExamplesWindow::showStandard()
 {
-    if (const char16_t* standard = designationTextFor(productTypes(), m_ui->productType->currentText()))
+    if (const char16_t* standard = designationTextFor(productTypes(), entryOrTypedText(m_ui->productType)))
         m_ui->productStandard->setText(QString::fromUtf16(standard));
 }
 
 void DesignationExamplesWindow::showGroupMeaning()
 {
-    if (const char16_t* meaning = designationTextFor(purposeGroups(), m_ui->purposeGroup->currentText()))
+    if (const char16_t* meaning = designationTextFor(purposeGroups(), entryOrTypedText(m_ui->purposeGroup)))
         m_ui->groupMeaning->setText(QString::fromUtf16(meaning));
 }
 
@@ -122,7 +123,7 @@ void DesignationExamplesWindow::showExample()
 {
     for (QLabel* image : pictures())
         image->hide();
-    const int index = designationExampleIndex(m_ui->exampleList->currentText());
+    const int index = designationExampleIndex(entryOrTypedText(m_ui->exampleList));
     if (index < 0)
         return;
     m_ui->exampleText->setText(QString::fromUtf16(designationExamples()[index].text));

@@ -5,6 +5,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
+#include "common/ui/lists_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "rolled/stock/meshes.h"
 
@@ -127,7 +128,7 @@ Refilled MeshesWindow::fillFirst(ListLink changed)
 void MeshesWindow::fillSecond()
 {
     const MeshDesignations list = meshDesignations(
-        m_standard, m_ui->firstList->currentIndex(), m_ui->firstList->currentText(), m_ui->thirdList->currentIndex());
+        m_standard, m_ui->firstList->currentIndex(), entryOrTypedText(m_ui->firstList), m_ui->thirdList->currentIndex());
     refillCombo(m_ui->secondList, list.items, list.items.isEmpty() ? -1 : 0);
     showSketch(list.sketch);
 }
@@ -147,8 +148,8 @@ void MeshesWindow::compute()
     countComputation(this);
     MeshesInput input;
     input.standard = m_standard;
-    input.first = m_ui->firstList->currentText();
-    input.second = m_ui->secondList->currentText();
+    input.first = entryOrTypedText(m_ui->firstList);
+    input.second = entryOrTypedText(m_ui->secondList);
     input.third = m_ui->thirdList->currentIndex();
     input.area = m_ui->area->text();
     m_ui->mass->setText(computeMeshes(input).mass);

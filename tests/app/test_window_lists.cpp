@@ -14,6 +14,7 @@
 #include "fasteners/rivets/semi_tubular_rivets_readers.h"
 #include "fasteners/rivets/solid_rivets_readers.h"
 #include "fasteners/rivets/tubular_rivets_readers.h"
+#include "fasteners/scheme/designation_scheme_readers.h"
 #include "fasteners/screws/screws_readers.h"
 #include "fasteners/screws/wood_screws_readers.h"
 #include "fasteners/studs/studs_readers.h"
@@ -53,6 +54,7 @@ namespace clamps = clamps_controls::given_names;
 namespace cotter_pins = cotter_pins_controls::given_names;
 namespace cut_cylinder = cut_cylinder_controls::given_names;
 namespace designation_examples = designation_examples_controls::given_names;
+namespace designation_scheme = designation_scheme_controls::given_names;
 namespace figures = figures_controls::given_names;
 namespace general_tolerances = general_tolerances_controls::given_names;
 namespace meshes = meshes_controls::given_names;
@@ -95,6 +97,10 @@ struct ListRule {
     // True where the list's empty text is a choice of its own (no coating),
     // which the window computes with.
     bool emptyIsChoice = false;
+    // True where a text typed into the list waits, as typed, for the next
+    // key of the window that reads it, and Enter is one of the window's own
+    // keys wherever the focus is (the calculator's rounding).
+    bool waitsForTheWindowsKey = false;
 };
 
 struct ListFeeds {
@@ -129,8 +135,14 @@ const QList<ListFeeds>& listFeeds()
                 { designation_examples::productType, QStringList { designation_examples::productStandard } },
                 { designation_examples::purposeGroup, QStringList { designation_examples::groupMeaning } },
                 { designation_examples::exampleList, QStringList { designation_examples::exampleText } } } },
+        // The scheme's example list explains the example chosen.
+        { .window = designation_scheme_controls::kWindow,
+            .lists = { { designation_scheme::exampleList, QStringList { designation_scheme::exampleWords } } } },
         // The lay of the surface chooses its sketch and symbol only.
         { .window = roughness_controls::kWindow, .lists = { { roughness::layDirection, QStringList() } } },
+        // The calculator's rounding rounds register Y when it is picked; a
+        // rounding typed waits for the next key that rounds.
+        { .window = u"Форма1"_s, .lists = { { .list = u"Знак"_s, .fields = QStringList(), .waitsForTheWindowsKey = true } } },
         { .window = general_tolerances_controls::kWindow,
             .fed = QStringList { general_tolerances::toleranceValue },
             .lists = { Rule { .list = general_tolerances::toleranceKind, .pickAgain = false } },
@@ -411,12 +423,15 @@ public:
         }
     }
 
-    ListTrial(const QString& window, const QString& list, const QStringList& reach = {})
+    // The trial of the window's list; in `opened` where it is given (the
+    // window as openWindow(window, reach) opened it, tried with its other
+    // lists before), else in the window opened anew.
+    ListTrial(const QString& window, const QString& list, const QStringList& reach = {}, QWidget* opened = nullptr)
         : m_name(window)
         , m_feeds(listFeedsOf(window))
         , m_rule(listRuleOf(window, list))
     {
-        m_window = openWindow(window, reach);
+        m_window = opened ? opened : openWindow(window, reach);
         QVERIFY(m_window);
         m_box = child<QComboBox>(m_window, list);
         pickOthers();
@@ -439,6 +454,8 @@ public:
     // False where choosing an entry of the list starts the window's choices
     // over.
     bool picksAgain() const { return !m_rule || m_rule->pickAgain; }
+    // True where a text typed into the list waits for the window's own key.
+    bool waitsForTheWindowsKey() const { return m_rule && m_rule->waitsForTheWindowsKey; }
     // True where the list's text, cut, is an empty one that chooses none.
     bool emptyChoiceLeft() const { return m_rule && m_rule->emptyIsChoice && m_box->currentText().isEmpty(); }
     // True where the list's choice is only shown.
@@ -456,15 +473,15 @@ public:
         return texts;
     }
     // True where the list's text names an entry: it reads as one, or as one
-    // but for the blanks at its ends, which do not show.
+    // but for the blanks at its ends, which do not show (a blank text names
+    // an empty entry).
     bool textIsEntry() const
     {
         const QString text = m_box->currentText();
         const QStringList all = testing_support::entries(m_box);
-        return all.contains(text)
-            || (!text.trimmed().isEmpty() && std::any_of(all.begin(), all.end(), [&text](const QString& entry) {
-                   return entry.trimmed() == text.trimmed();
-               }));
+        return all.contains(text) || std::any_of(all.begin(), all.end(), [&text](const QString& entry) {
+            return entry.trimmed() == text.trimmed();
+        });
     }
 
     // The window computed again from its entry: the entry chosen again
@@ -501,6 +518,14 @@ public:
         testing_support::pasteText(m_box->lineEdit(), text);
         if (!picksAgain())
             pickOthers();
+    }
+    // The window's compute key pressed by code, where it computes on one,
+    // the focus left where it is; the messages it shows are left to the
+    // caller.
+    void computeLeavingTheFocus()
+    {
+        if (m_feeds && !m_feeds->computeKey.isEmpty())
+            child<QPushButton>(m_window, m_feeds->computeKey)->click();
     }
     // The window's compute key pressed, where it computes on one; the
     // messages it shows are left to the caller.
@@ -634,6 +659,19 @@ private:
     int m_entry = 0;
 };
 
+// The list's entry at `index` chosen from its opened list by keys while
+// the focus stays where it is, as a choice that comes by code does: the
+// window's focus is not moved to the list.
+void chooseLeavingTheFocus(QComboBox* list, int index)
+{
+    list->showPopup();
+    QAbstractItemView* view = list->view();
+    view->setCurrentIndex(list->model()->index(index, list->modelColumn(), list->rootModelIndex()));
+    QTest::keyClick(view, Qt::Key_Return);
+    if (view->isVisible())
+        list->hidePopup();
+}
+
 const char* const kEmptyTextIsEntry = "an empty text is an entry of this list: Backspace leaves no text that is none";
 
 // A text pasted over the whole text of a box or a list as its user pastes
@@ -705,22 +743,22 @@ bool readBeforeTheList(const QString& window, const QString& input, const QStrin
     });
 }
 
-// One row per window of the registry and editable list it shows as it
+// One row per window of the registry (every form, the reference sheets
+// with it) and editable list it shows as it
 // opens, then one per list that only a state beyond the opening shows (a
 // solid or a figure chosen, a standard picked, a row added), for each state
 // that shows it. Read from the windows once for the program.
-void addEditableListRows()
+using ListRow = std::tuple<QString, QString, QStringList>;
+
+const QList<ListRow>& editableListRows()
 {
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("list");
-    QTest::addColumn<QStringList>("reach");
-    using Row = std::tuple<QString, QString, QStringList>;
+    using Row = ListRow;
     static const QList<Row> rows = [] {
         QList<Row> all;
-        for (const Contract& c : contracts()) {
-            QWidget* w = testing_support::open(c.window);
+        for (const QString& window : window_readers::everyWindow()) {
+            QWidget* w = testing_support::open(window);
             for (const QString& list : editableLists(w))
-                all.append({ c.window + u'/' + list, list, QStringList() });
+                all.append({ window + u'/' + list, list, QStringList() });
             testing_support::closeAllWindows();
         }
         QMap<QString, QStringList> shownFirst;
@@ -739,8 +777,155 @@ void addEditableListRows()
         testing_support::takeMessages();
         return all;
     }();
-    for (const auto& [name, list, reach] : rows)
+    return rows;
+}
+
+void addEditableListRows()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("reach");
+    for (const auto& [name, list, reach] : editableListRows())
         QTest::newRow(qPrintable(name)) << name.section(u'/', 0, 0) << list << reach;
+}
+
+// The same lists, one row per window and state that shows them, to be
+// tried in one window.
+void addEditableListsByStateRows()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("lists");
+    QTest::addColumn<QStringList>("reach");
+    QList<std::pair<QString, QStringList>> states;
+    QList<QStringList> reaches;
+    for (const auto& [name, list, reach] : editableListRows()) {
+        const QString state = name.section(u'/', 0, -2);
+        if (states.isEmpty() || states.last().first != state) {
+            states.append({ state, {} });
+            reaches.append(reach);
+        }
+        states.last().second << list;
+    }
+    for (qsizetype i = 0; i < states.size(); ++i)
+        QTest::newRow(qPrintable(states[i].first)) << states[i].first.section(u'/', 0, 0) << states[i].second << reaches[i];
+}
+
+// What a user sees of the window, cheaply: the texts of its boxes, lists,
+// labels, keys and checks (snapshot()), the entries of its lists and the
+// tooltips of its controls, and the picture each label shows, told apart
+// by its pixels only where it is another pixmap.
+struct ShownLook {
+    QStringList lines;
+    QMap<QString, QPixmap> pictures;
+};
+
+ShownLook shownLookOf(const QWidget* window, const QWidget* leftOut)
+{
+    ShownLook look;
+    const QString leftOutName = leftOut->objectName() + u' ';
+    for (const QString& line : snapshot(window)) {
+        if (!line.startsWith(u"qt_"_s) && !line.startsWith(leftOutName))
+            look.lines << line;
+    }
+    for (const QWidget* c : window->findChildren<QWidget*>()) {
+        const QString name = c->objectName();
+        if (name.isEmpty() || name.startsWith(u"qt_"_s) || c == leftOut)
+            continue;
+        if (!c->toolTip().isEmpty())
+            look.lines << name + u" tooltip "_s + c->toolTip();
+        if (auto* list = qobject_cast<const QComboBox*>(c))
+            look.lines << name + u" entries "_s + testing_support::entries(list).join(u'|');
+        else if (auto* list = qobject_cast<const QListWidget*>(c)) {
+            QStringList entries;
+            for (int i = 0; i < list->count(); ++i)
+                entries << list->item(i)->text();
+            look.lines << name + u" entries "_s + entries.join(u'|');
+        } else if (auto* label = qobject_cast<const QLabel*>(c); label && !label->pixmap().isNull())
+            look.pictures.insert(name, label->pixmap());
+    }
+    return look;
+}
+
+// What changed between two looks, as changedLines() tells it, with each
+// picture that shows other pixels.
+QStringList lookChanges(const ShownLook& before, const ShownLook& after)
+{
+    QStringList changed = changedLines(before.lines, after.lines);
+    for (auto it = after.pictures.cbegin(); it != after.pictures.cend(); ++it) {
+        const QPixmap was = before.pictures.value(it.key());
+        if (was.cacheKey() != it->cacheKey() && was.toImage() != it->toImage())
+            changed << it.key() + u" picture changed"_s;
+    }
+    for (auto it = before.pictures.cbegin(); it != before.pictures.cend(); ++it) {
+        if (!after.pictures.contains(it.key()))
+            changed << it.key() + u" picture gone"_s;
+    }
+    return changed;
+}
+
+// The list's text that is an entry but for a blank at its end (a blank
+// text, its empty entry) tried as the run meets it whatever starts it:
+// with the focus left in the list, another list's entry chosen again (from
+// its opened list, as code chooses it) and the compute key pressed by code
+// give every list, caption, picture and result that the entry's own text
+// gives, and so does leaving the box (Tab). Tried on the entry the window
+// computes from and on an empty entry, with the first other list that
+// leaves the text as typed. What differs goes to `failures`; the number of
+// texts compared is returned.
+int blankTextComparedWhateverStartsTheRun(ListTrial& trial, QStringList& failures)
+{
+    QComboBox* box = trial.box();
+    QWidget* w = trial.window();
+    const QStringList all = testing_support::entries(box);
+    QList<int> tried = { trial.entry() };
+    if (const int empty = int(all.indexOf(QString())); empty >= 0 && empty != trial.entry())
+        tried << empty;
+    QList<QPointer<QComboBox>> others;
+    for (QComboBox* other : w->findChildren<QComboBox*>()) {
+        if (other != box && !other->objectName().isEmpty())
+            others << other;
+    }
+    // The entry chosen by the text pasted, the other list's entry chosen
+    // again and the compute key pressed, the focus left in the list.
+    const auto runWith = [&](int entry, const QString& text, QComboBox* other, int again) {
+        trial.pick(entry);
+        box->setFocus();
+        if (!text.isEmpty())
+            testing_support::pasteText(box->lineEdit(), text);
+        const bool kept = box->currentText() == text;
+        chooseLeavingTheFocus(other, again);
+        trial.computeLeavingTheFocus();
+        testing_support::takeMessages();
+        return kept && box->currentText() == text;
+    };
+    int compared = 0;
+    for (const int entry : tried) {
+        const QString text = all.value(entry);
+        const QString typed = text + u' ';
+        if ((!text.isEmpty() && text.trimmed().isEmpty()) || all.contains(typed))
+            continue;
+        trial.pick(entry);
+        for (const QPointer<QComboBox>& other : others) {
+            if (!other || !other->isVisibleTo(w) || !other->isEnabledTo(w) || other->count() == 0)
+                continue;
+            const int again = std::max(other->currentIndex(), 0);
+            if (!runWith(entry, text, other, again))
+                continue;
+            const ShownLook picked = shownLookOf(w, box);
+            // A list the other one refills takes the text typed.
+            if (!runWith(entry, typed, other, again))
+                continue;
+            ++compared;
+            const QString as = u"%1 «%2», %3 chosen: "_s.arg(box->objectName(), typed, other->objectName());
+            if (const QStringList changed = lookChanges(picked, shownLookOf(w, box)); !changed.isEmpty())
+                failures << as + changed.join(u"; "_s);
+            QTest::keyClick(keyTarget(box), Qt::Key_Tab);
+            if (const QStringList changed = lookChanges(picked, shownLookOf(w, box)); !changed.isEmpty())
+                failures << as + u"the box left: "_s + changed.join(u"; "_s);
+            break;
+        }
+    }
+    return compared;
 }
 
 // What the window's captions and descriptions show, by name: its labels,
@@ -1277,8 +1462,9 @@ private slots:
     // as that entry in every step of the window: pasted over the list's
     // text after another entry was chosen, it gives every list, caption,
     // picture and result that the entry picked from the opened list gives,
-    // while the box holds the text as pasted (its own text aside), once the
-    // user leaves the box (Tab), and when the window computes again.
+    // while the box holds the text as pasted (its own text aside, with
+    // nothing to redo), once the user leaves the box (Tab), and when the
+    // window computes again.
     void listTextWithAnEndBlankReadsAsItsEntry_data() { addEditableListRows(); }
 
     void listTextWithAnEndBlankReadsAsItsEntry()
@@ -1292,6 +1478,8 @@ private slots:
         const QString text = box->itemText(entry);
         if (text.trimmed().isEmpty())
             QSKIP("the list's entry is blank");
+        if (trial->waitsForTheWindowsKey())
+            QSKIP("a text typed into the list waits for the window's key that reads it");
         // Another entry to come from: the next that reads otherwise.
         int other = entry;
         for (int i = 1; i < box->count() && other == entry; ++i) {
@@ -1330,6 +1518,13 @@ private slots:
                 if (const QStringList changed = changedLines(withoutTheBox(picked), withoutTheBox(lookOf(w)));
                     !changed.isEmpty())
                     failures << as + u": "_s + changed.join(u"; "_s);
+                // The entry's text the choice read leaves nothing to redo:
+                // Ctrl+Shift+Z keeps the text as typed.
+                if (box->lineEdit()->isRedoAvailable())
+                    failures << as + u": a step left to redo"_s;
+                QTest::keyClick(keyTarget(box), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                if (box->currentText() != typed)
+                    failures << as + u", Ctrl+Shift+Z: «%1»"_s.arg(box->currentText());
             }
             if (box->hasFocus() || (box->lineEdit() && box->lineEdit()->hasFocus()))
                 QTest::keyClick(keyTarget(box), Qt::Key_Tab);
@@ -1352,6 +1547,39 @@ private slots:
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
 
+    // A list's text that is an entry but for a blank at its end (a blank
+    // text, its empty entry) reads as that entry whatever starts the run
+    // (blankTextComparedWhateverStartsTheRun), for every editable list, in
+    // one window per window and state that shows it.
+    void listTextWithABlankReadsAsItsEntryWhateverStartsTheRun_data() { addEditableListsByStateRows(); }
+
+    void listTextWithABlankReadsAsItsEntryWhateverStartsTheRun()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, lists);
+        QFETCH(QStringList, reach);
+        // The washers' window reads its lists by its own steps until its
+        // rewrite, which reads them through the shared readers, is merged;
+        // remove it from this list then.
+        static const QStringList readByTheirOwnSteps = { u"Shaiby"_s };
+        if (readByTheirOwnSteps.contains(window))
+            QSKIP("the window reads its lists by its own steps until its rewrite is merged");
+        // One window for the lists it shows, each tried in turn.
+        QWidget* w = ListTrial::openWindow(window, reach);
+        QVERIFY(w);
+        QStringList failures;
+        int compared = 0;
+        for (const QString& list : lists) {
+            ListTrial trial(window, list, reach, w);
+            if (QTest::currentTestFailed())
+                return;
+            compared += blankTextComparedWhateverStartsTheRun(trial, failures);
+        }
+        if (compared == 0)
+            QSKIP("no other list leaves the lists' texts as typed");
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
     // Enter on a list's text that is no entry changes nothing: the list
     // takes no new entry and chooses none, and the results the text emptied
     // stay empty.
@@ -1363,6 +1591,8 @@ private slots:
         if (!trial)
             return;
         QComboBox* box = trial->box();
+        if (trial->waitsForTheWindowsKey())
+            QSKIP("Enter is a key of the window that reads the list's text");
         if (!trial->cutToNoEntry())
             QSKIP(kEmptyTextIsEntry);
         // A letter and a digit typed after it where the list takes them and
