@@ -52,8 +52,11 @@
             build.ninja);
   alone     every source and header compiles on its own (a syntax-only
             pass with the flags its library is built with, no precompiled
-            header); needs a built build folder (its compile_commands.json
-            and generated form headers).
+            header), with the build's compiler and with GCC, which builds
+            the program (tools/run-program.sh) and warns of things Clang
+            does not: under GCC every warning of -Wall -Wextra is an error;
+            needs a built build folder (its compile_commands.json and
+            generated form headers).
 
     python3 tools/check-tree.py [--build DIR] [--jobs N] [--record] [paths|includes|lists|identifiers|solvers|pictures|forms|alone ...]
 
@@ -64,7 +67,8 @@ the compiler and Qt versions, its flags, its own text and the text of every
 header of the tree it reaches (a generated form header by its form) — and a
 key listed in tools/compiled-alone.txt has compiled on its own before, the
 same text with the same flags, so it compiles now. Every other file is
-compiled. --record (after a run with no finding) writes the keys of all
+compiled. The two compilers key a file apart, each by its own version and
+flags. --record (after a run with no finding) writes the keys of all
 files, so that the next runs compile only what changed since; a file whose
 text, or the text of a header it reaches, changed has a new key and is
 compiled again. Without a record every file is compiled.
@@ -77,6 +81,7 @@ import json
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 
@@ -515,8 +520,23 @@ CODE_ONLY_FLAGS = ('-fno-omit-frame-pointer', '-fno-sanitize')
 QUOTED_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
 
-def alone_commands(files, build):
-    """Each source and header to check, with its syntax-only command."""
+# GCC's compile on its own: every warning an error. GCC warns of a `#pragma
+# once` in the main file whatever the language, so a header is compiled as
+# the one include of an empty unit.
+GCC = 'g++'
+GCC_WARNINGS = ['-Wall', '-Wextra', '-Werror']
+
+
+def gcc_command(path, flags, gcc):
+    """GCC's syntax-only command for a file, given the build's flags for it."""
+    checked = os.path.join(TOP, path)
+    unit = ['-x', 'c++', '-include', checked, os.devnull] if path.endswith('.h') else [checked]
+    return [gcc] + flags[1:] + GCC_WARNINGS + ['-fsyntax-only'] + unit
+
+
+def alone_commands(files, build, gcc):
+    """Each source and header to check, with its syntax-only command: one
+    with the build's compiler and, where `gcc` names GCC, one with GCC."""
     flags = library_flags(build)
     work = []
     for path in files:
@@ -541,6 +561,8 @@ def alone_commands(files, build):
         language = ['-x', 'c++-header'] if path.endswith('.h') else []
         work.append((path, command + ['-fsyntax-only', '-Wno-pragma-once-outside-header'] + language
                      + [os.path.join(TOP, path)]))
+        if gcc:
+            work.append((path, gcc_command(path, command, gcc)))
     return work
 
 
@@ -628,8 +650,15 @@ def read_record():
         return set()
 
 
+def compiler_name(command):
+    return os.path.basename(command[0])
+
+
 def check_alone(files, build, jobs, record=False):
-    work = alone_commands(files, build)
+    gcc = shutil.which(GCC)
+    findings = [] if gcc else [f'{GCC}: not found: no file is seen to compile on its own under GCC '
+                               f'(tools/install-deps.sh installs it)']
+    work = alone_commands(files, build, gcc)
     keys = AloneKeys(files, build)
     keyed = [(path, command, keys.key(path, command)) for path, command in work]
     known = read_record()
@@ -640,19 +669,24 @@ def check_alone(files, build, jobs, record=False):
         done = subprocess.run(command, cwd=build, capture_output=True, text=True)
         if done.returncode != 0:
             first = next((l for l in done.stderr.splitlines() if 'error' in l), done.stderr.strip()[:300])
-            return f'{path}: does not compile on its own: {first}'
+            return f'{path}: does not compile on its own under {compiler_name(command)}: {first}'
         return None
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        findings = [r for r in pool.map(run, to_compile) if r]
-    print(f'compiled on its own: {len(to_compile)} of {len(keyed)} files '
-          f'({len(keyed) - len(to_compile)} unchanged since they last did)')
+        findings += [r for r in pool.map(run, to_compile) if r]
+    counts = {}
+    for _, command, key in keyed:
+        total, compiled = counts.get(compiler_name(command), (0, 0))
+        counts[compiler_name(command)] = (total + 1, compiled + (key not in known))
+    print('compiled on its own: ' + ', '.join(
+        f'{compiled} of {total} files with {name} ({total - compiled} unchanged since they last did)'
+        for name, (total, compiled) in counts.items()))
     if record and not findings:
         with open(RECORD, 'w') as f:
             f.write('# Written by tools/check-tree.py alone --record: the key of each file that\n'
-                    '# compiled on its own, then its path.\n')
-            for path, _, key in sorted(keyed):
-                f.write(f'{key} {path}\n')
+                    '# compiled on its own, then its path and the compiler.\n')
+            for path, command, key in sorted(keyed, key=lambda item: (item[0], compiler_name(item[1]))):
+                f.write(f'{key} {path} {compiler_name(command)}\n')
     return findings
 
 
