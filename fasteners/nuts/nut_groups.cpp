@@ -277,11 +277,12 @@ const QStringList& nutMaterials()
     return list;
 }
 
-std::optional<NutPitch> nutPitchAt(int place)
-{
-    constexpr NutPitch kPitches[] = { NutPitch::Coarse, NutPitch::Fine };
-    return entryAt(kPitches, place);
-}
+// The pitches in the order of the pitch list.
+constexpr NutPitch kPitches[] = { NutPitch::Coarse, NutPitch::Fine };
+
+std::optional<NutPitch> nutPitchAt(int place) { return entryAt(kPitches, place); }
+
+int nutPitchPlace(NutPitch pitch) { return placeOf(kPitches, pitch); }
 
 NutPitch nutListPitch(int place) { return nutPitchAt(place).value_or(NutPitch::Coarse); }
 

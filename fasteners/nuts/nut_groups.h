@@ -56,6 +56,8 @@ const QStringList& nutMaterials();
 
 // The pitch of a position of the pitch list; none outside its entries.
 std::optional<NutPitch> nutPitchAt(int place);
+// The position of a pitch in the pitch list.
+int nutPitchPlace(NutPitch pitch);
 // The pitch a list position stands for when the diameter lists are filled:
 // any position but that of "мелкий" fills the coarse list.
 NutPitch nutListPitch(int place);
