@@ -75,8 +75,8 @@ header of the tree it reaches (a generated form header by its form) — and a
 key listed in tools/compiled-alone.txt has compiled on its own before, the
 same text with the same flags, so it compiles now. Every other file is
 compiled. The two compilers key a file apart, each by its own version and
-flags. --record (after a run with no finding) writes the keys of all
-files, so that the next runs compile only what changed since; a file whose
+flags. --record writes the keys of all files but those that failed,
+so that the next runs compile only what changed since; a file whose
 text, or the text of a header it reaches, changed has a new key and is
 compiled again. Without a record every file is compiled.
 
@@ -779,10 +779,13 @@ def check_alone(files, build, jobs, record=False):
     known = read_record()
     to_compile = [item for item in keyed if item[2] not in known]
 
+    failed = set()
+
     def run(item):
-        path, command, _ = item
+        path, command, key = item
         done = subprocess.run(command, cwd=build, capture_output=True, text=True)
         if done.returncode != 0:
+            failed.add(key)
             first = next((l for l in done.stderr.splitlines() if 'error' in l), done.stderr.strip()[:300])
             return f'{path}: does not compile on its own under {compiler_name(command)}: {first}'
         return None
@@ -796,12 +799,15 @@ def check_alone(files, build, jobs, record=False):
     print('compiled on its own: ' + ', '.join(
         f'{compiled} of {total} files with {name} ({total - compiled} unchanged since they last did)'
         for name, (total, compiled) in counts.items()))
-    if record and not findings:
+    if record:
+        # A file that failed is left out, so that the next run compiles it
+        # again; every other key stands for a compile that passed.
         with open(RECORD, 'w') as f:
             f.write('# Written by tools/check-tree.py alone --record: the key of each file that\n'
                     '# compiled on its own, then its path and the compiler.\n')
             for path, command, key in sorted(keyed, key=lambda item: (item[0], compiler_name(item[1]))):
-                f.write(f'{key} {path} {compiler_name(command)}\n')
+                if key not in failed:
+                    f.write(f'{key} {path} {compiler_name(command)}\n')
     return findings
 
 
@@ -848,7 +854,7 @@ def main():
     parser.add_argument('--build', default=os.path.join(TOP, 'build'))
     parser.add_argument('--jobs', type=int, default=os.cpu_count() or 2)
     parser.add_argument('--record', action='store_true',
-                        help='after a run without findings, write tools/compiled-alone.txt')
+                        help='write tools/compiled-alone.txt: the keys of the files that compiled on their own')
     args = parser.parse_args()
     files = tracked_files()
     findings = []
