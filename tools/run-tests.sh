@@ -129,8 +129,13 @@ tests_status=0
 # of the dynamic thread storage of libraries loaded at run time holds a stale
 # address, and its tracer crashes at exit ("Tracer caught signal 11") before
 # it looks for leaks; without that record leaks are still looked for.
+# allocator_release_to_os_interval_ms=-1: the allocator keeps the memory a
+# test freed instead of handing it back to the system every few seconds; the
+# window tests free and take again the same large blocks (a window's pictures
+# and its drawing surface at every opening), and giving them back cost a
+# sixth of their processor time.
 run_tests() {
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1:intercept_tls_get_addr=0 \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1:intercept_tls_get_addr=0:allocator_release_to_os_interval_ms=-1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
     ctest --test-dir build-asan --no-tests=error --output-on-failure -j "$jobs" | tee "$log"

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCache>
 #include <QIcon>
 #include <QEvent>
 #include <QFocusEvent>
@@ -26,6 +27,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -740,6 +742,36 @@ QPixmap drawnSvg(const QString& resource, std::optional<QSize> size)
     return pix;
 }
 
+// The pictures drawn lately, by resource, size and pixel ratio, gone with
+// the application. A window draws the same sketches and thumbnails at every
+// opening (and again as a pick shows another), and reading and drawing a
+// drawing anew took a third of a window's opening; a copy of a picture
+// kept here shares its pixels until it is painted on. The least lately
+// drawn go past kDrawnKb.
+class DrawnPictures : public QObject {
+public:
+    using QObject::QObject;
+
+    static constexpr qsizetype kDrawnKb = 32 * 1024;
+    QCache<QString, QPixmap> pictures { kDrawnKb };
+};
+
+// The picture under the key, drawn by `draw` where none is kept.
+QPixmap drawnOnce(const QString& key, const std::function<QPixmap()>& draw)
+{
+    static QPointer<DrawnPictures> drawn;
+    if (!qApp)
+        return draw();
+    if (!drawn)
+        drawn = new DrawnPictures(qApp);
+    if (const QPixmap* kept = drawn->pictures.object(key))
+        return *kept;
+    const QPixmap pix = draw();
+    const qsizetype kb = qsizetype(pix.width()) * pix.height() * pix.depth() / 8 / 1024 + 1;
+    drawn->pictures.insert(key, new QPixmap(pix), kb);
+    return pix;
+}
+
 } // namespace
 
 qreal picturePixelRatio()
@@ -749,23 +781,28 @@ qreal picturePixelRatio()
 
 QPixmap picture(const QString& resource, QSize size)
 {
-    if (resource.endsWith(u".svg"_s))
-        return drawnSvg(resource, size);
-    QPixmap pix(resource);
     const qreal ratio = picturePixelRatio();
-    const QSize pixels = size * ratio;
-    if (pix.isNull())
+    const QString key = u"%1 %2x%3 %4"_s.arg(resource).arg(size.width()).arg(size.height()).arg(ratio);
+    return drawnOnce(key, [&] {
+        if (resource.endsWith(u".svg"_s))
+            return drawnSvg(resource, size);
+        QPixmap pix(resource);
+        const QSize pixels = size * ratio;
+        if (pix.isNull())
+            return pix;
+        if (pix.size() != pixels)
+            pix = pix.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        pix.setDevicePixelRatio(ratio);
         return pix;
-    if (pix.size() != pixels)
-        pix = pix.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    pix.setDevicePixelRatio(ratio);
-    return pix;
+    });
 }
 
 QPixmap picture(const QString& resource)
 {
-    if (resource.endsWith(u".svg"_s))
-        return drawnSvg(resource, std::nullopt);
+    if (resource.endsWith(u".svg"_s)) {
+        const QString key = u"%1 own %2 %3"_s.arg(resource).arg(formScale()).arg(picturePixelRatio());
+        return drawnOnce(key, [&] { return drawnSvg(resource, std::nullopt); });
+    }
     const QPixmap own(resource);
     return own.isNull() ? own : picture(resource, scaledToScreen(own.size()));
 }

@@ -36,6 +36,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QListWidget>
+#include <QLockFile>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -326,7 +327,8 @@ inline QList<State> revealingPicks(const QString& window)
 // figures; found once for each build of the test program, whose test
 // classes each run on their own: the first keeps them beside the program
 // (one line a state, its window and steps apart by tabs, after a line
-// naming the build) and the others read them there.
+// naming the build) and the others read them there, those that start
+// while it searches once it is done.
 inline const QList<State>& revealingPicks()
 {
     static const QList<State> picks = [] {
@@ -335,18 +337,30 @@ inline const QList<State>& revealingPicks()
                                   .arg(program.size())
                                   .arg(program.lastModified().toMSecsSinceEpoch());
         const QString kept = program.absolutePath() + u"/"_s + program.fileName() + u".states"_s;
-        QList<State> all;
-        if (QFile file(kept); file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        // The states kept for this build, if any.
+        const auto read = [&](QList<State>& all) {
+            QFile file(kept);
+            if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+                return false;
             QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-            if (!lines.isEmpty() && lines.takeFirst() == build) {
-                for (const QString& line : lines) {
-                    QStringList parts = line.split(u'\t');
-                    const QString window = parts.takeFirst();
-                    all.append({ window, parts });
-                }
-                return all;
+            if (lines.isEmpty() || lines.takeFirst() != build)
+                return false;
+            for (const QString& line : lines) {
+                QStringList parts = line.split(u'\t');
+                const QString window = parts.takeFirst();
+                all.append({ window, parts });
             }
-        }
+            return true;
+        };
+        QList<State> all;
+        if (read(all))
+            return all;
+        // One test class finds them while the others that start meanwhile
+        // (CTest runs them side by side) wait for it and read what it kept.
+        QLockFile lock(kept + u".lock"_s);
+        lock.setStaleLockTime(0);
+        if (lock.lock() && read(all))
+            return all;
         setPrintDialogHook([](QPrinter&) { return false; });
         for (const QString& window : window_readers::everyWindow()) {
             if (window != solids_controls::kWindow && window != figures_controls::kWindow)
