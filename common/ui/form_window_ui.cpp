@@ -165,12 +165,13 @@ bool isResultBox(const QLineEdit* box)
 namespace {
 
 // Brings a result box's cursor to 0 unless the user is in the box (it has
-// the keyboard). As soon as a text is written (the cursor goes to the end,
-// also when the same text is written again): a box out of view, in a window
-// that scrolls, is not drawn, and later layouts, resizes and scrolling
-// never move the cursor, so the box shows the beginning wherever and
-// whenever it comes into view. At drawing too, for a text written with the
-// box's signals blocked.
+// the keyboard). Once the step that wrote a text is done (the cursor goes
+// to the end, also when the same text is written again): a box out of view,
+// in a window that scrolls, is not drawn, and later layouts, resizes and
+// scrolling never move the cursor, so the box shows the beginning wherever
+// and whenever it comes into view; a box the program writes and then hands
+// the keyboard to keeps its cursor where the writing left it. Before the box
+// is drawn too, for a text written with the box's signals blocked.
 class BeginningShown : public QObject {
 public:
     using QObject::QObject;
@@ -203,7 +204,8 @@ BeginningShown* beginningShown()
 void showTextFromItsBeginning(QLineEdit* box)
 {
     box->installEventFilter(beginningShown());
-    QObject::connect(box, &QLineEdit::cursorPositionChanged, box, [box] { BeginningShown::toBeginning(box); });
+    QObject::connect(
+        box, &QLineEdit::cursorPositionChanged, box, [box] { BeginningShown::toBeginning(box); }, Qt::QueuedConnection);
 }
 
 int listRowHeight(const QListView* list)

@@ -607,7 +607,10 @@ private slots:
                 testing_support::typeKeys(window_readers::keyTarget(box), u"1"_s);
             }
         }
+        // The run: "Считать", or the last key typed where the window
+        // computes as its boxes change.
         window_readers::computeOnce(w);
+        QCoreApplication::processEvents();
         const QStringList found = resultsNotFromTheirBeginning(w);
         QVERIFY2(found.isEmpty(), qPrintable(u"at %1×: "_s.arg(w->devicePixelRatioF()) + found.join(u'\n')));
     }
