@@ -600,12 +600,29 @@ private slots:
             w = window_states::bringTo(w, state, openAfresh);
             if (QTest::currentTestFailed())
                 return;
-            QList<QWidget*> shown;
-            for (QWidget* box : screenedBoxes(w)) {
-                if (window_states::triedIn(state, box))
-                    shown << box;
+            const auto shownBoxes = [&] {
+                QList<QWidget*> shown;
+                for (QWidget* box : screenedBoxes(w)) {
+                    if (window_states::triedIn(state, box))
+                        shown << box;
+                }
+                return shown;
+            };
+            const QList<QWidget*> shown = shownBoxes();
+            // A box's keys may take away what the state showed (a value
+            // pasted into register X ends the exponent being typed for it):
+            // the state is brought back for the boxes it hid.
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                QList<QWidget*> now = shownBoxes();
+                if (now.size() != shown.size()) {
+                    w = window_states::bringTo(w, state, openAfresh);
+                    if (QTest::currentTestFailed())
+                        return;
+                    now = shownBoxes();
+                }
+                if (i < now.size())
+                    failures += editingKeysOf(w, { now.at(i) }, state.name() + u": "_s);
             }
-            failures += editingKeysOf(w, shown, state.name() + u": "_s);
             boxes += shown;
         }
         if (boxes.isEmpty())
