@@ -4,7 +4,9 @@
 // compared exactly.
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 #include <optional>
 #include <span>
 
@@ -52,4 +54,10 @@ template <class Entry, std::size_t N> std::optional<Entry> entryAt(const Entry (
     if (place < 0 || std::size_t(place) >= N)
         return std::nullopt;
     return entries[std::size_t(place)];
+}
+// The reverse: an entry's position in the list; -1 for none.
+template <class Entry, std::size_t N> int placeOf(const Entry (&entries)[N], Entry entry)
+{
+    const auto found = std::find(std::begin(entries), std::end(entries), entry);
+    return found == std::end(entries) ? -1 : int(found - std::begin(entries));
 }

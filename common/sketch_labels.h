@@ -14,10 +14,21 @@
 // order, and no label twice: another table does not compile. Sketches that
 // share an enum (the set screws with a slot or a socket) name a dimension
 // one of them lacks with kNoLabel: what is written to it shows nowhere.
+//
+// A sketch whose labels the engine also places gives each name its place,
+// left and top in twips inside the sketch, in the same table:
+//
+//     constexpr auto kNoseWasherLabels = placedLabelNames<NoseWasherLabel>({
+//         { NoseWasherLabel::Outer, 0, { 2040, 300 } }, ... });
+//
+// (a row without its place does not compile), and the view over the
+// outcome's places puts a label there as it shows it.
+#include <QPoint>
 #include <QString>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 
 inline constexpr int kNoLabel = -1;
 
@@ -27,26 +38,56 @@ struct NamedLabel {
     int label; // or kNoLabel
 };
 
-// The label of each name of a sketch.
+// Where each label of a sketch stands; none: where it stood.
+template <std::size_t Labels> using LabelPlaces = std::array<std::optional<QPoint>, Labels>;
+
+// A name's label and where the label stands.
+template <typename Name>
+struct PlacedLabel {
+    consteval PlacedLabel(Name name, int label, QPoint place)
+        : name(name)
+        , label(label)
+        , place(place)
+    {
+    }
+    Name name;
+    int label; // or kNoLabel
+    QPoint place; // left and top, twips inside the sketch
+};
+
+// The label of each name of a sketch (and where the sketch places it).
 template <typename Name, std::size_t Names>
 class LabelNames {
 public:
     consteval explicit LabelNames(const NamedLabel<Name> (&rows)[Names])
     {
+        for (std::size_t i = 0; i < Names; ++i)
+            add(i, rows[i].name, rows[i].label);
+    }
+    consteval explicit LabelNames(const PlacedLabel<Name> (&rows)[Names])
+        : m_placed(true)
+    {
         for (std::size_t i = 0; i < Names; ++i) {
-            if (std::size_t(rows[i].name) != i)
-                throw "the names out of their enum's order"; // no constant: a compile error
-            if (rows[i].label < kNoLabel)
-                throw "a label before the first";
-            for (std::size_t j = 0; j < i; ++j) {
-                if (rows[i].label != kNoLabel && rows[j].label == rows[i].label)
-                    throw "two names on one label";
-            }
-            m_labels[i] = rows[i].label;
+            add(i, rows[i].name, rows[i].label);
+            m_places[i] = rows[i].place;
         }
     }
     // The label that shows the name; kNoLabel where the sketch lacks it.
     constexpr int operator()(Name name) const { return m_labels[std::size_t(name)]; }
+    // Whether the table places its labels, and where it places a name's.
+    constexpr bool placed() const { return m_placed; }
+    constexpr QPoint place(Name name) const { return m_places[std::size_t(name)]; }
+    // The places of the labels named, by label; none for a label no name
+    // shows.
+    template <std::size_t Labels> LabelPlaces<Labels> placesByLabel() const
+    {
+        LabelPlaces<Labels> places;
+        for (std::size_t i = 0; i < Names; ++i) {
+            if (m_labels[i] != kNoLabel)
+                places.at(std::size_t(m_labels[i])) = m_places[i];
+        }
+        return places;
+    }
     // The largest label named, plus one.
     consteval std::size_t span() const
     {
@@ -57,7 +98,22 @@ public:
     }
 
 private:
+    consteval void add(std::size_t i, Name name, int label)
+    {
+        if (std::size_t(name) != i)
+            throw "the names out of their enum's order"; // no constant: a compile error
+        if (label < kNoLabel)
+            throw "a label before the first";
+        for (std::size_t j = 0; j < i; ++j) {
+            if (label != kNoLabel && m_labels[j] == label)
+                throw "two names on one label";
+        }
+        m_labels[i] = label;
+    }
+
     std::array<int, Names> m_labels {};
+    std::array<QPoint, Names> m_places {};
+    bool m_placed = false;
 };
 
 template <typename Name, std::size_t Names>
@@ -65,17 +121,23 @@ consteval LabelNames<Name, Names> labelNames(const NamedLabel<Name> (&rows)[Name
 {
     return LabelNames<Name, Names>(rows);
 }
+template <typename Name, std::size_t Names>
+consteval LabelNames<Name, Names> placedLabelNames(const PlacedLabel<Name> (&rows)[Names])
+{
+    return LabelNames<Name, Names>(rows);
+}
 
-// An outcome's label captions (and where it has them, their visibility)
-// seen through a sketch's names.
+// An outcome's label captions (and where it has them, their visibility and
+// places) seen through a sketch's names.
 template <typename Name, std::size_t Names, std::size_t Labels>
 class NamedLabelTexts {
 public:
     NamedLabelTexts(const LabelNames<Name, Names>& names, std::array<QString, Labels>& texts,
-        std::array<bool, Labels>* shown = nullptr)
+        std::array<bool, Labels>* shown = nullptr, LabelPlaces<Labels>* places = nullptr)
         : m_names(names)
         , m_texts(texts)
         , m_shown(shown)
+        , m_places(places)
     {
     }
     QString& operator[](Name name)
@@ -83,12 +145,16 @@ public:
         const int label = m_names(name);
         return label == kNoLabel ? m_nowhere : m_texts[std::size_t(label)];
     }
-    // Makes the labels of the names visible.
+    // Makes the labels of the names visible, each at its place where the
+    // view has the places.
     void show(std::initializer_list<Name> names)
     {
         for (Name name : names) {
-            if (const int label = m_names(name); label != kNoLabel)
+            if (const int label = m_names(name); label != kNoLabel) {
                 (*m_shown)[std::size_t(label)] = true;
+                if (m_places)
+                    (*m_places)[std::size_t(label)] = m_names.place(name);
+            }
         }
     }
 
@@ -96,6 +162,7 @@ private:
     const LabelNames<Name, Names>& m_names;
     std::array<QString, Labels>& m_texts;
     std::array<bool, Labels>* m_shown;
+    LabelPlaces<Labels>* m_places;
     QString m_nowhere; // the text of a name the sketch lacks
 };
 
@@ -107,4 +174,12 @@ auto namedLabels(std::array<QString, Labels>& texts, std::array<bool, Labels>* s
 {
     static_assert(Names.span() <= Labels, "a name on a label the sketch does not have");
     return NamedLabelTexts(Names, texts, shown);
+}
+// The same, placing each label as it is shown: the table places its labels.
+template <const auto& Names, std::size_t Labels>
+auto placedLabels(std::array<QString, Labels>& texts, std::array<bool, Labels>& shown, LabelPlaces<Labels>& places)
+{
+    static_assert(Names.span() <= Labels, "a name on a label the sketch does not have");
+    static_assert(Names.placed(), "a table without the places of its labels");
+    return NamedLabelTexts(Names, texts, &shown, &places);
 }

@@ -321,7 +321,15 @@ QString ExpressionEvaluator::postfix() const
         case Op::Mod: out += u'%'; break;
         case Op::Pow: out += u'^'; break;
         case Op::Negate: out += QLatin1StringView("neg"); break;
-        default: out += lowerChars(QStringView(m_expression).mid(s.start, s.length)); break;
+        case Op::Number:
+        case Op::Constant:
+        case Op::BadOperand:
+        case Op::Sin:
+        case Op::Cos:
+        case Op::Tan:
+        case Op::Atn:
+        case Op::Exp:
+        case Op::Log: out += lowerChars(QStringView(m_expression).mid(s.start, s.length)); break;
         }
         out += u' ';
     }
@@ -338,6 +346,12 @@ EvaluationResult ExpressionEvaluator::evaluate() const
     std::array<double, kStackSlots> stack;
     int count = 0;
     auto failed = [](EvaluationError e) { return EvaluationResult{0.0, e}; };
+    // A binary operator's operands: the right one popped, the left one left
+    // in place for the result.
+    auto popOperands = [&] {
+        const double right = stack[--count];
+        return std::pair{stack[count - 1], right};
+    };
 
     for (const Step& s : m_steps) {
         double value = 0.0;
@@ -363,37 +377,47 @@ EvaluationResult ExpressionEvaluator::evaluate() const
                 return failed(EvaluationError::BadArgument);
             value = std::log(stack[count - 1]);
             break;
-        default: {
-            // A binary operator: the conversion guarantees two operands.
-            const double right = stack[--count];
-            const double left = stack[count - 1];
-            switch (s.op) {
-            case Op::Add: value = left + right; break;
-            case Op::Sub: value = left - right; break;
-            case Op::Mul: value = left * right; break;
-            case Op::Div:
-                if (right == 0.0)
-                    return failed(EvaluationError::DivisionByZero);
-                value = left / right;
-                break;
-            case Op::Pow:
-                if (left < 0.0 && right != std::trunc(right))
-                    return failed(EvaluationError::BadArgument);
-                if (left == 0.0 && right < 0.0)
-                    return failed(EvaluationError::DivisionByZero);
-                value = std::pow(left, right);
-                break;
-            default: { // Op::Mod
-                std::int64_t a = 0;
-                std::int64_t b = 0;
-                if (!toWhole32(left, a) || !toWhole32(right, b))
-                    return failed(EvaluationError::BadArgument);
-                if (b == 0)
-                    return failed(EvaluationError::DivisionByZero);
-                value = double(a % b);
-                break;
-            }
-            }
+        // A binary operator: the conversion guarantees two operands.
+        case Op::Add: {
+            const auto [left, right] = popOperands();
+            value = left + right;
+            break;
+        }
+        case Op::Sub: {
+            const auto [left, right] = popOperands();
+            value = left - right;
+            break;
+        }
+        case Op::Mul: {
+            const auto [left, right] = popOperands();
+            value = left * right;
+            break;
+        }
+        case Op::Div: {
+            const auto [left, right] = popOperands();
+            if (right == 0.0)
+                return failed(EvaluationError::DivisionByZero);
+            value = left / right;
+            break;
+        }
+        case Op::Pow: {
+            const auto [left, right] = popOperands();
+            if (left < 0.0 && right != std::trunc(right))
+                return failed(EvaluationError::BadArgument);
+            if (left == 0.0 && right < 0.0)
+                return failed(EvaluationError::DivisionByZero);
+            value = std::pow(left, right);
+            break;
+        }
+        case Op::Mod: {
+            const auto [left, right] = popOperands();
+            std::int64_t a = 0;
+            std::int64_t b = 0;
+            if (!toWhole32(left, a) || !toWhole32(right, b))
+                return failed(EvaluationError::BadArgument);
+            if (b == 0)
+                return failed(EvaluationError::DivisionByZero);
+            value = double(a % b);
             break;
         }
         }

@@ -11,9 +11,11 @@
             onPick or a ListChain (common/ui/list_chain_ui.h) and onChosen
             (common/ui/options_ui.h): no product code outside common/ui
             connects a list's choice signals, the edits of its text or an
-            option's signals, or calls the helpers under them; nor looks a
-            list's text up among its entries (findText) past chosenEntry
-            and chosenText;
+            option's signals, or calls the helpers under them; nor reads a
+            list's entry past chosenEntry and chosenText: by looking its
+            text up among the entries (findText), at its position
+            (itemText(list->currentIndex())) or by comparing its text with
+            an entry (currentText() != itemText(0));
   identifiers
             no identifier of a source or header holds a Cyrillic letter
             (strings and comments may): a name in code is read and typed
@@ -26,15 +28,20 @@
             no input(0, setRow(3, row(2, fromRow(1, in.given[0], a refusal
             focusing input 2, `case 4:` or `variant() == 1` in a solver.
             Scoped to geometry/figures and geometry/solids (SOLVER_FOLDERS).
-            The fasteners (FASTENER_FOLDERS) choose their tables by the
-            enums of their lists (WasherStandard, NutGroup, …), which a
-            window turns a list's position into once: no `case 7:` and no
-            comparison of a list position with a number there, whatever
-            holds the position: currentIndex(), currentRow(), chosenEntry(),
-            a name given one of them anywhere in the fasteners, a name that
-            says it is a position (`m_ui->pitchList->currentIndex() == 1`,
-            `in.side == 0` after `.side = chosenEntry(…)`, `pitchIndex == 1`;
-            a check against no entry, `< 0` or `== -1`, is no choice);
+            The fasteners and the rolled stock (FASTENER_FOLDERS), windows
+            and engines, choose their tables by the enums of their lists
+            (WasherStandard, NutGroup, MeshStandard, …), which a window
+            turns a list's position into once: no `case 7:`, no comparison
+            of a list position with a number and no member holding a
+            position declared as an entry's number there, whatever holds
+            the position: currentIndex(), currentRow(), chosenEntry(), a
+            name given one of them anywhere in those folders, a parameter
+            one is passed to and a member given that, a name that says it
+            is a position (`m_ui->pitchList->currentIndex() == 1`,
+            `in.side == 0` after `.side = chosenEntry(…)`, `pitchIndex == 1`,
+            `standard == 3` in a function passed the list's position,
+            `int pitch = 0;` of a member given one; a check against no
+            entry, `< 0` or `== -1`, is no choice);
   pictures  no product code gives a picture a size in pixels written out:
             no QSize of number literals (QSize(24, 24), a constant
             `QSize kSize(208, 156)`, `QSize kSize{ 46, 38 }` or
@@ -52,8 +59,11 @@
             build.ninja);
   alone     every source and header compiles on its own (a syntax-only
             pass with the flags its library is built with, no precompiled
-            header); needs a built build folder (its compile_commands.json
-            and generated form headers).
+            header), with the build's compiler and with GCC, which builds
+            the program (tools/run-program.sh) and warns of things Clang
+            does not: under GCC every warning of -Wall -Wextra is an error;
+            needs a built build folder (its compile_commands.json and
+            generated form headers).
 
     python3 tools/check-tree.py [--build DIR] [--jobs N] [--record] [paths|includes|lists|identifiers|solvers|pictures|forms|alone ...]
 
@@ -64,8 +74,9 @@ the compiler and Qt versions, its flags, its own text and the text of every
 header of the tree it reaches (a generated form header by its form) — and a
 key listed in tools/compiled-alone.txt has compiled on its own before, the
 same text with the same flags, so it compiles now. Every other file is
-compiled. --record (after a run with no finding) writes the keys of all
-files, so that the next runs compile only what changed since; a file whose
+compiled. The two compilers key a file apart, each by its own version and
+flags. --record writes the keys of all files but those that failed,
+so that the next runs compile only what changed since; a file whose
 text, or the text of a header it reaches, changed has a new key and is
 compiled again. Without a record every file is compiled.
 
@@ -77,6 +88,7 @@ import json
 import os
 import re
 import shlex
+import shutil
 import subprocess
 import sys
 
@@ -255,6 +267,14 @@ FORM_OPTION = re.compile(r'<widget class="(?:QRadioButton|WrappingRadioButton)" 
 # A list's text looked up among its entries by hand, where chosenEntry and
 # chosenText (common/ui/lists_ui.h) read it by the program's one rule.
 LIST_TEXT_LOOKED_UP = re.compile(r'\bfindText\([^;]*?currentText\(\)')
+# A list read by its position's entry (`list->itemText(list->currentIndex())`,
+# which a text edited away from the entry does not change), or by comparing
+# the text with an entry (`list->currentText() != list->itemText(0)`, which
+# an entry's text with a blank at an end fails), where chosenEntry and
+# chosenText read the entry the text names.
+LIST_ENTRY_BY_HAND = re.compile(r'\bitemText\(\s*[^;()]*?\bcurrentIndex\(\)\s*\)'
+                                r'|\bitemText\([^;]*?\)\s*[!=]=\s*[^;]*?\b(?:currentText\(\)|chosenText\(|entryOrTypedText\()'
+                                r'|\b(?:currentText\(\)|(?:chosenText|entryOrTypedText)\([^;]*?\))\s*[!=]=\s*[^;]*?\bitemText\(')
 
 
 # Lists that are no choice, with the reason.
@@ -297,6 +317,8 @@ def check_lists(files):
         for m in OPTION_SIGNALS.finditer(text):
             found(m, 'an option wired past onChosen/onChoice')
         for m in LIST_TEXT_LOOKED_UP.finditer(text):
+            found(m, 'a list read past chosenEntry/chosenText')
+        for m in LIST_ENTRY_BY_HAND.finditer(text):
             found(m, 'a list read past chosenEntry/chosenText')
         for m in MEMBER_CONNECTED.finditer(text):
             if m.group(1) in options.get(os.path.dirname(path), ()) and not OPTION_SIGNALS.search(m.group(0)):
@@ -343,17 +365,22 @@ NUMBERED_ALLOWED = {
 }
 
 
-# The fasteners choose a standard, group, execution or type by its enum,
-# never by the position of its list's entry: a window turns a position into
-# the enum once, by a function that checks it against the list's entries
-# (washerStandardAt(place)). A list position is a list's currentIndex() or
-# currentRow(), chosenEntry(list), a name anywhere in the fasteners given
-# one of them (a variable, a member, an input's field set by a designated
-# initializer: `.side = chosenEntry(…)`) and a name that says it holds a
-# position (place, position, index, pitchIndex, …). Such a position compared
-# with a number literal chooses by position (`side == 0`, `execution > 0`,
-# `undercut <= 2`); a check against no entry (`< 0`, `>= 0`, `== -1`) is none.
-FASTENER_FOLDERS = ('fasteners/',)
+# The fasteners and the rolled stock choose a standard, group, execution or
+# type by its enum, never by the position of its list's entry: a window
+# turns a position into the enum once, by a function that checks it against
+# the list's entries (washerStandardAt(place)). A list position is a list's
+# currentIndex() or currentRow(), chosenEntry(list), a name anywhere in these
+# folders given one of them (a variable, a member, an input's field set by a
+# designated initializer: `.side = chosenEntry(…)`), or given such a name
+# (`c.pitch = pitch`), a parameter a position is passed to
+# (`chooseNutPitch(m_choice, m_ui->pitchList->currentIndex())` makes the
+# parameter `pitch` one, and so the engine's `c.pitch`) and a name that says
+# it holds a position (place, position, index, pitchIndex, …). Such a
+# position compared with a number literal chooses by position (`side == 0`,
+# `execution > 0`, `undercut <= 2`), and so does a position declared holding
+# an entry's number (`int pitch = 0;`); a check against no entry (`< 0`,
+# `>= 0`, `== -1`) and a position declared holding none (`= -1`) are none.
+FASTENER_FOLDERS = ('fasteners/', 'rolled/stock/')
 LIST_POSITION = r'(?:\bchosenEntry\s*\([^()]*\)|(?:\w+(?:\[[^\]]*\])?\s*(?:->|\.)\s*)+current(?:Index|Row)\s*\(\s*\))'
 POSITION_WORDS = r'(?:place|position|index|\w+(?:Index|Place|Position))'
 # A name given a list position: `name = position`, `name{ position }`,
@@ -365,6 +392,12 @@ GIVEN_POSITION = re.compile(r'(?:\.|->|\b)(\w+)\s*(?:=(?!=)|[({])\s*(?:int\s*\(\
 CHOOSING_AFTER = r'\s*(?:(?:==|!=)\s*(?:\d+|-[02-9]|-\d\d+)|(?:<=|>)\s*-?\d+|(?:<|>=)\s*(?:[1-9]\d*|-\d+))(?![\w.])'
 CHOOSING_BEFORE = r'(?<![\w.])(?:(?:\d+|-[02-9]|-\d\d+)\s*(?:==|!=)|-?\d+\s*(?:>=|<)|(?:[1-9]\d*|-\d+)\s*(?:>|<=))(?!=)\s*'
 CASE_NUMBER = re.compile(r'\bcase\s+\d+\s*:')
+# A function's declaration or definition: its name and its parameters, each
+# a type and a name (a call's arguments are names alone).
+FUNCTION_DECLARED = re.compile(r'\b(\w+)\s*\(([^();{}]*)\)\s*(?:const\s*)?(?:override\s*)?[{;]')
+PARAMETER = re.compile(r'^[\w:<>\s]+?[\s*&]+(\w+)\s*(?:=.*)?$', re.S)
+CALL = re.compile(r'\b(\w+)\s*\(')
+LIST_BEFORE = re.compile(r"\s*QStringList\s+\w+\s*(?:\{[^\n]*\})?\s*;\s*$")
 
 
 def fastener_sources(files):
@@ -374,21 +407,108 @@ def fastener_sources(files):
                 yield path, code_only(f.read())
 
 
-def position_comparisons(texts):
-    """The comparisons of a list position with a choosing number literal in
-    the texts (path: code), each as (path, line, text)."""
+def functions(texts):
+    """Each function's parameter names by its name, per declaration, and
+    the bodies of its definitions as (path, start, end)."""
+    declared, bodies = {}, {}
+    for path, text in texts.items():
+        for m in FUNCTION_DECLARED.finditer(text):
+            pieces = [p.strip() for p in m.group(2).split(',')] if m.group(2).strip() else []
+            names = [PARAMETER.match(p) for p in pieces]
+            if not pieces or not all(names):
+                continue
+            names = tuple(n.group(1) for n in names)
+            declared.setdefault(m.group(1), set()).add(names)
+            if text[m.end() - 1] == '{':
+                depth, i = 0, m.end() - 1
+                for i in range(m.end() - 1, len(text)):
+                    depth += {'{': 1, '}': -1}.get(text[i], 0)
+                    if depth == 0:
+                        break
+                bodies.setdefault(m.group(1), []).append((path, m.end(), i, names))
+    return declared, bodies
+
+
+def held_by(names):
+    """A list position, or a name (perhaps a member) among `names`."""
+    if not names:
+        return LIST_POSITION
+    return (r'(?:' + LIST_POSITION + r'|(?<![\w:])(?:\w+(?:\[[^\]]*\])?\s*(?:->|\.)\s*)*(?:'
+            + '|'.join(sorted(names)) + r')\b(?!\s*[(\[]))')
+
+
+def given_positions(texts):
+    """The names that hold a list position: everywhere, a name given one or
+    a member given a name that holds one; within a function's body, a
+    parameter one is passed to. Returns the names and, by path, the bodies
+    (start, end, names) with their parameters that hold one."""
+    declared, bodies = functions(texts)
     given = set()
     for text in texts.values():
         given.update(GIVEN_POSITION.findall(text))
-    names = POSITION_WORDS
-    if given:
-        names = r'(?:' + POSITION_WORDS + '|' + '|'.join(sorted(given)) + r')'
-    # A name not called and not a type's member of a call (`x.size()`).
-    position = r'(?:' + LIST_POSITION + r'|(?<![\w:])(?:\w+(?:\[[^\]]*\])?\s*(?:->|\.)\s*)*' + names + r'\b(?!\s*[(\[]))'
-    compared = re.compile(r'(?:' + position + CHOOSING_AFTER + r'|' + CHOOSING_BEFORE + position + r')')
+    local = {}
+    while True:
+        held = held_by(given)
+        held_exactly = re.compile(r'(?:int\s*\(\s*)?' + held + r'\s*\)?')
+        more, more_local = set(), {}
+        for text in texts.values():
+            for m in CALL.finditer(text):
+                if m.group(1) not in bodies:
+                    continue
+                for place, (_, argument) in enumerate(arguments(text, m.end() - 1)):
+                    if held_exactly.fullmatch(argument.strip()):
+                        for path, begin, end, names in bodies[m.group(1)]:
+                            if place < len(names):
+                                more_local.setdefault((path, begin, end), set()).add(names[place])
+        for (path, begin, end), names in more_local.items():
+            member_given = re.compile(r'(?:\.|->)(\w+)\s*=(?!=)\s*' + held_by(names) + r'\s*;')
+            more.update(member_given.findall(texts[path], begin, end))
+        changed = not more <= given or any(not names <= local.get(body, set()) for body, names in more_local.items())
+        given |= more
+        for body, names in more_local.items():
+            local.setdefault(body, set()).update(names)
+        if not changed:
+            by_path = {}
+            for (path, begin, end), names in local.items():
+                by_path.setdefault(path, []).append((begin, end, names))
+            return given, by_path
+
+
+def position_comparisons(texts):
+    """The comparisons of a list position with a choosing number literal in
+    the texts (path: code), and the positions declared holding an entry's
+    number, each as (path, line, text, what)."""
+    given, local = given_positions(texts)
+
+    def patterns(names):
+        names = r'(?:' + POSITION_WORDS + ''.join('|' + n for n in sorted(names)) + r')'
+        # A name not called, not dereferenced (a position is a number, never
+        # an optional) and not a type's member of a call (`x.size()`).
+        position = (r'(?:' + LIST_POSITION + r'|(?<![\w:*])(?:\w+(?:\[[^\]]*\])?\s*(?:->|\.)\s*)*' + names
+                    + r'\b(?!\s*[(\[]))')
+        compared = re.compile(r'(?:' + position + CHOOSING_AFTER + r'|' + CHOOSING_BEFORE + position + r')')
+        return compared
+
+    # A member that holds a position, declared holding an entry's number;
+    # one declared after the list of entries it points into (`QStringList
+    # sizes; int size = 0;`) is the first entry of a list the engine fills.
+    declared = re.compile(r'\b(?:int|qsizetype)\s+(?:' + '|'.join(sorted(given) or ['$^']) + r')\s*(?:=\s*|\{\s*)'
+                          r'(?:\d+|-[02-9]|-\d\d+)\s*\}?\s*;')
+    compared = patterns(given)
     for path, text in texts.items():
-        for m in compared.finditer(text):
-            yield path, text.count('\n', 0, m.start()) + 1, m.group(0).strip()
+        found = set()
+        spans = [(0, len(text), compared)] + [(b, e, patterns(given | n)) for b, e, n in local.get(path, [])]
+        spans += [(0, len(text), declared)]
+        for begin, end, pattern in spans:
+            what = ('a list position declared holding an entry\'s number' if pattern is declared
+                    else 'a list position compared with a number')
+            for m in pattern.finditer(text, begin, end):
+                before = text[text.rfind('\n', 0, text.rfind('\n', 0, m.start())) + 1:m.start()]
+                if pattern is declared and LIST_BEFORE.match(before):
+                    continue
+                if m.start() not in found:
+                    found.add(m.start())
+                    yield path, text.count('\n', 0, m.start()) + 1, m.group(0).strip(), what
 
 
 def check_fasteners(files):
@@ -398,8 +518,8 @@ def check_fasteners(files):
         for m in CASE_NUMBER.finditer(text):
             line = text.count('\n', 0, m.start()) + 1
             findings.append(f'{path}:{line}: a list position numbered in a case: {m.group(0).strip()[:60]}')
-    for path, line, compared in position_comparisons(texts):
-        findings.append(f'{path}:{line}: a list position compared with a number: {compared[:60]}')
+    for path, line, found, what in position_comparisons(texts):
+        findings.append(f'{path}:{line}: {what}: {found[:60]}')
     return sorted(findings)
 
 
@@ -515,8 +635,23 @@ CODE_ONLY_FLAGS = ('-fno-omit-frame-pointer', '-fno-sanitize')
 QUOTED_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
 
-def alone_commands(files, build):
-    """Each source and header to check, with its syntax-only command."""
+# GCC's compile on its own: every warning an error. GCC warns of a `#pragma
+# once` in the main file whatever the language, so a header is compiled as
+# the one include of an empty unit.
+GCC = 'g++'
+GCC_WARNINGS = ['-Wall', '-Wextra', '-Werror']
+
+
+def gcc_command(path, flags, gcc):
+    """GCC's syntax-only command for a file, given the build's flags for it."""
+    checked = os.path.join(TOP, path)
+    unit = ['-x', 'c++', '-include', checked, os.devnull] if path.endswith('.h') else [checked]
+    return [gcc] + flags[1:] + GCC_WARNINGS + ['-fsyntax-only'] + unit
+
+
+def alone_commands(files, build, gcc):
+    """Each source and header to check, with its syntax-only command: one
+    with the build's compiler and, where `gcc` names GCC, one with GCC."""
     flags = library_flags(build)
     work = []
     for path in files:
@@ -541,6 +676,8 @@ def alone_commands(files, build):
         language = ['-x', 'c++-header'] if path.endswith('.h') else []
         work.append((path, command + ['-fsyntax-only', '-Wno-pragma-once-outside-header'] + language
                      + [os.path.join(TOP, path)]))
+        if gcc:
+            work.append((path, gcc_command(path, command, gcc)))
     return work
 
 
@@ -628,31 +765,49 @@ def read_record():
         return set()
 
 
+def compiler_name(command):
+    return os.path.basename(command[0])
+
+
 def check_alone(files, build, jobs, record=False):
-    work = alone_commands(files, build)
+    gcc = shutil.which(GCC)
+    findings = [] if gcc else [f'{GCC}: not found: no file is seen to compile on its own under GCC '
+                               f'(tools/install-deps.sh installs it)']
+    work = alone_commands(files, build, gcc)
     keys = AloneKeys(files, build)
     keyed = [(path, command, keys.key(path, command)) for path, command in work]
     known = read_record()
     to_compile = [item for item in keyed if item[2] not in known]
 
+    failed = set()
+
     def run(item):
-        path, command, _ = item
+        path, command, key = item
         done = subprocess.run(command, cwd=build, capture_output=True, text=True)
         if done.returncode != 0:
+            failed.add(key)
             first = next((l for l in done.stderr.splitlines() if 'error' in l), done.stderr.strip()[:300])
-            return f'{path}: does not compile on its own: {first}'
+            return f'{path}: does not compile on its own under {compiler_name(command)}: {first}'
         return None
 
     with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        findings = [r for r in pool.map(run, to_compile) if r]
-    print(f'compiled on its own: {len(to_compile)} of {len(keyed)} files '
-          f'({len(keyed) - len(to_compile)} unchanged since they last did)')
-    if record and not findings:
+        findings += [r for r in pool.map(run, to_compile) if r]
+    counts = {}
+    for _, command, key in keyed:
+        total, compiled = counts.get(compiler_name(command), (0, 0))
+        counts[compiler_name(command)] = (total + 1, compiled + (key not in known))
+    print('compiled on its own: ' + ', '.join(
+        f'{compiled} of {total} files with {name} ({total - compiled} unchanged since they last did)'
+        for name, (total, compiled) in counts.items()))
+    if record:
+        # A file that failed is left out, so that the next run compiles it
+        # again; every other key stands for a compile that passed.
         with open(RECORD, 'w') as f:
             f.write('# Written by tools/check-tree.py alone --record: the key of each file that\n'
-                    '# compiled on its own, then its path.\n')
-            for path, _, key in sorted(keyed):
-                f.write(f'{key} {path}\n')
+                    '# compiled on its own, then its path and the compiler.\n')
+            for path, command, key in sorted(keyed, key=lambda item: (item[0], compiler_name(item[1]))):
+                if key not in failed:
+                    f.write(f'{key} {path} {compiler_name(command)}\n')
     return findings
 
 
@@ -699,7 +854,7 @@ def main():
     parser.add_argument('--build', default=os.path.join(TOP, 'build'))
     parser.add_argument('--jobs', type=int, default=os.cpu_count() or 2)
     parser.add_argument('--record', action='store_true',
-                        help='after a run without findings, write tools/compiled-alone.txt')
+                        help='write tools/compiled-alone.txt: the keys of the files that compiled on their own')
     args = parser.parse_args()
     files = tracked_files()
     findings = []

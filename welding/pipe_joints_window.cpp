@@ -206,7 +206,8 @@ void PipeJointsWindow::compute()
         && listsChosenOrEmpty({ m_ui->wireProcessList });
     if (!listsRead) {
         const bool unreadable = outcome.failure == PipeWeldFailure::InputError;
-        outcome = { .failure = unreadable ? PipeWeldFailure::InputError : PipeWeldFailure::None };
+        outcome = PipeWeldOutcome {};
+        outcome.failure = unreadable ? PipeWeldFailure::InputError : PipeWeldFailure::None;
     }
     m_ui->legResult->setText(outcome.leg);
     m_ui->electrodeMass->setText(outcome.electrodes);

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QFile>
@@ -144,8 +145,10 @@ public:
     explicit ScreenScroll(QWidget* window);
 
     QScrollArea* area() const { return m_area; }
-    // Scrolls the control with the focus whole into view.
-    void showWhole(QWidget* focus);
+    // Scrolls the control with the focus whole into view, with room around
+    // it and its caption; where unseenOnly is true, only if it is not in
+    // view already.
+    void showWhole(QWidget* focus, bool unseenOnly = false);
     // The window's inside size as designed.
     QSize designedInside() const { return m_designed; }
     // Gives the content the part of this inside size that the scroll area
@@ -159,15 +162,24 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == m_window && event->type() == QEvent::Resize && !m_mainWindow)
+        if (event->type() == QEvent::FocusIn)
+            focusCameIn(watched, static_cast<const QFocusEvent*>(event)->reason());
+        else if (watched == m_window && event->type() == QEvent::Resize && !m_mainWindow)
             m_area->setGeometry(m_window->rect());
         return false;
     }
 
 private:
+    // Scrolls to a control of the content that took the focus, by how it
+    // came there.
+    void focusCameIn(QObject* receiver, Qt::FocusReason reason);
+
     QWidget* m_window;
     QScrollArea* m_area = nullptr;
     bool m_mainWindow = false;
+    // The window is giving its focus back after its controls moved into
+    // the scroll area.
+    bool m_refocusing = false;
     QSize m_designed;
     // What of the inside stands outside the scroll area.
     QSize m_outsideArea;
@@ -223,43 +235,63 @@ ScreenScroll::ScreenScroll(QWidget* window)
         }
         if (window->isVisible())
             m_area->show();
-        window->installEventFilter(this);
     }
-    if (focus)
+    // The focus events of the content tell how the focus came (Qt sends
+    // them before it tells of the change); the window's resizing is seen
+    // the same way.
+    qApp->installEventFilter(this);
+    if (focus) {
+        m_refocusing = true;
         focus->setFocus(Qt::OtherFocusReason);
-    // A control the keyboard reaches is scrolled whole into view once what
-    // the focus set off has been laid out (a pick shows and moves controls).
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-        if (!now || !m_area->widget() || !m_area->widget()->isAncestorOf(now))
-            return;
-        QMetaObject::invokeMethod(
-            this,
-            [this, control = QPointer<QWidget>(now)] {
-                if (control && control->hasFocus())
-                    showWhole(control);
-            },
-            Qt::QueuedConnection);
-    });
+        m_refocusing = false;
+    }
+}
+
+void ScreenScroll::focusCameIn(QObject* receiver, Qt::FocusReason reason)
+{
+    auto* now = qobject_cast<QWidget*>(receiver);
+    if (!now || !m_area->widget() || !m_area->widget()->isAncestorOf(now))
+        return;
+    // A mouse press never scrolls: the release lands where the button went
+    // down, on what was pressed.
+    if (reason == Qt::MouseFocusReason)
+        return;
+    // The focus a window opens with or comes back to (its activation, a
+    // closed list or menu, the controls moved into the scroll area) is
+    // scrolled to only where it is out of view: a window opens at its
+    // beginning. A control the keyboard or the program reaches is scrolled
+    // whole into view once what the focus set off has been laid out (a pick
+    // shows and moves controls).
+    const bool unseenOnly = m_refocusing || reason == Qt::ActiveWindowFocusReason
+        || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
+    QMetaObject::invokeMethod(
+        this,
+        [this, unseenOnly, control = QPointer<QWidget>(now)] {
+            if (control && control->hasFocus())
+                showWhole(control, unseenOnly);
+        },
+        Qt::QueuedConnection);
 }
 
 // The room kept around a control scrolled into view, in twips.
 constexpr int kScrolledMarginTwips = 90;
 
-// The control the focus stands in: a box whose text box has the keyboard
-// (its focus proxy) is the box.
-QWidget* wholeControl(QWidget* focus, const QWidget* content)
+} // namespace
+
+QWidget* scrolledControl(QWidget* focus)
 {
     QWidget* whole = focus;
-    while (whole->parentWidget() && whole->parentWidget() != content
-        && whole->parentWidget()->focusProxy() == whole)
+    while (whole->parentWidget() && !whole->isWindow() && whole->parentWidget()->focusProxy() == whole)
         whole = whole->parentWidget();
     return whole;
 }
 
-// The caption of a control: the nearest text label of its parent that
-// stands on its line to its left, else the nearest above it, no further from
-// it than its height.
-const QLabel* captionOf(const QWidget* control)
+int scrolledMargin()
+{
+    return tw(kScrolledMarginTwips);
+}
+
+const QLabel* scrolledCaption(const QWidget* control)
 {
     const QWidget* parent = control->parentWidget();
     if (!parent)
@@ -287,40 +319,59 @@ const QLabel* captionOf(const QWidget* control)
     return nearest;
 }
 
-// The scroll bar's value that shows [from, to) within a view of this
-// length, moved as little as may be from where it stands; a span longer than
-// the view shows its beginning.
-int scrolledTo(int value, int from, int to, int view)
+namespace {
+
+// Whether the control [from, to) is in a view of this length at this
+// scroll bar value: whole, or, longer than the view, from its beginning.
+bool inView(int value, int from, int to, int view)
 {
-    if (to - from > view || from < value)
-        return from;
-    if (to > value + view)
-        return to - view;
+    if (to - from > view)
+        return from >= value && from < value + view;
+    return from >= value && to <= value + view;
+}
+
+// The scroll bar's value that shows the control [from, to) within a view of
+// this length, and the span [shownFrom, shownTo) around it where the view
+// holds it, moved as little as may be from where it stands; a control
+// longer than the view shows its beginning, and stays where it shows it.
+int scrolledTo(int value, int view, int from, int to, int shownFrom, int shownTo)
+{
+    if (to - from > view)
+        return inView(value, from, to, view) ? value : from;
+    if (shownTo - shownFrom > view || shownFrom < value)
+        return shownFrom;
+    if (shownTo > value + view)
+        return shownTo - view;
     return value;
 }
 
-void ScreenScroll::showWhole(QWidget* focus)
+void ScreenScroll::showWhole(QWidget* focus, bool unseenOnly)
 {
     QWidget* content = m_area->widget();
-    const QWidget* control = wholeControl(focus, content);
+    const QWidget* control = scrolledControl(focus);
     const QRect whole(control->mapTo(content, QPoint(0, 0)), control->size());
     const QSize view = m_area->viewport()->size();
+    QScrollBar* across = m_area->horizontalScrollBar();
+    QScrollBar* down = m_area->verticalScrollBar();
+    if (unseenOnly && inView(across->value(), whole.left(), whole.right() + 1, view.width())
+        && inView(down->value(), whole.top(), whole.bottom() + 1, view.height()))
+        return;
     // The control with room around it and its caption where the view holds
     // them, else as much of the room as it holds.
     QRect shown = whole;
-    if (const QLabel* caption = captionOf(control)) {
+    if (const QLabel* caption = scrolledCaption(control)) {
         const QRect withCaption = whole | QRect(caption->mapTo(content, QPoint(0, 0)), caption->size());
         if (withCaption.width() <= view.width() && withCaption.height() <= view.height())
             shown = withCaption;
     }
-    const int margin = tw(kScrolledMarginTwips);
+    const int margin = scrolledMargin();
     const int dx = std::clamp((view.width() - shown.width()) / 2, 0, margin);
     const int dy = std::clamp((view.height() - shown.height()) / 2, 0, margin);
     shown = shown.adjusted(-dx, -dy, dx, dy) & content->rect();
-    QScrollBar* across = m_area->horizontalScrollBar();
-    QScrollBar* down = m_area->verticalScrollBar();
-    across->setValue(scrolledTo(across->value(), shown.left(), shown.right() + 1, view.width()));
-    down->setValue(scrolledTo(down->value(), shown.top(), shown.bottom() + 1, view.height()));
+    across->setValue(scrolledTo(
+        across->value(), view.width(), whole.left(), whole.right() + 1, shown.left(), shown.right() + 1));
+    down->setValue(
+        scrolledTo(down->value(), view.height(), whole.top(), whole.bottom() + 1, shown.top(), shown.bottom() + 1));
 }
 
 // The window's inside size as designed, scrolled or not.

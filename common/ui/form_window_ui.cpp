@@ -164,24 +164,28 @@ bool isResultBox(const QLineEdit* box)
 
 namespace {
 
-// Brings a result box's cursor to 0 before the box is drawn, unless the user
-// is in the box (it has the keyboard). Done at drawing, it covers every way a
-// text comes: written (the cursor goes to the end), written again unchanged
-// (the cursor goes to the end without a change of text), written with the
-// box's signals blocked; and a box the program writes and then hands the
-// keyboard to keeps its cursor where the writing left it.
+// Brings a result box's cursor to 0 unless the user is in the box (it has
+// the keyboard). As soon as a text is written (the cursor goes to the end,
+// also when the same text is written again): a box out of view, in a window
+// that scrolls, is not drawn, and later layouts, resizes and scrolling
+// never move the cursor, so the box shows the beginning wherever and
+// whenever it comes into view. At drawing too, for a text written with the
+// box's signals blocked.
 class BeginningShown : public QObject {
 public:
     using QObject::QObject;
 
+    static void toBeginning(QLineEdit* box)
+    {
+        if (isResultBox(box) && box->cursorPosition() != 0 && !box->hasFocus())
+            box->setCursorPosition(0);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
-            auto* box = static_cast<QLineEdit*>(watched);
-            if (isResultBox(box) && box->cursorPosition() != 0 && !box->hasFocus())
-                box->setCursorPosition(0);
-        }
+        if (event->type() == QEvent::Paint)
+            toBeginning(static_cast<QLineEdit*>(watched));
         return false;
     }
 };
@@ -199,6 +203,7 @@ BeginningShown* beginningShown()
 void showTextFromItsBeginning(QLineEdit* box)
 {
     box->installEventFilter(beginningShown());
+    QObject::connect(box, &QLineEdit::cursorPositionChanged, box, [box] { BeginningShown::toBeginning(box); });
 }
 
 int listRowHeight(const QListView* list)

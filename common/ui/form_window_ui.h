@@ -39,9 +39,10 @@ private:
     bool m_applying = false;
 };
 
-// A result box shows the beginning of its text: it is drawn with its cursor
-// at 0 whenever the user is not in it (it has not the keyboard), however its
-// text came, so a value wider than the box never shows only its tail.
+// A result box shows the beginning of its text: its cursor stands at 0
+// whenever the user is not in it (it has not the keyboard), from the moment
+// a text is written, however it came, so a value wider than the box never
+// shows only its tail, in view or scrolled out of it, at any scale.
 void showTextFromItsBeginning(QLineEdit* box);
 // A result box: read-only, sending its text to register X, or declaring
 // that it takes no typed character; never the text of a list.

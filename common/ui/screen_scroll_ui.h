@@ -1,6 +1,16 @@
 #pragma once
 // The scroll area of a window that the screen cannot hold whole
-// (keepWithinScreen in common/ui/form_ui.h).
+// (keepWithinScreen in common/ui/form_ui.h), and how it brings a control
+// into view.
+//
+// A control the keyboard reaches (Tab, Shift+Tab, the arrows) or the
+// program gives the focus to is scrolled whole into view, with its caption
+// where the view holds both and scrolledMargin() of room around them where
+// the view and the content have it; one longer than the view shows its
+// beginning, and is not scrolled for while that is in view. A mouse press
+// never scrolls, and the focus a window opens with or comes back to is
+// scrolled to only where it is out of view: a window opens at its beginning.
+class QLabel;
 class QScrollArea;
 class QWidget;
 
@@ -9,3 +19,15 @@ class QWidget;
 // a plain window, the central widget of a main window, at their designed
 // size; null where the window fits.
 QScrollArea* screenScrollArea(const QWidget* window);
+
+// The control the focus stands in: a box whose text box has the keyboard
+// (its focus proxy) is the box.
+QWidget* scrolledControl(QWidget* focus);
+
+// The caption of a control: the nearest text label of its parent that
+// stands on its line to its left, else the nearest above it, no further from
+// it than its height; null where there is none.
+const QLabel* scrolledCaption(const QWidget* control);
+
+// The room kept around a control scrolled into view, in pixels.
+int scrolledMargin();

@@ -14,7 +14,7 @@ std::optional<NutExecution> executionAt(const NutsChoice& c) { return nutExecuti
 // from its first item.
 void refillDiameters(NutsChoice& c)
 {
-    c.diameters = nutDiameters(c.group, standardAt(c), nutListPitch(c.pitch), executionAt(c));
+    c.diameters = nutDiameters(c.group, standardAt(c), c.pitch, executionAt(c));
     c.diameter = c.diameters.isEmpty() ? -1 : 0;
 }
 
@@ -54,7 +54,7 @@ NutsChoice settled(NutsChoice c)
 NutsChoice nutsOpening()
 {
     NutsChoice c;
-    c.pitch = 0;
+    c.pitch = NutPitch::Coarse;
     c.pitchShown = true;
     return chooseNutGroup(c, NutGroup::Hex);
 }
@@ -69,7 +69,7 @@ NutsChoice chooseNutGroup(const NutsChoice& before, NutGroup group)
     c.pitchShown = group != NutGroup::Collar && group != NutGroup::RoundHoles && group != NutGroup::RoundSlotted;
     // Cap nuts and round nuts with a face slot start from the coarse pitch.
     if (group == NutGroup::Cap || group == NutGroup::RoundFaceSlot)
-        c.pitch = 0;
+        c.pitch = NutPitch::Coarse;
     if (hasStandards(group)) {
         fillForStandard(c);
     } else {
@@ -118,10 +118,8 @@ NutsChoice chooseNutExecution(const NutsChoice& before, int execution)
     return settled(c);
 }
 
-NutsChoice chooseNutPitch(const NutsChoice& before, int pitch)
+NutsChoice chooseNutPitch(const NutsChoice& before, NutPitch pitch)
 {
-    if (pitch < 0 || pitch >= nutPitches().size())
-        return before;
     NutsChoice c = before;
     c.pitch = pitch;
     switch (c.group) {

@@ -17,7 +17,7 @@ struct NutsChoice {
     QStringList executions;
     int execution = -1;
     bool executionShown = false; // the execution list and its caption
-    int pitch = 0; // 0 "крупный", 1 "мелкий"
+    NutPitch pitch = NutPitch::Coarse;
     bool pitchShown = false; // the pitch list and its caption
     QStringList diameters;
     int diameter = -1;
@@ -40,4 +40,4 @@ NutsChoice chooseNutStandard(const NutsChoice& before, int standard);
 NutsChoice chooseNutExecution(const NutsChoice& before, int execution);
 // A pitch picked: the diameters refilled from their first item; a hexagon
 // nut standard with executions goes back to execution "1".
-NutsChoice chooseNutPitch(const NutsChoice& before, int pitch);
+NutsChoice chooseNutPitch(const NutsChoice& before, NutPitch pitch);

@@ -159,14 +159,14 @@ constexpr WingRow kWingRows[] = {
 // wing nuts. One label of the cap nuts shows the hexagon's height with the
 // dome and the end face's radius with the flat end.
 enum class CollarNutLabel { ChamferCircle, Thread, AcrossCorners, CollarDiameter, CollarHeight, Height, AcrossFlats };
-constexpr auto kCollarNutLabels = labelNames<CollarNutLabel>({
-    { CollarNutLabel::ChamferCircle, 0 },
-    { CollarNutLabel::Thread, 1 },
-    { CollarNutLabel::AcrossCorners, 2 },
-    { CollarNutLabel::CollarDiameter, 3 },
-    { CollarNutLabel::CollarHeight, 4 },
-    { CollarNutLabel::Height, 5 },
-    { CollarNutLabel::AcrossFlats, 6 },
+constexpr auto kCollarNutLabels = placedLabelNames<CollarNutLabel>({
+    { CollarNutLabel::ChamferCircle, 0, { 1040, 1530 } },
+    { CollarNutLabel::Thread, 1, { 790, 1995 } },
+    { CollarNutLabel::AcrossCorners, 2, { 2960, 150 } },
+    { CollarNutLabel::CollarDiameter, 3, { 1000, 150 } },
+    { CollarNutLabel::CollarHeight, 4, { -320, 435 } },
+    { CollarNutLabel::Height, 5, { 10, 2220 } },
+    { CollarNutLabel::AcrossFlats, 6, { 2470, 2220 } },
 });
 enum class CapNutLabel {
     Thread,
@@ -179,16 +179,16 @@ enum class CapNutLabel {
     DomeDiameter,
     DomeRadius,
 };
-constexpr auto kCapNutLabels = labelNames<CapNutLabel>({
-    { CapNutLabel::Thread, 0 },
-    { CapNutLabel::EndThickness, 1 },
-    { CapNutLabel::ThreadLength, 2 },
-    { CapNutLabel::Height, 3 },
-    { CapNutLabel::AcrossCorners, 4 },
-    { CapNutLabel::AcrossFlats, 5 },
-    { CapNutLabel::HexagonHeightOrEndRadius, 6 },
-    { CapNutLabel::DomeDiameter, 7 },
-    { CapNutLabel::DomeRadius, 9 },
+constexpr auto kCapNutLabels = placedLabelNames<CapNutLabel>({
+    { CapNutLabel::Thread, 0, { 1040, 1845 } },
+    { CapNutLabel::EndThickness, 1, { 1270, 1305 } },
+    { CapNutLabel::ThreadLength, 2, { -190, 1995 } },
+    { CapNutLabel::Height, 3, { 110, 2325 } },
+    { CapNutLabel::AcrossCorners, 4, { 2960, 150 } },
+    { CapNutLabel::AcrossFlats, 5, { 2470, 2220 } },
+    { CapNutLabel::HexagonHeightOrEndRadius, 6, { -170, 435 } },
+    { CapNutLabel::DomeDiameter, 7, { 1000, 150 } },
+    { CapNutLabel::DomeRadius, 9, { 1240, 420 } },
 });
 enum class WingNutLabel {
     Span, // across the wings
@@ -202,20 +202,24 @@ enum class WingNutLabel {
     BossHeight,
     BossBase,
 };
-constexpr auto kWingNutLabels = labelNames<WingNutLabel>({
-    { WingNutLabel::Span, 0 },
-    { WingNutLabel::BossTop, 1 },
-    { WingNutLabel::WingHole, 2 },
-    { WingNutLabel::WingRadius, 3 },
-    { WingNutLabel::WingTopThickness, 4 },
-    { WingNutLabel::Thread, 5 },
-    { WingNutLabel::WingRootThickness, 6 },
-    { WingNutLabel::Height, 7 },
-    { WingNutLabel::BossHeight, 8 },
-    { WingNutLabel::BossBase, 9 },
+constexpr auto kWingNutLabels = placedLabelNames<WingNutLabel>({
+    { WingNutLabel::Span, 0, { 600, 220 } },
+    { WingNutLabel::BossTop, 1, { 2520, 220 } },
+    { WingNutLabel::WingHole, 2, { 480, 700 } },
+    { WingNutLabel::WingRadius, 3, { 1480, 700 } },
+    { WingNutLabel::WingTopThickness, 4, { 3120, 700 } },
+    { WingNutLabel::Thread, 5, { -120, 2120 } },
+    { WingNutLabel::WingRootThickness, 6, { 1800, 2120 } },
+    { WingNutLabel::Height, 7, { 720, 2520 } },
+    { WingNutLabel::BossHeight, 8, { 1560, 1160 } },
+    { WingNutLabel::BossBase, 9, { 2520, 2520 } },
 });
 
 } // namespace
+
+NutLabelPlaces collarNutLabelPlaces() { return kCollarNutLabels.placesByLabel<kNutLabels>(); }
+NutLabelPlaces capNutLabelPlaces() { return kCapNutLabels.placesByLabel<kNutLabels>(); }
+NutLabelPlaces wingNutLabelPlaces() { return kWingNutLabels.placesByLabel<kNutLabels>(); }
 
 void computeCollarNut(const NutsInput& input, NutsOutcome& out)
 {

@@ -16,3 +16,7 @@ void computeCapNut(const NutsInput& input, NutsOutcome& out);
 // hole (execution "2" only), radius and thicknesses, the thread and the
 // heights.
 void computeWingNut(const NutsInput& input, NutsOutcome& out);
+// Where each group's sketches place their labels.
+NutLabelPlaces collarNutLabelPlaces();
+NutLabelPlaces capNutLabelPlaces();
+NutLabelPlaces wingNutLabelPlaces();

@@ -9,23 +9,33 @@ namespace {
 
 using NutGroupProcedure = void (*)(const NutsInput&, NutsOutcome&);
 
-// The procedure of each group.
+// The procedure of each group and where its sketches place their labels.
 struct GroupProcedure {
     NutGroup group;
     NutGroupProcedure procedure;
+    NutLabelPlaces (*places)();
 };
 constexpr GroupProcedure kProcedures[] = {
-    { NutGroup::Hex, computeHexNut },
-    { NutGroup::Slotted, computeSlottedNut },
-    { NutGroup::Collar, computeCollarNut },
-    { NutGroup::Cap, computeCapNut },
-    { NutGroup::RoundHoles, computeRoundNutWithFaceHoles },
-    { NutGroup::RoundSlotted, computeSlottedRoundNut },
-    { NutGroup::RoundFaceSlot, computeRoundNutWithFaceSlot },
-    { NutGroup::Wing, computeWingNut },
+    { NutGroup::Hex, computeHexNut, hexNutLabelPlaces },
+    { NutGroup::Slotted, computeSlottedNut, slottedNutLabelPlaces },
+    { NutGroup::Collar, computeCollarNut, collarNutLabelPlaces },
+    { NutGroup::Cap, computeCapNut, capNutLabelPlaces },
+    { NutGroup::RoundHoles, computeRoundNutWithFaceHoles, roundHolesNutLabelPlaces },
+    { NutGroup::RoundSlotted, computeSlottedRoundNut, roundSlottedNutLabelPlaces },
+    { NutGroup::RoundFaceSlot, computeRoundNutWithFaceSlot, faceSlotNutLabelPlaces },
+    { NutGroup::Wing, computeWingNut, wingNutLabelPlaces },
 };
 
 } // namespace
+
+NutLabelPlaces nutLabelPlaces(NutGroup group)
+{
+    for (const GroupProcedure& row : kProcedures) {
+        if (row.group == group)
+            return row.places();
+    }
+    return {};
+}
 
 NutsOutcome computeNuts(const NutsInput& input)
 {

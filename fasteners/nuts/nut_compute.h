@@ -14,3 +14,7 @@
 // The window's computation: the label places of the group, then the
 // group's procedure.
 NutsOutcome computeNuts(const NutsInput& input);
+// Places of the dimension labels over the group's sketch, left and top in
+// twips inside the sketch box, as each group's table of label names gives
+// them; none where a label no name of the group shows keeps its place.
+NutLabelPlaces nutLabelPlaces(NutGroup group);

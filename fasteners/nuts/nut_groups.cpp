@@ -86,22 +86,6 @@ constexpr const char16_t* kRoundSlotted
 constexpr const char16_t* kTwoExecutions = u"1 2";
 constexpr const char16_t* kThreeExecutions = u"1 2 3";
 
-// Places of the dimension labels by group, twips; kKeep where the label
-// keeps its place.
-constexpr QPoint kKeep(-32768, -32768);
-// clang-format off
-constexpr QPoint kPlaces[kNutGroups][kNutLabels] = {
-    {{1005, 150}, {1170, 1530}, {-105, 2220}, {690, 1845},  {2475, 495},  {2460, 2220}, {600, 1035},  {-135, 420}, {-975, 1035}, kKeep},
-    {{1000, 150}, {1040, 1530}, {20, 2220},   {790, 1995},  {2960, 150},  {2470, 2220}, {2470, 435},  {-120, 465}, {1575, 2610}, kKeep},
-    {{1040, 1530}, {790, 1995}, {2960, 150},  {1000, 150},  {-320, 435},  {10, 2220},   {2470, 2220}, kKeep,       kKeep,        kKeep},
-    {{1040, 1845}, {1270, 1305}, {-190, 1995}, {110, 2325}, {2960, 150},  {2470, 2220}, {-170, 435},  {1000, 150}, kKeep,        {1240, 420}},
-    {{-130, 2220}, {1040, 1530}, {1000, 150}, {2960, 1995}, {440, 1920},  {2960, 150},  kKeep,        kKeep,       kKeep,        kKeep},
-    {{3260, 1995}, {1000, 150}, {2960, 150},  {1040, 1530}, {820, 1845},  {-140, 2220}, {2470, 435},  kKeep,       {1575, 2610}, kKeep},
-    {{70, 105},   {3120, 105},  {-420, 880},  {3120, 670},  {-240, 2360}, {1300, 2460}, {2520, 2460}, kKeep,       kKeep,        kKeep},
-    {{600, 220},  {2520, 220},  {480, 700},   {1480, 700},  {3120, 700},  {-120, 2120}, {1800, 2120}, {720, 2520}, {1560, 1160}, {2520, 2520}},
-};
-// clang-format on
-
 QStringList listOf(const char16_t* items) { return QString::fromUtf16(items).split(u' '); }
 
 // The row of a standard among rows keyed by it; none for no standard and
@@ -281,16 +265,6 @@ int nutSketch(NutGroup group, std::optional<NutStandard> standard, std::optional
     return groupRow(group).sketch + (ownSecond && execution == NutExecution::Second ? 1 : 0);
 }
 
-NutLabelPlaces nutLabelPlaces(NutGroup group)
-{
-    NutLabelPlaces places;
-    for (int i = 0; i < kNutLabels; ++i) {
-        if (kPlaces[std::size_t(group)][i] != kKeep)
-            places[i] = kPlaces[std::size_t(group)][i];
-    }
-    return places;
-}
-
 const QStringList& nutPitches()
 {
     static const QStringList list = { u"крупный"_s, u"мелкий"_s };
@@ -303,11 +277,12 @@ const QStringList& nutMaterials()
     return list;
 }
 
-std::optional<NutPitch> nutPitchAt(int place)
-{
-    constexpr NutPitch kPitches[] = { NutPitch::Coarse, NutPitch::Fine };
-    return entryAt(kPitches, place);
-}
+// The pitches in the order of the pitch list.
+constexpr NutPitch kPitches[] = { NutPitch::Coarse, NutPitch::Fine };
+
+std::optional<NutPitch> nutPitchAt(int place) { return entryAt(kPitches, place); }
+
+int nutPitchPlace(NutPitch pitch) { return placeOf(kPitches, pitch); }
 
 NutPitch nutListPitch(int place) { return nutPitchAt(place).value_or(NutPitch::Coarse); }
 

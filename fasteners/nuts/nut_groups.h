@@ -1,12 +1,11 @@
 #pragma once
 // The eight nut groups of the nuts window and what each offers: the standard
 // lists of groups 0 and 1, the full names, the execution, pitch, diameter and
-// material lists, which of the fourteen sketches is shown and where the ten
-// dimension labels stand over it. A group, a standard and an execution are
+// material lists and which of the fourteen sketches is shown (where the ten
+// dimension labels stand over it: fasteners/nuts/nut_compute.h). A group, a standard and an execution are
 // named by their enums; a pitch by its list position, as the list holds it.
 #include "fasteners/nuts/nut_types.h"
 
-#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -49,9 +48,6 @@ QStringList nutDiameters(
 // The sketch (0..13) shown for a group, standard and execution.
 int nutSketch(NutGroup group, std::optional<NutStandard> standard, std::optional<NutExecution> execution);
 
-// Places of the dimension labels over the group's sketch, left and top in
-// twips inside the sketch box; none where a label keeps its place.
-NutLabelPlaces nutLabelPlaces(NutGroup group);
 
 // The pitch list ("крупный", "мелкий") and the material list ("сталь",
 // "латунь", "алюминий"), in list order.
@@ -60,6 +56,8 @@ const QStringList& nutMaterials();
 
 // The pitch of a position of the pitch list; none outside its entries.
 std::optional<NutPitch> nutPitchAt(int place);
+// The position of a pitch in the pitch list.
+int nutPitchPlace(NutPitch pitch);
 // The pitch a list position stands for when the diameter lists are filled:
 // any position but that of "мелкий" fills the coarse list.
 NutPitch nutListPitch(int place);

@@ -27,16 +27,16 @@ enum class HexNutLabel {
     WasherFaceHeight, // c min - c max
     WasherFace, // dw of "5915-70" execution 3
 };
-constexpr auto kHexNutLabels = labelNames<HexNutLabel>({
-    { HexNutLabel::BearingFaceMin, 0 },
-    { HexNutLabel::Countersink, 1 },
-    { HexNutLabel::Height, 2 },
-    { HexNutLabel::Thread, 3 },
-    { HexNutLabel::AcrossCorners, 4 },
-    { HexNutLabel::AcrossFlats, 5 },
-    { HexNutLabel::BearingFace, 6 },
-    { HexNutLabel::WasherFaceHeight, 7 },
-    { HexNutLabel::WasherFace, 8 },
+constexpr auto kHexNutLabels = placedLabelNames<HexNutLabel>({
+    { HexNutLabel::BearingFaceMin, 0, { 1005, 150 } },
+    { HexNutLabel::Countersink, 1, { 1170, 1530 } },
+    { HexNutLabel::Height, 2, { -105, 2220 } },
+    { HexNutLabel::Thread, 3, { 690, 1845 } },
+    { HexNutLabel::AcrossCorners, 4, { 2475, 495 } },
+    { HexNutLabel::AcrossFlats, 5, { 2460, 2220 } },
+    { HexNutLabel::BearingFace, 6, { 600, 1035 } },
+    { HexNutLabel::WasherFaceHeight, 7, { -135, 420 } },
+    { HexNutLabel::WasherFace, 8, { -975, 1035 } },
 });
 
 // The captions write the Cyrillic ф before a diameter and the Latin M, x,
@@ -56,6 +56,8 @@ void captionSize(NutsOutcome& out, double daMin, double daMax, const QString& th
 }
 
 } // namespace
+
+NutLabelPlaces hexNutLabelPlaces() { return kHexNutLabels.placesByLabel<kNutLabels>(); }
 
 void computeHexNut(const NutsInput& input, NutsOutcome& out)
 {

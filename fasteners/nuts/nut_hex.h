@@ -12,3 +12,5 @@
 // held row shows only what the size alone gives: the countersink, the
 // thread, the width across flats and the designation.
 void computeHexNut(const NutsInput& input, NutsOutcome& out);
+// Where the group's sketches place their labels.
+NutLabelPlaces hexNutLabelPlaces();

@@ -138,34 +138,34 @@ constexpr FaceSlotRow kFaceSlotRows[] = {
 // The labels over the sketches of the round nuts with holes in the face,
 // the slotted round nuts and the round nuts with a slot in the face.
 enum class RoundHolesNutLabel { Height, Thread, HoleCircle, HoleDiameter, HoleDepth, OuterDiameter };
-constexpr auto kRoundHolesNutLabels = labelNames<RoundHolesNutLabel>({
-    { RoundHolesNutLabel::Height, 0 },
-    { RoundHolesNutLabel::Thread, 1 },
-    { RoundHolesNutLabel::HoleCircle, 2 },
-    { RoundHolesNutLabel::HoleDiameter, 3 },
-    { RoundHolesNutLabel::HoleDepth, 4 },
-    { RoundHolesNutLabel::OuterDiameter, 5 },
+constexpr auto kRoundHolesNutLabels = placedLabelNames<RoundHolesNutLabel>({
+    { RoundHolesNutLabel::Height, 0, { -130, 2220 } },
+    { RoundHolesNutLabel::Thread, 1, { 1040, 1530 } },
+    { RoundHolesNutLabel::HoleCircle, 2, { 1000, 150 } },
+    { RoundHolesNutLabel::HoleDiameter, 3, { 2960, 1995 } },
+    { RoundHolesNutLabel::HoleDepth, 4, { 440, 1920 } },
+    { RoundHolesNutLabel::OuterDiameter, 5, { 2960, 150 } },
 });
 enum class RoundSlottedNutLabel { SlotDepth, EndFace, OuterDiameter, Thread, BoreChamfer, Height, SlotWidth, SlotCount };
-constexpr auto kRoundSlottedNutLabels = labelNames<RoundSlottedNutLabel>({
-    { RoundSlottedNutLabel::SlotDepth, 0 },
-    { RoundSlottedNutLabel::EndFace, 1 },
-    { RoundSlottedNutLabel::OuterDiameter, 2 },
-    { RoundSlottedNutLabel::Thread, 3 },
-    { RoundSlottedNutLabel::BoreChamfer, 4 },
-    { RoundSlottedNutLabel::Height, 5 },
-    { RoundSlottedNutLabel::SlotWidth, 6 },
-    { RoundSlottedNutLabel::SlotCount, 8 },
+constexpr auto kRoundSlottedNutLabels = placedLabelNames<RoundSlottedNutLabel>({
+    { RoundSlottedNutLabel::SlotDepth, 0, { 3260, 1995 } },
+    { RoundSlottedNutLabel::EndFace, 1, { 1000, 150 } },
+    { RoundSlottedNutLabel::OuterDiameter, 2, { 2960, 150 } },
+    { RoundSlottedNutLabel::Thread, 3, { 1040, 1530 } },
+    { RoundSlottedNutLabel::BoreChamfer, 4, { 820, 1845 } },
+    { RoundSlottedNutLabel::Height, 5, { -140, 2220 } },
+    { RoundSlottedNutLabel::SlotWidth, 6, { 2470, 435 } },
+    { RoundSlottedNutLabel::SlotCount, 8, { 1575, 2610 } },
 });
 enum class FaceSlotNutLabel { Height, OuterDiameter, SlotDepth, SlotWidth, Chamfer, Countersink, Thread };
-constexpr auto kFaceSlotNutLabels = labelNames<FaceSlotNutLabel>({
-    { FaceSlotNutLabel::Height, 0 },
-    { FaceSlotNutLabel::OuterDiameter, 1 },
-    { FaceSlotNutLabel::SlotDepth, 2 },
-    { FaceSlotNutLabel::SlotWidth, 3 },
-    { FaceSlotNutLabel::Chamfer, 4 },
-    { FaceSlotNutLabel::Countersink, 5 },
-    { FaceSlotNutLabel::Thread, 6 },
+constexpr auto kFaceSlotNutLabels = placedLabelNames<FaceSlotNutLabel>({
+    { FaceSlotNutLabel::Height, 0, { 70, 105 } },
+    { FaceSlotNutLabel::OuterDiameter, 1, { 3120, 105 } },
+    { FaceSlotNutLabel::SlotDepth, 2, { -420, 880 } },
+    { FaceSlotNutLabel::SlotWidth, 3, { 3120, 670 } },
+    { FaceSlotNutLabel::Chamfer, 4, { -240, 2360 } },
+    { FaceSlotNutLabel::Countersink, 5, { 1300, 2460 } },
+    { FaceSlotNutLabel::Thread, 6, { 2520, 2460 } },
 });
 
 // A chamfer "1x45°".
@@ -185,6 +185,10 @@ std::optional<double> bandValue(std::span<const Band> bands, const QStringList& 
 }
 
 } // namespace
+
+NutLabelPlaces roundHolesNutLabelPlaces() { return kRoundHolesNutLabels.placesByLabel<kNutLabels>(); }
+NutLabelPlaces roundSlottedNutLabelPlaces() { return kRoundSlottedNutLabels.placesByLabel<kNutLabels>(); }
+NutLabelPlaces faceSlotNutLabelPlaces() { return kFaceSlotNutLabels.placesByLabel<kNutLabels>(); }
 
 void computeRoundNutWithFaceHoles(const NutsInput& input, NutsOutcome& out)
 {

@@ -18,3 +18,7 @@ void computeSlottedRoundNut(const NutsInput& input, NutsOutcome& out);
 // show the height, the outer diameter, the slot depth and width, the chamfer,
 // the countersink and the thread.
 void computeRoundNutWithFaceSlot(const NutsInput& input, NutsOutcome& out);
+// Where each group's sketch places its labels.
+NutLabelPlaces roundHolesNutLabelPlaces();
+NutLabelPlaces roundSlottedNutLabelPlaces();
+NutLabelPlaces faceSlotNutLabelPlaces();

@@ -123,16 +123,16 @@ enum class SlottedNutLabel {
     SlotBottomHeight,
     SlotCount,
 };
-constexpr auto kSlottedNutLabels = labelNames<SlottedNutLabel>({
-    { SlottedNutLabel::BearingFace, 0 },
-    { SlottedNutLabel::Countersink, 1 },
-    { SlottedNutLabel::Height, 2 },
-    { SlottedNutLabel::Thread, 3 },
-    { SlottedNutLabel::AcrossCorners, 4 },
-    { SlottedNutLabel::AcrossFlats, 5 },
-    { SlottedNutLabel::SlotWidth, 6 },
-    { SlottedNutLabel::SlotBottomHeight, 7 },
-    { SlottedNutLabel::SlotCount, 8 },
+constexpr auto kSlottedNutLabels = placedLabelNames<SlottedNutLabel>({
+    { SlottedNutLabel::BearingFace, 0, { 1000, 150 } },
+    { SlottedNutLabel::Countersink, 1, { 1040, 1530 } },
+    { SlottedNutLabel::Height, 2, { 20, 2220 } },
+    { SlottedNutLabel::Thread, 3, { 790, 1995 } },
+    { SlottedNutLabel::AcrossCorners, 4, { 2960, 150 } },
+    { SlottedNutLabel::AcrossFlats, 5, { 2470, 2220 } },
+    { SlottedNutLabel::SlotWidth, 6, { 2470, 435 } },
+    { SlottedNutLabel::SlotBottomHeight, 7, { -120, 465 } },
+    { SlottedNutLabel::SlotCount, 8, { 1575, 2610 } },
 });
 
 // The nut's fields for one standard, execution and size.
@@ -176,6 +176,8 @@ std::optional<SlottedFields> slottedFields(NutStandard standard, bool castle, co
 }
 
 } // namespace
+
+NutLabelPlaces slottedNutLabelPlaces() { return kSlottedNutLabels.placesByLabel<kNutLabels>(); }
 
 void computeSlottedNut(const NutsInput& input, NutsOutcome& out)
 {

@@ -9,3 +9,5 @@
 // width across corners and across flats, the slot width, the height to the
 // slot bottom and the number of slots.
 void computeSlottedNut(const NutsInput& input, NutsOutcome& out);
+// Where the group's sketches place their labels.
+NutLabelPlaces slottedNutLabelPlaces();

@@ -100,8 +100,11 @@ void NutsWindow::connectControls()
         });
     onChoice(m_ui->executionList, this,
         [this] { settle(chooseNutExecution(m_choice, m_ui->executionList->currentIndex())); }, recompute);
-    onChoice(m_ui->pitchList, this, [this] { settle(chooseNutPitch(m_choice, m_ui->pitchList->currentIndex())); },
-        recompute);
+    // A pitch of no entry chooses nothing.
+    onChoice(m_ui->pitchList, this, [this] {
+        const std::optional<NutPitch> pitch = nutPitchAt(m_ui->pitchList->currentIndex());
+        settle(pitch ? chooseNutPitch(m_choice, *pitch) : m_choice);
+    }, recompute);
     // A diameter settles no other list: it only computes.
     onChoice(m_ui->diameterList, this, [this] {
         m_choice.diameter = m_ui->diameterList->currentIndex();
@@ -140,7 +143,7 @@ void NutsWindow::showChoice()
     showEntries(m_ui->executionList, choice.executions, choice.execution);
     m_ui->executionList->setVisible(choice.executionShown);
     m_ui->executionLabel->setVisible(choice.executionShown);
-    showEntries(m_ui->pitchList, nutPitches(), choice.pitch);
+    showEntries(m_ui->pitchList, nutPitches(), nutPitchPlace(choice.pitch));
     m_ui->pitchList->setVisible(choice.pitchShown);
     m_ui->pitchLabel->setVisible(choice.pitchShown);
     showEntries(m_ui->diameterList, choice.diameters, choice.diameter);

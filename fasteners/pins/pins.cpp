@@ -124,6 +124,40 @@ constexpr auto kCylindricalThreadPinLabels = labelNames<CylindricalThreadPinLabe
     { CylindricalThreadPinLabel::EndView, 4 },
 });
 
+// Where each label of the drawings stands after the reset: its left edge,
+// and the top of the label at the drawings' foot.
+constexpr std::array<int, kPinLabels> kResetLeft = { 960, 2280, 1080, 2160, 3480, 120, 1440, 3240 };
+constexpr int kEighthTop = 1920;
+static_assert(kTaperThreadPinLabels(TaperThreadPinLabel::ThreadLength) == kPinLabels - 1);
+
+// A drawing's layout written by the names of a standard's labels: which
+// show, and where those that leave their reset place stand, in twips within
+// the drawing.
+template <typename Name, std::size_t Names> class PinLayoutLabels {
+public:
+    PinLayoutLabels(const LabelNames<Name, Names>& names, PinLabelLayout& layout)
+        : m_names(names)
+        , m_layout(layout)
+    {
+    }
+    void show(std::initializer_list<Name> names)
+    {
+        for (Name name : names)
+            m_layout.shown.at(std::size_t(m_names(name))) = true;
+    }
+    void moveLeft(Name name, int left) { m_layout.left.at(std::size_t(m_names(name))) = left; }
+    // Only the label at the drawings' foot moves down.
+    void moveFootTop(Name name, int top)
+    {
+        Q_ASSERT(m_names(name) == kPinLabels - 1);
+        m_layout.eighthTop = top;
+    }
+
+private:
+    const LabelNames<Name, Names>& m_names;
+    PinLabelLayout& m_layout;
+};
+
 void writeLabels(
     std::array<QString, kPinLabels>& m, const PinsInput& input, PinExecution execution, double d, double length)
 {
@@ -239,6 +273,90 @@ std::optional<double> pinsMass(PinStandard standard, const QString& diameter, do
     }
     }
     return std::nullopt;
+}
+
+PinLabelLayout pinLabelLayout(PinStandard standard, std::optional<PinExecution> execution)
+{
+    PinLabelLayout layout;
+    layout.left = kResetLeft;
+    layout.eighthTop = kEighthTop;
+    PinLayoutLabels every(kPinLabelNames, layout);
+    every.show({ PinLabel::Diameter, PinLabel::Length });
+    // An execution the standard lacks shows the diameter and the length alone.
+    const bool first = execution == PinExecution::First;
+    const bool second = execution == PinExecution::Second;
+    switch (standard) {
+    case PinStandard::Cylindrical: {
+        using L = CylindricalPinLabel;
+        PinLayoutLabels labels(kCylindricalPinLabels, layout);
+        if (first)
+            labels.show({ L::Chamfer, L::RoundedEnd, L::EndRadius });
+        if (second)
+            labels.show({ L::Chamfer });
+        break;
+    }
+    case PinStandard::Taper: {
+        using L = TaperPinLabel;
+        PinLayoutLabels labels(kTaperPinLabels, layout);
+        if (first || second)
+            every.moveLeft(PinLabel::Diameter, 660);
+        if (first)
+            labels.show({ L::LargeDiameter, L::End, L::OtherEnd });
+        if (second) {
+            labels.show({ L::LargeDiameter, L::End });
+            labels.moveLeft(L::End, 1020);
+        }
+        break;
+    }
+    case PinStandard::TaperInternalThread: {
+        using L = TaperThreadPinLabel;
+        PinLayoutLabels labels(kTaperThreadPinLabels, layout);
+        if (first || second) {
+            every.moveLeft(PinLabel::Diameter, 660);
+            labels.moveLeft(L::Thread, 2380);
+            labels.moveFootTop(L::ThreadLength, 1800);
+        }
+        if (first)
+            labels.show({ L::Thread, L::End, L::EndCone, L::Radius, L::ThreadLength });
+        if (second) {
+            labels.show({ L::Thread, L::End, L::EndCone, L::ThreadLength });
+            labels.moveLeft(L::End, 1010);
+        }
+        break;
+    }
+    case PinStandard::TaperThreadedStud: {
+        using L = StudPinLabel;
+        PinLayoutLabels labels(kStudPinLabels, layout);
+        if (first || second) {
+            every.moveLeft(PinLabel::Diameter, 700);
+            labels.moveLeft(L::StudLength, 2600);
+            labels.moveLeft(L::MaxLength, 1500);
+            labels.moveLeft(L::StudThread, 2800);
+            labels.show({ L::StudLength, L::MaxLength, L::StudThread });
+        }
+        if (second) {
+            labels.show({ L::Chamfer });
+            labels.moveLeft(L::Chamfer, 60);
+        }
+        break;
+    }
+    case PinStandard::CylindricalRivet: {
+        using L = RivetPinLabel;
+        PinLayoutLabels labels(kRivetPinLabels, layout);
+        if (first)
+            labels.show({ L::HoleDiameter, L::Chamfer, L::HoleDepth });
+        if (second)
+            labels.show({ L::HoleDiameter, L::HoleDepth });
+        break;
+    }
+    case PinStandard::CylindricalInternalThread: {
+        // One drawing for every execution.
+        using L = CylindricalThreadPinLabel;
+        PinLayoutLabels(kCylindricalThreadPinLabels, layout).show({ L::Thread, L::Chamfer, L::ThreadLength, L::EndView });
+        break;
+    }
+    }
+    return layout;
 }
 
 PinsOutcome computePins(const PinsInput& input)

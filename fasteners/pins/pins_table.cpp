@@ -189,41 +189,6 @@ constexpr const char16_t* kExecutionNames[] = { u"1", u"2", u"3" };
 
 QString executionName(PinExecution execution) { return QString::fromUtf16(kExecutionNames[std::size_t(execution)]); }
 
-// Drawing labels: where each stands after the reset, and the rows of the
-// standards and executions that show more of them and move some.
-constexpr std::array<int, kPinLabels> kResetLeft = {960, 2280, 1080, 2160, 3480, 120, 1440, 3240};
-constexpr int kEighthTop = 1920;
-
-struct Move {
-    int label; // 1 to 8; 0: no move
-    int left; // 0: the top of label 8 instead
-    int top;
-};
-struct LayoutRow {
-    PinStandard standard;
-    std::optional<PinExecution> execution; // none: every execution
-    const char* shown; // the labels besides 1 and 7, as digits
-    Move moves[5];
-};
-const LayoutRow kLayouts[] = {
-    { PinStandard::Cylindrical, PinExecution::First, "348", {} },
-    { PinStandard::Cylindrical, PinExecution::Second, "3", {} },
-    { PinStandard::Cylindrical, PinExecution::Third, "", {} },
-    { PinStandard::Taper, PinExecution::First, "234", { { 1, 660, 0 } } },
-    { PinStandard::Taper, PinExecution::Second, "23", { { 1, 660, 0 }, { 3, 1020, 0 } } },
-    { PinStandard::TaperInternalThread, PinExecution::First, "23468",
-        { { 1, 660, 0 }, { 2, 2380, 0 }, { 8, 0, 1800 } } },
-    { PinStandard::TaperInternalThread, PinExecution::Second, "2348",
-        { { 1, 660, 0 }, { 2, 2380, 0 }, { 3, 1010, 0 }, { 8, 0, 1800 } } },
-    { PinStandard::TaperThreadedStud, PinExecution::First, "234",
-        { { 1, 700, 0 }, { 2, 2600, 0 }, { 3, 1500, 0 }, { 4, 2800, 0 } } },
-    { PinStandard::TaperThreadedStud, PinExecution::Second, "2346",
-        { { 1, 700, 0 }, { 2, 2600, 0 }, { 3, 1500, 0 }, { 4, 2800, 0 }, { 6, 60, 0 } } },
-    { PinStandard::CylindricalRivet, PinExecution::First, "234", {} },
-    { PinStandard::CylindricalRivet, PinExecution::Second, "24", {} },
-    { PinStandard::CylindricalInternalThread, std::nullopt, "2345", {} },
-};
-
 // Accuracy classes, tried in this order. Cyrillic А, В and С where the
 // standards write them, Latin B and C for the executions 2 and 3.
 struct ClassRow {
@@ -313,30 +278,6 @@ QStringList pinLengths(PinStandard standard, const QString& diameter)
         }
         return lengths;
     });
-}
-
-PinLabelLayout pinLabelLayout(PinStandard standard, std::optional<PinExecution> execution)
-{
-    PinLabelLayout layout;
-    layout.shown[0] = layout.shown[6] = true;
-    layout.left = kResetLeft;
-    layout.eighthTop = kEighthTop;
-    for (const LayoutRow& row : kLayouts) {
-        if (row.standard != standard || (row.execution && row.execution != execution))
-            continue;
-        for (const char* label = row.shown; *label; ++label)
-            layout.shown[std::size_t(*label - '1')] = true;
-        for (const Move& move : row.moves) {
-            if (move.label == 0)
-                break;
-            if (move.left)
-                layout.left[std::size_t(move.label - 1)] = move.left;
-            else
-                layout.eighthTop = move.top;
-        }
-        break;
-    }
-    return layout;
 }
 
 std::optional<QString> pinClassText(PinStandard standard, std::optional<PinExecution> execution)

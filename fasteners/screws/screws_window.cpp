@@ -201,9 +201,10 @@ void ScrewsWindow::showOptionLists()
     m_ui->pitchLabel->setVisible(lists.pitch);
     m_ui->threadLengthList->setVisible(lists.threadLength);
     m_ui->threadLengthLabel->setVisible(lists.threadLength);
-    // A hidden list stands on its first entry.
+    // A hidden list stands on its first entry: the drawing of another
+    // execution, or of a text that names none, goes back to it.
     const bool executionBack
-        = !lists.execution && entryOrTypedText(m_ui->executionList) != m_ui->executionList->itemText(0);
+        = !lists.execution && screwExecutionAt(chosenEntry(m_ui->executionList)) != ScrewExecution::Slotted;
     if (!lists.execution)
         selectSilently(m_ui->executionList, 0);
     if (!lists.pitch)

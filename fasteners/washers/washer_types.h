@@ -38,15 +38,12 @@ enum class WasherType { Light, Normal, Heavy, ExtraHeavy };
 struct WashersInput {
     WasherStandard standard = WasherStandard::Plain;
     QString size; // the key of the row
-    // Each list's entry and its text; none where the text is no entry.
+    // The entry of each list; none where its text names no entry.
     std::optional<WasherExecution> execution = WasherExecution::First;
-    QString executionText;
     bool executionShown = true; // a hidden execution list counts as "1"
     std::optional<WasherClass> accuracy = WasherClass::A; // accuracy class
-    QString accuracyText;
     std::optional<WasherType> type = WasherType::Normal;
-    QString typeText;
-    QString grade;
+    QString grade; // empty: no entry
     QString count;
 };
 

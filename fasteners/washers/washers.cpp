@@ -128,12 +128,11 @@ bool hasClassList(WasherStandard standard)
 // Whether each list the standard reads holds one of its entries.
 bool choiceHolds(const WashersInput& input)
 {
-    if (readsExecution(input) && input.executionText != u"1" && input.executionText != u"2")
+    if (readsExecution(input) && !input.execution)
         return false;
-    if (hasClassList(input.standard) && input.accuracyText != kClassA && input.accuracyText != kClassC)
+    if (hasClassList(input.standard) && !input.accuracy)
         return false;
-    if ((input.standard == WasherStandard::Spring && !springTypes().contains(input.typeText))
-        || (input.standard == WasherStandard::MultiTab && !multiTabTypes().contains(input.typeText)))
+    if ((input.standard == WasherStandard::Spring || input.standard == WasherStandard::MultiTab) && !input.type)
         return false;
     return washerSizes(input.standard, input.execution, input.accuracy, input.type).contains(input.size);
 }

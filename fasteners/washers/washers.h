@@ -24,8 +24,8 @@ QString washerStandardDescription(WasherStandard standard);
 
 // The window's lists turned into their entries, once for each list: the
 // standard of a picture (0 to 11, as the pictures stand), and the entry an
-// execution, class or type list holds; none for a picture or entry outside
-// them.
+// execution, class or type list's text names (its chosenText); none for a
+// picture outside them or a text that names no entry.
 std::optional<WasherStandard> washerStandardAt(int picture);
 std::optional<WasherExecution> washerExecutionNamed(const QString& entry);
 std::optional<WasherClass> washerClassNamed(const QString& entry);

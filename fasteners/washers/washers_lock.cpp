@@ -28,36 +28,71 @@ void finishLockMass(WashersOutcome& out, const WashersInput& input, double mass1
     finishWasherMass(out, ((*count * (mass1000 / 1000)) / kSteelDensity) * washerDensityOf(input));
 }
 
-// Places of the multi-tab washer's labels for executions 1 and 2, twips.
-constexpr std::array<QPoint, 7> kMultiTabPlaces[2] = {
-    { { { 120, 1460 }, { -120, 2250 }, { 1080, 1740 }, { 1200, 2040 }, { 1440, 2430 }, { 2640, 400 }, { 2880, 720 } } },
-    { { { 120, 1460 }, { -120, 2250 }, { 2880, 2320 }, { 1080, 2430 }, { 1560, 660 }, { 2760, 2640 }, { 3120, 180 } } },
-};
+// The labels of the multi-tab washers' sketches, execution 1 and 2 placing
+// them apart: the thickness, the two depths of the bent part, the hole,
+// the root diameter and the tab width of the series, the outer diameter,
+// the size across the hole.
+enum class MultiTabWasherLabel { Thickness, Depths, Hole, Root, TabWidth, Outer, AcrossHole };
+constexpr auto kMultiTabWasherLabels = placedLabelNames<MultiTabWasherLabel>({
+    { MultiTabWasherLabel::Thickness, 0, { 120, 1460 } },
+    { MultiTabWasherLabel::Depths, 1, { -120, 2250 } },
+    { MultiTabWasherLabel::Hole, 2, { 1080, 1740 } },
+    { MultiTabWasherLabel::Root, 3, { 1200, 2040 } },
+    { MultiTabWasherLabel::TabWidth, 4, { 1440, 2430 } },
+    { MultiTabWasherLabel::Outer, 5, { 2640, 400 } },
+    { MultiTabWasherLabel::AcrossHole, 6, { 2880, 720 } },
+});
+constexpr auto kMultiTabSecondWasherLabels = placedLabelNames<MultiTabWasherLabel>({
+    { MultiTabWasherLabel::Thickness, 0, { 120, 1460 } },
+    { MultiTabWasherLabel::Depths, 1, { -120, 2250 } },
+    { MultiTabWasherLabel::Hole, 2, { 2880, 2320 } },
+    { MultiTabWasherLabel::Root, 3, { 1080, 2430 } },
+    { MultiTabWasherLabel::TabWidth, 4, { 1560, 660 } },
+    { MultiTabWasherLabel::Outer, 5, { 2760, 2640 } },
+    { MultiTabWasherLabel::AcrossHole, 6, { 3120, 180 } },
+});
+static_assert(kMultiTabWasherLabels.span() <= kWasherLabels && kMultiTabSecondWasherLabels.span() <= kWasherLabels
+    && kMultiTabWasherLabels.placed() && kMultiTabSecondWasherLabels.placed());
 
-// Label places of the tab and nose washers, twips.
-constexpr std::array<QPoint, 7> kTabPlaces
-    = { { { 720, 160 }, { 2400, 400 }, { 480, 600 }, { 360, 2300 }, { 1320, 2300 }, { 2400, 760 }, { 2520, 2300 } } };
-constexpr std::array<QPoint, 8> kNosePlaces = { { { 2040, 300 }, { 120, 600 }, { 2520, 720 }, { 210, 2100 },
-    { 870, 2300 }, { 2040, 2360 }, { 2640, 1800 }, { 2880, 2360 } } };
+// The labels of the tab washers' sketches: the tab's length, the outer
+// diameter, the hole, the tab's width, the lug's width and length, the
+// thickness.
+enum class TabWasherLabel { TabLength, Outer, Hole, TabWidth, LugWidth, LugLength, Thickness };
+constexpr auto kTabWasherLabels = placedLabelNames<TabWasherLabel>({
+    { TabWasherLabel::TabLength, 0, { 720, 160 } },
+    { TabWasherLabel::Outer, 1, { 2400, 400 } },
+    { TabWasherLabel::Hole, 2, { 480, 600 } },
+    { TabWasherLabel::TabWidth, 3, { 360, 2300 } },
+    { TabWasherLabel::LugWidth, 4, { 1320, 2300 } },
+    { TabWasherLabel::LugLength, 5, { 2400, 760 } },
+    { TabWasherLabel::Thickness, 6, { 2520, 2300 } },
+});
 
-// The captions of labels 0.. of the tab washers and of the nose washers.
-std::array<QString, 7> tabCaptions(const TabWasherRow& r)
-{
-    return { formatNumber(r.tabLength), diameterCaption(r.outer), diameterCaption(r.hole), formatNumber(r.tabWidth),
-        formatNumber(r.lugWidth), formatNumber(r.lugLength), formatNumber(r.thickness) };
-}
-std::array<QString, 8> noseCaptions(const NoseWasherRow& r)
-{
-    return { diameterCaption(r.outer), diameterCaption(r.hole), formatNumber(r.flatNose), formatNumber(r.noseWidth),
-        formatNumber(r.lugWidth), formatNumber(r.lugLength), formatNumber(r.bentNose), formatNumber(r.thickness) };
-}
+// The labels of the nose washers' sketches: the outer diameter, the hole,
+// the nose flat and its width, the lug's width and length, the nose bent
+// in the side view, the thickness.
+enum class NoseWasherLabel { Outer, Hole, FlatNose, NoseWidth, LugWidth, LugLength, BentNose, Thickness };
+constexpr auto kNoseWasherLabels = placedLabelNames<NoseWasherLabel>({
+    { NoseWasherLabel::Outer, 0, { 2040, 300 } },
+    { NoseWasherLabel::Hole, 1, { 120, 600 } },
+    { NoseWasherLabel::FlatNose, 2, { 2520, 720 } },
+    { NoseWasherLabel::NoseWidth, 3, { 210, 2100 } },
+    { NoseWasherLabel::LugWidth, 4, { 870, 2300 } },
+    { NoseWasherLabel::LugLength, 5, { 2040, 2360 } },
+    { NoseWasherLabel::BentNose, 6, { 2220, 1800 } },
+    { NoseWasherLabel::Thickness, 7, { 2880, 2360 } },
+});
 
-// Shows the captions over the labels.
-template <std::size_t N>
-void showCaptions(WashersOutcome& out, const std::array<QString, N>& captions, const std::array<QPoint, N>& places)
+// The labels the tab and nose washers share: the outer and hole diameters,
+// the lug's width and length and the thickness.
+template <class Name, class Labels, class Row> void showRingAndLug(Labels& labels, const Row& r)
 {
-    for (std::size_t i = 0; i < N; ++i)
-        showWasherLabel(out, int(i), places[i].x(), places[i].y(), captions[i]);
+    labels[Name::Outer] = diameterCaption(r.outer);
+    labels[Name::Hole] = diameterCaption(r.hole);
+    labels[Name::LugWidth] = formatNumber(r.lugWidth);
+    labels[Name::LugLength] = formatNumber(r.lugLength);
+    labels[Name::Thickness] = formatNumber(r.thickness);
+    labels.show({ Name::Outer, Name::Hole, Name::LugWidth, Name::LugLength, Name::Thickness });
 }
 
 // The washer's mass in the grade and its designation after the size.
@@ -86,14 +121,17 @@ void computeMultiTabWasher(WashersOutcome& out, const WashersInput& input)
         return;
     }
     const bool second = input.execution != WasherExecution::First;
-    // Thickness, the two depths of the bent part, hole, root diameter and
-    // tab width of the series, outer diameter, size across the hole.
-    const auto& places = kMultiTabPlaces[second ? 1 : 0];
-    const QStringList captions = { formatNumber(r.thickness), formatNumber(r.depth1) + u'-' + formatNumber(r.depth2),
-        diameterCaption(r.hole), diameterCaption(light ? *r.lightRoot : r.normalRoot),
-        formatNumber(light ? *r.lightTab : r.normalTab), diameterCaption(r.outer), formatNumber(r.acrossHole) };
-    for (int i = 0; i < 7; ++i)
-        showWasherLabel(out, i, places[std::size_t(i)].x(), places[std::size_t(i)].y(), captions[i]);
+    using L = MultiTabWasherLabel;
+    NamedLabelTexts labels(
+        second ? kMultiTabSecondWasherLabels : kMultiTabWasherLabels, out.labels, &out.shown, &out.places);
+    labels[L::Thickness] = formatNumber(r.thickness);
+    labels[L::Depths] = formatNumber(r.depth1) + u'-' + formatNumber(r.depth2);
+    labels[L::Hole] = diameterCaption(r.hole);
+    labels[L::Root] = diameterCaption(light ? *r.lightRoot : r.normalRoot);
+    labels[L::TabWidth] = formatNumber(light ? *r.lightTab : r.normalTab);
+    labels[L::Outer] = diameterCaption(r.outer);
+    labels[L::AcrossHole] = formatNumber(r.acrossHole);
+    labels.show({ L::Thickness, L::Depths, L::Hole, L::Root, L::TabWidth, L::Outer, L::AcrossHole });
 
     const QString execution = second ? (light ? u"2."_s : u"2"_s) : QString();
     const QString series = light ? QString() : u"Н."_s;
@@ -112,8 +150,15 @@ void computeTabOrNoseWasher(WashersOutcome& out, const WashersInput& input)
             out.failure = WashersFailure::NoChoice;
             return;
         }
-        showCaptions(out, noseCaptions(*row), kNosePlaces);
-        finishTabOrNose(out, input, *row);
+        const NoseWasherRow& r = *row;
+        using L = NoseWasherLabel;
+        auto labels = washerLabels<kNoseWasherLabels>(out);
+        labels[L::FlatNose] = formatNumber(r.flatNose);
+        labels[L::NoseWidth] = formatNumber(r.noseWidth);
+        labels[L::BentNose] = formatNumber(r.bentNose);
+        labels.show({ L::FlatNose, L::NoseWidth, L::BentNose });
+        showRingAndLug<L>(labels, r);
+        finishTabOrNose(out, input, r);
         return;
     }
     const TabWasherRow* row = findWasherRow(full ? tabWasherRows() : reducedTabWasherRows(), input.size);
@@ -121,6 +166,12 @@ void computeTabOrNoseWasher(WashersOutcome& out, const WashersInput& input)
         out.failure = WashersFailure::NoChoice;
         return;
     }
-    showCaptions(out, tabCaptions(*row), kTabPlaces);
-    finishTabOrNose(out, input, *row);
+    const TabWasherRow& r = *row;
+    using L = TabWasherLabel;
+    auto labels = washerLabels<kTabWasherLabels>(out);
+    labels[L::TabLength] = formatNumber(r.tabLength);
+    labels[L::TabWidth] = formatNumber(r.tabWidth);
+    labels.show({ L::TabLength, L::TabWidth });
+    showRingAndLug<L>(labels, r);
+    finishTabOrNose(out, input, r);
 }

@@ -15,6 +15,33 @@ constexpr double kThinEdge = 4;
 // Bronze quick-release washers weigh this much more than steel ones.
 constexpr double kBronzeFactor = 1.08;
 
+// The labels of the tapered washers' sketch: the hole, the thin edge, the
+// side in the section and in the plan, the mean thickness (a reference
+// size) and the thickness H.
+enum class TaperedWasherLabel { Hole, ThinEdge, SectionSide, MeanThickness, PlanSide, Thickness };
+constexpr auto kTaperedWasherLabels = placedLabelNames<TaperedWasherLabel>({
+    { TaperedWasherLabel::Hole, 0, { 840, 230 } },
+    { TaperedWasherLabel::ThinEdge, 1, { 1560, 230 } },
+    { TaperedWasherLabel::SectionSide, 2, { -120, 520 } },
+    { TaperedWasherLabel::MeanThickness, 3, { 2955, 1020 } },
+    { TaperedWasherLabel::PlanSide, 4, { 840, 2400 } },
+    { TaperedWasherLabel::Thickness, 5, { 2880, 2400 } },
+});
+
+// The labels of the quick-release washers' sketch: the radii r1 and r2,
+// the slot b, the shaft's diameter d, the size a, the outer diameter D and
+// the thickness s.
+enum class QuickReleaseWasherLabel { Radius1, Slot, Shaft, SizeA, Outer, Radius2, Thickness };
+constexpr auto kQuickReleaseWasherLabels = placedLabelNames<QuickReleaseWasherLabel>({
+    { QuickReleaseWasherLabel::Radius1, 0, { 2160, 240 } },
+    { QuickReleaseWasherLabel::Slot, 1, { 750, 1730 } },
+    { QuickReleaseWasherLabel::Shaft, 2, { 750, 2040 } },
+    { QuickReleaseWasherLabel::SizeA, 3, { 750, 2320 } },
+    { QuickReleaseWasherLabel::Outer, 4, { 750, 2640 } },
+    { QuickReleaseWasherLabel::Radius2, 5, { 2280, 1380 } },
+    { QuickReleaseWasherLabel::Thickness, 6, { 2520, 2320 } },
+});
+
 } // namespace
 
 void computePinWasher(WashersOutcome& out, const WashersInput& input)
@@ -27,9 +54,12 @@ void computePinWasher(WashersOutcome& out, const WashersInput& input)
     }
     const double D = row->D;
     const double s = row->s;
-    showWasherLabel(out, 0, 240, 240, diameterCaption(D));
-    showWasherLabel(out, 1, 2280, 800, diameterCaption(*d));
-    showWasherLabel(out, 2, 2280, 2640, formatNumber(s));
+    using L = RingWasherLabel;
+    auto labels = washerLabels<kRingWasherLabels>(out);
+    labels[L::Outer] = diameterCaption(D);
+    labels[L::Inner] = diameterCaption(*d);
+    labels[L::Thickness] = formatNumber(s);
+    labels.show({ L::Outer, L::Inner, L::Thickness });
     out.designation
         = u"Шайба "_s + formatNumber(*d) + u'.' + washerCode(input) + u" ГОСТ 9649-78"_s;
 
@@ -49,14 +79,17 @@ void computeTaperedWasher(WashersOutcome& out, const WashersInput& input)
     const double d = row->d;
     const double B = row->B;
     const double H = row->H;
-    showWasherLabel(out, 0, 840, 230, diameterCaption(d));
-    showWasherLabel(out, 1, 1560, 230, formatNumber(kThinEdge));
-    showWasherLabel(out, 2, -120, 520, formatNumber(B));
+    using L = TaperedWasherLabel;
+    auto labels = washerLabels<kTaperedWasherLabels>(out);
+    labels[L::Hole] = diameterCaption(d);
+    labels[L::ThinEdge] = formatNumber(kThinEdge);
+    labels[L::SectionSide] = formatNumber(B);
     // The mean thickness to 0,05, marked as a reference size.
     const double mean = roundTo(10 * (H + kThinEdge), 0) / 20;
-    showWasherLabel(out, 3, 2955, 1020, formatNumber(mean) + u'*');
-    showWasherLabel(out, 4, 840, 2400, formatNumber(B));
-    showWasherLabel(out, 5, 2880, 2400, formatNumber(H));
+    labels[L::MeanThickness] = formatNumber(mean) + u'*';
+    labels[L::PlanSide] = formatNumber(B);
+    labels[L::Thickness] = formatNumber(H);
+    labels.show({ L::Hole, L::ThinEdge, L::SectionSide, L::MeanThickness, L::PlanSide, L::Thickness });
     out.designation
         = u"Шайба "_s + input.size + u'.' + washerCode(input) + u" ГОСТ 10906-78"_s;
 
@@ -75,13 +108,16 @@ void computeQuickReleaseWasher(WashersOutcome& out, const WashersInput& input)
         return;
     }
     const QuickReleaseWasherRow& r = *row;
-    showWasherLabel(out, 0, 2160, 240, u"R"_s + formatNumber(r.r1));
-    showWasherLabel(out, 1, 750, 1730, formatNumber(r.b));
-    showWasherLabel(out, 2, 750, 2040, diameterCaption(r.d));
-    showWasherLabel(out, 3, 750, 2320, formatNumber(r.a));
-    showWasherLabel(out, 4, 750, 2640, diameterCaption(r.D));
-    showWasherLabel(out, 5, 2400, 1350, u"R"_s + formatNumber(r.r2));
-    showWasherLabel(out, 6, 2520, 2320, formatNumber(r.s));
+    using L = QuickReleaseWasherLabel;
+    auto labels = washerLabels<kQuickReleaseWasherLabels>(out);
+    labels[L::Radius1] = u"R"_s + formatNumber(r.r1);
+    labels[L::Slot] = formatNumber(r.b);
+    labels[L::Shaft] = diameterCaption(r.d);
+    labels[L::SizeA] = formatNumber(r.a);
+    labels[L::Outer] = diameterCaption(r.D);
+    labels[L::Radius2] = u"R"_s + formatNumber(r.r2);
+    labels[L::Thickness] = formatNumber(r.s);
+    labels.show({ L::Radius1, L::Slot, L::Shaft, L::SizeA, L::Outer, L::Radius2, L::Thickness });
     // Steel "65Г" is not named; bronze is.
     const bool bronze = input.grade == u"БрКМц3-1";
     out.designation = u"Шайба "_s + formatNumber(r.d)

@@ -28,9 +28,12 @@ std::optional<Ring> ringOf(const PlainWasherRow& row, std::optional<WasherClass>
 
 void showRingLabels(WashersOutcome& out, const Ring& ring)
 {
-    showWasherLabel(out, 0, 240, 240, diameterCaption(ring.outer));
-    showWasherLabel(out, 1, 2280, 800, diameterCaption(ring.inner));
-    showWasherLabel(out, 2, 2280, 2640, formatNumber(ring.thickness));
+    using L = RingWasherLabel;
+    auto labels = washerLabels<kRingWasherLabels>(out);
+    labels[L::Outer] = diameterCaption(ring.outer);
+    labels[L::Inner] = diameterCaption(ring.inner);
+    labels[L::Thickness] = formatNumber(ring.thickness);
+    labels.show({ L::Outer, L::Inner, L::Thickness });
 }
 
 double ringVolume(const Ring& ring)
@@ -57,11 +60,16 @@ void computePlainWasher(WashersOutcome& out, const WashersInput& input)
     }
     const bool chamfered = input.execution != WasherExecution::First;
     showRingLabels(out, *ring);
-    if (chamfered)
-        showWasherLabel(out, 3, 2280, 240, chamferCaption(ring->thickness));
+    if (chamfered) {
+        auto labels = washerLabels<kRingWasherLabels>(out);
+        labels[RingWasherLabel::Chamfer] = chamferCaption(ring->thickness);
+        labels.show({ RingWasherLabel::Chamfer });
+    }
 
     // Execution "1" names its class, execution "2" itself.
-    const QString parts = input.executionText == u"1" ? input.accuracyText + u'.' : u"2."_s;
+    const QString parts = input.execution == WasherExecution::First
+        ? (input.accuracy == WasherClass::C ? u"C."_s : u"A."_s)
+        : u"2."_s;
     out.designation
         = u"Шайба "_s + parts + input.size + u'.' + washerCode(input) + u" ГОСТ 11371-78"_s;
 
@@ -94,7 +102,7 @@ void computeReducedOrEnlargedWasher(WashersOutcome& out, const WashersInput& inp
     }
     showRingLabels(out, *ring);
     // Only class C is named.
-    const QString accuracy = input.accuracyText == u"C" ? input.accuracyText + u'.' : QString();
+    const QString accuracy = input.accuracy == WasherClass::C ? u"C."_s : QString();
     out.designation = u"Шайба "_s + accuracy + input.size + u'.' + washerCode(input)
         + (reduced ? u" ГОСТ 10450-78"_s : u" ГОСТ 6958-78"_s);
 

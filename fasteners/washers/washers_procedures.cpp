@@ -6,13 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-void showWasherLabel(WashersOutcome& out, int label, int left, int top, const QString& caption)
-{
-    out.labels[std::size_t(label)] = caption;
-    out.shown[std::size_t(label)] = true;
-    out.places[std::size_t(label)] = QPoint(left, top);
-}
-
 QString diameterCaption(double value) { return u"ф"_s + formatNumber(value); }
 
 std::optional<double> washerSizeNumber(const QString& key)

@@ -3,6 +3,7 @@
 // the input whose list texts are entries of their lists and writes the
 // labels, the designation and the mass of its standard.
 #include "common/keyed_rows.h"
+#include "common/sketch_labels.h"
 #include "fasteners/washers/washer_types.h"
 #include "fasteners/washers/washers_tables.h"
 
@@ -33,8 +34,24 @@ template <class Row> const Row* findWasherRow(std::span<const Row> rows, const Q
     return findKeyed(rows, &Row::key, key);
 }
 
-// Shows label i at left, top (twips inside the sketch) with its caption.
-void showWasherLabel(WashersOutcome& out, int label, int left, int top, const QString& caption);
+// The outcome's dimension labels by the names of a sketch whose table
+// places them (common/sketch_labels.h): `labels[RingWasherLabel::Outer] = …`,
+// `labels.show({ RingWasherLabel::Outer })` shows the label at its place.
+template <const auto& Names> auto washerLabels(WashersOutcome& out)
+{
+    return placedLabels<Names>(out.labels, out.shown, out.places);
+}
+
+// The labels of the ring sketch of the plain, reduced, enlarged and pin
+// washers: the outer and inner diameters, the thickness and the chamfer of
+// execution "2".
+enum class RingWasherLabel { Outer, Inner, Thickness, Chamfer };
+constexpr auto kRingWasherLabels = placedLabelNames<RingWasherLabel>({
+    { RingWasherLabel::Outer, 0, { 240, 240 } },
+    { RingWasherLabel::Inner, 1, { 2280, 800 } },
+    { RingWasherLabel::Thickness, 2, { 2280, 2640 } },
+    { RingWasherLabel::Chamfer, 3, { 2280, 240 } },
+});
 
 // "ф" and the number.
 QString diameterCaption(double value);

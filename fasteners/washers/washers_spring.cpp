@@ -35,6 +35,19 @@ std::optional<Section> sectionOf(const SpringWasherRow& row, WasherType type)
 
 constexpr double kTwist = 1.0076;
 
+// The labels of the spring washers' sketch: the section's thickness and
+// width, the largest gap, the height of the free washer, the inner
+// diameter and the dimension k of execution "2".
+enum class SpringWasherLabel { Thickness, Width, Gap, Height, Inner, Bend };
+constexpr auto kSpringWasherLabels = placedLabelNames<SpringWasherLabel>({
+    { SpringWasherLabel::Thickness, 0, { 1530, 1005 } },
+    { SpringWasherLabel::Width, 1, { 2880, 200 } },
+    { SpringWasherLabel::Gap, 2, { -120, 1140 } },
+    { SpringWasherLabel::Height, 3, { 720, 2520 } },
+    { SpringWasherLabel::Inner, 4, { 2450, 2520 } },
+    { SpringWasherLabel::Bend, 5, { 1560, 2130 } },
+});
+
 // The type's code in the designation, by type.
 constexpr const char16_t* kTypeCodes[] = { u"Л ", u" ", u"Т ", u"ОТ " };
 
@@ -54,14 +67,19 @@ void computeSpringWasher(WashersOutcome& out, const WashersInput& input)
     const double d = row->d;
     const double b = section->width;
     const double s = section->thickness;
-    showWasherLabel(out, 0, 1530, 1005, formatNumber(s));
-    showWasherLabel(out, 1, 2880, 200, formatNumber(b));
+    using L = SpringWasherLabel;
+    auto labels = washerLabels<kSpringWasherLabels>(out);
+    labels[L::Thickness] = formatNumber(s);
+    labels[L::Width] = formatNumber(b);
     const double gap = roundTo(7 * s, 0) / 10;
-    showWasherLabel(out, 2, -120, 1140, formatNumber(gap) + u" max"_s);
-    showWasherLabel(out, 3, 720, 2520, formatNumber(second ? 2 * s + 2 * *row->k : 2 * s));
-    showWasherLabel(out, 4, 2450, 2520, diameterCaption(d));
-    if (second)
-        showWasherLabel(out, 5, 1560, 2130, formatNumber(*row->k));
+    labels[L::Gap] = formatNumber(gap) + u" max"_s;
+    labels[L::Height] = formatNumber(second ? 2 * s + 2 * *row->k : 2 * s);
+    labels[L::Inner] = diameterCaption(d);
+    labels.show({ L::Thickness, L::Width, L::Gap, L::Height, L::Inner });
+    if (second) {
+        labels[L::Bend] = formatNumber(*row->k);
+        labels.show({ L::Bend });
+    }
 
     // The grade itself, not its code, follows the type.
     out.designation = u"Шайба "_s + (second ? u"2 "_s : QString()) + input.size

@@ -28,9 +28,6 @@ constexpr int kPrintHeight = 4050;
 constexpr int kSketchWidth = 4125;
 constexpr int kSketchHeight = 3000;
 
-// The entry at the list's position (none: no entry).
-QString entryAt(const QComboBox* list) { return list->itemText(list->currentIndex()); }
-
 } // namespace
 
 WashersWindow::WashersWindow()
@@ -155,16 +152,13 @@ void WashersWindow::compute()
 {
     WashersInput input;
     input.standard = m_choice.standard;
-    input.size = m_ui->sizeList->currentText();
-    // Each list's position turned into its entry, once.
-    input.execution = washerExecutionNamed(entryAt(m_ui->executionList));
-    input.executionText = m_ui->executionList->currentText();
+    // Each list read once, as the entry its text names (none: no entry).
+    input.size = chosenText(m_ui->sizeList);
+    input.execution = washerExecutionNamed(chosenText(m_ui->executionList));
     input.executionShown = m_ui->executionList->isVisibleTo(this);
-    input.accuracy = washerClassNamed(entryAt(m_ui->accuracyList));
-    input.accuracyText = m_ui->accuracyList->currentText();
-    input.type = washerTypeNamed(entryAt(m_ui->typeList));
-    input.typeText = m_ui->typeList->currentText();
-    input.grade = m_ui->gradeList->currentText();
+    input.accuracy = washerClassNamed(chosenText(m_ui->accuracyList));
+    input.type = washerTypeNamed(chosenText(m_ui->typeList));
+    input.grade = chosenText(m_ui->gradeList);
     input.count = m_ui->count->text();
     const WashersOutcome out = computeWashers(input);
     countComputation(this);

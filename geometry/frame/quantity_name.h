@@ -3,10 +3,18 @@
 // enum of the solver's own. The frame's calls by name (solver_frame.h) and
 // a figure's captions (figure_table.h) take nothing else, so that a bare
 // row or input number never compiles in their place.
+//
+// A solver's quantities are an unscoped enum (`enum Quantity { Side, Area };`,
+// whose names read as plain words in its formulas and index its table of
+// values); every other enum of the geometry (the figures, the solids, the
+// units of angles, the styles of numbers, the datum a variant gives) is an
+// enum class, so a run, a caption or a family over one of them does not
+// compile (NamedFigureRun<Figure>).
 #include <type_traits>
 
+// (An unscoped enum converts to a number, an enum class does not.)
 template <class Name>
-concept QuantityName = std::is_enum_v<Name>;
+concept QuantityName = std::is_enum_v<Name> && std::is_convertible_v<Name, int>;
 
 // Which enum a quantity name belongs to, as a value: data that keeps a
 // quantity as a number beside its text (a figure's captions, the sources of

@@ -34,15 +34,15 @@ enum Quantity {
 };
 using Values = std::array<double, kQuantities>;
 
-QString caption(Quantity quantity)
+QuantityCaption quantityCaption(Quantity quantity)
 {
     switch (quantity) {
     case Radius: return kBaseRadius;
     case Height: return kHeightCaption;
     case Generatrix: return kGeneratrix;
-    case Slope: return kSlope;
-    case Apex: return u"Угол при вершине осевого сечения"_s;
-    case Sector: return u"Угол сектора при развертке"_s;
+    case Slope: return angleCaption(kSlope);
+    case Apex: return angleCaption(u"Угол при вершине осевого сечения"_s);
+    case Sector: return angleCaption(u"Угол сектора при развертке"_s);
     case Inscribed: return u"Радиус вписанного шара"_s;
     case Circumscribed: return kCircumscribedCaption;
     case BaseArea: return kBaseAreaCaption;
@@ -55,7 +55,8 @@ QString caption(Quantity quantity)
     return QString();
 }
 
-bool isAngle(Quantity quantity) { return quantity == Slope || quantity == Apex || quantity == Sector; }
+QString caption(Quantity quantity) { return quantityCaption(quantity).text; }
+bool isAngle(Quantity quantity) { return quantityCaption(quantity).angle; }
 
 // Radius, height, generatrix and slope from the two given; a refusal stops the run.
 using Variant = DerivedVariant<Quantity, Values>;
@@ -105,14 +106,14 @@ enum Quantity {
 };
 using Values = std::array<double, kQuantities>;
 
-QString caption(Quantity quantity)
+QuantityCaption quantityCaption(Quantity quantity)
 {
     switch (quantity) {
     case UpperRadius: return kUpperRadius;
     case LowerRadius: return kLowerRadius;
     case Height: return kHeightCaption;
     case Generatrix: return kGeneratrix;
-    case Slope: return kSlope;
+    case Slope: return angleCaption(kSlope);
     case UpperArea: return u"Площадь верхнего основания"_s;
     case LowerArea: return u"Площадь нижнего основания"_s;
     case Lateral: return kLateralArea;
@@ -126,7 +127,8 @@ QString caption(Quantity quantity)
     return QString();
 }
 
-bool isAngle(Quantity quantity) { return quantity == Slope; }
+QString caption(Quantity quantity) { return quantityCaption(quantity).text; }
+bool isAngle(Quantity quantity) { return quantityCaption(quantity).angle; }
 
 using Variant = DerivedVariant<Quantity, Values>;
 
@@ -207,7 +209,7 @@ enum Quantity {
 };
 using Values = std::array<double, kQuantities>;
 
-QString caption(Quantity quantity)
+QuantityCaption quantityCaption(Quantity quantity)
 {
     switch (quantity) {
     case Radius: return kBaseRadius;
@@ -219,7 +221,7 @@ QString caption(Quantity quantity)
     case Volume: return kVolumeCaption;
     case Diagonal: return u"Диагональ осевого сечения"_s;
     case AxialArea: return kAxialArea;
-    case DiagonalAngle: return u"Угол между диагональю осевого сечения и основанием"_s;
+    case DiagonalAngle: return angleCaption(u"Угол между диагональю осевого сечения и основанием"_s);
     case Circumscribed: return kCircumscribedCaption;
     case kQuantities: // counts the quantities
         break;
@@ -227,7 +229,8 @@ QString caption(Quantity quantity)
     return QString();
 }
 
-bool isAngle(Quantity quantity) { return quantity == DiagonalAngle; }
+QString caption(Quantity quantity) { return quantityCaption(quantity).text; }
+bool isAngle(Quantity quantity) { return quantityCaption(quantity).angle; }
 
 using Variant = DerivedVariant<Quantity, Values>;
 

@@ -33,7 +33,7 @@ enum Quantity {
 };
 using Values = std::array<double, kQuantities>;
 
-QString rowCaption(Quantity quantity)
+QuantityCaption quantityCaption(Quantity quantity)
 {
     switch (quantity) {
     case SideAb: return u"Сторона AВ"_s;
@@ -42,14 +42,14 @@ QString rowCaption(Quantity quantity)
     case RhombusSide: return u"Сторона ромба"_s;
     case DiagonalAc: return u"Диагональ АС"_s;
     case DiagonalBd: return u"Диагональ BD"_s;
-    case AngleA: return u"Угол A"_s;
-    case AngleB: return u"Угол В"_s;
-    case AngleC: return u"Угол С"_s;
+    case AngleA: return angleCaption(u"Угол A"_s);
+    case AngleB: return angleCaption(u"Угол В"_s);
+    case AngleC: return angleCaption(u"Угол С"_s);
     case Height: return u"Высота пирамиды"_s;
-    case FaceAngle: return u"Угол между бок. гранью и  основанием"_s;
-    case EdgeAdAngle: return u"Угол между ребром АD и основанием"_s;
-    case EdgeBdAngle: return u"Угол между ребром BD и основанием"_s;
-    case EdgeCdAngle: return u"Угол между ребром CD и основанием"_s;
+    case FaceAngle: return angleCaption(u"Угол между бок. гранью и  основанием"_s);
+    case EdgeAdAngle: return angleCaption(u"Угол между ребром АD и основанием"_s);
+    case EdgeBdAngle: return angleCaption(u"Угол между ребром BD и основанием"_s);
+    case EdgeCdAngle: return angleCaption(u"Угол между ребром CD и основанием"_s);
     case Circumradius: return u"Радиус круга, описанного вокруг основания"_s;
     case EdgeAd: return u"Ребро AD"_s;
     case EdgeBd: return u"Ребро BD"_s;
@@ -57,8 +57,8 @@ QString rowCaption(Quantity quantity)
     case FaceAbdArea: return u"Площадь боковой грани ABD"_s;
     case FaceBcdArea: return u"Площадь боковой грани BСD"_s;
     case FaceAcdArea: return u"Площадь боковой грани AСD"_s;
-    case EdgeAeAngle: return u"Угол между ребром AE(CE) и основанием"_s;
-    case EdgeBeAngle: return u"Угол между ребром BE(DE) и основанием"_s;
+    case EdgeAeAngle: return angleCaption(u"Угол между ребром AE(CE) и основанием"_s);
+    case EdgeBeAngle: return angleCaption(u"Угол между ребром BE(DE) и основанием"_s);
     case EdgeAe: return u"Ребро AЕ(CE)"_s;
     case EdgeBe: return u"Ребро BЕ(DE)"_s;
     case FaceArea: return u"Площадь боковой грани"_s;
@@ -76,6 +76,9 @@ QString rowCaption(Quantity quantity)
     }
     return QString();
 }
+
+QString rowCaption(Quantity quantity) { return quantityCaption(quantity).text; }
+bool isAngle(Quantity quantity) { return quantityCaption(quantity).angle; }
 
 // The angle A written with a Cyrillic letter: among the rows over a
 // triangle given by its sides, and as the rhombus's input.
@@ -96,23 +99,6 @@ QString rhombusInputCaption(Quantity quantity)
     return quantity == AngleA ? kCyrillicAngleA : triangleInputCaption(quantity);
 }
 
-bool isAngle(Quantity quantity)
-{
-    switch (quantity) {
-    case AngleA:
-    case AngleB:
-    case AngleC:
-    case FaceAngle:
-    case EdgeAdAngle:
-    case EdgeBdAngle:
-    case EdgeCdAngle:
-    case EdgeAeAngle:
-    case EdgeBeAngle:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // The triangle's variants (the first three with the height given, the last
 // three with the face angle): the three given quantities of the base and

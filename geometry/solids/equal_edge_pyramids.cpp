@@ -36,10 +36,10 @@ using Values = std::array<double, kQuantities>;
 
 // The datum beside the base: the lateral edge, the height or the angle
 // between a lateral edge and the base, by the variant.
-enum Datum { EdgeGiven, HeightGiven, AngleGiven };
+enum class Datum { EdgeGiven, HeightGiven, AngleGiven };
 
-// The captions most pyramids share.
-QString sharedCaption(Quantity quantity)
+// The captions most pyramids share, and which quantities are angles.
+QuantityCaption sharedCaption(Quantity quantity)
 {
     switch (quantity) {
     case Edge: return u"Боковое ребро"_s;
@@ -51,14 +51,14 @@ QString sharedCaption(Quantity quantity)
     case LegAc: return u"Катет AC"_s;
     case LegBc: return u"Катет BC"_s;
     case Hypotenuse: return u"Гипотенуза AB"_s;
-    case FaceAbeAngle: return u"Угол между бок. гранью ABE и  основан."_s;
-    case FaceAdeAngle: return u"Угол между бок. гранью ADE и  основан."_s;
-    case FaceBceAngle: return u"Угол между бок. гранью BCE и  основан."_s;
-    case FacesAbeAdeAngle: return u"Угол между боков. гранями ABE и ADE"_s;
-    case FaceAbdAngle: return u"Угол между бок. гранью ABD и  основан."_s;
-    case FaceBcdAngle: return u"Угол между бок. гранью BCD и  основан."_s;
-    case FaceAcdAngle: return u"Угол между бок. гранью ACD и  основан."_s;
-    case AngleBac: return u"Угол BAC"_s;
+    case FaceAbeAngle: return angleCaption(u"Угол между бок. гранью ABE и  основан."_s);
+    case FaceAdeAngle: return angleCaption(u"Угол между бок. гранью ADE и  основан."_s);
+    case FaceBceAngle: return angleCaption(u"Угол между бок. гранью BCE и  основан."_s);
+    case FacesAbeAdeAngle: return angleCaption(u"Угол между боков. гранями ABE и ADE"_s);
+    case FaceAbdAngle: return angleCaption(u"Угол между бок. гранью ABD и  основан."_s);
+    case FaceBcdAngle: return angleCaption(u"Угол между бок. гранью BCD и  основан."_s);
+    case FaceAcdAngle: return angleCaption(u"Угол между бок. гранью ACD и  основан."_s);
+    case AngleBac: return angleCaption(u"Угол BAC"_s);
     case DiagonalAc: return u"Диагональ AC"_s;
     case ApothemDe: return u"Апофема DE"_s;
     case BaseCircumradius: return u"Радиус круга, описанного вокруг основ."_s;
@@ -75,7 +75,7 @@ QString sharedCaption(Quantity quantity)
     case SectionBde: return u"Площадь сечения BDE"_s;
     case SectionAde: return u"Площадь сечения ADE"_s;
     case Volume: return kVolumeCaption;
-    case EdgeAngle: // each pyramid words its own (Wording)
+    case EdgeAngle: return angleCaption(QString()); // each pyramid words its own (Wording)
     case kQuantities: // counts the quantities
         break;
     }
@@ -127,7 +127,7 @@ QString rowCaption(Quantity quantity)
         if (own.quantity == quantity)
             return QString::fromUtf16(own.caption);
     }
-    return sharedCaption(quantity);
+    return sharedCaption(quantity).text;
 }
 
 template <const Wording& wording>
@@ -136,23 +136,7 @@ QString inputCaption(Quantity quantity)
     return quantity == EdgeAngle ? QString::fromUtf16(wording.angleGiven) : rowCaption<wording>(quantity);
 }
 
-bool isAngle(Quantity quantity)
-{
-    switch (quantity) {
-    case EdgeAngle:
-    case FaceAbeAngle:
-    case FaceAdeAngle:
-    case FaceBceAngle:
-    case FacesAbeAdeAngle:
-    case FaceAbdAngle:
-    case FaceBcdAngle:
-    case FaceAcdAngle:
-    case AngleBac:
-        return true;
-    default:
-        return false;
-    }
-}
+bool isAngle(Quantity quantity) { return sharedCaption(quantity).angle; }
 
 // The apex datum a variant gives and the two apex quantities it shows.
 struct ApexVariant {
@@ -190,8 +174,8 @@ struct Apex {
 bool apexOf(NamedSolidRun<Quantity>& run, double R, const Wording& wording, Apex& apex)
 {
     SolidContext& c = run.context();
-    switch (run.context().in().variant % 3) {
-    case EdgeGiven: {
+    switch (static_cast<Datum>(run.context().in().variant % 3)) {
+    case Datum::EdgeGiven: {
         const double datum = run.given(Edge);
         if (R >= datum) {
             run.refuse(u"боковое ребро \rдолжно быть более "_s + roundedLimitText(R) + u'!', Edge);
@@ -201,13 +185,13 @@ bool apexOf(NamedSolidRun<Quantity>& run, double R, const Wording& wording, Apex
         apex.height = c.root(datum * datum - R * R);
         break;
     }
-    case HeightGiven: {
+    case Datum::HeightGiven: {
         const double datum = run.given(Height);
         apex.height = datum;
         apex.edge = c.root(datum * datum + R * R);
         break;
     }
-    default: {
+    case Datum::AngleGiven: {
         const double datum = run.given(EdgeAngle);
         if (datum >= 90) {
             run.refuse(QString::fromUtf16(wording.angleRefused), EdgeAngle);

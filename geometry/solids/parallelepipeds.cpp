@@ -29,14 +29,14 @@ enum Box {
 };
 using BoxValues = std::array<double, kBoxQuantities>;
 
-QString boxRowCaption(Box quantity)
+QuantityCaption boxQuantityCaption(Box quantity)
 {
     switch (quantity) {
     case SideAd: return u"Сторона основания AD (BC)"_s;
     case SideAb: return u"Сторона основания AB (CD)"_s;
     case Height: return u"Высота AE(BF, CG, DH)"_s;
     case Diagonal: return u"Диагональ параллелепипеда AG"_s;
-    case Angle: return u"Угол между диагональю AG и основан."_s;
+    case Angle: return angleCaption(u"Угол между диагональю AG и основан."_s);
     case Volume: return u"Объем"_s;
     case Base: return u"Площадь основания ABCD"_s;
     case FaceAdhe: return u"Площадь боковой грани ADHE"_s;
@@ -55,6 +55,9 @@ QString boxRowCaption(Box quantity)
     return QString();
 }
 
+QString boxRowCaption(Box quantity) { return boxQuantityCaption(quantity).text; }
+bool isBoxAngle(Box quantity) { return boxQuantityCaption(quantity).angle; }
+
 QString boxInputCaption(Box quantity)
 {
     switch (quantity) {
@@ -64,8 +67,6 @@ QString boxInputCaption(Box quantity)
     default: return boxRowCaption(quantity);
     }
 }
-
-bool isBoxAngle(Box quantity) { return quantity == Angle; }
 
 const QString kBoxFailure = u"уточните исходные данные"_s;
 
@@ -146,28 +147,28 @@ enum Oblique {
 };
 using ObliqueValues = std::array<double, kObliqueQuantities>;
 
-QString obliqueRowCaption(Oblique quantity)
+QuantityCaption obliqueQuantityCaption(Oblique quantity)
 {
     switch (quantity) {
     case Edge: return u"Ребро AE"_s;
     case ObliqueHeight: return u"Высота"_s;
     case EdgeAd: return u"Ребро AD"_s;
     case EdgeAb: return u"Ребро AB"_s;
-    case AngleBad: return u"Угол BAD"_s;
-    case AngleBae: return u"Угол BAE"_s;
-    case AngleDae: return u"Угол DAE"_s;
-    case AbfeAngle: return u"Угол между гранью ABFE и основанием"_s;
-    case AdheAngle: return u"Угол между гранью ADHE и основанием"_s;
+    case AngleBad: return angleCaption(u"Угол BAD"_s);
+    case AngleBae: return angleCaption(u"Угол BAE"_s);
+    case AngleDae: return angleCaption(u"Угол DAE"_s);
+    case AbfeAngle: return angleCaption(u"Угол между гранью ABFE и основанием"_s);
+    case AdheAngle: return angleCaption(u"Угол между гранью ADHE и основанием"_s);
     case LengthAlongAb: return u"Длина (габарит по AB)"_s;
     case WidthAcrossAb: return u"Ширина (габарит перпендикулярно AB)"_s;
     case LengthAcrossAd: return u"Длина (габарит перпендикулярно AD)"_s;
     case WidthAlongAd: return u"Ширина (габарит по AD)"_s;
     case DistanceAdhe: return u"Расстояние между гранями ADHE и BCGF"_s;
     case DistanceAbfe: return u"Расстояние между гранями ABFE и CDHG"_s;
-    case EdgeAngle: return u"Угол между ребром  AE и основанием"_s;
-    case FacesAngle: return u"Угол между гранями ABFE и ADHE"_s;
-    case AngleCae: return u"Угол CAE"_s;
-    case AngleBdh: return u"Угол BDH"_s;
+    case EdgeAngle: return angleCaption(u"Угол между ребром  AE и основанием"_s);
+    case FacesAngle: return angleCaption(u"Угол между гранями ABFE и ADHE"_s);
+    case AngleCae: return angleCaption(u"Угол CAE"_s);
+    case AngleBdh: return angleCaption(u"Угол BDH"_s);
     case ObliqueVolume: return u"Объем"_s;
     case ObliqueBase: return u"Площадь основания"_s;
     case AreaAbfe: return u"Площадь грани ABFE"_s;
@@ -191,6 +192,9 @@ QString obliqueRowCaption(Oblique quantity)
     return QString();
 }
 
+QString obliqueRowCaption(Oblique quantity) { return obliqueQuantityCaption(quantity).text; }
+bool isObliqueAngle(Oblique quantity) { return obliqueQuantityCaption(quantity).angle; }
+
 // The given angles of the edge and of the faces stand indented under the
 // base angle among the inputs.
 QString obliqueInputCaption(Oblique quantity)
@@ -204,24 +208,6 @@ QString obliqueInputCaption(Oblique quantity)
     // Every other input reads as its row, whose switch holds every quantity.
     default:
         return obliqueRowCaption(quantity);
-    }
-}
-
-bool isObliqueAngle(Oblique quantity)
-{
-    switch (quantity) {
-    case AngleBad:
-    case AngleBae:
-    case AngleDae:
-    case AbfeAngle:
-    case AdheAngle:
-    case EdgeAngle:
-    case FacesAngle:
-    case AngleCae:
-    case AngleBdh:
-        return true;
-    default:
-        return false;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/geometry_helpers.h"
 #include "geometry/solids/solid_layout.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -23,8 +24,6 @@ enum Quantity {
 };
 using Values = std::array<double, kQuantities>;
 
-bool isAngle(Quantity quantity) { return quantity == EdgeSlope || quantity == Dihedral || quantity == VertexSum; }
-
 // A quantity of the list as a multiple of a power of the edge: factor · a^power.
 struct Measure {
     Quantity quantity;
@@ -32,7 +31,8 @@ struct Measure {
     int power;
 };
 
-// A fixed angle, with its caption.
+// A fixed angle, with its caption: the angles a solid shows are its fixed
+// angles and no other quantity.
 struct FixedAngle {
     Quantity quantity;
     double radians;
@@ -165,6 +165,9 @@ void solvePolyhedron(SolidContext& c)
         q[Surface] = shape.surfaceFaces * q[Face];
     for (const FixedAngle& angle : shape.angles)
         q[angle.quantity] = angle.radians;
-    run.showAll(q, isAngle);
+    run.showAll(q, [&shape](Quantity quantity) {
+        return std::ranges::any_of(
+            shape.angles, [quantity](const FixedAngle& angle) { return angle.quantity == quantity; });
+    });
     c.setVolume(q[Volume]);
 }

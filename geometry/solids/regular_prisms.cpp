@@ -37,7 +37,7 @@ enum Quantity {
 };
 using Values = std::array<double, kQuantities>;
 
-QString caption(Quantity quantity)
+QuantityCaption quantityCaption(Quantity quantity)
 {
     switch (quantity) {
     case Side: return kSide;
@@ -49,45 +49,33 @@ QString caption(Quantity quantity)
     case FullArea: return kFullAreaCaption;
     case Circumscribed: return kCircumscribedCaption;
     case FaceDiagonal: return u"Диагональ боковой грани"_s;
-    case EdgeSectionAngle: return u"Угол между диаг.сечением и пл.основания"_s;
+    case EdgeSectionAngle: return angleCaption(u"Угол между диаг.сечением и пл.основания"_s);
     case EdgeSection: return u"Площадь диагонального сечения"_s;
     case SectionABGH: return u"Площадь осевого сечения ABGH"_s;
     case SectionACGE: return u"Площадь осевого сечения ACGE"_s;
     case FaceDiagonalAH: return u"Диагональ боковой грани AH"_s;
     case BaseDiagonalAC: return u"Диагональ основания AC"_s;
     case DiagonalAG: return u"Диагональ призмы AG"_s;
-    case AngleAH: return u"Угол между диаг. AH и основанием"_s;
-    case AngleAG: return u"Угол между диаг. AG и основанием"_s;
+    case AngleAH: return angleCaption(u"Угол между диаг. AH и основанием"_s);
+    case AngleAG: return angleCaption(u"Угол между диаг. AG и основанием"_s);
     case SectionABCD: return u"Площадь осевого сечения ABCD"_s;
     case SectionABEF: return u"Площадь среднего сечения ABEF"_s;
     case LongestAC: return u"Длина наибольшей диагонали AC"_s;
     case ShorterAE: return u"Длина меньшей диагонали AE"_s;
-    case AngleAC: return u"Угол между диаг. AC и основанием"_s;
-    case AngleAE: return u"Угол между диаг. AE и основанием"_s;
+    case AngleAC: return angleCaption(u"Угол между диаг. AC и основанием"_s);
+    case AngleAE: return angleCaption(u"Угол между диаг. AE и основанием"_s);
     case ChordSectionABCD: return u"Площадь сечения ABCD"_s;
     case ChordBC: return u"Диагональ BC"_s;
     case SectionDiagonalAC: return u"Диагональ сечения AC"_s;
-    case SectionAngleAC: return u"Угол между диагональю AC и основанием"_s;
+    case SectionAngleAC: return angleCaption(u"Угол между диагональю AC и основанием"_s);
     case kQuantities: // counts the quantities
         break;
     }
     return QString();
 }
 
-bool isAngle(Quantity quantity)
-{
-    switch (quantity) {
-    case EdgeSectionAngle:
-    case AngleAH:
-    case AngleAG:
-    case AngleAC:
-    case AngleAE:
-    case SectionAngleAC:
-        return true;
-    default:
-        return false;
-    }
-}
+QString caption(Quantity quantity) { return quantityCaption(quantity).text; }
+bool isAngle(Quantity quantity) { return quantityCaption(quantity).angle; }
 
 // The rows each prism shows after the two of a, H, S and V its variant
 // does not give; the triangular prism shows S before V where both are shown.

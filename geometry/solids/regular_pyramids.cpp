@@ -24,16 +24,16 @@ enum Quantity {
     kQuantities
 };
 
-QString caption(Quantity quantity)
+QuantityCaption quantityCaption(Quantity quantity)
 {
     switch (quantity) {
     case Side: return u"Сторона основания"_s;
     case Height: return u"Высота пирамиды"_s;
     case Edge: return u"Боковое ребро"_s;
-    case EdgeAngle: return u"Угол между боковым ребром и основанием"_s;
-    case FaceAngle: return u"Угол между боковой гранью и основанием"_s;
-    case ApexAngle: return u"Угол при вершине боковой грани"_s;
-    case Dihedral: return u"Угол между соседними гранями"_s;
+    case EdgeAngle: return angleCaption(u"Угол между боковым ребром и основанием"_s);
+    case FaceAngle: return angleCaption(u"Угол между боковой гранью и основанием"_s);
+    case ApexAngle: return angleCaption(u"Угол при вершине боковой грани"_s);
+    case Dihedral: return angleCaption(u"Угол между соседними гранями"_s);
     case Apothem: return u"Апофема (высота) боковой грани"_s;
     case Inscribed: return u"Радиус вписанного шара"_s;
     case Circumscribed: return kCircumscribedCaption;
@@ -47,6 +47,9 @@ QString caption(Quantity quantity)
     }
     return QString();
 }
+
+QString caption(Quantity quantity) { return quantityCaption(quantity).text; }
+bool isAngle(Quantity quantity) { return quantityCaption(quantity).angle; }
 
 // The rows after the three primary quantities a variant shows.
 const std::vector<Quantity> kCommonRows
@@ -132,11 +135,6 @@ const Variant kVariants[] = {
     }},
 };
 // clang-format on
-
-bool isAngle(Quantity quantity)
-{
-    return quantity == EdgeAngle || quantity == FaceAngle || quantity == ApexAngle || quantity == Dihedral;
-}
 
 } // namespace regular_pyramid
 

@@ -31,7 +31,7 @@ enum Quantity {
 };
 using Values = std::array<double, kQuantities>;
 
-QString caption(Quantity quantity)
+QuantityCaption quantityCaption(Quantity quantity)
 {
     switch (quantity) {
     case SideAb: return u"Сторона AB"_s;
@@ -39,10 +39,10 @@ QString caption(Quantity quantity)
     case SideCd: return u"Сторона CD"_s;
     case SideAc: return u"Сторона AC"_s;
     case SideAd: return u"Сторона AD"_s;
-    case AngleA: return u"Угол A"_s;
-    case AngleB: return u"Угол B"_s;
-    case AngleC: return u"Угол C"_s;
-    case AngleD: return u"Угол D"_s;
+    case AngleA: return angleCaption(u"Угол A"_s);
+    case AngleB: return angleCaption(u"Угол B"_s);
+    case AngleC: return angleCaption(u"Угол C"_s);
+    case AngleD: return angleCaption(u"Угол D"_s);
     case Height: return u"Высота"_s;
     case Perimeter: return u"Периметр основания"_s;
     case BaseCircumradius: return u"Радиус круга описанного у основания"_s;
@@ -60,9 +60,9 @@ QString caption(Quantity quantity)
     case FaceAdhe: return u"Площадь боковой грани ADHE"_s;
     case SectionAcge: return u"Площадь сечения ACGE"_s;
     case SectionBdhf: return u"Площадь сечения BDHF"_s;
-    case AngleAob: return u"Угол AOB"_s;
-    case AngleAod: return u"Угол AOD"_s;
-    case AngleBoc: return u"Угол BOC"_s;
+    case AngleAob: return angleCaption(u"Угол AOB"_s);
+    case AngleAod: return angleCaption(u"Угол AOD"_s);
+    case AngleBoc: return angleCaption(u"Угол BOC"_s);
     case BaseDiagonalAc: return u"Диагональ основания AC"_s;
     case BaseDiagonalBd: return u"Диагональ основания BD"_s;
     case FaceDiagonalAbfe: return u"Диагонали боковой грани ABFE"_s;
@@ -77,26 +77,13 @@ QString caption(Quantity quantity)
     return QString();
 }
 
+QString caption(Quantity quantity) { return quantityCaption(quantity).text; }
+bool isAngle(Quantity quantity) { return quantityCaption(quantity).angle; }
+
 // The parallelogram prism's angle A reads with a Cyrillic letter as an input.
 QString parallelogramInputCaption(Quantity quantity)
 {
     return quantity == AngleA ? u"Угол А"_s : caption(quantity);
-}
-
-bool isAngle(Quantity quantity)
-{
-    switch (quantity) {
-    case AngleA:
-    case AngleB:
-    case AngleC:
-    case AngleD:
-    case AngleAob:
-    case AngleAod:
-    case AngleBoc:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // The triangular prism's variants: three given quantities of the base (then

@@ -17,6 +17,7 @@
 #include <limits>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 // The quantities a variant's inputs hold and its rows show, in their order
@@ -34,6 +35,29 @@ std::vector<Quantity> followedBy(std::initializer_list<Quantity> lead, const std
     std::vector<Quantity> rows(lead);
     rows.insert(rows.end(), rest.begin(), rest.end());
     return rows;
+}
+
+// A quantity's caption and whether the quantity is an angle (its row shown
+// in the chosen unit of angles): a solid's one switch over its quantities
+// writes the two together, `return u"Объем"_s;` for a length, an area or a
+// volume and `return angleCaption(u"Угол A"_s);` for an angle, so that no
+// quantity has a caption without saying which it is, and a quantity left
+// out of the switch does not compile (-Wswitch).
+struct QuantityCaption {
+    // A caption of a quantity that is no angle.
+    QuantityCaption(QString caption)
+        : text(std::move(caption))
+    {
+    }
+
+    QString text;
+    bool angle = false;
+};
+inline QuantityCaption angleCaption(QString caption)
+{
+    QuantityCaption angle(std::move(caption));
+    angle.angle = true;
+    return angle;
 }
 
 // The captions of a layout: each quantity's caption as an input and as a
@@ -90,12 +114,18 @@ public:
             values[m_layout.inputs[i]] = this->in().given.at(i);
     }
     // Every shown quantity's row from such a table, an angle where
-    // `isAngle` says so.
-    template <class Values>
-    void showAll(const Values& values, bool (*isAngle)(Quantity) = nullptr)
+    // `isAngle(quantity)` says so (a solid's quantity caption does).
+    template <class Values, class IsAngle>
+    void showAll(const Values& values, IsAngle isAngle)
     {
         for (Quantity quantity : m_layout.rows)
-            this->put(quantity, SolverRow { values[quantity], isAngle && isAngle(quantity) });
+            this->put(quantity, SolverRow { values[quantity], isAngle(quantity) });
+    }
+    // ... where no quantity is an angle.
+    template <class Values>
+    void showAll(const Values& values)
+    {
+        showAll(values, [](Quantity) { return false; });
     }
 
 private:

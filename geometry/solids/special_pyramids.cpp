@@ -34,22 +34,22 @@ enum Quantity {
 using Values = std::array<double, kQuantities>;
 
 // The captions both pyramids share; the height's is each pyramid's own.
-QString rowCaption(Quantity quantity)
+QuantityCaption quantityCaption(Quantity quantity)
 {
     switch (quantity) {
     case LegAc: return u"Катет AС"_s;
     case LegBc: return u"Катет BС"_s;
     case Hypotenuse: return u"Гипотенуза AB"_s;
-    case AngleA: return u"Угол А"_s;
-    case AngleB: return u"Угол B"_s;
+    case AngleA: return angleCaption(u"Угол А"_s);
+    case AngleB: return angleCaption(u"Угол B"_s);
     case EdgeAd: return u"Ребро AD"_s;
     case EdgeBd: return u"Ребро BD"_s;
     case EdgeCd: return u"Ребро CD"_s;
-    case EdgeAdAngle: return u"Угол между бок. ребром AD и  основан."_s;
-    case EdgeBdAngle: return u"Угол между бок. ребром BD и  основан."_s;
-    case EdgeCdAngle: return u"Угол между бок. ребром CD и  основан."_s;
-    case FaceAbdAngle: return u"Угол между бок. гранью ABD и  основан."_s;
-    case FaceBcdAngle: return u"Угол между бок. гранью BCD и  основан."_s;
+    case EdgeAdAngle: return angleCaption(u"Угол между бок. ребром AD и  основан."_s);
+    case EdgeBdAngle: return angleCaption(u"Угол между бок. ребром BD и  основан."_s);
+    case EdgeCdAngle: return angleCaption(u"Угол между бок. ребром CD и  основан."_s);
+    case FaceAbdAngle: return angleCaption(u"Угол между бок. гранью ABD и  основан."_s);
+    case FaceBcdAngle: return angleCaption(u"Угол между бок. гранью BCD и  основан."_s);
     case BaseArea: return kBaseAreaCaption;
     case FaceAbdArea: return u"Площадь боковой грани ABD"_s;
     case FaceBcdArea: return u"Площадь боковой грани BCD"_s;
@@ -63,26 +63,13 @@ QString rowCaption(Quantity quantity)
     return QString();
 }
 
+QString rowCaption(Quantity quantity) { return quantityCaption(quantity).text; }
+bool isAngle(Quantity quantity) { return quantityCaption(quantity).angle; }
+
 // The leg BC reads with Cyrillic letters as an input.
 QString inputCaption(Quantity quantity)
 {
     return quantity == LegBc ? u"Катет ВС"_s : rowCaption(quantity);
-}
-
-bool isAngle(Quantity quantity)
-{
-    switch (quantity) {
-    case AngleA:
-    case AngleB:
-    case EdgeAdAngle:
-    case EdgeBdAngle:
-    case EdgeCdAngle:
-    case FaceAbdAngle:
-    case FaceBcdAngle:
-        return true;
-    default:
-        return false;
-    }
 }
 
 // A caption a variant or a pyramid words its own way, on the input or the
@@ -357,7 +344,7 @@ enum Quantity {
 };
 using Values = std::array<double, kQuantities>;
 
-QString caption(Quantity quantity)
+QuantityCaption quantityCaption(Quantity quantity)
 {
     switch (quantity) {
     case SideAb: return u"Сторона AВ"_s;
@@ -368,11 +355,11 @@ QString caption(Quantity quantity)
     case EdgeAe: return u"Ребро AE"_s;
     case EdgeBe: return u"Ребро BE"_s;
     case EdgeCe: return u"Ребро CE"_s;
-    case EdgeAeAngle: return u"Угол между ребром AE и  основанием"_s;
-    case EdgeBeAngle: return u"Угол между ребром BE и  основанием"_s;
-    case EdgeCeAngle: return u"Угол между ребром CE и  основанием"_s;
-    case FaceAbeAngle: return u"Угол между гранью ABE и  основанием"_s;
-    case FaceBceAngle: return u"Угол между гранью BCE и  основанием"_s;
+    case EdgeAeAngle: return angleCaption(u"Угол между ребром AE и  основанием"_s);
+    case EdgeBeAngle: return angleCaption(u"Угол между ребром BE и  основанием"_s);
+    case EdgeCeAngle: return angleCaption(u"Угол между ребром CE и  основанием"_s);
+    case FaceAbeAngle: return angleCaption(u"Угол между гранью ABE и  основанием"_s);
+    case FaceBceAngle: return angleCaption(u"Угол между гранью BCE и  основанием"_s);
     case BaseArea: return kBaseAreaCaption;
     case FaceAbeArea: return u"Площадь грани ABE"_s;
     case FaceBceArea: return u"Площадь грани BCE"_s;
@@ -389,11 +376,8 @@ QString caption(Quantity quantity)
     return QString();
 }
 
-// The angles stand together among the quantities.
-bool isAngle(Quantity quantity)
-{
-    return quantity >= EdgeAeAngle && quantity <= FaceBceAngle;
-}
+QString caption(Quantity quantity) { return quantityCaption(quantity).text; }
+bool isAngle(Quantity quantity) { return quantityCaption(quantity).angle; }
 
 // The first entry of the extra choice: the lengths and angles; any other,
 // the areas and the volume.

@@ -59,17 +59,17 @@ QString inputCaption(Quantity quantity)
 
 // The caption of a quantity as a row of a solid: the sections are the
 // solid's own.
-QString rowCaption(Quantity quantity, Solid solid)
+QuantityCaption quantityCaption(Quantity quantity, Solid solid)
 {
     switch (quantity) {
     case UpperSide: return u"Сторона верхнего основания"_s;
     case Edge: return u"Боковое ребро"_s;
     case Height: return kHeightCaption;
     case Ball: return kCircumscribedCaption;
-    case EdgeAngle: return u"Угол между бок. ребром и  нижн. основ."_s;
-    case EdgeSideAngle: return u"Угол между бок. ребром и ст. нижн. осн."_s;
-    case FaceAngle: return u"Угол между бок. гранью и нижн. основ."_s;
-    case Dihedral: return u"Угол между соседними боков. гранями"_s;
+    case EdgeAngle: return angleCaption(u"Угол между бок. ребром и  нижн. основ."_s);
+    case EdgeSideAngle: return angleCaption(u"Угол между бок. ребром и ст. нижн. осн."_s);
+    case FaceAngle: return angleCaption(u"Угол между бок. гранью и нижн. основ."_s);
+    case Dihedral: return angleCaption(u"Угол между соседними боков. гранями"_s);
     case LowerArea: return u"Площадь нижнего основания"_s;
     case UpperArea: return u"Площадь верхнего основания"_s;
     case FaceArea: return u"Площадь боковой грани"_s;
@@ -92,6 +92,8 @@ QString rowCaption(Quantity quantity, Solid solid)
     }
     return QString();
 }
+
+QString rowCaption(Quantity quantity, Solid solid) { return quantityCaption(quantity, solid).text; }
 
 // The rows after the five primary quantities a variant shows, up to the
 // sections; the hexagonal pyramid shows two sections, every other one.
@@ -224,11 +226,6 @@ constexpr AngleLimit kAngleLimits[] = {
     {FaceAngle, u"угол между боковой гранью и  нижним основанием должен быть не более 90°!"},
 };
 
-bool isAngle(Quantity quantity)
-{
-    return quantity == EdgeAngle || quantity == EdgeSideAngle || quantity == FaceAngle || quantity == Dihedral;
-}
-
 const Variant& variantOf(int variant)
 {
     return kVariants[std::clamp(variant, 0, static_cast<int>(std::size(kVariants)) - 1)];
@@ -350,6 +347,6 @@ void solveTruncatedPyramid(SolidContext& c)
     f.q[Section] = sections[0];
     f.q[SecondSection] = sections[1];
     f.q[Volume] = volume;
-    run.showAll(f.q, isAngle);
+    run.showAll(f.q, [&in](Quantity quantity) { return quantityCaption(quantity, in.solid).angle; });
     c.setVolume(volume);
 }

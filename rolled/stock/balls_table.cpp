@@ -26,18 +26,23 @@ static constexpr std::array<BallSize, 13> kSizes = {{
 
 std::span<const BallSize> ballSizes() { return kSizes; }
 
+// The hardness groups 1 to 4, each by its number.
+struct HardnessGroup {
+    int number;
+    const char16_t* description;
+};
+constexpr HardnessGroup kHardnessGroups[] = {
+    {1, u"нормальной твердости общего назначения"},
+    {2, u"повышенной твердости общего назначения"},
+    {3, u"высокой твердости для измельчения руд черных металлов"},
+    {4, u"особо высокой твердости для измельчения руд цветных металлов, цемента и огнеупоров"},
+};
+
 QString ballGroupDescription(int group)
 {
-    switch (group) {
-    case 1:
-        return u"нормальной твердости общего назначения"_s;
-    case 2:
-        return u"повышенной твердости общего назначения"_s;
-    case 3:
-        return u"высокой твердости для измельчения руд черных металлов"_s;
-    case 4:
-        return u"особо высокой твердости для измельчения руд цветных металлов, цемента и огнеупоров"_s;
-    default:
-        return QString();
+    for (const HardnessGroup& g : kHardnessGroups) {
+        if (g.number == group)
+            return QString::fromUtf16(g.description);
     }
+    return QString();
 }

@@ -1,5 +1,6 @@
 #include "rolled/stock/meshes.h"
 
+#include "common/keyed_rows.h"
 #include "common/number_text.h"
 #include "common/result_text.h"
 #include "rolled/stock/meshes_table.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-struct MeshStandard {
+struct StandardRow {
     const char16_t* item;
     const char16_t* title;
     const char16_t* purpose;
@@ -24,7 +25,7 @@ const char16_t kDesignation[] = u"Условное обозначение";
 const char16_t kMeshNumber[] = u"№ сетки";
 const char16_t kWire[] = u"Диаметр проволоки";
 
-constexpr MeshStandard kStandards[kMeshStandards] = {
+constexpr StandardRow kStandards[kMeshStandards] = {
     { u"  3187-76", u"Сетки проволочные тканные фильтровые", u"Для фильтрации, обезвоживания и сушки", kType,
         kDesignation, MeshSet::S3187 },
     { u"  3306-88", u"Сетки с квадратными ячейками из стальной рифленой проволоки",
@@ -78,14 +79,17 @@ QStringList entriesOf(MeshSet set)
     return entries;
 }
 
-MeshSet shapeSet(int shape) { return shape == 0 ? MeshSet::Rhombic5336 : MeshSet::Square5336; }
+MeshSet shapeSet(int shape)
+{
+    return meshShapeAt(shape) == MeshShape::Rhombic ? MeshSet::Rhombic5336 : MeshSet::Square5336;
+}
 
 // The key set the table procedure of a standard looks in.
 MeshSet keySet(int standard, int third)
 {
-    if (standard == kMeshShapeStandard)
+    if (meshStandardAt(standard) == MeshStandard::Woven5336)
         return shapeSet(third);
-    if (standard == kMeshCoatingStandard)
+    if (meshStandardAt(standard) == MeshStandard::Twisted51285)
         return third < kFirstPolymerCoating ? MeshSet::Zinc51285 : MeshSet::Polymer51285;
     return kStandards[standard].lists;
 }
@@ -106,11 +110,25 @@ std::optional<double> lookUp(MeshSet set, const QString& first, const QString& s
 
 } // namespace
 
+std::optional<MeshStandard> meshStandardAt(int place)
+{
+    constexpr MeshStandard kOrder[] = { MeshStandard::Filter3187, MeshStandard::Ribbed3306, MeshStandard::Seed3339,
+        MeshStandard::Square3826, MeshStandard::Woven5336, MeshStandard::Square13603, MeshStandard::Twisted51285 };
+    static_assert(std::size(kOrder) == kMeshStandards);
+    return entryAt(kOrder, place);
+}
+
+std::optional<MeshShape> meshShapeAt(int place)
+{
+    constexpr MeshShape kOrder[] = { MeshShape::Rhombic, MeshShape::Square };
+    return entryAt(kOrder, place);
+}
+
 const QStringList& meshStandards()
 {
     static const QStringList items = [] {
         QStringList list;
-        for (const MeshStandard& standard : kStandards)
+        for (const StandardRow& standard : kStandards)
             list << QString::fromUtf16(standard.item);
         return list;
     }();
@@ -122,15 +140,15 @@ MeshLayout meshLayout(int standard)
     MeshLayout layout;
     if (standard < 0 || standard >= kMeshStandards)
         return layout;
-    const MeshStandard& s = kStandards[standard];
+    const StandardRow& s = kStandards[standard];
     layout.title = QString::fromUtf16(s.title);
     layout.purpose = QString::fromUtf16(s.purpose);
     layout.firstCaption = QString::fromUtf16(s.firstCaption);
     layout.secondCaption = QString::fromUtf16(s.secondCaption);
     layout.firstList = entriesOf(s.lists);
-    if (standard == kMeshShapeStandard)
+    if (meshStandardAt(standard) == MeshStandard::Woven5336)
         layout.thirdList = texts(std::begin(kShapes), std::end(kShapes));
-    if (standard == kMeshCoatingStandard) {
+    if (meshStandardAt(standard) == MeshStandard::Twisted51285) {
         layout.thirdList = texts(std::begin(kCoatings), std::end(kCoatings));
         layout.coatingShown = true;
     }
@@ -151,11 +169,13 @@ MeshDesignations meshDesignations(int standard, int entry, const QString& entryT
     MeshDesignations out;
     if (standard < 0 || standard >= kMeshStandards)
         return out;
-    const bool byText = standard == 3 || standard == kMeshShapeStandard;
-    const MeshSet set = standard == kMeshShapeStandard ? shapeSet(third) : kStandards[standard].lists;
+    const std::optional<MeshStandard> chosen = meshStandardAt(standard);
+    const bool shaped = chosen == MeshStandard::Woven5336;
+    const bool byText = chosen == MeshStandard::Square3826 || shaped;
+    const MeshSet set = shaped ? shapeSet(third) : kStandards[standard].lists;
     const std::span<const MeshList> lists = meshLists(set);
     out.sketch = kFirstSketch[standard];
-    if (standard == kMeshShapeStandard && third != 0)
+    if (shaped && meshShapeAt(third) != MeshShape::Rhombic)
         out.sketch += 1;
     if (byText) {
         for (const MeshList& list : lists) {
@@ -169,7 +189,8 @@ MeshDesignations meshDesignations(int standard, int entry, const QString& entryT
         return out;
     const std::size_t row = std::min(std::size_t(entry), lists.size() - 1);
     out.items = QString::fromUtf16(lists[row].items).split(u'|');
-    if (standard <= 1)
+    // 3187-76 and 3306-88 have a sketch per type.
+    if (chosen == MeshStandard::Filter3187 || chosen == MeshStandard::Ribbed3306)
         out.sketch += int(row);
     return out;
 }
@@ -181,8 +202,9 @@ MeshesOutcome computeMeshes(const MeshesInput& input)
         return out;
     // The first text is an entry of its list: one cut with Backspace chooses
     // no designations, so no mass.
-    const QStringList firsts
-        = input.standard == kMeshShapeStandard ? meshShapeNumbers(input.third) : meshLayout(input.standard).firstList;
+    const QStringList firsts = meshStandardAt(input.standard) == MeshStandard::Woven5336
+        ? meshShapeNumbers(input.third)
+        : meshLayout(input.standard).firstList;
     if (!firsts.isEmpty() && !firsts.contains(input.first))
         return out;
     const std::optional<double> kg = lookUp(keySet(input.standard, input.third), input.first, input.second);

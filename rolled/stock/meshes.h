@@ -9,11 +9,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 inline constexpr int kMeshStandards = 7;
 inline constexpr int kMeshSketches = 12;
-// Standards whose third list chooses the cell shape, and the coating.
-inline constexpr int kMeshShapeStandard = 4; // "  5336-80"
-inline constexpr int kMeshCoatingStandard = 6; // "51285-99"
+
+// The standards in the order of the standard list (5336-80's third list
+// chooses the cell shape, 51285-99's the coating), and the shapes of
+// 5336-80 in the order of its shape list.
+enum class MeshStandard { Filter3187, Ribbed3306, Seed3339, Square3826, Woven5336, Square13603, Twisted51285 };
+enum class MeshShape { Rhombic, Square };
+// The standard or the shape at a list's position; none outside its entries.
+std::optional<MeshStandard> meshStandardAt(int place);
+std::optional<MeshShape> meshShapeAt(int place);
 
 // The items of the standard list, in order.
 const QStringList& meshStandards();

@@ -109,7 +109,7 @@ Refilled MeshesWindow::layOutStandard()
 
 void MeshesWindow::showCoating()
 {
-    if (m_standard == kMeshCoatingStandard)
+    if (meshStandardAt(m_standard) == MeshStandard::Twisted51285)
         m_ui->coating->setText(meshCoating(m_ui->thirdList->currentIndex()));
 }
 
@@ -119,7 +119,7 @@ Refilled MeshesWindow::fillFirst(ListLink changed)
         refillCombo(m_ui->firstList, meshLayout(m_standard).firstList, 0);
         return Refilled::Changed;
     }
-    if (m_standard != kMeshShapeStandard)
+    if (meshStandardAt(m_standard) != MeshStandard::Woven5336)
         return Refilled::Kept;
     refillCombo(m_ui->firstList, meshShapeNumbers(m_ui->thirdList->currentIndex()), 0);
     return Refilled::Changed;

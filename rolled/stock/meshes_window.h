@@ -53,6 +53,6 @@ private:
     ListChain m_lists { this, [this] { compute(); } };
     ListLink m_standardLink;
     ListLink m_thirdLink;
-    int m_standard = 0; // the chosen mesh standard, its place in the standard list
+    int m_standard = -1; // the chosen mesh standard, its place in the standard list (meshStandardAt)
     std::array<QPixmap, 12> m_sketches;
 };

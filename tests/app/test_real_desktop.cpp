@@ -5,7 +5,8 @@
 // comes back after its icon, the windows' outer sizes with a real frame, a
 // dialog above the windows that stay on top and the focus given back after
 // it, a stored width beyond the screen, and every window's frame within the
-// screen, scaled, with scroll bars only where it does not fit.
+// screen, scaled, with scroll bars only where it does not fit, opening at
+// its beginning.
 // What the window manager and the X server hold is read from the X server
 // itself, and every wait for the window manager lasts until it has answered
 // (within a deadline generous enough for a machine busy with builds), never
@@ -22,6 +23,7 @@
 #include "linecalc/line_calculator_window.h"
 #include "linecalc/tray_icon_ui.h"
 #include "tests/app/calculator/calculator_controls.h"
+#include "tests/app/scrolled_view.h"
 #include "app/help/help_readers.h"
 #include "blanks/spring_blank_readers.h"
 #include "fasteners/nuts/nuts_readers.h"
@@ -968,6 +970,9 @@ private slots:
         const bool down = scroll->verticalScrollBar()->isVisible();
         QVERIFY2(!across || designed.width() + (down ? bar : 0) > room.width(), qPrintable(shown()));
         QVERIFY2(!down || designed.height() + (across ? bar : 0) > room.height(), qPrintable(shown()));
+        // At its beginning, but where its focus is out of view there.
+        const QString away = scrolled_view::openedAway(w);
+        QVERIFY2(away.isEmpty(), qPrintable(shown() + u": "_s + away));
     }
 };
 

@@ -2,12 +2,22 @@
 // picture a window shows is drawn for the screen's pixel ratio, the main
 // window opened again and again shows one menu bar arrow, and every window
 // opens within the available screen, title bar included, with every control
-// in sight or within reach of its scroll bars. CTest runs this
-// class at 100 % on the test screen and again at 150 % on a 1366×768 screen
-// and at 200 % on a 1920×1080 one (tests/CMakeLists.txt).
+// in sight or within reach of its scroll bars, and every result box shows
+// the beginning of its text; where the window scrolls, it opens at its
+// beginning, the keyboard brings each control into view with its caption
+// and room, and a mouse press never moves the view. CTest runs this class
+// at 100 % on the test screen and again at 150 % on a 1366×768 screen and
+// at 200 % on a 1920×1080 one, the checks of the windows that scroll and
+// of the result boxes also at 175 and 200 % on the 1366×768 screen, and
+// the openings at 150 and 175 % on the 1920×1080 one (tests/CMakeLists.txt).
+#include "common/ui/clickable_label_ui.h"
 #include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
 #include "common/ui/screen_scroll_ui.h"
+#include "common/ui/sketch_print_ui.h"
+#include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
+#include "tests/app/scrolled_view.h"
 #include "tests/app/window_contract.h"
 #include "tests/app/window_states.h"
 #include "tests/support/test_support.h"
@@ -15,18 +25,34 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QToolButton>
+#include <QWindow>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
+using namespace scrolled_view;
 
 namespace {
 
@@ -82,6 +108,60 @@ QToolButton* narrowPastItsMenus(QMainWindow* window)
     return bar->findChild<QToolButton*>(u"qt_menubar_ext_button"_s);
 }
 
+
+// The part of a text box its text is drawn in.
+QRect textArea(const QLineEdit* box)
+{
+    QStyleOptionFrame frame;
+    frame.initFrom(box);
+    frame.rect = box->rect();
+    frame.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, box) : 0;
+    frame.state |= QStyle::State_Sunken;
+    return box->style()->subElementRect(QStyle::SE_LineEditContents, &frame, box).marginsRemoved(box->textMargins());
+}
+
+// A result box's text as its user sees it where it does not show from its
+// beginning (ruling of the result boxes, common/ui/form_window_ui.h): its
+// cursor away from 0, or, drawn, its first character left of the box's text
+// area, the text scrolled to show its tail. The cursor at 0 stands centred
+// on the first character's left edge.
+QString notFromItsBeginning(QLineEdit* box)
+{
+    if (box->cursorPosition() != 0)
+        return u"cursor at %1"_s.arg(box->cursorPosition());
+    const int textLeft = textArea(box).left();
+    const int first = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    if (first < textLeft)
+        return u"first character drawn at %1, left of the text from %2"_s.arg(first).arg(textLeft);
+    return QString();
+}
+
+// The result boxes of the window that show a text, but one the keyboard is
+// in: those its form names as results and those of the result kind.
+QList<QLineEdit*> shownResults(QWidget* window)
+{
+    const QStringList named = window_contract::resultsOf(window);
+    QList<QLineEdit*> results;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (box->isVisibleTo(window) && !box->text().isEmpty() && !box->hasFocus()
+            && !qobject_cast<const QComboBox*>(box->parentWidget())
+            && (isResultBox(box) || named.contains(box->objectName())))
+            results << box;
+    }
+    return results;
+}
+
+// The result boxes of the window that do not show their texts from their
+// beginning, as the run left them, wherever they stand.
+QStringList resultsNotFromTheirBeginning(QWidget* window)
+{
+    QStringList found;
+    for (QLineEdit* box : shownResults(window)) {
+        if (const QString how = notFromItsBeginning(box); !how.isEmpty())
+            found << u"%1 \"%2\": %3"_s.arg(box->objectName(), box->text(), how);
+    }
+    return found;
+}
 
 // The part of a control that the controls holding it leave shown, in the
 // coordinates of root: a main window's central widget takes the window's
@@ -166,31 +246,55 @@ QStringList controlsOutOfReach(QWidget* window, const QSize& made)
     return out;
 }
 
-// Where a control lies in a scrolled window's view, in the view's
-// coordinates, when it is out of it: a control that fits the view lies whole
-// in it; one longer than the view, in that direction, fills it.
-QString outOfView(const QScrollArea* scroll, const QWidget* control)
+// What the view of a scrolled window lacks of a control the keyboard
+// reached, empty where it lacks nothing: the control seen (seenIn), its
+// caption with it where the view holds both, and around them the room of
+// scrolledMargin() where the view and the content have it, each side as
+// much as half of what the view leaves them.
+QString shownShort(const QScrollArea* scroll, QWidget* focus)
 {
-    const QWidget* view = scroll->viewport();
-    const QRect at(control->mapTo(view, QPoint(0, 0)), control->size());
-    const auto within = [](int from, int length, int viewLength) {
-        return length <= viewLength ? from >= 0 && from + length <= viewLength
-                                    : from <= 0 && from + length >= viewLength;
+    const QWidget* control = scrolledControl(focus);
+    const QRect seen = seenPart(scroll);
+    const QRect whole = placeInContent(scroll, control);
+    if (!seenIn(whole, seen))
+        return u"%1 at %2 in the view at %3"_s.arg(control->objectName(), placeText(whole), placeText(seen));
+    QRect shown = whole;
+    const QLabel* caption = scrolledCaption(control);
+    if (caption) {
+        const QRect withCaption = whole | placeInContent(scroll, caption);
+        if (withCaption.width() <= seen.width() && withCaption.height() <= seen.height())
+            shown = withCaption;
+        else
+            caption = nullptr;
+    }
+    const int margin = scrolledMargin();
+    const QRect content = scroll->widget()->rect();
+    QRect wanted = shown;
+    if (shown.width() <= seen.width()) {
+        const int room = std::min(margin, (seen.width() - shown.width()) / 2);
+        wanted.setLeft(std::max(content.left(), shown.left() - room));
+        wanted.setRight(std::min(content.right(), shown.right() + room));
+    }
+    if (shown.height() <= seen.height()) {
+        const int room = std::min(margin, (seen.height() - shown.height()) / 2);
+        wanted.setTop(std::max(content.top(), shown.top() - room));
+        wanted.setBottom(std::min(content.bottom(), shown.bottom() + room));
+    }
+    const auto lengthIn = [](int from, int to, int seenFrom, int seenTo, int length, int seenLength) {
+        return length > seenLength || (from >= seenFrom && to <= seenTo);
     };
-    if (within(at.x(), at.width(), view->width()) && within(at.y(), at.height(), view->height()))
+    if (lengthIn(wanted.left(), wanted.right(), seen.left(), seen.right(), shown.width(), seen.width())
+        && lengthIn(wanted.top(), wanted.bottom(), seen.top(), seen.bottom(), shown.height(), seen.height()))
         return QString();
-    return u"%1 at %2,%3 %4×%5 in the view %6×%7"_s.arg(control->objectName())
-        .arg(at.x())
-        .arg(at.y())
-        .arg(at.width())
-        .arg(at.height())
-        .arg(view->width())
-        .arg(view->height());
+    return u"%1 at %2%3 with its room at %4 in the view at %5"_s.arg(control->objectName(), placeText(whole),
+        caption ? u", its caption %1 at %2"_s.arg(caption->text(), placeText(placeInContent(scroll, caption)))
+                : QString(),
+        placeText(wanted), placeText(seen));
 }
 
 // Tab pressed round the window's whole tab order from where its focus
 // stands, each control seen as the window's own scrolling leaves it once
-// the key is done with: the controls that then lie outside the view.
+// the key is done with: the controls it then shows short (shownShort).
 QStringList tabbedOutOfView(QWidget* window)
 {
     QScrollArea* scroll = screenScrollArea(window);
@@ -205,10 +309,221 @@ QStringList tabbedOutOfView(QWidget* window)
             break;
         reached << focus;
         if (scroll->widget()->isAncestorOf(focus))
-            out << outOfView(scroll, focus);
+            out << shownShort(scroll, focus);
     }
     out.removeAll(QString());
     return out;
+}
+
+// A control a click works: a key, a check box, an option or a picture (the
+// pin apart, which puts the window above the others).
+bool worksByClick(const QWidget* control)
+{
+    return qobject_cast<const QPushButton*>(control) || qobject_cast<const QCheckBox*>(control)
+        || qobject_cast<const QRadioButton*>(control)
+        || (qobject_cast<const ClickableLabel*>(control) && !dynamic_cast<const TopmostPin*>(control));
+}
+
+// The controls of a scrolled window's content that a click works, shown
+// and enabled, that a check in the state tries (window_states::triedIn).
+QList<QWidget*> clickedControls(QWidget* window, const window_states::State& state)
+{
+    QList<QWidget*> controls;
+    for (QWidget* control : screenScrollArea(window)->widget()->findChildren<QWidget*>()) {
+        if (worksByClick(control) && control->isVisibleTo(window) && control->isEnabledTo(window)
+            && window_states::triedIn(state, control))
+            controls << control;
+    }
+    return controls;
+}
+
+// The part of a control that takes a click, in its own coordinates: a check
+// box or an option takes it on its box and its text only.
+QRect clickArea(const QWidget* control)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    const bool check = qobject_cast<const QCheckBox*>(control) != nullptr;
+    if (!button || (!check && !qobject_cast<const QRadioButton*>(control)))
+        return control->rect();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    const QStyle::SubElement area = check ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect;
+    return button->style()->subElementRect(area, &option, button) & control->rect();
+}
+
+// A place of the scroll bars that shows a control at an edge of the view,
+// and the direction the view is scrolled in across that edge.
+struct EdgePlace {
+    QPoint scrolled;
+    Qt::Orientation along;
+};
+
+// The places of the scroll bars that show a control at the edges of the
+// view it scrolls across (or as near to them as the bars go), centred the
+// other way: whole, against its far edge and against its near one, and cut
+// halfway by its far edge.
+QList<EdgePlace> edgePlaces(const QScrollArea* scroll, const QWidget* control)
+{
+    const QRect at = placeInContent(scroll, control);
+    const QSize view = scroll->viewport()->size();
+    const QScrollBar* across = scroll->horizontalScrollBar();
+    const QScrollBar* down = scroll->verticalScrollBar();
+    const auto within = [](const QScrollBar* bar, int value) { return std::clamp(value, 0, bar->maximum()); };
+    const QPoint centred(within(across, at.center().x() - view.width() / 2),
+        within(down, at.center().y() - view.height() / 2));
+    QList<EdgePlace> places;
+    const auto add = [&places](const QPoint& scrolled, Qt::Orientation along) {
+        for (const EdgePlace& place : std::as_const(places)) {
+            if (place.scrolled == scrolled && place.along == along)
+                return;
+        }
+        places.append({ scrolled, along });
+    };
+    if (across->maximum() > 0) {
+        for (const int value : { at.right() + 1 - view.width(), at.left(), at.center().x() - view.width() })
+            add(QPoint(within(across, value), centred.y()), Qt::Horizontal);
+    }
+    if (down->maximum() > 0) {
+        for (const int value : { at.bottom() + 1 - view.height(), at.top(), at.center().y() - view.height() })
+            add(QPoint(centred.x(), within(down, value)), Qt::Vertical);
+    }
+    return places;
+}
+
+// Points of the part of a control the view shows that takes a click, in the
+// window's coordinates: a little within each of its edges across the
+// direction the view scrolls in,
+// on the line through its middle; only those where the control is what
+// the window has under them.
+QList<QPoint> pressPoints(const QScrollArea* scroll, QWidget* window, QWidget* control, Qt::Orientation along)
+{
+    const QWidget* view = scroll->viewport();
+    const QRect area = clickArea(control).translated(control->mapTo(scroll->widget(), QPoint(0, 0)));
+    const QRect part = (shownPart(control, scroll->widget()) & area).translated(scroll->widget()->pos()) & view->rect();
+    if (part.isEmpty())
+        return {};
+    const QPoint centre = part.center();
+    const int inX = std::min(2, part.width() / 4);
+    const int inY = std::min(2, part.height() / 4);
+    const QList<QPoint> points = along == Qt::Horizontal
+        ? QList<QPoint> { QPoint(part.left() + inX, centre.y()), QPoint(part.right() - inX, centre.y()) }
+        : QList<QPoint> { QPoint(centre.x(), part.top() + inY), QPoint(centre.x(), part.bottom() - inY) };
+    QList<QPoint> inWindow;
+    for (const QPoint& point : points) {
+        const QPoint at = view->mapTo(window, point);
+        const QWidget* under = window->childAt(at);
+        if (under && (under == control || control->isAncestorOf(under)) && !inWindow.contains(at))
+            inWindow << at;
+    }
+    return inWindow;
+}
+
+// The scroll bars' places.
+QPoint scrolledBy(const QScrollArea* scroll)
+{
+    return QPoint(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value());
+}
+
+void scrollTo(const QScrollArea* scroll, const QPoint& place)
+{
+    scroll->horizontalScrollBar()->setValue(place.x());
+    scroll->verticalScrollBar()->setValue(place.y());
+}
+
+// Whether a key closes its window.
+bool closesItsWindow(const QWidget* control)
+{
+    const auto* key = qobject_cast<const QPushButton*>(control);
+    return key && key->text() == u"Выход"_s;
+}
+
+// What a click on the control did, watched from before its press: a key
+// and a picture tell of it, a check box changes its tick, an option is
+// chosen, and «Выход» closes its window; where keepOpen is true, the window
+// is kept open, and asked to close is enough.
+class ClickWatch : public QObject {
+public:
+    ClickWatch(QWidget* control, bool keepOpen)
+        : m_control(control), m_window(control->window()),
+          m_clicks(control, qobject_cast<ClickableLabel*>(control) ? SIGNAL(clicked()) : SIGNAL(clicked(bool))),
+          m_closes(closesItsWindow(control)), m_keepOpen(keepOpen)
+    {
+        if (auto* check = qobject_cast<QCheckBox*>(control))
+            m_ticked = check->isChecked();
+        if (keepOpen)
+            m_window->installEventFilter(this);
+    }
+
+    // What the click failed to do; empty where it did all.
+    QString missed() const
+    {
+        if (m_clicks.count() != 1)
+            return u"clicked %1 times"_s.arg(m_clicks.count());
+        if (m_closes) {
+            const bool closed = m_keepOpen ? m_askedToClose : !(m_window && m_window->isVisible());
+            return closed ? QString() : u"the window stays open"_s;
+        }
+        if (!m_control)
+            return u"gone"_s;
+        if (auto* check = qobject_cast<QCheckBox*>(m_control.data()); check && check->isChecked() == m_ticked)
+            return u"tick unchanged"_s;
+        if (auto* option = qobject_cast<QRadioButton*>(m_control.data()); option && !option->isChecked())
+            return u"not chosen"_s;
+        return QString();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close)
+            return false;
+        m_askedToClose = true;
+        event->ignore();
+        return true;
+    }
+
+private:
+    QPointer<QWidget> m_control;
+    QPointer<QWidget> m_window;
+    QSignalSpy m_clicks;
+    bool m_closes;
+    bool m_keepOpen;
+    bool m_ticked = false;
+    bool m_askedToClose = false;
+};
+
+// The visible windows but this one, closed: what a click opened.
+void closeOthers(const QWidget* window)
+{
+    bool closed = false;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible()) {
+            other->close();
+            closed = true;
+        }
+    }
+    if (closed)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The window opened and brought to the state, active.
+// The window, opened where it is not open, brought to the state and made
+// active.
+QWidget* openActive(const window_states::State& state, QWidget* opened = nullptr)
+{
+    if (!opened) {
+        testing_support::closeAllWindows();
+        opened = testing_support::open(state.window);
+    }
+    window_states::reach(opened, state.reach);
+    opened->activateWindow();
+    if (!QTest::qWaitForWindowActive(opened))
+        qWarning("the window is not active");
+    QCoreApplication::processEvents();
+    return opened;
 }
 
 } // namespace
@@ -261,6 +576,93 @@ private slots:
             testing_support::closeAllWindows();
         }
         QCOMPARE(arrows.size(), 1);
+    }
+
+    // Every result box shows its text from its beginning after a run with
+    // the values the window holds (an empty box whose keys allow it given a
+    // 1): its cursor at 0 as the run leaves it, also where the window's
+    // content scrolls and the box stands out of view, undrawn. In every
+    // window as it opens, and in every state (each solid and figure, the
+    // states a pick reveals) of the windows that scroll on this screen.
+    void resultBoxesShowTheirBeginning_data() { window_states::addStateRows(); }
+    void resultBoxesShowTheirBeginning()
+    {
+        // The windows whose openings fit the screen, which scroll in none of
+        // their states either: their states are left to the screens where
+        // they scroll.
+        static QSet<QString> fitting;
+        const window_states::State state = window_states::stateOfRow();
+        if (!state.reach.isEmpty() && fitting.contains(state.window))
+            QSKIP("the window fits the screen");
+        QWidget* w = window_states::open(state);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCoreApplication::processEvents();
+        if (state.reach.isEmpty() && !screenScrollArea(w))
+            fitting << state.window;
+        for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
+            if (box->isVisibleTo(w) && box->isEnabledTo(w) && !box->isReadOnly() && box->text().isEmpty()
+                && box->property("allowedKeys").toString().contains(u'1')) {
+                box->setFocus();
+                testing_support::typeKeys(window_readers::keyTarget(box), u"1"_s);
+            }
+        }
+        window_readers::computeOnce(w);
+        const QStringList found = resultsNotFromTheirBeginning(w);
+        QVERIFY2(found.isEmpty(), qPrintable(u"at %1×: "_s.arg(w->devicePixelRatioF()) + found.join(u'\n')));
+    }
+
+    // A result wider than its box shows its beginning after the run that
+    // writes it, as the run leaves it and drawn once the window is scrolled
+    // to it: the user's steps ("list#entry" an entry picked by its place,
+    // "box=text" a text typed, a menu path), then "Считать", and the boxes
+    // whose results come out wider than the boxes.
+    void wideResultsShowTheirBeginning_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("wide");
+        QTest::newRow("pipe joints") << u"Форма45"_s
+                                     << QStringList { u"Комбо8#2"_s, u"Текст5=50"_s, u"Текст1=172"_s, u"Текст18=52"_s,
+                                            u"Текст3=35"_s }
+                                     << QStringList { u"Текст8"_s };
+        QTest::newRow("torus") << u"Tela"_s
+                               << QStringList { u"wr_0"_s, u"wr_4"_s, u"Комбо2#9"_s, u"Текст1(0)=381"_s, u"Текст1(1)=10"_s }
+                               << QStringList { u"Текст2(2)"_s };
+    }
+    void wideResultsShowTheirBeginning()
+    {
+        QFETCH(QString, window);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, wide);
+        QWidget* w = testing_support::open(window);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QStringList menu;
+        for (const QString& step : steps) {
+            if (const qsizetype entry = step.indexOf(u'#'); entry > 0)
+                testing_support::pickEntry(child<QComboBox>(w, step.left(entry)), step.mid(entry + 1).toInt());
+            else if (const qsizetype typed = step.indexOf(u'='); typed > 0)
+                testing_support::retype(child<QWidget>(w, step.left(typed)), step.mid(typed + 1));
+            else if (menu << step; menu.size() == 2)
+                window_states::reach(w, menu);
+        }
+        QVERIFY(window_readers::computeOnce(w));
+        QStringList found;
+        QScrollArea* scroll = screenScrollArea(w);
+        for (const QString& name : wide) {
+            auto* box = child<QLineEdit>(w, name);
+            QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) > textArea(box).width(),
+                qPrintable(u"%1 \"%2\" fits its box"_s.arg(name, box->text())));
+            if (const QString how = notFromItsBeginning(box); !how.isEmpty())
+                found << u"%1 \"%2\" after the run: %3"_s.arg(name, box->text(), how);
+            if (scroll)
+                scroll->ensureWidgetVisible(box, 0, 0);
+            QCoreApplication::processEvents();
+            if (const QString how = notFromItsBeginning(box); !how.isEmpty())
+                found << u"%1 \"%2\" in view: %3"_s.arg(name, box->text(), how);
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(u"at %1×: "_s.arg(w->devicePixelRatioF()) + found.join(u'\n')));
     }
 
     // Every window opens within the available screen, its frame and title
@@ -334,10 +736,12 @@ private slots:
     }
 
     // In a window whose content scrolls, every control Tab reaches lies
-    // whole in the view while it has the focus, as the window's own
-    // scrolling leaves it: as the window opens and in every state a pick
-    // brings it to (each solid and figure chosen, the lists a standard
-    // shows).
+    // whole in the view while it has the focus (one longer than the view
+    // from its beginning), with its caption where the view holds both and
+    // the room around them that the view and the content leave, as the
+    // window's own scrolling leaves it: as the window opens and in every
+    // state a pick brings it to (each solid and figure chosen, the lists a
+    // standard shows).
     void tabShowsEveryControlWhole_data() { window_states::addStateRows(); }
     void tabShowsEveryControlWhole()
     {
@@ -351,6 +755,133 @@ private slots:
         QCoreApplication::processEvents();
         const QStringList out = tabbedOutOfView(w);
         QVERIFY2(out.isEmpty(), qPrintable(u"at %1×: "_s.arg(w->devicePixelRatioF()) + out.join(u'\n')));
+    }
+
+    // Every window opens at its beginning, its content scrolled neither
+    // across nor down, unless the control it opens with is out of view
+    // there: then that control is shown (a control longer than the view is
+    // seen from its beginning).
+    void windowsOpenAtTheirBeginning_data() { window_readers::addEveryWindowRows(); }
+    void windowsOpenAtTheirBeginning()
+    {
+        QFETCH(QString, window);
+        QWidget* w = testing_support::open(window);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCoreApplication::processEvents();
+        if (!screenScrollArea(w))
+            QSKIP("the window fits the screen");
+        const QString away = scrolled_view::openedAway(w);
+        QVERIFY2(away.isEmpty(), qPrintable(away));
+    }
+
+    // In a window whose content scrolls, a click works every key, check box,
+    // option and picture pressed near the edges of the part of it in view,
+    // with the control against an edge of the view or cut by it (a pressed
+    // key or box takes the focus): the press leaves the view where it
+    // stands, the events run before the button comes up, and the release at
+    // the same point of the screen clicks; «Выход» closes its window. Over
+    // every state a pick brings the window to, one window for each, opened
+    // again only where what a click changed cannot be undone by choosing
+    // the state's options again; a control that an earlier state showed at
+    // the same place was tried there.
+    void clicksActWhereverPressed_data() { window_states::addStateRows(); }
+    void clicksActWhereverPressed()
+    {
+        const window_states::State state = window_states::stateOfRow();
+        QWidget* opened = testing_support::open(state.window);
+        if (!screenScrollArea(opened))
+            QSKIP("the window fits the screen");
+        setPrintDialogHook([](QPrinter&) { return false; });
+        const auto noHook = qScopeGuard([] { setPrintDialogHook({}); });
+        QPointer<QWidget> window = openActive(state, opened);
+        const QSet<QString> shown = window_states::shownControls(window);
+        QStringList chosen;
+        for (const QRadioButton* option : window->findChildren<QRadioButton*>()) {
+            if (option->isChecked() && option->isVisibleTo(window))
+                chosen << option->objectName();
+        }
+        const qsizetype count = clickedControls(window, state).size();
+        const qreal ratio = window->devicePixelRatioF();
+        // The control of this place in the list of the window as it stands,
+        // the window opened again where a click closed it.
+        const auto controlAt = [&](qsizetype index) {
+            if (!window || !window->isVisible())
+                window = openActive(state);
+            return clickedControls(window, state).value(index);
+        };
+        QStringList out;
+        // A press at the point of the window with its view at the place,
+        // and the release there; where keepOpen is true, the window stays
+        // open where the click asks it to close.
+        const auto press = [&](qsizetype index, const QPoint& place, const QPoint& point, bool keepOpen) {
+            QWidget* control = controlAt(index);
+            const QString name = control->objectName();
+            // Each press finds the focus elsewhere, as the first does.
+            if (QWidget* focus = QApplication::focusWidget(); focus && (focus == control || control->isAncestorOf(focus)))
+                focus->clearFocus();
+            const QScrollArea* scroll = screenScrollArea(window);
+            scrollTo(scroll, place);
+            ClickWatch watch(control, keepOpen);
+            QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, point);
+            QCoreApplication::processEvents();
+            const QPoint pressed = scrolledBy(scroll);
+            QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, point);
+            const QString at = u"%1 pressed at %2,%3, the view at %4,%5"_s.arg(name)
+                                   .arg(point.x())
+                                   .arg(point.y())
+                                   .arg(place.x())
+                                   .arg(place.y());
+            if (pressed != place)
+                out << at + u": the press scrolled the view to %1,%2"_s.arg(pressed.x()).arg(pressed.y());
+            if (const QString missed = watch.missed(); !missed.isEmpty())
+                out << at + u": "_s + missed;
+            closeOthers(window);
+            testing_support::takeMessages();
+            if (window && window->isVisible() && !window->isActiveWindow()) {
+                window->activateWindow();
+                if (!QTest::qWaitForWindowActive(window))
+                    out << at + u": the window is not active again"_s;
+            }
+        };
+        // The last press of «Выход», made again at the end without keeping
+        // the window open.
+        std::optional<std::tuple<qsizetype, QPoint, QPoint>> closing;
+        // A control another state of the window showed at the same place was
+        // tried there.
+        static QSet<QString> tried;
+        for (qsizetype index = 0; index < count; ++index) {
+            QWidget* first = controlAt(index);
+            const QString where = u"%1 %2 %3"_s.arg(state.window, first->objectName(),
+                placeText(placeInContent(screenScrollArea(window), first)));
+            if (tried.contains(where))
+                continue;
+            tried << where;
+            const bool closes = closesItsWindow(first);
+            for (const EdgePlace& place : edgePlaces(screenScrollArea(window), first)) {
+                QWidget* control = controlAt(index);
+                scrollTo(screenScrollArea(window), place.scrolled);
+                for (const QPoint& point : pressPoints(screenScrollArea(window), window, control, place.along)) {
+                    press(index, place.scrolled, point, closes);
+                    if (closes)
+                        closing = { index, place.scrolled, point };
+                }
+            }
+            // The options the state chose chosen again, or, where that does
+            // not bring back what the state shows, the state reached afresh.
+            if (window_states::shownControls(window) == shown)
+                continue;
+            for (const QString& name : std::as_const(chosen)) {
+                if (auto* option = window->findChild<QRadioButton*>(name); option && !option->isChecked())
+                    QTest::mouseClick(option, Qt::LeftButton);
+            }
+            if (window_states::shownControls(window) != shown)
+                window = openActive(state);
+        }
+        if (closing) {
+            const auto [index, place, point] = *closing;
+            press(index, place, point, false);
+        }
+        QVERIFY2(out.isEmpty(), qPrintable(u"at %1×: "_s.arg(ratio) + out.join(u'\n')));
     }
 };
 

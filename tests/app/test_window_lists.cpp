@@ -1558,12 +1558,6 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QStringList, lists);
         QFETCH(QStringList, reach);
-        // The washers' window reads its lists by its own steps until its
-        // rewrite, which reads them through the shared readers, is merged;
-        // remove it from this list then.
-        static const QStringList readByTheirOwnSteps = { u"Shaiby"_s };
-        if (readByTheirOwnSteps.contains(window))
-            QSKIP("the window reads its lists by its own steps until its rewrite is merged");
         // One window for the lists it shows, each tried in turn.
         QWidget* w = ListTrial::openWindow(window, reach);
         QVERIFY(w);

@@ -17,6 +17,14 @@ constexpr auto kMarks = labelNames<Mark>({
     { Mark::Length, 1 },
 });
 
+// A sketch that places its labels, one name on no label.
+enum class Spot { Hole, Edge, Slot };
+constexpr auto kSpots = placedLabelNames<Spot>({
+    { Spot::Hole, 2, { 240, 120 } },
+    { Spot::Edge, 0, { -120, 2400 } },
+    { Spot::Slot, kNoLabel, { 0, 0 } },
+});
+
 enum class Side { Outside, Inside };
 constexpr Side kSides[] = { Side::Outside, Side::Inside };
 
@@ -45,6 +53,28 @@ private slots:
         // What is written to a name the sketch lacks stays readable and shows nowhere.
         QCOMPARE(labels[M::Socket], u"S5"_s);
         QCOMPARE(kMarks(M::Socket), kNoLabel);
+    }
+
+    // A label is placed where its table says as it is shown; the labels
+    // not shown keep their places, and the table's places by label name
+    // only its labels.
+    void placesEachShownLabel()
+    {
+        using sketch_labels_test::kSpots;
+        using S = sketch_labels_test::Spot;
+        std::array<QString, 3> texts;
+        std::array<bool, 3> shown {};
+        LabelPlaces<3> places;
+        auto labels = placedLabels<kSpots>(texts, shown, places);
+        labels[S::Hole] = u"ф5"_s;
+        labels[S::Slot] = u"2"_s;
+        labels.show({ S::Hole, S::Slot });
+        QCOMPARE(shown, (std::array<bool, 3> { false, false, true }));
+        QCOMPARE(places, (LabelPlaces<3> { std::nullopt, std::nullopt, QPoint(240, 120) }));
+        labels.show({ S::Edge });
+        QCOMPARE(places[0], QPoint(-120, 2400));
+        QCOMPARE(kSpots.placesByLabel<4>(),
+            (LabelPlaces<4> { QPoint(-120, 2400), std::nullopt, QPoint(240, 120), std::nullopt }));
     }
 
     void entryAtPosition_data()

@@ -1,4 +1,5 @@
 #include "fasteners/nuts/nut_choice.h"
+#include "fasteners/nuts/nut_compute.h"
 #include "tests/support/test_core.h"
 
 using namespace Qt::StringLiterals;
@@ -26,7 +27,9 @@ NutsChoice run(const QString& events)
             c = chooseNutExecution(c, n);
             break;
         case u'p':
-            c = chooseNutPitch(c, n);
+            // A position out of the pitch list chooses nothing.
+            if (const std::optional<NutPitch> pitch = nutPitchAt(n))
+                c = chooseNutPitch(c, *pitch);
             break;
         case u'd':
             c.diameter = n;
@@ -60,7 +63,7 @@ private slots:
         QVERIFY(c.standardShown);
         QCOMPARE(executionsShown(c), u"1,2,3"_s);
         QCOMPARE(c.execution, 0);
-        QCOMPARE(selected(nutPitches(), c.pitch), u"крупный"_s);
+        QCOMPARE(selected(nutPitches(), nutPitchPlace(c.pitch)), u"крупный"_s);
         QVERIFY(c.pitchShown);
         QCOMPARE(c.diameters.size(), 22);
         QCOMPARE(selected(c.diameters, c.diameter), u"1,6"_s);
@@ -267,7 +270,7 @@ private slots:
         QFETCH(int, pitch);
         QFETCH(QString, diameter);
         const NutsChoice c = run(u"p1 g%1"_s.arg(group));
-        QCOMPARE(c.pitch, pitch);
+        QCOMPARE(nutPitchPlace(c.pitch), pitch);
         QVERIFY(c.pitchShown);
         QCOMPARE(selected(c.diameters, c.diameter), diameter);
     }

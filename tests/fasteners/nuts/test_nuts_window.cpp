@@ -4,6 +4,7 @@
 // printing the sketch.
 #include "common/ui/form_ui.h"
 #include "common/ui/sketch_print_ui.h"
+#include "fasteners/nuts/nut_compute.h"
 #include "fasteners/nuts/nut_groups.h"
 #include "fasteners/nuts/nuts_readers.h"
 #include "tests/support/window_readers.h"

@@ -52,12 +52,9 @@ WashersInput inputOf(const WashersChoice& c, const QString& count = u"1000"_s)
     in.standard = c.standard;
     in.size = c.sizes.value(c.size);
     in.execution = washerExecutionNamed(c.executions.value(c.execution));
-    in.executionText = c.executions.value(c.execution);
     in.executionShown = c.executionShown;
     in.accuracy = washerClassNamed(c.classes.value(c.accuracy));
-    in.accuracyText = c.classes.value(c.accuracy);
     in.type = washerTypeNamed(c.types.value(c.type));
-    in.typeText = c.types.value(c.type);
     in.grade = c.grades.value(c.grade);
     in.count = count;
     return in;
@@ -70,9 +67,7 @@ WashersInput plain(const QString& size, WasherExecution execution, const QString
     in.standard = WasherStandard::Plain;
     in.size = size;
     in.execution = execution;
-    in.executionText = execution == WasherExecution::First ? u"1"_s : u"2"_s;
     in.accuracy = washerClassNamed(accuracy);
-    in.accuracyText = accuracy;
     in.grade = grade;
     in.count = count;
     return in;
@@ -533,7 +528,6 @@ private slots:
                                    << "1130";
         WashersInput leftAtTwo = ring(WasherStandard::Reduced, u"10"_s, u"A"_s);
         leftAtTwo.execution = WasherExecution::Second;
-        leftAtTwo.executionText = u"2"_s;
         QTest::newRow("10450 with execution 2 left standing")
             << leftAtTwo << 0 << QStringList { "0=ф18", "1=ф10,5", "2=1,6" } << "Шайба 10.01.08 ГОСТ 10450-78"
             << "2,109";
@@ -784,15 +778,15 @@ private slots:
             << ring(WasherStandard::Reduced, u"48"_s, u"A"_s) << WashersFailure::NoChoice << false << ""
             << "";
         WashersInput noExecution = plain(u"10"_s, WasherExecution::First, u"A"_s);
-        noExecution.executionText.clear();
+        noExecution.execution.reset();
         QTest::newRow("execution emptied") << noExecution << WashersFailure::NoChoice << false << ""
                                            << "";
         WashersInput noClass = ring(WasherStandard::Reduced, u"10"_s, u"A"_s);
-        noClass.accuracyText.clear();
+        noClass.accuracy.reset();
         QTest::newRow("class emptied") << noClass << WashersFailure::NoChoice << false << ""
                                        << "";
         WashersInput noType = pick(u"s3"_s, u"10"_s);
-        noType.typeText = u"Нормальны"_s;
+        noType.type.reset(); // "Нормальны" names no type
         QTest::newRow("spring type edited") << noType << WashersFailure::NoChoice << false << ""
                                             << "";
         WashersInput lightFour = pick(u"s7 t0"_s, u"6"_s);

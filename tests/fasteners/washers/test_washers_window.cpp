@@ -61,6 +61,50 @@ QStringList choiceState(QWidget* w)
     return state;
 }
 
+// The sketch's lines under a label's text: the dark pixels of the sketch,
+// its labels hidden, within the ink of the text as the label draws it,
+// above its baseline (a comma's tail may touch the line a value stands on).
+int linesUnderText(const QImage& lines, const QLabel* label)
+{
+    const QFontMetrics metrics(label->font());
+    const QRect laid = metrics.boundingRect(label->contentsRect(), int(label->alignment()), label->text());
+    QRect ink = metrics.tightBoundingRect(label->text());
+    ink.setBottom(-1);
+    ink.translate(label->pos() + QPoint(laid.left(), laid.top() + metrics.ascent()));
+    const qreal ratio = lines.devicePixelRatio();
+    int dark = 0;
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+        for (int x = ink.left(); x <= ink.right(); ++x) {
+            const QPoint at(qRound(x * ratio), qRound(y * ratio));
+            if (lines.rect().contains(at) && qGray(lines.pixel(at)) < 160)
+                ++dark;
+        }
+    }
+    return dark;
+}
+
+// The labels shown whose text a line of the sketch runs through, "i=caption".
+QStringList labelsOnLines(QWidget* w)
+{
+    QList<QLabel*> shown;
+    for (int i = 0; i < kWasherLabels; ++i) {
+        if (dimensionLabel(w, i)->isVisibleTo(w))
+            shown << dimensionLabel(w, i);
+    }
+    for (QLabel* label : shown)
+        label->hide();
+    const QImage lines = sketch(w)->grab().toImage();
+    for (QLabel* label : shown)
+        label->show();
+    QStringList found;
+    for (int i = 0; i < kWasherLabels; ++i) {
+        const QLabel* label = dimensionLabel(w, i);
+        if (label->isVisibleTo(w) && linesUnderText(lines, label) > 0)
+            found << QString::number(i) + u'=' + label->text();
+    }
+    return found;
+}
+
 // Deletes the last characters of a field with Backspace.
 void backspace(QWidget* field, int times)
 {
@@ -347,6 +391,36 @@ private slots:
         testing_support::pasteText(count(w), u"5x"_s);
         QVERIFY(massResult(w)->text().isEmpty());
         QCOMPARE(designationResult(w)->text(), designation);
+    }
+
+    // No line of a sketch runs through the text of a dimension label, in
+    // every standard, type and execution (the spring washers' at a size
+    // that shows the execution list).
+    void labelsStandClearOfTheSketchLines()
+    {
+        QWidget* w = open(kWindow);
+        QStringList found;
+        for (int standard = 0; standard < kWasherStandards; ++standard) {
+            clickStandard(w, standard);
+            const QStringList types = typeList(w)->isVisibleTo(w) ? entries(typeList(w)) : QStringList { QString() };
+            for (const QString& type : types) {
+                if (!type.isEmpty())
+                    pickEntry(typeList(w), type);
+                if (standard == int(WasherStandard::Spring))
+                    pickEntry(sizeList(w), u"10"_s);
+                const QStringList executions
+                    = executionList(w)->isVisibleTo(w) ? entries(executionList(w)) : QStringList { QString() };
+                for (const QString& execution : executions) {
+                    if (!execution.isEmpty())
+                        pickEntry(executionList(w), execution);
+                    const QString state = standardCaption(w, standard)->text() + u' ' + type + u' ' + execution;
+                    QVERIFY2(!shownMarks(w).isEmpty(), qPrintable(state));
+                    for (const QString& label : labelsOnLines(w))
+                        found << state + u": "_s + label;
+                }
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u"; ")));
     }
 
     void quickReleaseSetUp()

@@ -435,7 +435,7 @@ private slots:
     void layoutOfSpecialFields()
     {
         static constexpr SketchLetter letters[] = { { u"a", 100, 200 }, { u"D1", 300, 400 } };
-        enum class Fixture { Perimeter, Area };
+        enum Fixture { Perimeter, Area };
         static constexpr FigureVariant variants[] = {
             { u"first", { u"x = " }, 1u << 1, { u"r0", nullptr, u"r2" }, fromQuantity(Fixture::Perimeter),
                 fromQuantity(Fixture::Area) },

@@ -71,6 +71,15 @@ static_assert(kNamesNothing<OtherSolversQuantity>);
 static_assert(kNamesNothing<Figure>);
 static_assert(kNamesNothing<AngleUnit>);
 static_assert(kNamesNothing<NumberStyle>);
+// A run is over a solver's quantities only: no run, caption or family is
+// built over the tree's other enums (NamedFigureRun<Figure>(context),
+// NamedSolidRun<Solid>), which are enum classes.
+template <class Name>
+concept NamesRuns = requires { typename NamedFigureRun<Name>; } || requires { typename NamedSolidRun<Name>; }
+    || requires { quantityFamily<Name>(); } || requires(Name name) { NamedCaption { u"x", name }; };
+static_assert(NamesRuns<Quantity> && NamesRuns<OtherSolversQuantity>);
+static_assert(!NamesRuns<int> && !NamesRuns<Figure> && !NamesRuns<Solid> && !NamesRuns<AngleUnit>
+    && !NamesRuns<NumberStyle> && !NamesRuns<InputOrder>);
 // The places are the frame's: out of reach of a solver's run and of the
 // context it runs in (c.setRow(Area, 1.0), c.clearRow(Perimeter),
 // c.rewriteInput(SideA, 2.0), c.refuse(u"x"_s, 1)); the context takes no
@@ -337,7 +346,7 @@ private slots:
 
         // The square's first variant holds the side in its one input (its
         // quantities: side, diagonal, perimeter, area).
-        enum class Square { Side, Diagonal };
+        enum Square { Side, Diagonal };
         FigureRun figureRun;
         figureRun.figure = number(Figure::Square);
         figureRun.inputs = { u"3"_s, u"4"_s };

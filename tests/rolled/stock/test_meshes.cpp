@@ -14,8 +14,8 @@ namespace {
 // Position of a first-list entry for a standard (and shape for 5336-80).
 int entryOf(int standard, const QString& first, int third)
 {
-    const QStringList entries
-        = standard == kMeshShapeStandard ? meshShapeNumbers(third) : meshLayout(standard).firstList;
+    const QStringList entries = meshStandardAt(standard) == MeshStandard::Woven5336 ? meshShapeNumbers(third)
+                                                                                  : meshLayout(standard).firstList;
     return int(entries.indexOf(first));
 }
 
@@ -43,8 +43,9 @@ private slots:
     void listsAndTablesAgree()
     {
         for (const SetChoice& c : kSetChoices) {
-            const QStringList firsts
-                = c.standard == kMeshShapeStandard ? meshShapeNumbers(c.third) : meshLayout(c.standard).firstList;
+            const QStringList firsts = meshStandardAt(c.standard) == MeshStandard::Woven5336
+                ? meshShapeNumbers(c.third)
+                : meshLayout(c.standard).firstList;
             QVERIFY(!firsts.isEmpty());
             const int standard = c.standard;
             const int third = c.third;
@@ -104,7 +105,7 @@ private slots:
         QCOMPARE(layout.firstCaption + u'|' + layout.secondCaption, captions);
         QCOMPARE(layout.firstList.join(u'|'), first);
         QCOMPARE(layout.thirdList.join(u'|'), third);
-        QCOMPARE(layout.coatingShown, standard == kMeshCoatingStandard);
+        QCOMPARE(layout.coatingShown, meshStandardAt(standard) == MeshStandard::Twisted51285);
     }
 
     void sameTitle() { QCOMPARE(meshLayout(5).title, meshLayout(3).title); }
