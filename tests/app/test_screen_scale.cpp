@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -178,13 +179,17 @@ QRect shownPart(const QWidget* control, const QWidget* root)
 }
 
 // A window's inside size as it is made, before the program fits it to a
-// screen.
+// screen: its form's, the same for every state of the window, so each
+// window is made once for it.
 QSize madeSize(const QString& window)
 {
+    static QHash<QString, QSize> made;
+    if (const auto known = made.constFind(window); known != made.constEnd())
+        return *known;
     for (const WindowEntry& entry : windowEntries()) {
         if (entry.className == window) {
-            const std::unique_ptr<QWidget> made(entry.create());
-            return made->size();
+            const std::unique_ptr<QWidget> one(entry.create());
+            return made[window] = one->size();
         }
     }
     return QSize();
