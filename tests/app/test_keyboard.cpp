@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -566,17 +567,22 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The keys' checks read texts, the focus, signals and grabs, never what
+    // a window's own repaints draw: those are dropped
+    // (testing_support::NoRepaints).
     void init()
     {
         testing_support::closeAllWindows();
         testing_support::takeMessages();
         setPrintDialogHook([](QPrinter&) { return false; });
+        m_noRepaints.emplace();
     }
     void cleanup()
     {
         setPrintDialogHook({});
         testing_support::closeAllWindows();
         testing_support::takeMessages();
+        m_noRepaints.reset();
     }
 
     // In every text box whose key filter screens what is typed, the keys of
@@ -878,6 +884,9 @@ private slots:
             QSKIP("no key of the window opens a dialog");
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
+
+private:
+    std::optional<testing_support::NoRepaints> m_noRepaints;
 };
 
 LARBEN_TEST_MAIN(KeyboardTest)

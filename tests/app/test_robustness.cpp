@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <exception>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -383,11 +384,20 @@ class RobustnessTest : public QObject {
     }
 
 private slots:
+    // The checks read texts, messages and register X, never what a
+    // window's own repaints draw: those are dropped
+    // (testing_support::NoRepaints).
     void init()
     {
         testing_support::closeAllWindows();
         testing_support::takeMessages();
         resetX();
+        m_noRepaints.emplace();
+    }
+    void cleanup()
+    {
+        testing_support::closeAllWindows();
+        m_noRepaints.reset();
     }
 
     void sweep_data()
@@ -431,6 +441,9 @@ private slots:
                                                   + (m_failures.size() > 40 ? u"\n… %1 in all"_s.arg(m_failures.size())
                                                                             : QString())));
     }
+
+private:
+    std::optional<testing_support::NoRepaints> m_noRepaints;
 };
 
 LARBEN_TEST_MAIN(RobustnessTest)

@@ -537,10 +537,22 @@ class ScreenScaleTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The checks of places and clicks read nothing a window draws: its
+    // repaints are dropped there (testing_support::NoRepaints). Those of
+    // the pictures and the result boxes, whose text a box scrolls as it
+    // draws it, draw as the program does.
+    void init()
+    {
+        static const QSet<QString> placesOnly { u"windowsOpenWithinTheScreen"_s, u"everyControlIsWithinReach"_s,
+            u"tabShowsEveryControlWhole"_s, u"windowsOpenAtTheirBeginning"_s, u"clicksActWhereverPressed"_s };
+        if (placesOnly.contains(QString::fromLatin1(QTest::currentTestFunction())))
+            m_noRepaints.emplace();
+    }
     void cleanup()
     {
         testing_support::closeAllWindows();
         testing_support::takeMessages();
+        m_noRepaints.reset();
     }
 
     // Every picture of every window, its icons and background tiles
@@ -891,6 +903,9 @@ private slots:
         }
         QVERIFY2(out.isEmpty(), qPrintable(u"at %1×: "_s.arg(ratio) + out.join(u'\n')));
     }
+
+private:
+    std::optional<testing_support::NoRepaints> m_noRepaints;
 };
 
 LARBEN_TEST_MAIN(ScreenScaleTest)

@@ -5,6 +5,8 @@
 // what is a window's own.
 #include "tests/app/window_contract.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace window_contract_test {
@@ -181,8 +183,19 @@ class WindowContractTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { closeWindowsAndMessages(); }
-    void cleanup() { closeWindowsAndMessages(); }
+    // The checks read texts, places, the focus and signals, never what a
+    // window's own repaints draw: those are dropped
+    // (testing_support::NoRepaints).
+    void init()
+    {
+        closeWindowsAndMessages();
+        m_noRepaints.emplace();
+    }
+    void cleanup()
+    {
+        closeWindowsAndMessages();
+        m_noRepaints.reset();
+    }
 
     // A window added to the registry is either held to the contract here or
     // named as one of the others.
@@ -645,6 +658,9 @@ private slots:
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
+
+private:
+    std::optional<testing_support::NoRepaints> m_noRepaints;
 };
 
 LARBEN_TEST_MAIN(WindowContractTest)
@@ -652,3 +668,4 @@ LARBEN_TEST_MAIN(WindowContractTest)
 } // namespace window_contract_test
 
 #include "test_window_contract.moc"
+

@@ -40,6 +40,8 @@
 #include <QImage>
 #include <QPixmap>
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace window_lists_test {
@@ -1087,8 +1089,19 @@ class WindowListsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { closeWindowsAndMessages(); }
-    void cleanup() { closeWindowsAndMessages(); }
+    // The lists' checks read texts, entries and the pictures set, never
+    // what a window's own repaints draw: those are dropped
+    // (testing_support::NoRepaints).
+    void init()
+    {
+        closeWindowsAndMessages();
+        m_noRepaints.emplace();
+    }
+    void cleanup()
+    {
+        closeWindowsAndMessages();
+        m_noRepaints.reset();
+    }
 
     void listTextOfNoEntryEmptiesItsResults_data() { addEditableListRows(); }
 
@@ -1731,6 +1744,9 @@ private slots:
             QSKIP("the window shows no list box with entries");
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
+
+private:
+    std::optional<testing_support::NoRepaints> m_noRepaints;
 };
 
 LARBEN_TEST_MAIN(WindowListsTest)

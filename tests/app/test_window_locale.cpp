@@ -2,6 +2,8 @@
 // defaults read and computed as under the Russian one.
 #include "tests/app/window_contract.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace window_locale_test {
@@ -41,8 +43,19 @@ class WindowLocaleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { closeWindowsAndMessages(); }
-    void cleanup() { closeWindowsAndMessages(); }
+    // The checks read texts and messages, never what a
+    // window's own repaints draw: those are dropped
+    // (testing_support::NoRepaints).
+    void init()
+    {
+        closeWindowsAndMessages();
+        m_noRepaints.emplace();
+    }
+    void cleanup()
+    {
+        closeWindowsAndMessages();
+        m_noRepaints.reset();
+    }
 
     // Under a point locale a window reads the values it opens with: computing
     // with them shows no message that the comma locale does not show (a
@@ -76,6 +89,9 @@ private slots:
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
+
+private:
+    std::optional<testing_support::NoRepaints> m_noRepaints;
 };
 
 LARBEN_TEST_MAIN(WindowLocaleTest)
@@ -83,3 +99,4 @@ LARBEN_TEST_MAIN(WindowLocaleTest)
 } // namespace window_locale_test
 
 #include "test_window_locale.moc"
+

@@ -4,6 +4,8 @@
 // of a framed picture they stand in.
 #include "tests/app/window_contract.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace window_looks_test {
@@ -859,8 +861,19 @@ class WindowLooksTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { closeWindowsAndMessages(); }
-    void cleanup() { closeWindowsAndMessages(); }
+    // The checks read texts, places, sizes and the pictures set, never what a
+    // window's own repaints draw: those are dropped
+    // (testing_support::NoRepaints).
+    void init()
+    {
+        closeWindowsAndMessages();
+        m_noRepaints.emplace();
+    }
+    void cleanup()
+    {
+        closeWindowsAndMessages();
+        m_noRepaints.reset();
+    }
 
     // Every caption shows whole in its control and no other control stands
     // over it, unless the form puts it there.
@@ -1093,6 +1106,9 @@ private slots:
         found = pictures::firstOfEach(found);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
+
+private:
+    std::optional<testing_support::NoRepaints> m_noRepaints;
 };
 
 LARBEN_TEST_MAIN(WindowLooksTest)
@@ -1100,3 +1116,4 @@ LARBEN_TEST_MAIN(WindowLooksTest)
 } // namespace window_looks_test
 
 #include "test_window_looks.moc"
+

@@ -79,6 +79,12 @@ void recordMessages()
     setMessageHook([](const ShownMessage& m) { g_messages.append(m); });
 }
 
+NoRepaints::NoRepaints() { qApp->installEventFilter(this); }
+
+NoRepaints::~NoRepaints() { qApp->removeEventFilter(this); }
+
+bool NoRepaints::eventFilter(QObject*, QEvent* event) { return event->type() == QEvent::UpdateRequest; }
+
 RealMessageBoxes::RealMessageBoxes()
 {
     setMessageHook({});

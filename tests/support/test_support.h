@@ -43,6 +43,24 @@ public:
     RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
 };
 
+// While one stands, the windows are drawn as they are shown and then not
+// again: the repaints a window asks for as its controls change are dropped.
+// For the checks that read places, the focus, texts and signals, never what
+// a window draws: drawing a scaled window anew after every key and scroll
+// took half of such a check's time. A check of what is drawn (a box's text
+// as scrolled within it, a picture on the screen) goes without it; a grab()
+// draws afresh either way.
+class NoRepaints : public QObject {
+public:
+    NoRepaints();
+    ~NoRepaints() override;
+    NoRepaints(const NoRepaints&) = delete;
+    NoRepaints& operator=(const NoRepaints&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 // Messages shown since the last call, oldest first.
 QList<ShownMessage> takeMessages();
 // Texts only.
