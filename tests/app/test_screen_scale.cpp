@@ -514,21 +514,70 @@ void closeOthers(const QWidget* window)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The window opened and brought to the state, active.
-// The window, opened where it is not open, brought to the state and made
-// active.
-QWidget* openActive(const window_states::State& state, QWidget* opened = nullptr)
+// The window opened afresh, what stood open closed.
+QWidget* openAfresh(const QString& window)
 {
-    if (!opened) {
-        testing_support::closeAllWindows();
-        opened = testing_support::open(state.window);
-    }
-    window_states::reach(opened, state.reach);
-    opened->activateWindow();
-    if (!QTest::qWaitForWindowActive(opened))
+    testing_support::closeAllWindows();
+    return testing_support::open(window);
+}
+
+// The window made active.
+QWidget* activated(QWidget* w)
+{
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
         qWarning("the window is not active");
     QCoreApplication::processEvents();
-    return opened;
+    return w;
+}
+
+// The window opened afresh, brought to the state and made active.
+QWidget* openActive(const window_states::State& state)
+{
+    QWidget* w = openAfresh(state.window);
+    window_states::reach(w, state.reach);
+    return activated(w);
+}
+
+// The windows whose openings fit the screen, which scroll in none of their
+// states either (a window's size is its form's, whatever it shows): a
+// check over the states of the windows that scroll leaves their states to
+// the screens where they scroll, without opening them. The openings come
+// first among the rows (window_states::addStateRows()).
+QSet<QString>& windowsThatFit()
+{
+    static QSet<QString> fitting;
+    return fitting;
+}
+
+// Notes whether the window, just opened, fits the screen; true where it
+// does.
+bool notedFitting(const window_states::State& state, const QWidget* w)
+{
+    const bool fits = !screenScrollArea(w);
+    if (state.reach.isEmpty() && fits)
+        windowsThatFit() << state.window;
+    return fits;
+}
+
+// True for a state beyond the opening of a window whose opening fits.
+bool stateOfAWindowThatFits(const window_states::State& state)
+{
+    return !state.reach.isEmpty() && windowsThatFit().contains(state.window);
+}
+
+// The window brought to the state: a solid or a figure chosen in the
+// window the row before left open, as its user chooses one after another
+// (each choice shows its own inputs in place of the last one's), any other
+// state reached from a fresh opening.
+QWidget* openInState(const window_states::State& state)
+{
+    const bool choosesAnew = state.window == solids_controls::kWindow || state.window == figures_controls::kWindow;
+    if (!state.reach.isEmpty() && choosesAnew)
+        return window_states::bringTo(existingWindow(state.window), state, openAfresh);
+    QWidget* w = openAfresh(state.window);
+    window_states::reach(w, state.reach);
+    return w;
 }
 
 } // namespace
@@ -541,19 +590,30 @@ private slots:
     // repaints are dropped there (testing_support::NoRepaints). Those of
     // the pictures and the result boxes, whose text a box scrolls as it
     // draws it, draw as the program does.
+    // The checks over the states that choose a solid or a figure in the
+    // window the row before left open (openInState()) keep it open from
+    // row to row of the check.
     void init()
     {
         static const QSet<QString> placesOnly { u"windowsOpenWithinTheScreen"_s, u"everyControlIsWithinReach"_s,
             u"tabShowsEveryControlWhole"_s, u"windowsOpenAtTheirBeginning"_s, u"clicksActWhereverPressed"_s };
-        if (placesOnly.contains(QString::fromLatin1(QTest::currentTestFunction())))
+        const QString check = QString::fromLatin1(QTest::currentTestFunction());
+        if (check != m_check)
+            testing_support::closeAllWindows();
+        m_check = check;
+        if (placesOnly.contains(check))
             m_noRepaints.emplace();
     }
     void cleanup()
     {
-        testing_support::closeAllWindows();
+        static const QSet<QString> keepWindows { u"everyControlIsWithinReach"_s, u"tabShowsEveryControlWhole"_s,
+            u"clicksActWhereverPressed"_s };
+        if (!keepWindows.contains(m_check))
+            testing_support::closeAllWindows();
         testing_support::takeMessages();
         m_noRepaints.reset();
     }
+    void cleanupTestCase() { testing_support::closeAllWindows(); }
 
     // Every picture of every window, its icons and background tiles
     // included, holds the pixels of the screen's ratio, as it opens and
@@ -604,19 +664,14 @@ private slots:
     void resultBoxesShowTheirBeginning_data() { window_states::addStateRows(); }
     void resultBoxesShowTheirBeginning()
     {
-        // The windows whose openings fit the screen, which scroll in none of
-        // their states either: their states are left to the screens where
-        // they scroll.
-        static QSet<QString> fitting;
         const window_states::State state = window_states::stateOfRow();
-        if (!state.reach.isEmpty() && fitting.contains(state.window))
+        if (stateOfAWindowThatFits(state))
             QSKIP("the window fits the screen");
         QWidget* w = window_states::open(state);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCoreApplication::processEvents();
-        if (state.reach.isEmpty() && !screenScrollArea(w))
-            fitting << state.window;
+        notedFitting(state, w);
         for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
             if (box->isVisibleTo(w) && box->isEnabledTo(w) && !box->isReadOnly() && box->text().isEmpty()
                 && box->property("allowedKeys").toString().contains(u'1')) {
@@ -733,11 +788,9 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QStringList, reach);
         const QSize made = madeSize(window);
-        QWidget* w = testing_support::open(window);
+        QWidget* w = openInState({ window, reach });
         QVERIFY(w);
         QCoreApplication::processEvents();
-        if (!reach.isEmpty())
-            window_states::reach(w, reach);
         window_readers::computeOnce(w);
         QStringList out = controlsOutOfReach(w, made);
         // What each option shows (an example written out in words).
@@ -766,9 +819,11 @@ private slots:
     void tabShowsEveryControlWhole()
     {
         const window_states::State state = window_states::stateOfRow();
-        QWidget* w = window_states::open(state);
+        if (stateOfAWindowThatFits(state))
+            QSKIP("the window fits the screen");
+        QWidget* w = openInState(state);
         QVERIFY(w);
-        if (!screenScrollArea(w))
+        if (notedFitting(state, w))
             QSKIP("the window fits the screen");
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
@@ -808,12 +863,14 @@ private slots:
     void clicksActWhereverPressed()
     {
         const window_states::State state = window_states::stateOfRow();
-        QWidget* opened = testing_support::open(state.window);
-        if (!screenScrollArea(opened))
+        if (stateOfAWindowThatFits(state))
             QSKIP("the window fits the screen");
         setPrintDialogHook([](QPrinter&) { return false; });
         const auto noHook = qScopeGuard([] { setPrintDialogHook({}); });
-        QPointer<QWidget> window = openActive(state, opened);
+        QWidget* opened = openInState(state);
+        if (notedFitting(state, opened))
+            QSKIP("the window fits the screen");
+        QPointer<QWidget> window = activated(opened);
         const QSet<QString> shown = window_states::shownControls(window);
         QStringList chosen;
         for (const QRadioButton* option : window->findChildren<QRadioButton*>()) {
@@ -906,6 +963,7 @@ private slots:
 
 private:
     std::optional<testing_support::NoRepaints> m_noRepaints;
+    QString m_check;
 };
 
 LARBEN_TEST_MAIN(ScreenScaleTest)
