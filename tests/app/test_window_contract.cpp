@@ -5,8 +5,6 @@
 // what is a window's own.
 #include "tests/app/window_contract.h"
 
-#include <optional>
-
 using namespace Qt::StringLiterals;
 
 namespace window_contract_test {
@@ -183,19 +181,8 @@ class WindowContractTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The checks read texts, places, the focus and signals, never what a
-    // window's own repaints draw: those are dropped
-    // (testing_support::NoRepaints).
-    void init()
-    {
-        closeWindowsAndMessages();
-        m_noRepaints.emplace();
-    }
-    void cleanup()
-    {
-        closeWindowsAndMessages();
-        m_noRepaints.reset();
-    }
+    void init() { m_rows.begin(); }
+    void cleanup() { m_rows.end(); }
 
     // A window added to the registry is either held to the contract here or
     // named as one of the others.
@@ -660,7 +647,7 @@ private slots:
     }
 
 private:
-    std::optional<testing_support::NoRepaints> m_noRepaints;
+    RowsWithoutRepaints m_rows;
 };
 
 LARBEN_TEST_MAIN(WindowContractTest)

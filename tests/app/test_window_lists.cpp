@@ -1089,19 +1089,8 @@ class WindowListsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The lists' checks read texts, entries and the pictures set, never
-    // what a window's own repaints draw: those are dropped
-    // (testing_support::NoRepaints).
-    void init()
-    {
-        closeWindowsAndMessages();
-        m_noRepaints.emplace();
-    }
-    void cleanup()
-    {
-        closeWindowsAndMessages();
-        m_noRepaints.reset();
-    }
+    void init() { m_rows.begin(); }
+    void cleanup() { m_rows.end(); }
 
     void listTextOfNoEntryEmptiesItsResults_data() { addEditableListRows(); }
 
@@ -1746,7 +1735,7 @@ private slots:
     }
 
 private:
-    std::optional<testing_support::NoRepaints> m_noRepaints;
+    RowsWithoutRepaints m_rows;
 };
 
 LARBEN_TEST_MAIN(WindowListsTest)

@@ -2,8 +2,6 @@
 // defaults read and computed as under the Russian one.
 #include "tests/app/window_contract.h"
 
-#include <optional>
-
 using namespace Qt::StringLiterals;
 
 namespace window_locale_test {
@@ -43,19 +41,8 @@ class WindowLocaleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The checks read texts and messages, never what a
-    // window's own repaints draw: those are dropped
-    // (testing_support::NoRepaints).
-    void init()
-    {
-        closeWindowsAndMessages();
-        m_noRepaints.emplace();
-    }
-    void cleanup()
-    {
-        closeWindowsAndMessages();
-        m_noRepaints.reset();
-    }
+    void init() { m_rows.begin(); }
+    void cleanup() { m_rows.end(); }
 
     // Under a point locale a window reads the values it opens with: computing
     // with them shows no message that the comma locale does not show (a
@@ -91,7 +78,7 @@ private slots:
     }
 
 private:
-    std::optional<testing_support::NoRepaints> m_noRepaints;
+    RowsWithoutRepaints m_rows;
 };
 
 LARBEN_TEST_MAIN(WindowLocaleTest)

@@ -4,8 +4,6 @@
 // of a framed picture they stand in.
 #include "tests/app/window_contract.h"
 
-#include <optional>
-
 using namespace Qt::StringLiterals;
 
 namespace window_looks_test {
@@ -861,19 +859,8 @@ class WindowLooksTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The checks read texts, places, sizes and the pictures set, never what a
-    // window's own repaints draw: those are dropped
-    // (testing_support::NoRepaints).
-    void init()
-    {
-        closeWindowsAndMessages();
-        m_noRepaints.emplace();
-    }
-    void cleanup()
-    {
-        closeWindowsAndMessages();
-        m_noRepaints.reset();
-    }
+    void init() { m_rows.begin(); }
+    void cleanup() { m_rows.end(); }
 
     // Every caption shows whole in its control and no other control stands
     // over it, unless the form puts it there.
@@ -1108,7 +1095,7 @@ private slots:
     }
 
 private:
-    std::optional<testing_support::NoRepaints> m_noRepaints;
+    RowsWithoutRepaints m_rows;
 };
 
 LARBEN_TEST_MAIN(WindowLooksTest)

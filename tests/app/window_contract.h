@@ -390,4 +390,26 @@ inline void closeWindowsAndMessages()
     testing_support::takeMessages();
 }
 
+// The rows of a check that reads texts, places, the focus and signals,
+// never what a window's own repaints draw: each starts and ends with no
+// window open and no message waiting, the repaints dropped meanwhile
+// (testing_support::NoRepaints). A test class calls begin() from its
+// init() and end() from its cleanup().
+class RowsWithoutRepaints {
+public:
+    void begin()
+    {
+        closeWindowsAndMessages();
+        m_noRepaints.emplace();
+    }
+    void end()
+    {
+        closeWindowsAndMessages();
+        m_noRepaints.reset();
+    }
+
+private:
+    std::optional<testing_support::NoRepaints> m_noRepaints;
+};
+
 } // namespace window_contract
