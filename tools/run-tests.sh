@@ -134,15 +134,21 @@ tests_status=0
 # window tests free and take again the same large blocks (a window's pictures
 # and its drawing surface at every opening), and giving them back cost a
 # sixth of their processor time.
-# Two slots a processor and one more: an entry that computes takes two, one
-# that mostly waits for a desktop's window manager one (tests/CMakeLists.txt).
+# CTest's resources: a slot a processor for the entries that compute, and
+# three for the entries on a private desktop, which mostly wait for its
+# window manager (tests/CMakeLists.txt).
+resources=$(mktemp)
+printf '{"version":{"major":1,"minor":0},"local":[{"processors":[{"id":"0","slots":%d}],"desktops":[{"id":"0","slots":3}]}]}\n' \
+  "$jobs" >"$resources"
 run_tests() {
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1:intercept_tls_get_addr=0:allocator_release_to_os_interval_ms=-1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
-    ctest --test-dir build-asan --no-tests=error --output-on-failure -j "$((2 * jobs + 1))" | tee "$log"
+    ctest --test-dir build-asan --no-tests=error --output-on-failure --resource-spec-file "$resources" \
+      -j "$((jobs + 3))" | tee "$log"
 }
 phase tests run_tests || tests_status=$?
+rm -f "$resources"
 
 # The line calculator's evaluator under libFuzzer for 30 processor-seconds
 # (15 s on two processors): no input may crash, hang or leak.

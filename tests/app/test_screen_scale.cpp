@@ -607,7 +607,7 @@ private slots:
     void cleanup()
     {
         static const QSet<QString> keepWindows { u"everyControlIsWithinReach"_s, u"tabShowsEveryControlWhole"_s,
-            u"clicksActWhereverPressed"_s };
+            u"clicksActWhereverPressed"_s, u"resultBoxesShowTheirBeginning"_s };
         if (!keepWindows.contains(m_check))
             testing_support::closeAllWindows();
         testing_support::takeMessages();
@@ -659,15 +659,16 @@ private slots:
     // the values the window holds (an empty box whose keys allow it given a
     // 1): its cursor at 0 as the run leaves it, also where the window's
     // content scrolls and the box stands out of view, undrawn. In every
-    // window as it opens, and in every state (each solid and figure, the
-    // states a pick reveals) of the windows that scroll on this screen.
+    // window as it opens, and in every state (each solid and figure, chosen
+    // after the one before, the states a pick reveals) of the windows that
+    // scroll on this screen.
     void resultBoxesShowTheirBeginning_data() { window_states::addStateRows(); }
     void resultBoxesShowTheirBeginning()
     {
         const window_states::State state = window_states::stateOfRow();
         if (stateOfAWindowThatFits(state))
             QSKIP("the window fits the screen");
-        QWidget* w = window_states::open(state);
+        QWidget* w = openInState(state);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCoreApplication::processEvents();
