@@ -514,13 +514,6 @@ void closeOthers(const QWidget* window)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The window opened afresh, what stood open closed.
-QWidget* openAfresh(const QString& window)
-{
-    testing_support::closeAllWindows();
-    return testing_support::open(window);
-}
-
 // The window made active.
 QWidget* activated(QWidget* w)
 {
@@ -534,7 +527,7 @@ QWidget* activated(QWidget* w)
 // The window opened afresh, brought to the state and made active.
 QWidget* openActive(const window_states::State& state)
 {
-    QWidget* w = openAfresh(state.window);
+    QWidget* w = testing_support::openAfresh(state.window);
     window_states::reach(w, state.reach);
     return activated(w);
 }
@@ -574,8 +567,8 @@ QWidget* openInState(const window_states::State& state)
 {
     const bool choosesAnew = state.window == solids_controls::kWindow || state.window == figures_controls::kWindow;
     if (!state.reach.isEmpty() && choosesAnew)
-        return window_states::bringTo(existingWindow(state.window), state, openAfresh);
-    QWidget* w = openAfresh(state.window);
+        return window_states::bringTo(existingWindow(state.window), state, testing_support::openAfresh);
+    QWidget* w = testing_support::openAfresh(state.window);
     window_states::reach(w, state.reach);
     return w;
 }

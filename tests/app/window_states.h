@@ -246,10 +246,7 @@ inline bool canTakeStep(const QWidget* w, const QString& step)
 // their thumbnails, are left to solidAndFigureChoices().
 inline QList<State> revealingPicks(const QString& window)
 {
-    const auto openAfresh = [&window] {
-        testing_support::closeAllWindows();
-        return testing_support::open(window);
-    };
+    const auto openAfresh = [&window] { return testing_support::openAfresh(window); };
     QWidget* w = openAfresh();
     const QSet<QString> opening = shownControls(w);
     QHash<QString, QSet<QStringList>> entriesSeen;

@@ -130,6 +130,12 @@ QWidget* open(const QString& className)
     return w;
 }
 
+QWidget* openAfresh(const QString& className)
+{
+    closeAllWindows();
+    return open(className);
+}
+
 void closeAllWindows()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {

@@ -74,6 +74,8 @@ QObject* requireChild(const QObject* parent, const QString& name);
 QWidget* open(const QString& className);
 // Closes every top-level window (and lets deleteLater run).
 void closeAllWindows();
+// Opens a window through the registry afresh, what stood open closed.
+QWidget* openAfresh(const QString& className);
 
 // Types text into the focused-or-given widget key by key (through its key
 // filter).

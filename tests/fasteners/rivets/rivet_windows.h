@@ -83,10 +83,6 @@ inline bool showsDrawing(const QLabel* box, const QString& file)
     return shown.toImage() == picture(u":/fasteners/%1.svg"_s.arg(file), shown.size()).toImage();
 }
 
-inline QWidget* openAfresh(const QString& window)
-{
-    testing_support::closeAllWindows();
-    return testing_support::open(window);
-}
+using testing_support::openAfresh;
 
 } // namespace rivet_windows
