@@ -34,11 +34,14 @@
 #include "linecalc/line_calculator_readers.h"
 #include "rolled/stock/clamps_readers.h"
 #include "tolerances/roughness_readers.h"
+#include "tests/support/kept_per_build.h"
 #include "tests/support/test_support.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
+#include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -412,6 +415,33 @@ struct DialogOpening {
     std::function<QPushButton*(QWidget*)> key;
 };
 
+// The inside size of every window as it is made, by window: the same at
+// every scale and on either screen, so it is found once for the build (the
+// nine runs of the placing check start side by side) and kept beside it.
+const QHash<QString, QSize>& designedSizes()
+{
+    static const QHash<QString, QSize> sizes = [] {
+        const QString dependsOn = u"%1 %2"_s.arg(QGuiApplication::platformName())
+                                      .arg(QGuiApplication::primaryScreen()->logicalDotsPerInch());
+        const QStringList lines = testing_support::keptForTheBuild(u"designed"_s, dependsOn, [] {
+            QStringList found;
+            for (const WindowEntry& entry : windowEntries()) {
+                const std::unique_ptr<QWidget> made(entry.create());
+                found << u"%1\t%2\t%3"_s.arg(entry.className).arg(made->width()).arg(made->height());
+            }
+            return found;
+        });
+        QHash<QString, QSize> all;
+        for (const QString& line : lines) {
+            const QStringList parts = line.split(u'\t');
+            if (parts.size() == 3)
+                all.insert(parts[0], QSize(parts[1].toInt(), parts[2].toInt()));
+        }
+        return all;
+    }();
+    return sizes;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(DialogOpening)
@@ -433,9 +463,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(managesAProbe(), kWmAnswer);
     }
 
+    // The placing of every window reads places, sizes, the scroll bars and
+    // the focus, never what the windows draw: their drawing is dropped
+    // there (testing_support::NoRepaints).
     void init()
     {
         TrayIcon::setAvailableForTesting(std::nullopt);
+        if (QTest::currentTestFunction() == "windowsOpenWithinTheScreen"_L1)
+            m_noRepaints.emplace();
     }
 
     void cleanup()
@@ -445,6 +480,7 @@ private slots:
         testing_support::closeAllWindows();
         TrayIcon::setAvailableForTesting(std::nullopt);
         testing_support::takeMessages();
+        m_noRepaints.reset();
     }
 
     // Putting a window on top leaves it active, with the keyboard, in its
@@ -903,8 +939,8 @@ private slots:
         const QStringList tallest { solids_controls::kWindow, roughness_controls::kWindow,
             designation_scheme_controls::kWindow, figures_controls::kWindow };
         for (const WindowEntry& entry : windowEntries()) {
-            const std::unique_ptr<QWidget> made(entry.create());
-            const QSize designed = made->size();
+            const QSize designed = designedSizes().value(entry.className);
+            QVERIFY2(designed.isValid(), qPrintable(entry.className));
             const QSize usual = designed + QSize(2 * kUsualBorder, kUsualTitleBar + kUsualBorder);
             const bool tall = tallest.contains(entry.className) || usual.width() > available.width()
                 || usual.height() > available.height();
@@ -974,6 +1010,9 @@ private slots:
         const QString away = scrolled_view::openedAway(w);
         QVERIFY2(away.isEmpty(), qPrintable(shown() + u": "_s + away));
     }
+
+private:
+    std::optional<testing_support::NoRepaints> m_noRepaints;
 };
 
 LARBEN_TEST_MAIN(RealDesktopTest)

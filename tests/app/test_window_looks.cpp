@@ -1095,7 +1095,8 @@ private slots:
     }
 
 private:
-    RowsWithoutRepaints m_rows;
+    // The result boxes' check reads where a box's drawing leaves its cursor.
+    RowsWithoutRepaints m_rows { testing_support::NoRepaints::FirstDrawing::kept };
 };
 
 LARBEN_TEST_MAIN(WindowLooksTest)

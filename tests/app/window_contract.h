@@ -397,10 +397,15 @@ inline void closeWindowsAndMessages()
 // init() and end() from its cleanup().
 class RowsWithoutRepaints {
 public:
+    explicit RowsWithoutRepaints(
+        testing_support::NoRepaints::FirstDrawing first = testing_support::NoRepaints::FirstDrawing::dropped)
+        : m_first(first)
+    {
+    }
     void begin()
     {
         closeWindowsAndMessages();
-        m_noRepaints.emplace();
+        m_noRepaints.emplace(m_first);
     }
     void end()
     {
@@ -409,6 +414,7 @@ public:
     }
 
 private:
+    testing_support::NoRepaints::FirstDrawing m_first;
     std::optional<testing_support::NoRepaints> m_noRepaints;
 };
 

@@ -24,6 +24,7 @@
 #include "common/ui/topmost_ui.h"
 #include "tests/app/calculator/calculator_controls.h"
 #include "tests/geometry/figures/figures_driver.h"
+#include "tests/support/kept_per_build.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
 #include "threads/run_outs_readers.h"
@@ -31,18 +32,13 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
 #include <QListWidget>
-#include <QLockFile>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSet>
 
 #include <functional>
@@ -321,57 +317,30 @@ inline QList<State> revealingPicks(const QString& window)
 }
 
 // The states a pick shows, over every window but the solids and the plane
-// figures; found once for each build of the test program, whose test
-// classes each run on their own: the first keeps them beside the program
-// (one line a state, its window and steps apart by tabs, after a line
-// naming the build) and the others read them there, those that start
-// while it searches once it is done.
+// figures; found once for each build of the test program and kept beside it
+// (testing_support::keptForTheBuild), one line a state, its window and steps
+// apart by tabs.
 inline const QList<State>& revealingPicks()
 {
     static const QList<State> picks = [] {
-        const QFileInfo program(QCoreApplication::applicationFilePath());
-        const QString build = u"%1 %2 %3"_s.arg(program.fileName())
-                                  .arg(program.size())
-                                  .arg(program.lastModified().toMSecsSinceEpoch());
-        const QString kept = program.absolutePath() + u"/"_s + program.fileName() + u".states"_s;
-        // The states kept for this build, if any.
-        const auto read = [&](QList<State>& all) {
-            QFile file(kept);
-            if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-                return false;
-            QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
-            if (lines.isEmpty() || lines.takeFirst() != build)
-                return false;
-            for (const QString& line : lines) {
-                QStringList parts = line.split(u'\t');
-                const QString window = parts.takeFirst();
-                all.append({ window, parts });
+        const QStringList lines = testing_support::keptForTheBuild(u"states"_s, {}, [] {
+            setPrintDialogHook([](QPrinter&) { return false; });
+            QStringList found;
+            for (const QString& window : window_readers::everyWindow()) {
+                if (window == solids_controls::kWindow || window == figures_controls::kWindow)
+                    continue;
+                for (const State& state : revealingPicks(window))
+                    found << (QStringList { state.window } + state.reach).join(u'\t');
             }
-            return true;
-        };
+            setPrintDialogHook({});
+            testing_support::takeMessages();
+            return found;
+        });
         QList<State> all;
-        if (read(all))
-            return all;
-        // One test class finds them while the others that start meanwhile
-        // (CTest runs them side by side) wait for it and read what it kept.
-        QLockFile lock(kept + u".lock"_s);
-        lock.setStaleLockTime(0);
-        if (lock.lock() && read(all))
-            return all;
-        setPrintDialogHook([](QPrinter&) { return false; });
-        for (const QString& window : window_readers::everyWindow()) {
-            if (window != solids_controls::kWindow && window != figures_controls::kWindow)
-                all << revealingPicks(window);
-        }
-        setPrintDialogHook({});
-        testing_support::takeMessages();
-        QSaveFile file(kept);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-            QStringList lines { build };
-            for (const State& state : all)
-                lines << (QStringList { state.window } + state.reach).join(u'\t');
-            file.write((lines.join(u'\n') + u'\n').toUtf8());
-            file.commit();
+        for (const QString& line : lines) {
+            QStringList parts = line.split(u'\t');
+            const QString window = parts.takeFirst();
+            all.append({ window, parts });
         }
         return all;
     }();

@@ -22,6 +22,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
+#include <QWindow>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -79,11 +80,32 @@ void recordMessages()
     setMessageHook([](const ShownMessage& m) { g_messages.append(m); });
 }
 
-NoRepaints::NoRepaints() { qApp->installEventFilter(this); }
+NoRepaints::NoRepaints(FirstDrawing first)
+    : m_first(first)
+{
+    qApp->installEventFilter(this);
+}
 
 NoRepaints::~NoRepaints() { qApp->removeEventFilter(this); }
 
-bool NoRepaints::eventFilter(QObject*, QEvent* event) { return event->type() == QEvent::UpdateRequest; }
+bool NoRepaints::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::UpdateRequest)
+        return true;
+    // A window the platform shows is drawn whole at once; it is on the
+    // screen all the same (mapped, as Qt marks it), undrawn.
+    if (event->type() == QEvent::Expose && m_first == FirstDrawing::dropped) {
+        auto* window = qobject_cast<QWindow*>(watched);
+        const QWidgetList tops = QApplication::topLevelWidgets();
+        const auto shown = std::find_if(
+            tops.begin(), tops.end(), [window](const QWidget* w) { return window && w->windowHandle() == window; });
+        if (shown == tops.end())
+            return false;
+        (*shown)->setAttribute(Qt::WA_Mapped, window->isExposed());
+        return true;
+    }
+    return false;
+}
 
 RealMessageBoxes::RealMessageBoxes()
 {

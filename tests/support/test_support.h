@@ -43,22 +43,30 @@ public:
     RealMessageBoxes& operator=(const RealMessageBoxes&) = delete;
 };
 
-// While one stands, the windows are drawn as they are shown and then not
-// again: the repaints a window asks for as its controls change are dropped.
-// For the checks that read places, the focus, texts and signals, never what
-// a window draws: drawing a scaled window anew after every key and scroll
-// took half of such a check's time. A check of what is drawn (a box's text
-// as scrolled within it, a picture on the screen) goes without it; a grab()
-// draws afresh either way.
+// While one stands, the windows are not drawn on the screen (or drawn once,
+// as they come on it): the repaints a window asks for as its controls change
+// are dropped. For the checks that read places, the focus, texts and
+// signals, never what a window draws: drawing a scaled window anew after
+// every key and scroll took half of such a check's time, and drawing each
+// window as it opens a sixth of the keyboard checks'. A check of what is
+// drawn (a box's text as scrolled within it, a picture on the screen) goes
+// without it; a grab() draws afresh either way.
 class NoRepaints : public QObject {
 public:
-    NoRepaints();
+    // Whether a window is drawn once as it comes on the screen: a check of
+    // what a window's drawing leaves (a result box's cursor) keeps that
+    // first drawing and drops only the repaints after it.
+    enum class FirstDrawing { kept, dropped };
+    explicit NoRepaints(FirstDrawing first = FirstDrawing::dropped);
     ~NoRepaints() override;
     NoRepaints(const NoRepaints&) = delete;
     NoRepaints& operator=(const NoRepaints&) = delete;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    FirstDrawing m_first;
 };
 
 // Messages shown since the last call, oldest first.
