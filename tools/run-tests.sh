@@ -134,6 +134,14 @@ tests_status=0
 # window tests free and take again the same large blocks (a window's pictures
 # and its drawing surface at every opening), and giving them back cost a
 # sixth of their processor time.
+# malloc_context_size=2: each allocation and release keeps the two frames of
+# its place (the allocating function and its caller), not thirty. Qt's
+# libraries keep no frame pointers, so past a frame in Qt the rest of the
+# thirty were stray values: in one window test over a million and a half
+# different stacks, against six thousand with two frames, and recording them
+# took a fifth of the window tests' processor time. A report still names the
+# place of the allocation; run the test again with malloc_context_size=30
+# for the longer, partly stray, stack.
 # CTest's resources: a slot a processor for the entries that compute, and
 # three for the entries on a private desktop, which mostly wait for its
 # window manager (tests/CMakeLists.txt).
@@ -141,7 +149,7 @@ resources=$(mktemp)
 printf '{"version":{"major":1,"minor":0},"local":[{"processors":[{"id":"0","slots":%d}],"desktops":[{"id":"0","slots":3}]}]}\n' \
   "$jobs" >"$resources"
 run_tests() {
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1:intercept_tls_get_addr=0:allocator_release_to_os_interval_ms=-1 \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1:intercept_tls_get_addr=0:allocator_release_to_os_interval_ms=-1:malloc_context_size=2 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
     ctest --test-dir build-asan --no-tests=error --output-on-failure --resource-spec-file "$resources" \
