@@ -23,6 +23,7 @@
 #include "linecalc/line_calculator_window.h"
 #include "linecalc/tray_icon_ui.h"
 #include "tests/app/calculator/calculator_controls.h"
+#include "tests/app/made_sizes.h"
 #include "tests/app/scrolled_view.h"
 #include "app/help/help_readers.h"
 #include "blanks/spring_blank_readers.h"
@@ -34,14 +35,11 @@
 #include "linecalc/line_calculator_readers.h"
 #include "rolled/stock/clamps_readers.h"
 #include "tolerances/roughness_readers.h"
-#include "tests/support/kept_per_build.h"
 #include "tests/support/test_support.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <QFile>
-#include <QGuiApplication>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -414,33 +412,6 @@ struct DialogOpening {
     std::function<void(QWidget*)> before;
     std::function<QPushButton*(QWidget*)> key;
 };
-
-// The inside size of every window as it is made, by window: the same at
-// every scale and on either screen, so it is found once for the build (the
-// nine runs of the placing check start side by side) and kept beside it.
-const QHash<QString, QSize>& designedSizes()
-{
-    static const QHash<QString, QSize> sizes = [] {
-        const QString dependsOn = u"%1 %2"_s.arg(QGuiApplication::platformName())
-                                      .arg(QGuiApplication::primaryScreen()->logicalDotsPerInch());
-        const QStringList lines = testing_support::keptForTheBuild(u"designed"_s, dependsOn, [] {
-            QStringList found;
-            for (const WindowEntry& entry : windowEntries()) {
-                const std::unique_ptr<QWidget> made(entry.create());
-                found << u"%1\t%2\t%3"_s.arg(entry.className).arg(made->width()).arg(made->height());
-            }
-            return found;
-        });
-        QHash<QString, QSize> all;
-        for (const QString& line : lines) {
-            const QStringList parts = line.split(u'\t');
-            if (parts.size() == 3)
-                all.insert(parts[0], QSize(parts[1].toInt(), parts[2].toInt()));
-        }
-        return all;
-    }();
-    return sizes;
-}
 
 } // namespace
 
@@ -939,7 +910,7 @@ private slots:
         const QStringList tallest { solids_controls::kWindow, roughness_controls::kWindow,
             designation_scheme_controls::kWindow, figures_controls::kWindow };
         for (const WindowEntry& entry : windowEntries()) {
-            const QSize designed = designedSizes().value(entry.className);
+            const QSize designed = made_sizes::madeSize(entry.className);
             QVERIFY2(designed.isValid(), qPrintable(entry.className));
             const QSize usual = designed + QSize(2 * kUsualBorder, kUsualTitleBar + kUsualBorder);
             const bool tall = tallest.contains(entry.className) || usual.width() > available.width()

@@ -17,6 +17,7 @@
 #include "common/ui/sketch_print_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
+#include "tests/app/made_sizes.h"
 #include "tests/app/scrolled_view.h"
 #include "tests/app/window_contract.h"
 #include "tests/app/window_states.h"
@@ -27,7 +28,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -178,22 +178,7 @@ QRect shownPart(const QWidget* control, const QWidget* root)
     return part;
 }
 
-// A window's inside size as it is made, before the program fits it to a
-// screen: its form's, the same for every state of the window, so each
-// window is made once for it.
-QSize madeSize(const QString& window)
-{
-    static QHash<QString, QSize> made;
-    if (const auto known = made.constFind(window); known != made.constEnd())
-        return *known;
-    for (const WindowEntry& entry : windowEntries()) {
-        if (entry.className == window) {
-            const std::unique_ptr<QWidget> one(entry.create());
-            return made[window] = one->size();
-        }
-    }
-    return QSize();
-}
+using made_sizes::madeSize;
 
 // The shown controls of a window that lie, whole or in part, outside what
 // the window shows: outside the window where it does not scroll, outside
