@@ -30,7 +30,6 @@
 #include <QSignalSpy>
 
 #include <functional>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -572,17 +571,13 @@ private slots:
     // (testing_support::NoRepaints).
     void init()
     {
-        testing_support::closeAllWindows();
-        testing_support::takeMessages();
+        m_rows.begin();
         setPrintDialogHook([](QPrinter&) { return false; });
-        m_noRepaints.emplace();
     }
     void cleanup()
     {
         setPrintDialogHook({});
-        testing_support::closeAllWindows();
-        testing_support::takeMessages();
-        m_noRepaints.reset();
+        m_rows.end();
     }
 
     // In every text box whose key filter screens what is typed, the keys of
@@ -886,7 +881,7 @@ private slots:
     }
 
 private:
-    std::optional<testing_support::NoRepaints> m_noRepaints;
+    testing_support::RowsWithoutRepaints m_rows;
 };
 
 LARBEN_TEST_MAIN(KeyboardTest)

@@ -24,7 +24,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <exception>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -389,16 +388,10 @@ private slots:
     // (testing_support::NoRepaints).
     void init()
     {
-        testing_support::closeAllWindows();
-        testing_support::takeMessages();
+        m_rows.begin();
         resetX();
-        m_noRepaints.emplace();
     }
-    void cleanup()
-    {
-        testing_support::closeAllWindows();
-        m_noRepaints.reset();
-    }
+    void cleanup() { m_rows.end(); }
 
     void sweep_data()
     {
@@ -443,7 +436,7 @@ private slots:
     }
 
 private:
-    std::optional<testing_support::NoRepaints> m_noRepaints;
+    testing_support::RowsWithoutRepaints m_rows;
 };
 
 LARBEN_TEST_MAIN(RobustnessTest)

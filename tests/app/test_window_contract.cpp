@@ -655,4 +655,3 @@ LARBEN_TEST_MAIN(WindowContractTest)
 } // namespace window_contract_test
 
 #include "test_window_contract.moc"
-

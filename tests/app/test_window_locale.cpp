@@ -86,4 +86,3 @@ LARBEN_TEST_MAIN(WindowLocaleTest)
 } // namespace window_locale_test
 
 #include "test_window_locale.moc"
-

@@ -1104,4 +1104,3 @@ LARBEN_TEST_MAIN(WindowLooksTest)
 } // namespace window_looks_test
 
 #include "test_window_looks.moc"
-

@@ -390,32 +390,6 @@ inline void closeWindowsAndMessages()
     testing_support::takeMessages();
 }
 
-// The rows of a check that reads texts, places, the focus and signals,
-// never what a window's own repaints draw: each starts and ends with no
-// window open and no message waiting, the repaints dropped meanwhile
-// (testing_support::NoRepaints). A test class calls begin() from its
-// init() and end() from its cleanup().
-class RowsWithoutRepaints {
-public:
-    explicit RowsWithoutRepaints(
-        testing_support::NoRepaints::FirstDrawing first = testing_support::NoRepaints::FirstDrawing::dropped)
-        : m_first(first)
-    {
-    }
-    void begin()
-    {
-        closeWindowsAndMessages();
-        m_noRepaints.emplace(m_first);
-    }
-    void end()
-    {
-        closeWindowsAndMessages();
-        m_noRepaints.reset();
-    }
-
-private:
-    testing_support::NoRepaints::FirstDrawing m_first;
-    std::optional<testing_support::NoRepaints> m_noRepaints;
-};
+using testing_support::RowsWithoutRepaints;
 
 } // namespace window_contract

@@ -94,17 +94,30 @@ bool NoRepaints::eventFilter(QObject* watched, QEvent* event)
         return true;
     // A window the platform shows is drawn whole at once; it is on the
     // screen all the same (mapped, as Qt marks it), undrawn.
-    if (event->type() == QEvent::Expose && m_first == FirstDrawing::dropped) {
-        auto* window = qobject_cast<QWindow*>(watched);
-        const QWidgetList tops = QApplication::topLevelWidgets();
-        const auto shown = std::find_if(
-            tops.begin(), tops.end(), [window](const QWidget* w) { return window && w->windowHandle() == window; });
-        if (shown == tops.end())
-            return false;
-        (*shown)->setAttribute(Qt::WA_Mapped, window->isExposed());
-        return true;
-    }
-    return false;
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (event->type() != QEvent::Expose || m_first != FirstDrawing::dropped || !window)
+        return false;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    const auto shown
+        = std::find_if(tops.begin(), tops.end(), [window](const QWidget* w) { return w->windowHandle() == window; });
+    if (shown == tops.end())
+        return false;
+    (*shown)->setAttribute(Qt::WA_Mapped, window->isExposed());
+    return true;
+}
+
+void RowsWithoutRepaints::begin()
+{
+    closeAllWindows();
+    takeMessages();
+    m_noRepaints.emplace(m_first);
+}
+
+void RowsWithoutRepaints::end()
+{
+    closeAllWindows();
+    takeMessages();
+    m_noRepaints.reset();
 }
 
 RealMessageBoxes::RealMessageBoxes()

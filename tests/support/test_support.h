@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <optional>
+
 class QComboBox;
 class QLineEdit;
 class QListWidget;
@@ -67,6 +69,25 @@ protected:
 
 private:
     FirstDrawing m_first;
+};
+
+// The rows of a check that reads texts, places, the focus and signals,
+// never what a window's own repaints draw: each starts and ends with no
+// window open and no message waiting, the repaints dropped meanwhile
+// (NoRepaints). A test class calls begin() from its init() and end() from
+// its cleanup().
+class RowsWithoutRepaints {
+public:
+    explicit RowsWithoutRepaints(NoRepaints::FirstDrawing first = NoRepaints::FirstDrawing::dropped)
+        : m_first(first)
+    {
+    }
+    void begin();
+    void end();
+
+private:
+    NoRepaints::FirstDrawing m_first;
+    std::optional<NoRepaints> m_noRepaints;
 };
 
 // Messages shown since the last call, oldest first.
