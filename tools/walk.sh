@@ -5,9 +5,9 @@
 # steps, is taken on the working tree, uncommitted changes included, and
 # replayed on a commit before it (by default the merge base of HEAD and
 # main); the first difference of each episode (one window opened … closed)
-# is printed, then
-# "walk: N actions compared in E episodes, D episodes differ". Exit status 0
-# when the builds show the same texts at every step, 1 when they differ.
+# is printed, then "walk: N actions compared in E episodes, D episodes
+# differ". Exit status 0 when the builds show the same texts and pictures at
+# every step, 1 when they differ.
 #   bash tools/walk.sh [--base REV] [--actions N] [--seed S] [--jobs J]
 #                      [--locale L] [--screen 150|200] [--same]
 # --actions  actions in all (default 20000), dealt among the J walks; the
@@ -25,9 +25,9 @@
 # build-walk/base-src, built in build-walk/base-src/build-walk/base; the
 # working tree in build-walk/head, its tests configured for the walker's
 # search of the states (kept beside it). Both run the working tree's
-# walker; the base's only replays. The
-# logs, dumps and the walkers' messages stay in build-walk/run/. The
-# comparison's own checks: python3 tools/walk/test_compare.py
+# walker; the base's only replays. The logs, dumps and the walkers'
+# messages stay in build-walk/run/. The comparison's own checks:
+# python3 tools/walk/test_compare.py
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
