@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Compares what every window shows on two builds, step by step: a seeded
-# random walk over every window (tools/walk/walk.cpp) is taken on the
-# working tree, uncommitted changes included, and replayed on a commit
-# before it (by default the merge base of HEAD and main); the first
-# difference of each episode (one window opened … closed) is printed, then
-# "walk: N actions compared in E episodes, D episodes differ". Exit status 0
-# when the builds show the same texts at every step, 1 when they differ.
+# Compares what every window shows on two builds, step by step: a walk
+# over every window (tools/walk/walk.cpp), first a tour of every window,
+# menu item and state a pick reveals, computing in each, then seeded random
+# steps, is taken on the working tree, uncommitted changes included, and
+# replayed on a commit before it (by default the merge base of HEAD and
+# main); the first difference of each episode (one window opened … closed)
+# is printed, then "walk: N actions compared in E episodes, D episodes
+# differ". Exit status 0 when the builds show the same texts and pictures at
+# every step, 1 when they differ.
 #   bash tools/walk.sh [--base REV] [--actions N] [--seed S] [--jobs J]
 #                      [--locale L] [--screen 150|200] [--same]
-# --actions  actions in all (default 20000), dealt among the J walks
+# --actions  actions in all (default 20000), dealt among the J walks; the
+#            tour (about 3,000) is taken whole, random steps make the rest
 # --seed     seed of the first walk (default 1); walk k takes seed S+k-1
-# --jobs     walks run side by side, and compile jobs (default 2)
+# --jobs     walks run side by side, the tour's windows dealt among them,
+#            and compile jobs (default 2)
 # --locale   the desktop's locale (default ru_RU.UTF-8; en_US.UTF-8 for the
 #            point)
 # --screen   150: a 1366×768 screen at 150 %; 200: 1920×1080 at 200 %
@@ -19,9 +23,11 @@
 # Both trees are built in build-walk/ (ignored by git) with the same
 # Release flags through ccache: the base in a detached git worktree,
 # build-walk/base-src, built in build-walk/base-src/build-walk/base; the
-# working tree in build-walk/head. Both run the working tree's walker. The
-# logs, dumps and the walkers' messages stay in build-walk/run/. The
-# comparison's own checks: python3 tools/walk/test_compare.py
+# working tree in build-walk/head, its tests configured for the walker's
+# search of the states (kept beside it). Both run the working tree's
+# walker; the base's only replays. The logs, dumps and the walkers'
+# messages stay in build-walk/run/. The comparison's own checks:
+# python3 tools/walk/test_compare.py
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -71,7 +77,9 @@ build_tree() {
 
 echo "walk: building the working tree in build-walk/head"
 mkdir -p "$cache/head"
-build_tree "$root" "$cache/head" -DLARBEN_WALK=ON
+# The tests are configured (not built) in it: its walker finds the states
+# beyond the windows' openings through their search.
+build_tree "$root" "$cache/head" -DLARBEN_WALK=ON -DBUILD_TESTING=ON
 head_walk=$cache/head/tools/walk/larben_walk
 
 if [ "$same" -eq 1 ]; then
@@ -107,11 +115,18 @@ case $screen in
   *) echo "walk: --screen takes 150 or 200" >&2; exit 2 ;;
 esac
 
+# The states beyond the windows' openings, found once for the build and
+# locale (kept beside the walker), visited by the walks' tour.
+echo "walk: finding the states of the windows"
+"${locale_env[@]}" "$head_walk" states --states "$run/states" >"$run/states.err" 2>&1 \
+  || { echo "walk: the search of the states failed (see build-walk/run/states.err)"; exit 1; }
+
 # Walk k: generated on the working tree's build, replayed on the base's.
 walk_part() {
   local k=$1 n=$2
   local s=$((seed + k - 1))
-  "${locale_env[@]}" "$head_walk" generate --seed "$s" --actions "$n" --log "$run/walk-$k.log" --dump "$run/head-$k.dump" \
+  "${locale_env[@]}" "$head_walk" generate --seed "$s" --actions "$n" --states "$run/states" --part "$k/$jobs" \
+    --log "$run/walk-$k.log" --dump "$run/head-$k.dump" \
     2>"$run/head-$k.err" || echo "walk: the working tree's walker $k stopped (status $?, see build-walk/run/head-$k.err)"
   "${locale_env[@]}" "$base_walk" replay --log "$run/walk-$k.log" --dump "$run/base-$k.dump" \
     2>"$run/base-$k.err" || echo "walk: the base's walker $k stopped (status $?, see build-walk/run/base-$k.err)"
@@ -127,4 +142,5 @@ for k in $(seq "$jobs"); do
 done
 wait
 echo "walk: the walks took $(($(date +%s) - start)) s"
+grep -h "^walk: the tour" "$run"/head-*.err || true
 python3 tools/walk/compare.py "${pairs[@]}"

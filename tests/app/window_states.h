@@ -34,6 +34,7 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QListWidget>
+#include <QLocale>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
@@ -317,13 +318,14 @@ inline QList<State> revealingPicks(const QString& window)
 }
 
 // The states a pick shows, over every window but the solids and the plane
-// figures; found once for each build of the test program and kept beside it
-// (testing_support::keptForTheBuild), one line a state, its window and steps
-// apart by tabs.
+// figures; found once for each build of the test program and locale (the
+// steps name the lists' entries as the locale writes them) and kept beside
+// the program (testing_support::keptForTheBuild), one line a state, its
+// window and steps apart by tabs.
 inline const QList<State>& revealingPicks()
 {
     static const QList<State> picks = [] {
-        const QStringList lines = testing_support::keptForTheBuild(u"states"_s, {}, [] {
+        const QStringList lines = testing_support::keptForTheBuild(u"states"_s, QLocale().name(), [] {
             setPrintDialogHook([](QPrinter&) { return false; });
             QStringList found;
             for (const QString& window : window_readers::everyWindow()) {

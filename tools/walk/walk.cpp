@@ -11,7 +11,16 @@
 // again, now and then every input given a number that reads and "Считать"
 // pressed, then the window closed with every window it opened (one
 // episode), and the next window.
-//   larben_walk generate --seed S --actions N --log FILE --dump FILE
+// Before its random steps a walk takes a tour, an episode for each: every
+// window as it opens, every item of its menu bar (every solid), every state
+// beyond its opening (every figure, every state a pick reveals), in each the
+// inputs given numbers and "Считать" pressed, with other numbers where a
+// message or no result shows. The states are found by the tests' search
+// (tools/walk/walk_states.h) and kept in a file; a walk of several parts
+// deals the windows among them.
+//   larben_walk states --states FILE
+//   larben_walk generate --seed S --actions N [--states FILE --part K/J]
+//               --log FILE --dump FILE
 //   larben_walk replay --log FILE --dump FILE
 // generate writes the actions it takes to the log (tools/walk/walk_log.h);
 // replay takes the actions of a log, on this build or another one. After
@@ -29,6 +38,9 @@
 // The walker is also built into another commit's tree: its own header is
 // found beside it, the program's headers in the tree built.
 #include "walk_log.h"
+#ifdef LARBEN_WALK_STATES
+#include "walk_states.h"
+#endif
 
 #include "app/about/about_window.h"
 #include "app/program_windows_ui.h"
@@ -60,9 +72,11 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
+#include <QVariant>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -391,6 +405,8 @@ QStringList entries(const List* list)
 // ---------------------------------------------------------------- actions
 
 QList<ShownMessage> g_messages;
+// The messages shown since the walk began.
+int g_messagesShown = 0;
 
 void closeOthers(bool alsoMain)
 {
@@ -711,6 +727,17 @@ private:
 
 // ---------------------------------------------------------------- walk
 
+// The window's "Считать" on view and enabled; null where it has none.
+QPushButton* computeKeyOf(QWidget* window)
+{
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        if (!b->objectName().isEmpty() && !b->objectName().startsWith(u"qt_") && b->isVisibleTo(window)
+            && b->isEnabled() && b->text() == u"Считать")
+            return b;
+    }
+    return nullptr;
+}
+
 class RandomWalk {
 public:
     explicit RandomWalk(quint32 seed) : m_rng(seed) { }
@@ -762,11 +789,7 @@ public:
         // As a user goes about a calculation: now and then every input
         // given a number that reads, then "Считать"; "Считать" more often
         // than the other buttons.
-        QWidget* compute = nullptr;
-        for (QWidget* c : controls) {
-            if (auto* b = qobject_cast<QPushButton*>(c); b && !compute && b->text() == u"Считать")
-                compute = b;
-        }
+        QWidget* compute = computeKeyOf(window);
         const auto press = [&](QWidget* button) { return Action {u"click"_s, key, button->objectName(), {}, -1}; };
         if (chance(6)) {
             QList<Action> run;
@@ -816,7 +839,6 @@ public:
         return {act(u"click"_s, chance(50) ? QString() : u"%1,%2"_s.arg(below(1000)).arg(below(1000)))};
     }
 
-private:
     // A number as the locale writes it: a whole one, or one with a fraction.
     QString readingNumber()
     {
@@ -825,6 +847,7 @@ private:
         return QString::number(below(50)) + QLocale().decimalPoint() + QString::number(1 + below(9));
     }
 
+private:
     template <class Act>
     QList<Action> editing(const Act& act, QWidget* c)
     {
@@ -888,7 +911,9 @@ void quietPlatform(QtMsgType type, const QMessageLogContext& context, const QStr
 
 int usage()
 {
-    std::fprintf(stderr, "usage: larben_walk generate --seed S --actions N --log FILE --dump FILE\n"
+    std::fprintf(stderr, "usage: larben_walk states --states FILE\n"
+                         "       larben_walk generate --seed S --actions N [--states FILE --part K/J]\n"
+                         "                            --log FILE --dump FILE\n"
                          "       larben_walk replay --log FILE --dump FILE\n");
     return 2;
 }
@@ -921,11 +946,194 @@ private:
     QString m_episodeWindow;
 };
 
-int generate(quint32 seed, int actions, FILE* log, FILE* dumpFile)
+// ---------------------------------------------------------------- tour
+
+// The window's named text boxes on view that take typed numbers, by name.
+QStringList numberInputs(QWidget* window)
 {
-    std::fprintf(log, "# larben walk: seed %u, %d actions\n", seed, actions);
+    QStringList names;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        if (e->objectName().isEmpty() || e->objectName().startsWith(u"qt_") || !e->isVisibleTo(window)
+            || !e->isEnabled() || e->isReadOnly() || !textBoxOf(e))
+            continue;
+        const QVariant allowed = e->property("allowedKeys");
+        if (!allowed.isValid() || allowed.toString().contains(u'1'))
+            names << e->objectName();
+    }
+    names.removeDuplicates();
+    return names;
+}
+
+// True where the window shows a result: one of its result boxes on view
+// holds a text, or it has none.
+bool resultsShow(QWidget* window)
+{
+    bool boxes = false;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
+        if (!e->isVisibleTo(window) || !e->isReadOnly() || !textBoxOf(e))
+            continue;
+        if (!e->text().isEmpty())
+            return true;
+        boxes = true;
+    }
+    return !boxes;
+}
+
+// The numbers of a try: the inputs falling from 60 by 8, rising from 12 by
+// 8, all 10, falling from 100 by quarters, rising from 1 fourfold, then any
+// that read.
+constexpr int kTries = 12;
+
+QString triedNumber(int attempt, int input, RandomWalk& random)
+{
+    const int step = input % 5;
+    switch (attempt) {
+    case 0:
+        return QString::number(60 - 8 * step);
+    case 1:
+        return QString::number(12 + 8 * step);
+    case 2:
+        return u"10"_s;
+    case 3:
+        return QString::number(std::max(1, 100 >> (2 * step)));
+    case 4:
+        return QString::number(1 << (2 * step));
+    default:
+        return random.readingNumber();
+    }
+}
+
+// The step of a state (tests/app/window_states.h): "list=entry" an entry
+// picked or a row clicked, any other name a control clicked.
+Action stateStep(const QString& key, const QString& step)
+{
+    const qsizetype pick = step.indexOf(u'=');
+    if (pick < 0)
+        return {u"click"_s, key, step, QString(), -1};
+    const QString name = step.left(pick);
+    const QString entry = step.mid(pick + 1);
+    QWidget* window = shownWindow(key);
+    QWidget* c = window ? shownControl(window, name) : nullptr;
+    if (auto* list = qobject_cast<QListWidget*>(c))
+        return {u"row"_s, key, name, entry, int(entries(list).indexOf(entry))};
+    auto* box = qobject_cast<QComboBox*>(c);
+    return {u"pick"_s, key, name, entry, box ? int(entries(box).indexOf(entry)) : -1};
+}
+
+class Tour {
+public:
+    Tour(Walker& walker, RandomWalk& random) : m_walker(walker), m_random(random) { }
+
+    // The window as it opens, each item of its menu bar, each of its states
+    // (steps from the opening) but those a menu item reaches.
+    void window(const QString& key, const QList<QStringList>& states)
+    {
+        m_walker.run({u"open"_s, key, QString(), QString(), -1});
+        compute(key);
+        QStringList paths;
+        QSet<QString> menus;
+        if (QWidget* w = shownWindow(key)) {
+            if (QMenuBar* bar = menuBarOf(w))
+                menuPaths(key, bar->actions(), QString(), paths);
+            for (const QMenu* menu : w->findChildren<QMenu*>())
+                menus << menu->objectName();
+        }
+        m_walker.run({u"close"_s, key, QString(), QString(), -1});
+        for (const QString& path : paths)
+            visit(key, {path}, {});
+        for (const QStringList& steps : states) {
+            if (!menus.contains(steps.front()))
+                visit(key, {}, steps);
+        }
+    }
+
+private:
+    void visit(const QString& key, const QString& menuPath, const QStringList& steps)
+    {
+        m_walker.run({u"open"_s, key, QString(), QString(), -1});
+        if (!menuPath.isEmpty())
+            m_walker.run({u"menu"_s, key, QString(), menuPath, -1});
+        for (const QString& step : steps)
+            m_walker.run(stateStep(key, step));
+        compute(key);
+        m_walker.run({u"close"_s, key, QString(), QString(), -1});
+    }
+
+    // Every input given a number, then "Считать"; tried again with other
+    // numbers where a message or no result shows.
+    void compute(const QString& key)
+    {
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            QWidget* window = shownWindow(key);
+            if (!window)
+                return;
+            const QStringList inputs = numberInputs(window);
+            const QPushButton* computeKey = computeKeyOf(window);
+            if (inputs.isEmpty() && !computeKey)
+                return;
+            const QString computeName = computeKey ? computeKey->objectName() : QString();
+            const int messages = g_messagesShown;
+            for (int i = 0; i < inputs.size(); ++i) {
+                m_walker.run({u"key"_s, key, inputs[i], u"Ctrl+A"_s, -1});
+                m_walker.run({u"type"_s, key, inputs[i], triedNumber(attempt, i, m_random), -1});
+            }
+            if (!computeName.isEmpty())
+                m_walker.run({u"click"_s, key, computeName, QString(), -1});
+            window = shownWindow(key);
+            if (!window || (g_messagesShown == messages && resultsShow(window))) {
+                ++m_computed;
+                return;
+            }
+        }
+        ++m_notComputed;
+    }
+
+public:
+    // The tour's computations that showed a result, and those that did not.
+    int computed() const { return m_computed; }
+    int notComputed() const { return m_notComputed; }
+
+private:
+    Walker& m_walker;
+    RandomWalk& m_random;
+    int m_computed = 0;
+    int m_notComputed = 0;
+};
+
+// The states of the file (window, then the steps), one a line.
+QList<QStringList> readStates(const char* name)
+{
+    QList<QStringList> states;
+    QFile file(QString::fromLocal8Bit(name));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return states;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts))
+        states << line.split(u'\t');
+    return states;
+}
+
+int generate(quint32 seed, int actions, FILE* log, FILE* dumpFile, const QList<QStringList>& states, int part,
+             int parts)
+{
+    std::fprintf(log, "# larben walk: seed %u, %d actions, part %d of %d\n", seed, actions, part, parts);
     RandomWalk random(seed);
     Walker walker(dumpFile, log);
+    // The tour first: the windows of this part.
+    Tour tour(walker, random);
+    const auto& all = windowEntries();
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (int(i % size_t(parts)) != part - 1)
+            continue;
+        const QString& key = all[i].className;
+        QList<QStringList> of;
+        for (const QStringList& state : states) {
+            if (state.size() > 1 && state.front() == key)
+                of << state.mid(1);
+        }
+        tour.window(key, of);
+    }
+    std::fprintf(stderr, "walk: the tour took %d actions; %d computations showed results, %d did not\n",
+                 walker.steps(), tour.computed(), tour.notComputed());
     while (walker.steps() < actions - 1) {
         const QString key = random.windowKey();
         walker.run({u"open"_s, key, QString(), QString(), -1});
@@ -979,6 +1187,9 @@ int main(int argc, char** argv)
     int actions = 20000;
     const char* logName = nullptr;
     const char* dumpName = nullptr;
+    const char* statesName = nullptr;
+    int part = 1;
+    int parts = 1;
     for (int i = 2; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--seed"))
             seed = quint32(std::strtoul(argv[i + 1], nullptr, 10));
@@ -988,20 +1199,42 @@ int main(int argc, char** argv)
             logName = argv[i + 1];
         else if (!std::strcmp(argv[i], "--dump"))
             dumpName = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--states"))
+            statesName = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--part") && std::sscanf(argv[i + 1], "%d/%d", &part, &parts) == 2)
+            continue;
         else
             return usage();
     }
-    if ((mode != "generate" && mode != "replay") || !logName || !dumpName || actions < 2)
+    const bool states = mode == "states";
+    if (states ? !statesName
+               : (mode != "generate" && mode != "replay") || !logName || !dumpName || actions < 2 || parts < 1
+                    || part < 1 || part > parts)
         return usage();
-    FILE* log = std::fopen(logName, mode == "generate" ? "w" : "r");
-    FILE* dumpFile = std::fopen(dumpName, "w");
-    if (!log || !dumpFile) {
+#ifndef LARBEN_WALK_STATES
+    if (states) {
+        std::fprintf(stderr, "this walker does not find the states: it is built where the tests are not\n");
+        return 2;
+    }
+#endif
+    FILE* log = states ? nullptr : std::fopen(logName, mode == "generate" ? "w" : "r");
+    FILE* dumpFile = states ? nullptr : std::fopen(dumpName, "w");
+    if (!states && (!log || !dumpFile)) {
         std::fprintf(stderr, "cannot open %s or %s\n", logName, dumpName);
         return 2;
     }
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Letters are filled from their outlines, as Qt fills large ones, not
+    // taken from the glyphs a font engine keeps drawn: what an engine keeps
+    // depends on the glyph it drew first, and Qt drops the engines no font
+    // holds on a timer, so a sketch's letters drawn after such a drop in one
+    // run and before it in the other differed by a few levels at their edges
+    // (a replay slowed down moved which pictures differ). Filled from their
+    // outlines they depend on the letters, font, size and place alone, the
+    // same in every run; any change of a drawing still changes its pixels.
+    qputenv("QT_MAX_CACHED_GLYPH_SIZE", "1");
     prepareRuntimeFolder();
     qInstallMessageHandler(quietPlatform);
     QApplication app(argc, argv);
@@ -1009,15 +1242,25 @@ int main(int argc, char** argv)
     // A settings file of its own, empty at the start: both builds start alike.
     QTemporaryDir settings;
     SettingsFile::setFolder(settings.path());
-    setMessageHook([](const ShownMessage& m) { g_messages.append(m); });
     // Printing is cancelled in its dialog; a mail link opens nothing.
     setPrintDialogHook([](QPrinter&) { return false; });
     setMailOpener([](const QUrl&) { });
     registerProgramWindows();
+#ifdef LARBEN_WALK_STATES
+    if (states)
+        return walk::writeStates(argv[0], statesName);
+#endif
+    setMessageHook([](const ShownMessage& m) {
+        g_messages.append(m);
+        ++g_messagesShown;
+    });
     openWindow(kMainWindow);
     settle();
 
-    const int status = mode == "generate" ? generate(seed, actions, log, dumpFile) : replay(log, dumpFile);
+    const int status = mode == "generate"
+        ? generate(seed, actions, log, dumpFile, statesName ? readStates(statesName) : QList<QStringList>(), part,
+                   parts)
+        : replay(log, dumpFile);
     std::fclose(log);
     std::fclose(dumpFile);
     closeOthers(true);
