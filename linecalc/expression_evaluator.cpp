@@ -232,7 +232,13 @@ void ExpressionEvaluator::parseTerm(int depth)
         case Kind::Divide: op = Op::Div; break;
         case Kind::Percent: op = Op::Mod; break;
         case Kind::Power: op = Op::Pow; break;
-        default: return;
+        case Kind::End:
+        case Kind::Operand:
+        case Kind::Plus:
+        case Kind::Minus:
+        case Kind::Open:
+        case Kind::Close:
+            return;
         }
         next();
         parseFactor(depth);

@@ -28,18 +28,16 @@ const QStringList kTrapezoidalPitches = { u"1,5"_s, u"2"_s, u"3"_s, u"4"_s, u"5"
 const QString kMax = u" max"_s;
 
 QString shown(const char16_t* text) { return QString::fromUtf16(text); }
+QString shown(double number) { return formatNumber(number); }
 
-// The field of the option chosen; none for no choice.
-template <std::size_t N> QString chosen(const char16_t* const (&fields)[N], int option)
+// The field of the option chosen, the option's position in its list
+// choosing among the fields in the list's order, with `after` after it;
+// none for no choice.
+template <class Field, std::size_t N>
+QString chosen(const Field (&fields)[N], int option, const QString& after = QString())
 {
-    return option >= 0 && option < int(N) ? shown(fields[option]) : QString();
-}
-
-// The chosen number of the cylindrical pipe thread, " max" after it; none
-// for no choice.
-QString numberWithMax(const double (&fields)[2], int option)
-{
-    return option >= 0 && option < 2 ? formatNumber(fields[option]) + kMax : QString();
+    const std::optional<Field> field = entryAt(fields, option);
+    return field ? shown(*field) + after : QString();
 }
 
 // The texts composed from a record before the captions are written.
@@ -55,14 +53,15 @@ struct Values {
 // The grooves and chamfer of a metric record, alike on both sides.
 template <class Record> void metricGrooves(Values& v, const Record& r, const RunOutInput& in)
 {
-    if (in.grooveType == 0)
+    const std::optional<RunOutGroove> groove = runOutGrooveAt(in.grooveType);
+    if (groove == RunOutGroove::Type1)
         v.grooveWidth = chosen(r.grooveWidth, in.grooveWidth);
-    else if (in.grooveType == 1)
+    else if (groove == RunOutGroove::Type2)
         v.grooveWidth = shown(r.grooveType2);
     v.grooveDiameter = shown(r.grooveDiameter);
-    if (in.grooveType == 1)
+    if (groove == RunOutGroove::Type2)
         v.chamfer = r.chamferType2;
-    else if (in.grooveType == 0)
+    else if (groove == RunOutGroove::Type1)
         v.chamfer = r.chamferType1;
 }
 
@@ -71,37 +70,37 @@ Values metricValues(const MetricRunOutRow& row, bool external, const RunOutInput
     Values v;
     v.found = true;
     if (external) {
-        if (in.angle >= 0 && in.angle <= 2)
-            v.runOut = chosen(row.external.runOut, in.angle) + kMax;
-        if (in.undercut == 0 || in.undercut == 1)
-            v.undercut = chosen(row.external.undercut, in.undercut) + kMax;
+        v.runOut = chosen(row.external.runOut, in.angle, kMax);
+        v.undercut = chosen(row.external.undercut, in.undercut, kMax);
         metricGrooves(v, row.external, in);
         return v;
     }
-    if (in.undercut == 0 || in.undercut == 1) {
-        v.runOut = chosen(row.internal.runOut, in.undercut) + kMax;
-        v.undercut = chosen(row.internal.undercut, in.undercut) + kMax;
-    }
+    // Inside, the undercut chooses the run-out too.
+    v.runOut = chosen(row.internal.runOut, in.undercut, kMax);
+    v.undercut = chosen(row.internal.undercut, in.undercut, kMax);
     metricGrooves(v, row.internal, in);
     return v;
 }
 
-Values cylindricalValues(const CylindricalRunOutRow& row, bool external, const RunOutInput& in)
+// The cylindrical pipe thread's values of the record of a group of sizes.
+Values cylindricalValues(int group, bool external, const RunOutInput& in)
 {
+    const CylindricalRunOutRow& row = kCylindricalPipeRunOuts[group];
     Values v;
     v.found = true;
     if (external) {
-        v.runOut = numberWithMax(row.external.runOut, in.angle);
-        v.undercut = numberWithMax(row.external.undercut, in.undercut);
+        v.runOut = chosen(row.external.runOut, in.angle, kMax);
+        v.undercut = chosen(row.external.undercut, in.undercut, kMax);
         v.grooveWidth = chosen(row.external.grooveWidth, in.grooveWidth);
         v.chamfer = row.external.chamfer;
         return v;
     }
-    v.runOut = numberWithMax(row.internal.runOut, in.undercut);
-    v.undercut = numberWithMax(row.internal.undercut, in.undercut);
+    v.runOut = chosen(row.internal.runOut, in.undercut, kMax);
+    v.undercut = chosen(row.internal.undercut, in.undercut, kMax);
     v.grooveWidth = chosen(row.internal.grooveWidth, in.grooveWidth);
-    // The chamfer of an internal pipe thread goes by the size alone.
-    v.chamfer = in.sizePosition <= 3 ? 1 : 1.6;
+    // The chamfer of an internal pipe thread goes by the size alone: 1 up to
+    // 3/8, the first two groups.
+    v.chamfer = group < 2 ? 1 : 1.6;
     return v;
 }
 
@@ -126,45 +125,59 @@ Values trapezoidalValues(const TrapezoidalGroove& record)
     return v;
 }
 
-// The record of the cylindrical pipe thread: the first two groups by the
-// size text, the others (internal side) by the list position.
-const CylindricalRunOutRow& cylindricalRecord(const RunOutInput& in, bool external)
+// The group of a pipe size's record (0 to 3): the first of the groups that
+// holds the size's text, the last past them (a size of the type's list).
+int pipeSizeGroup(const QString& size, std::initializer_list<QStringList> groups)
 {
-    static const QStringList first = { u"   1/16"_s, u"   1/8"_s };
-    static const QStringList second = { u"   1/4"_s, u"   3/8"_s };
-    static const QStringList third = { u"   1/2"_s, u"   5/8"_s, u"   3/4"_s, u"   7/8"_s };
-    int group = 3;
-    if (first.contains(in.size))
-        group = 0;
-    else if (second.contains(in.size))
-        group = 1;
-    else if (external ? third.contains(in.size) : (in.sizePosition >= 4 && in.sizePosition <= 7))
-        group = 2;
-    return kCylindricalPipeRunOuts[group];
+    int group = 0;
+    for (const QStringList& sizes : groups) {
+        if (sizes.contains(size))
+            return group;
+        ++group;
+    }
+    return group;
 }
 
-const ConicalRunOut& conicalRecord(const RunOutInput& in, bool external)
+// The groups of the cylindrical pipe thread's records, of the conical pipe
+// and inch threads' records.
+int cylindricalGroup(const QString& size)
 {
-    const int group = in.sizePosition <= 1 ? 0 : in.sizePosition <= 3 ? 1 : in.sizePosition <= 5 ? 2 : 3;
-    const ConicalRunOutRecord& row = kConicalRunOuts[group];
-    if (in.type == kRunOutConicalPipe)
+    return pipeSizeGroup(size, { { u"   1/16"_s, u"   1/8"_s }, { u"   1/4"_s, u"   3/8"_s },
+                                   { u"   1/2"_s, u"   5/8"_s, u"   3/4"_s, u"   7/8"_s } });
+}
+int conicalGroup(const QString& size)
+{
+    return pipeSizeGroup(size, { { u"   1/16"_s, u"   1/8"_s }, { u"   1/4"_s, u"   3/8"_s },
+                                   { u"   1/2"_s, u"   3/4"_s } });
+}
+
+const ConicalRunOut& conicalRecord(RunOutType type, const QString& size, bool external)
+{
+    const ConicalRunOutRecord& row = kConicalRunOuts[conicalGroup(size)];
+    if (type == RunOutType::ConicalPipe)
         return external ? row.pipeExternal : row.pipeInternal;
     return external ? row.inchExternal : row.inchInternal;
 }
 
-QString pipeGrooveDiameter(const RunOutInput& in, bool external)
+// The groove diameter of a pipe thread's size; none of the metric and
+// trapezoidal threads, whose records hold their own.
+QString pipeGrooveDiameter(RunOutType type, const QString& size, bool external)
 {
-    const GrooveDiameterRow* row = findKeyed(kPipeGrooveDiameters, &GrooveDiameterRow::size, in.size);
+    const GrooveDiameterRow* row = findKeyed(kPipeGrooveDiameters, &GrooveDiameterRow::size, size);
     if (!row)
         return QString();
-    switch (in.type) {
-    case kRunOutCylindricalPipe:
+    switch (type) {
+    case RunOutType::CylindricalPipe:
         return QString::fromUtf16(external ? row->cylindricalExternal : row->cylindricalInternal);
-    case kRunOutConicalPipe:
+    case RunOutType::ConicalPipe:
         return QString::fromUtf16(external ? row->conicalExternal : row->conicalInternal);
-    default:
+    case RunOutType::ConicalInch:
         return QString::fromUtf16(external ? row->inchExternal : row->inchInternal);
+    case RunOutType::Metric:
+    case RunOutType::Trapezoidal:
+        break;
     }
+    return QString();
 }
 
 } // namespace
@@ -176,107 +189,134 @@ const QStringList& runOutTypes()
     return types;
 }
 
-QStringList runOutSizes(int type)
-{
-    switch (type) {
-    case kRunOutMetric:
-        return kMetricPitches;
-    case kRunOutCylindricalPipe:
-        return kCylindricalPipeSizes;
-    case kRunOutConicalPipe:
-        return kConicalPipeSizes;
-    case kRunOutConicalInch:
-        return kConicalPipeSizes.mid(0, 10);
-    case kRunOutTrapezoidal:
-        return kTrapezoidalPitches;
-    default:
-        return {};
-    }
-}
-
-QString runOutSizeCaption(int type)
-{
-    return type == kRunOutMetric || type == kRunOutTrapezoidal ? u"Шаг резьбы"_s : u"Обозначение"_s;
-}
-
 const QStringList& runOutSides()
 {
     static const QStringList sides = { u"наружная"_s, u"внутренняя"_s };
     return sides;
 }
 
-RunOutLayout runOutLayout(int type, int side, int grooveType)
+std::optional<RunOutType> runOutTypeAt(int place)
 {
+    constexpr RunOutType kTypes[] = { RunOutType::Metric, RunOutType::CylindricalPipe, RunOutType::ConicalPipe,
+        RunOutType::ConicalInch, RunOutType::Trapezoidal };
+    return entryAt(kTypes, place);
+}
+
+std::optional<RunOutSide> runOutSideAt(int place)
+{
+    constexpr RunOutSide kSides[] = { RunOutSide::External, RunOutSide::Internal };
+    return entryAt(kSides, place);
+}
+
+std::optional<RunOutGroove> runOutGrooveAt(int place)
+{
+    constexpr RunOutGroove kGrooves[] = { RunOutGroove::Type1, RunOutGroove::Type2 };
+    return entryAt(kGrooves, place);
+}
+
+QStringList runOutSizes(int type)
+{
+    const std::optional<RunOutType> chosenType = runOutTypeAt(type);
+    if (!chosenType)
+        return {};
+    switch (*chosenType) {
+    case RunOutType::Metric:
+        return kMetricPitches;
+    case RunOutType::CylindricalPipe:
+        return kCylindricalPipeSizes;
+    case RunOutType::ConicalPipe:
+        return kConicalPipeSizes;
+    case RunOutType::ConicalInch:
+        return kConicalPipeSizes.mid(0, 10);
+    case RunOutType::Trapezoidal:
+        return kTrapezoidalPitches;
+    }
+    return {};
+}
+
+QString runOutSizeCaption(int type)
+{
+    const std::optional<RunOutType> chosenType = runOutTypeAt(type);
+    return chosenType == RunOutType::Metric || chosenType == RunOutType::Trapezoidal ? u"Шаг резьбы"_s
+                                                                                     : u"Обозначение"_s;
+}
+
+RunOutLayout runOutLayout(int typePlace, int sidePlace, int groovePlace)
+{
+    const std::optional<RunOutType> type = runOutTypeAt(typePlace);
+    const std::optional<RunOutSide> side = runOutSideAt(sidePlace);
+    const std::optional<RunOutGroove> groove = runOutGrooveAt(groovePlace);
     RunOutLayout l;
-    const bool external = side == 0;
-    const bool metricOrCylindrical = type == kRunOutMetric || type == kRunOutCylindricalPipe;
-    const bool conical = type == kRunOutConicalPipe || type == kRunOutConicalInch;
+    const bool external = side == RunOutSide::External;
+    const bool metricOrCylindrical = type == RunOutType::Metric || type == RunOutType::CylindricalPipe;
+    const bool conical = type == RunOutType::ConicalPipe || type == RunOutType::ConicalInch;
     if (metricOrCylindrical)
         l.runOutSketch = external ? 0 : 2;
     else if (conical)
         l.runOutSketch = external ? 1 : 3;
-    l.runOutFrameShown = type != kRunOutTrapezoidal;
+    l.runOutFrameShown = type != RunOutType::Trapezoidal;
 
-    if (type == kRunOutMetric) {
-        if (grooveType == 0)
+    if (type == RunOutType::Metric) {
+        if (groove == RunOutGroove::Type1)
             l.grooveSketch = external ? 0 : 3;
-        else if (grooveType == 1)
+        else if (groove == RunOutGroove::Type2)
             l.grooveSketch = external ? 1 : 4;
-    } else if (type == kRunOutCylindricalPipe || type == kRunOutTrapezoidal) {
+    } else if (type == RunOutType::CylindricalPipe || type == RunOutType::Trapezoidal) {
         l.grooveSketch = external ? 0 : 3;
     } else if (conical) {
         l.grooveSketch = external ? 2 : 5;
     }
 
-    l.grooveTypeShown = type == kRunOutMetric;
+    l.grooveTypeShown = type == RunOutType::Metric;
     l.grooveCaptionShown = metricOrCylindrical;
-    l.grooveWidthShown = type == kRunOutCylindricalPipe || (type == kRunOutMetric && grooveType != 1);
+    l.grooveWidthShown
+        = type == RunOutType::CylindricalPipe || (type == RunOutType::Metric && groove != RunOutGroove::Type2);
 
     l.angles = { u"20°"_s };
-    if (type == kRunOutMetric)
+    if (type == RunOutType::Metric)
         l.angles << u"30°"_s << u"45°"_s;
-    else if (type == kRunOutCylindricalPipe)
+    else if (type == RunOutType::CylindricalPipe)
         l.angles << u"30°"_s;
     l.angleCaption = metricOrCylindrical ? u"Угол заборной\nчасти инструмента"_s
                                          : u"Угол заборной\nчасти инструмента 20° (не более)"_s;
-    l.angleListShown = metricOrCylindrical && side != 1;
-    l.angleCaptionShown = type != kRunOutTrapezoidal && side != 1;
+    l.angleListShown = metricOrCylindrical && side != RunOutSide::Internal;
+    l.angleCaptionShown = type != RunOutType::Trapezoidal && side != RunOutSide::Internal;
     l.undercutShown = metricOrCylindrical;
     return l;
 }
 
 RunOutOutcome computeRunOuts(const RunOutInput& in)
 {
-    RunOutOutcome out;
-    if (in.side != 0 && in.side != 1)
-        return out;
-    const bool external = in.side == 0;
+    const std::optional<RunOutType> type = runOutTypeAt(in.type);
+    const std::optional<RunOutSide> side = runOutSideAt(in.side);
+    if (!type || !side)
+        return {};
+    const bool external = side == RunOutSide::External;
     Values v;
-    switch (in.type) {
-    case kRunOutMetric:
+    switch (*type) {
+    case RunOutType::Metric:
         if (const MetricRunOutRow* row = findKeyed(kMetricRunOuts, &MetricRunOutRow::key, in.size))
             v = metricValues(*row, external, in);
         break;
-    case kRunOutCylindricalPipe:
-    case kRunOutConicalPipe:
-    case kRunOutConicalInch:
+    case RunOutType::CylindricalPipe:
+    case RunOutType::ConicalPipe:
+    case RunOutType::ConicalInch:
         // Every size of the list has a record; a text of no size has none.
         if (!runOutSizes(in.type).contains(in.size))
             break;
-        v = in.type == kRunOutCylindricalPipe ? cylindricalValues(cylindricalRecord(in, external), external, in)
-                                              : conicalValues(conicalRecord(in, external));
-        v.grooveDiameter = u"ф"_s + pipeGrooveDiameter(in, external);
+        v = type == RunOutType::CylindricalPipe ? cylindricalValues(cylindricalGroup(in.size), external, in)
+                                                : conicalValues(conicalRecord(*type, in.size, external));
+        v.grooveDiameter = u"ф"_s + pipeGrooveDiameter(*type, in.size, external);
         break;
-    case kRunOutTrapezoidal:
+    case RunOutType::Trapezoidal:
         if (const TrapezoidalGrooveRow* row = findKeyed(kTrapezoidalGrooves, &TrapezoidalGrooveRow::key, in.size))
             v = trapezoidalValues(external ? row->external : row->internal);
-        break;
-    default:
         break;
     }
     if (!v.found)
         return {};
 
+    RunOutOutcome out;
     out.found = true;
     out.undercut = v.undercut;
     out.runOut = v.runOut;

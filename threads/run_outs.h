@@ -10,21 +10,40 @@
 
 #include <optional>
 
-// The thread types by list position: "Метрическая", "Трубная
-// цилиндрическая", "Трубная коническая", "Коническая дюймовая",
-// "Трапецеидальная".
-enum RunOutType { kRunOutMetric, kRunOutCylindricalPipe, kRunOutConicalPipe, kRunOutConicalInch, kRunOutTrapezoidal };
+// The thread types, sides and groove types, in the order of their lists'
+// entries.
+enum class RunOutType {
+    Metric,          // "Метрическая"
+    CylindricalPipe, // "Трубная цилиндрическая"
+    ConicalPipe,     // "Трубная коническая"
+    ConicalInch,     // "Коническая дюймовая"
+    Trapezoidal,     // "Трапецеидальная"
+};
+enum class RunOutSide {
+    External, // "наружная"
+    Internal, // "внутренняя"
+};
+enum class RunOutGroove {
+    Type1, // "тип 1"
+    Type2, // "тип 2"
+};
 
 const QStringList& runOutTypes();
-// The pitches or sizes of a type, as the list holds them (fractional pipe
-// sizes with three leading blanks); none for a position that is no type.
+const QStringList& runOutSides();
+// The type, side and groove type of a list's position; none outside the
+// entries.
+std::optional<RunOutType> runOutTypeAt(int place);
+std::optional<RunOutSide> runOutSideAt(int place);
+std::optional<RunOutGroove> runOutGrooveAt(int place);
+// The pitches or sizes of the type at a position, as the list holds them
+// (fractional pipe sizes with three leading blanks); none for a position
+// that is no type.
 QStringList runOutSizes(int type);
 // "Шаг резьбы" or "Обозначение".
 QString runOutSizeCaption(int type);
-const QStringList& runOutSides();
 
-// What the window shows for a type, side (0 external, 1 internal) and
-// groove type (0 "тип 1", 1 "тип 2", -1 none).
+// What the window shows for the type, side and groove type at their lists'
+// positions (-1: none chosen).
 struct RunOutLayout {
     bool runOutFrameShown = true; // and the note on multi-start threads hidden
     std::optional<int> runOutSketch; // 0–3; none: the sketch stays
@@ -41,12 +60,13 @@ struct RunOutLayout {
 
 RunOutLayout runOutLayout(int type, int side, int grooveType);
 
-// The choices by list position (-1: none chosen) and the size text.
+// The choices by list position (-1: none chosen) and the size text, which
+// names the record. The tool angle, the undercut and the groove width choose
+// among a record's fields, which stand in the order of their lists' entries.
 struct RunOutInput {
     int type = -1;
     int side = -1;
     QString size;
-    int sizePosition = -1;
     int angle = -1;
     int undercut = -1;
     int grooveType = -1;

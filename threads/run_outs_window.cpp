@@ -112,12 +112,11 @@ void RunOutsWindow::compute()
     in.type = chosenEntry(m_ui->threadTypeList);
     in.side = chosenEntry(m_ui->sideList);
     in.size = entryOrTypedText(m_ui->sizeList);
-    in.sizePosition = chosenEntry(m_ui->sizeList);
     in.angle = chosenEntry(m_ui->toolAngleList);
     in.undercut = chosenEntry(m_ui->undercutList);
     in.grooveType = chosenEntry(m_ui->grooveTypeList);
     in.grooveWidth = chosenEntry(m_ui->grooveWidthList);
-    const bool listsRead = in.sizePosition >= 0
+    const bool listsRead = chosenEntry(m_ui->sizeList) >= 0
         && shownListsChosen({ m_ui->threadTypeList, m_ui->sideList, m_ui->toolAngleList, m_ui->undercutList,
             m_ui->grooveTypeList, m_ui->grooveWidthList });
     const RunOutOutcome out = listsRead ? computeRunOuts(in) : RunOutOutcome {};

@@ -28,20 +28,22 @@
             no input(0, setRow(3, row(2, fromRow(1, in.given[0], a refusal
             focusing input 2, `case 4:` or `variant() == 1` in a solver.
             Scoped to geometry/figures and geometry/solids (SOLVER_FOLDERS).
-            The fasteners and the rolled stock (FASTENER_FOLDERS), windows
-            and engines, choose their tables by the enums of their lists
-            (WasherStandard, NutGroup, MeshStandard, …), which a window
-            turns a list's position into once: no `case 7:`, no comparison
-            of a list position with a number and no member holding a
-            position declared as an entry's number there, whatever holds
-            the position: currentIndex(), currentRow(), chosenEntry(), a
-            name given one of them anywhere in those folders, a parameter
-            one is passed to and a member given that, a name that says it
-            is a position (`m_ui->pitchList->currentIndex() == 1`,
-            `in.side == 0` after `.side = chosenEntry(…)`, `pitchIndex == 1`,
-            `standard == 3` in a function passed the list's position,
-            `int pitch = 0;` of a member given one; a check against no
-            entry, `< 0` or `== -1`, is no choice);
+            Every engine and window of the program (every folder but the
+            tooling, NOT_PROGRAM) chooses its tables by the enums of its
+            lists (WasherStandard, RunOutSide, MeshStandard, …), which a
+            window or engine turns a list's position into by a checked
+            function (runOutSideAt(place)): no comparison of a list position
+            with a number, no `case 7:` of a switch over one, no position
+            looked up among numbers (std::find(kGrades, …, position)) and no
+            member holding a position declared as an entry's number,
+            whatever holds the position: currentIndex(), currentRow(),
+            chosenEntry(), a name given one of them anywhere in the same top
+            folder, a parameter one is passed to and a member given that, a
+            name that says it is a position (`m_ui->pitchList->currentIndex()
+            == 1`, `in.side == 0` after `.side = chosenEntry(…)`,
+            `pitchIndex == 1`, `standard == 3` in a function passed the
+            list's position, `int pitch = 0;` of a member given one; a check
+            against no entry, `< 0` or `== -1`, is no choice);
   pictures  no product code gives a picture a size in pixels written out:
             no QSize of number literals (QSize(24, 24), a constant
             `QSize kSize(208, 156)`, `QSize kSize{ 46, 38 }` or
@@ -365,22 +367,28 @@ NUMBERED_ALLOWED = {
 }
 
 
-# The fasteners and the rolled stock choose a standard, group, execution or
-# type by its enum, never by the position of its list's entry: a window
+# Every engine and window chooses a standard, group, execution, kind or
+# variant by its enum, never by the position of its list's entry: a window
 # turns a position into the enum once, by a function that checks it against
 # the list's entries (washerStandardAt(place)). A list position is a list's
-# currentIndex() or currentRow(), chosenEntry(list), a name anywhere in these
-# folders given one of them (a variable, a member, an input's field set by a
-# designated initializer: `.side = chosenEntry(…)`), or given such a name
-# (`c.pitch = pitch`), a parameter a position is passed to
+# currentIndex() or currentRow(), chosenEntry(list), a name given one of
+# them anywhere in the same folder (a variable, a member, an input's field
+# set by a designated initializer: `.side = chosenEntry(…)`), or given such a
+# name (`c.pitch = pitch`), a parameter a position is passed to
 # (`chooseNutPitch(m_choice, m_ui->pitchList->currentIndex())` makes the
 # parameter `pitch` one, and so the engine's `c.pitch`) and a name that says
 # it holds a position (place, position, index, pitchIndex, …). Such a
 # position compared with a number literal chooses by position (`side == 0`,
-# `execution > 0`, `undercut <= 2`), and so does a position declared holding
-# an entry's number (`int pitch = 0;`); a check against no entry (`< 0`,
-# `>= 0`, `== -1`) and a position declared holding none (`= -1`) are none.
-FASTENER_FOLDERS = ('fasteners/', 'rolled/stock/')
+# `execution > 0`, `undercut <= 2`), so does a `case 3:` of a switch over
+# one, and so does a position declared holding an entry's number (`int
+# pitch = 0;`); a check against no entry (`< 0`, `>= 0`, `== -1`) and a
+# position declared holding none (`= -1`) are none. The names are followed
+# within one top folder (a subject, app/, linecalc/, common/): a window and
+# its engine share theirs, and a name of one subject says nothing of the
+# same name in another.
+
+# The folders of no engine or window: the tooling around the program.
+NOT_PROGRAM = {'tests', 'bench', 'fuzz', 'tools', 'cmake', 'docs'}
 LIST_POSITION = r'(?:\bchosenEntry\s*\([^()]*\)|(?:\w+(?:\[[^\]]*\])?\s*(?:->|\.)\s*)+current(?:Index|Row)\s*\(\s*\))'
 POSITION_WORDS = r'(?:place|position|index|\w+(?:Index|Place|Position))'
 # A name given a list position: `name = position`, `name{ position }`,
@@ -392,6 +400,11 @@ GIVEN_POSITION = re.compile(r'(?:\.|->|\b)(\w+)\s*(?:=(?!=)|[({])\s*(?:int\s*\(\
 CHOOSING_AFTER = r'\s*(?:(?:==|!=)\s*(?:\d+|-[02-9]|-\d\d+)|(?:<=|>)\s*-?\d+|(?:<|>=)\s*(?:[1-9]\d*|-\d+))(?![\w.])'
 CHOOSING_BEFORE = r'(?<![\w.])(?:(?:\d+|-[02-9]|-\d\d+)\s*(?:==|!=)|-?\d+\s*(?:>=|<)|(?:[1-9]\d*|-\d+)\s*(?:>|<=))(?!=)\s*'
 CASE_NUMBER = re.compile(r'\bcase\s+\d+\s*:')
+SWITCH = re.compile(r'\bswitch\s*\(')
+# A constant array of number literals (`constexpr int kShortWallGrades[] =
+# {3, 5};`): a position looked up among them is compared with each.
+NUMBER_ARRAY = re.compile(r'\b(?:int|qsizetype)\s+(\w+)\s*\[\s*\d*\s*\]\s*=?\s*\{[-\d\s,]*\}\s*;'
+                          r'|\bstd::array\s*<\s*(?:int|qsizetype)\s*,[^>]*>\s*(\w+)\s*=?\s*\{[-\d\s,]*\}\s*;')
 # A function's declaration or definition: its name and its parameters, each
 # a type and a name (a call's arguments are names alone).
 FUNCTION_DECLARED = re.compile(r'\b(\w+)\s*\(([^();{}]*)\)\s*(?:const\s*)?(?:override\s*)?[{;]')
@@ -400,11 +413,14 @@ CALL = re.compile(r'\b(\w+)\s*\(')
 LIST_BEFORE = re.compile(r"\s*QStringList\s+\w+\s*(?:\{[^\n]*\})?\s*;\s*$")
 
 
-def fastener_sources(files):
+def position_sources(files):
+    """The sources of every engine and window, by their top folder."""
+    by_folder = {}
     for path in files:
-        if path.startswith(FASTENER_FOLDERS) and path.endswith(SOURCE_ENDINGS):
+        if '/' in path and path.split('/')[0] not in NOT_PROGRAM and path.endswith(SOURCE_ENDINGS):
             with open(os.path.join(TOP, path), encoding='utf-8') as f:
-                yield path, code_only(f.read())
+                by_folder.setdefault(path.split('/')[0], {})[path] = code_only(f.read())
+    return by_folder
 
 
 def functions(texts):
@@ -474,57 +490,95 @@ def given_positions(texts):
             return given, by_path
 
 
+def switch_body(text, word):
+    """The subject of the switch whose word `word` matched and the span of
+    its braces; none where it has no single subject."""
+    subject = arguments(text, word.end() - 1)
+    if len(subject) != 1:
+        return None
+    opening = text.find('{', subject[0][0] + len(subject[0][1]))
+    depth = 0
+    for i in range(opening, len(text)):
+        depth += {'{': 1, '}': -1}.get(text[i], 0)
+        if depth == 0:
+            break
+    return subject[0][1], opening, i
+
+
+def switch_cases(text, begin, end, position):
+    """The numbered cases of each switch over a list position between begin
+    and end, as match objects; a switch nested in it keeps its own."""
+    for word in SWITCH.finditer(text, begin, end):
+        body = switch_body(text, word)
+        if not body or not re.search(position, body[0]):
+            continue
+        _, opening, closing = body
+        nested = [b[1:] for b in (switch_body(text, n) for n in SWITCH.finditer(text, opening, closing)) if b]
+        for case in CASE_NUMBER.finditer(text, opening, closing):
+            if not any(s <= case.start() < e for s, e in nested):
+                yield case
+
+
 def position_comparisons(texts):
     """The comparisons of a list position with a choosing number literal in
-    the texts (path: code), and the positions declared holding an entry's
-    number, each as (path, line, text, what)."""
+    the texts (path: code) of one folder, the numbered cases of a switch
+    over one, the positions looked up among numbers and the positions
+    declared holding an entry's number, each as (path, line, text, what)."""
     given, local = given_positions(texts)
 
-    def patterns(names):
+    def position_of(names):
         names = r'(?:' + POSITION_WORDS + ''.join('|' + n for n in sorted(names)) + r')'
         # A name not called, not dereferenced (a position is a number, never
         # an optional) and not a type's member of a call (`x.size()`).
-        position = (r'(?:' + LIST_POSITION + r'|(?<![\w:*])(?:\w+(?:\[[^\]]*\])?\s*(?:->|\.)\s*)*' + names
-                    + r'\b(?!\s*[(\[]))')
-        compared = re.compile(r'(?:' + position + CHOOSING_AFTER + r'|' + CHOOSING_BEFORE + position + r')')
-        return compared
+        return (r'(?:' + LIST_POSITION + r'|(?<![\w:*])(?:\w+(?:\[[^\]]*\])?\s*(?:->|\.)\s*)*' + names
+                + r'\b(?!\s*[(\[]))')
+
+    def compared_with_number(names):
+        position = position_of(names)
+        return re.compile(r'(?:' + position + CHOOSING_AFTER + r'|' + CHOOSING_BEFORE + position + r')')
 
     # A member that holds a position, declared holding an entry's number;
     # one declared after the list of entries it points into (`QStringList
     # sizes; int size = 0;`) is the first entry of a list the engine fills.
     declared = re.compile(r'\b(?:int|qsizetype)\s+(?:' + '|'.join(sorted(given) or ['$^']) + r')\s*(?:=\s*|\{\s*)'
                           r'(?:\d+|-[02-9]|-\d\d+)\s*\}?\s*;')
-    compared = patterns(given)
+    arrays = {n for text in texts.values() for m in NUMBER_ARRAY.finditer(text) for n in m.groups() if n}
+    among = re.compile(r'\b(?:' + '|'.join(sorted(arrays) or ['$^']) + r')\b')
     for path, text in texts.items():
         found = set()
-        spans = [(0, len(text), compared)] + [(b, e, patterns(given | n)) for b, e, n in local.get(path, [])]
-        spans += [(0, len(text), declared)]
-        for begin, end, pattern in spans:
-            what = ('a list position declared holding an entry\'s number' if pattern is declared
-                    else 'a list position compared with a number')
-            for m in pattern.finditer(text, begin, end):
-                before = text[text.rfind('\n', 0, text.rfind('\n', 0, m.start())) + 1:m.start()]
-                if pattern is declared and LIST_BEFORE.match(before):
-                    continue
+        spans = [(0, len(text), given)] + [(b, e, given | n) for b, e, n in local.get(path, [])]
+        for begin, end, names in spans:
+            position = position_of(names)
+            held = re.compile(r'(?:int\s*\(\s*)?' + position + r'\s*\)?')
+            hits = [(m, 'a list position compared with a number')
+                    for m in compared_with_number(names).finditer(text, begin, end)]
+            hits += [(m, 'a list position numbered in a case') for m in switch_cases(text, begin, end, position)]
+            for call in CALL.finditer(text, begin, end):
+                pieces = [p.strip() for _, p in arguments(text, call.end() - 1)]
+                if any(held.fullmatch(p) for p in pieces) and any(among.search(p) for p in pieces):
+                    hits.append((call, 'a list position looked up among numbers'))
+            for m, what in hits:
                 if m.start() not in found:
                     found.add(m.start())
                     yield path, text.count('\n', 0, m.start()) + 1, m.group(0).strip(), what
+        for m in declared.finditer(text):
+            before = text[text.rfind('\n', 0, text.rfind('\n', 0, m.start())) + 1:m.start()]
+            if not LIST_BEFORE.match(before) and m.start() not in found:
+                found.add(m.start())
+                yield (path, text.count('\n', 0, m.start()) + 1, m.group(0).strip(),
+                       'a list position declared holding an entry\'s number')
 
 
-def check_fasteners(files):
-    texts = dict(fastener_sources(files))
+def check_positions(files):
     findings = []
-    for path, text in texts.items():
-        for m in CASE_NUMBER.finditer(text):
-            line = text.count('\n', 0, m.start()) + 1
-            findings.append(f'{path}:{line}: a list position numbered in a case: {m.group(0).strip()[:60]}')
-    for path, line, found, what in position_comparisons(texts):
-        findings.append(f'{path}:{line}: {what}: {found[:60]}')
+    for texts in position_sources(files).values():
+        for path, line, found, what in position_comparisons(texts):
+            findings.append(f'{path}:{line}: {what}: {found[:60]}')
     return sorted(findings)
 
 
 def check_solvers(files):
-    findings = check_fasteners(files)
+    findings = check_positions(files)
     for path in files:
         if not path.startswith(SOLVER_FOLDERS) or not path.endswith(SOURCE_ENDINGS):
             continue

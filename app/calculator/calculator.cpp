@@ -615,7 +615,16 @@ Outcome Calculator::function(Function f)
     case Function::Ln:
     case Function::Lg: anyFailure = failure(calc_text::kNotPositive, true); break;
     case Function::Square: anyFailure = failure(calc_text::kOffScale, false); break;
-    default: break;
+    case Function::Sin:
+    case Function::Cos:
+    case Function::Tan:
+    case Function::Reciprocal:
+    case Function::Cube:
+    case Function::SquareRoot:
+    case Function::CubeRoot:
+    case Function::Factorial:
+    case Function::DoubleFactorial:
+        break;
     }
 
     const std::optional<double> v = parseNumber(r);

@@ -7,6 +7,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
+#include "common/ui/lists_ui.h"
 #include "geometry/extras/circumscribed_diameter.h"
 
 using namespace Qt::StringLiterals;
@@ -75,5 +76,5 @@ void CircumscribedDiameterWindow::compute()
         .side = m_ui->sideSize->text(),
         .secondSide = m_ui->secondSideSize->text(),
         .corner = m_ui->cornerSize->text(),
-        .decimals = m_ui->decimalsList->currentIndex() }));
+        .decimals = chosenText(m_ui->decimalsList).toInt() }));
 }

@@ -116,7 +116,7 @@ void PartMassWindow::compute()
     input.second = m_ui->secondSize->text();
     input.length = m_ui->length->text();
     input.material = entryOrTypedText(m_ui->materialList);
-    input.decimals = m_ui->decimalsList->currentIndex();
+    input.decimals = chosenText(m_ui->decimalsList).toInt();
     const ElementOutcome outcome = computeElementMass(input);
     m_ui->elementMass->setText(outcome.mass);
     m_mass.reset();
@@ -131,7 +131,7 @@ void PartMassWindow::changeTotal(TotalOutcome (*change)(const TotalInput&))
     const TotalOutcome out = change({ .total = m_ui->partMass->text(),
         .count = m_ui->elementCount->text(),
         .elementMass = m_ui->elementMass->text(),
-        .decimals = m_ui->decimalsList->currentIndex(),
+        .decimals = chosenText(m_ui->decimalsList).toInt(),
         .computedMass = m_mass,
         .computedTotal = m_total });
     m_ui->partMass->setText(out.total);

@@ -22,6 +22,7 @@ namespace circles {
 namespace circle {
 
 enum Quantity { Diameter, Radius, Circumference, Area };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 constexpr NamedCaption kDiameter { u"Диаметр = ", Diameter };
@@ -68,6 +69,7 @@ constexpr FigureVariant kVariants[] = {
 namespace ring {
 
 enum Quantity { OuterD, InnerD, Wall, OuterR, InnerR, OuterLength, InnerLength, Perimeter, Area };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = {
@@ -201,6 +203,7 @@ enum Quantity {
     Ordinate,
     Radius,
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 constexpr FigureVariant kEllipseVariants[] = {
@@ -249,6 +252,7 @@ double ellipsePerimeter(Run& c, double a, double b)
 namespace sector {
 
 enum Quantity { Radius, Angle, Chord, Arc, Perimeter, Area };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = { { u"R", 412, 1372 }, { u"A", 1132, 1642 }, { u"a", 1132, 172 } };
@@ -321,6 +325,7 @@ constexpr FigureVariant kVariants[] = {
 namespace annular {
 
 enum Quantity { OuterR, InnerR, Angle, Wall, Width, Height, Perimeter, Area };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = {
@@ -428,6 +433,7 @@ constexpr FigureVariant kVariants[] = {
 namespace segment {
 
 enum Quantity { Radius, Chord, Height, Angle, CentreDistance, Arc, Perimeter, Area };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = {

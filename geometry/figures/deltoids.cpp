@@ -41,6 +41,7 @@ constexpr SketchLetter kDartLetters[] = { { u"a", 622, 1132 },  { u"b", 1372, 74
 // The sides a and b, the diagonals d1 and d2, the angles A, B and C, the
 // dart's length L, perimeter, area and the radius of the inscribed circle.
 enum Quantity { SideA, SideB, D1, D2, AngleA, AngleB, AngleC, Length, Perimeter, Area, Radius };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 constexpr NamedCaption kSideA { u"Сторона ''a'' = ", SideA };

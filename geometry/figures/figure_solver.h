@@ -27,7 +27,7 @@ using RowValues = std::array<std::optional<double>, kResultRows>;
 // What a run reads from the window.
 struct FigureRun {
     int figure = -1;
-    int variant = 0;
+    int variant = -1; // the chosen option's place among the variants
     std::array<QString, kInputRows> inputs;
     QString countN; // text of the N list
     QString spanK;  // text of the k list

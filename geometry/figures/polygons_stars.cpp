@@ -32,6 +32,7 @@ enum Quantity {
     Diagonal2,
     Diagonal3,
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 // Figure 1, the regular polygon: side a, inscribed diameter D1,
@@ -216,6 +217,7 @@ enum Quantity {
     SawSide,
     SawPitch,
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 // The stars of figures 18 and 28: side L and ray height h. The letter of

@@ -39,6 +39,7 @@ enum Quantity {
     OuterPerimeter,
     InnerPerimeter,
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kRoundedLetters[] = { { u"a", 1050, 1965 }, { u"b", 1830, 990 }, { u"R", 472, 832 } };
@@ -233,6 +234,7 @@ constexpr FigureVariant kHollowVariants[] = {
 namespace parallelogram {
 
 enum Quantity { Height, Width, AngleA, SideB, SideA, AngleQ, D2, D1, Perimeter, Area };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = {
@@ -445,6 +447,7 @@ constexpr FigureVariant kVariants[] = {
 namespace rhombus {
 
 enum Quantity { Side, Perimeter, AngleA, AngleB, D1, D2, Area, Diameter };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = {

@@ -16,6 +16,7 @@ namespace {
 namespace square {
 
 enum Quantity { Side, Diagonal, Perimeter, Area };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = { { u"a", 1125, 2100 }, { u"d", 990, 780 } };
@@ -53,6 +54,7 @@ constexpr FigureVariant kVariants[] = {
 namespace rectangle {
 
 enum Quantity { SideA, SideB, Diagonal, Perimeter, Area };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = { { u"a", 1050, 1965 }, { u"b", 1830, 990 }, { u"d", 900, 780 } };

@@ -27,6 +27,7 @@ namespace trapezoid {
 namespace isosceles {
 
 enum Quantity { BaseA, BaseB, Side, Height, Diagonal, AngleA, AngleC, AngleD, Radius, Perimeter, Area };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = {
@@ -191,6 +192,7 @@ enum Quantity {
     Angle3,
     Angle4,
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = {
@@ -316,6 +318,7 @@ constexpr FigureVariant kVariants[] = {
 namespace right {
 
 enum Quantity { BaseA, BaseB, Side, Height, AngleA, AngleC, AngleD, Diagonal1, Diagonal2, Perimeter, Area };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kLetters[] = {

@@ -65,6 +65,7 @@ enum Quantity {
     BisectorB,
     BisectorC,
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 constexpr NamedCaption kInradius { u"Радиус впис.окр. = ", Inradius };

@@ -36,6 +36,7 @@ enum Quantity {
     Perimeter,
     Area,
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 // Writes the smaller of the two radii into the input of r and the larger

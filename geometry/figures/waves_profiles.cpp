@@ -16,6 +16,7 @@ namespace wave {
 // the length of one wave, the radius R and angle A of its arcs, perimeter
 // and area computed.
 enum Quantity { Length, Height, EdgeHeight, WaveLength, Radius, Angle, Perimeter, Area };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 
 constexpr SketchLetter kWaveLetters[] = { { u"L", 1162, -52 }, { u"a", -38, 1012 }, { u"h", 2362, 1012 } };
@@ -58,6 +59,7 @@ namespace profile {
 // The profiles: the dimensions each input row holds, the checks in their
 // order and the formulas of the section's perimeter and area.
 enum Quantity { FlangeB, Height, Thickness, Web, Radius, FlangeB2, Perimeter, Area };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Run = NamedFigureRun<Quantity>;
 struct Dimensions {
     double b = 0;

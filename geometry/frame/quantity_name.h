@@ -6,15 +6,24 @@
 //
 // A solver's quantities are an unscoped enum (`enum Quantity { Side, Area };`,
 // whose names read as plain words in its formulas and index its table of
-// values); every other enum of the geometry (the figures, the solids, the
-// units of angles, the styles of numbers, the datum a variant gives) is an
-// enum class, so a run, a caption or a family over one of them does not
-// compile (NamedFigureRun<Figure>).
+// values), which the solver opts in beside it, in the enum's namespace:
+//
+//     enum Quantity { Side, Diagonal, Perimeter, Area };
+//     constexpr bool isSolverQuantity(Quantity) { return true; }
+//     using Run = NamedFigureRun<Quantity>;
+//
+// A run, a caption or a family over any other enum does not compile: not
+// over the geometry's other enums (the figures, the solids, the units of
+// angles, the styles of numbers, the datum a variant gives), which are enum
+// classes (NamedFigureRun<Figure>), nor over an unscoped enum that is no
+// solver's (NamedFigureRun<Qt::AlignmentFlag>), which has no such function.
 #include <type_traits>
 
-// (An unscoped enum converts to a number, an enum class does not.)
+// (An unscoped enum converts to a number, an enum class does not; the
+// opt-in is found through the enum's own namespace alone.)
 template <class Name>
-concept QuantityName = std::is_enum_v<Name> && std::is_convertible_v<Name, int>;
+concept QuantityName = std::is_enum_v<Name> && std::is_convertible_v<Name, int>
+    && requires { requires isSolverQuantity(Name {}); };
 
 // Which enum a quantity name belongs to, as a value: data that keeps a
 // quantity as a number beside its text (a figure's captions, the sources of

@@ -1,5 +1,6 @@
 #include "geometry/frame/solver_frame.h"
 
+#include "common/keyed_rows.h"
 #include "common/result_text.h"
 #include "common/number_text.h"
 
@@ -75,16 +76,8 @@ TypedInputCheck checkTypedInputs(const std::vector<TypedInput>& inputs, const Ty
 
 AngleUnit angleUnitOfEntry(int entry)
 {
-    switch (entry) {
-    case 0:
-        return AngleUnit::Degrees;
-    case 1:
-        return AngleUnit::Radians;
-    case 2:
-        return AngleUnit::DegreesMinutesSeconds;
-    default:
-        return AngleUnit::None;
-    }
+    constexpr AngleUnit kUnits[] = { AngleUnit::Degrees, AngleUnit::Radians, AngleUnit::DegreesMinutesSeconds };
+    return entryAt(kUnits, entry).value_or(AngleUnit::None);
 }
 
 std::optional<QString> rowText(const SolverRow& row, int decimals, const ShowRules& rules)

@@ -16,6 +16,7 @@ namespace ball {
 constexpr double kFourPi = 12.56637061435916;
 
 enum Quantity { Radius, Surface, Volume, kQuantities };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 
 QString caption(Quantity quantity)
 {

@@ -28,6 +28,7 @@ namespace ball_segment {
 enum Quantity {
     BallRadius, Distance, SectionRadius, SegmentHeight, Perimeter, SectionArea, Curved, FullArea, Volume, kQuantities
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Values = std::array<double, kQuantities>;
 
 QString caption(Quantity quantity)
@@ -92,6 +93,7 @@ const Variant& variantOf(int variant) { return variantOrFirst<Variant>(kVariants
 namespace ball_layer {
 
 enum Quantity { BallRadius, ChordA, ChordB, Height, BaseArea, TopArea, Curved, FullArea, Volume, kQuantities };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Values = std::array<double, kQuantities>;
 
 QString caption(Quantity quantity)
@@ -185,6 +187,7 @@ const Variant& variantOf(int variant) { return variantOrFirst<Variant>(kVariants
 namespace ball_sector {
 
 enum Quantity { BallRadius, SectionRadius, Height, Apex, Cone, Cap, FullArea, Volume, kQuantities };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 
 QString caption(Quantity quantity)
 {

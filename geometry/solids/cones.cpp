@@ -32,6 +32,7 @@ enum Quantity {
     Radius, Height, Generatrix, Slope, Apex, Sector, Inscribed, Circumscribed, BaseArea, Lateral, FullArea, Volume,
     kQuantities
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Values = std::array<double, kQuantities>;
 
 QuantityCaption quantityCaption(Quantity quantity)
@@ -104,6 +105,7 @@ enum Quantity {
     UpperRadius, LowerRadius, Height, Generatrix, Slope, UpperArea, LowerArea, Lateral, FullArea, AxialArea, Volume,
     Circumscribed, kQuantities
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Values = std::array<double, kQuantities>;
 
 QuantityCaption quantityCaption(Quantity quantity)
@@ -207,6 +209,7 @@ enum Quantity {
     Radius, Height, BaseArea, Lateral, LateralAsFace, FullArea, Volume, Diagonal, AxialArea, DiagonalAngle,
     Circumscribed, kQuantities
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Values = std::array<double, kQuantities>;
 
 QuantityCaption quantityCaption(Quantity quantity)

@@ -1,6 +1,7 @@
 #include "geometry/solids/equal_angle_pyramids.h"
 
 #include "common/geometry_helpers.h"
+#include "common/keyed_rows.h"
 #include "geometry/solids/base_triangle.h"
 #include "geometry/solids/solid_layout.h"
 #include "geometry/solids/solid_math.h"
@@ -8,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -31,6 +33,7 @@ enum Quantity {
     Inradius, Perimeter, Apothem, BaseArea, Lateral, Total, Volume,
     kQuantities
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Values = std::array<double, kQuantities>;
 
 QuantityCaption quantityCaption(Quantity quantity)
@@ -125,6 +128,15 @@ const std::vector<Quantity> kRhombusLengths
 
 bool heightGiven(int variant, int variants) { return variant < variants / 2; }
 
+// The sets of rows, in the order of the choice's entries: the lengths, or
+// the areas and the volume.
+enum class PyramidRows { Lengths, AreasAndVolume };
+std::optional<PyramidRows> pyramidRowsAt(int choice)
+{
+    constexpr PyramidRows kSets[] = { PyramidRows::Lengths, PyramidRows::AreasAndVolume };
+    return entryAt(kSets, choice);
+}
+
 // The rows of a choice: the areas, or the base, the height or face angle
 // not given, and the lengths.
 SolidLayout<Quantity> layoutOf(std::vector<Quantity> inputs, bool height, int choice,
@@ -132,7 +144,7 @@ SolidLayout<Quantity> layoutOf(std::vector<Quantity> inputs, bool height, int ch
 {
     inputs.push_back(height ? Height : FaceAngle);
     SolidLayout<Quantity> layout { std::move(inputs), {} };
-    if (choice != 0) {
+    if (pyramidRowsAt(choice) != PyramidRows::Lengths) {
         layout.rows = areas;
         return layout;
     }

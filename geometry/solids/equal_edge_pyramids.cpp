@@ -32,6 +32,7 @@ enum Quantity {
     Lateral, Total, SectionBde, SectionAde, Volume,
     kQuantities
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Values = std::array<double, kQuantities>;
 
 // The datum beside the base: the lateral edge, the height or the angle

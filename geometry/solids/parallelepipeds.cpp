@@ -3,12 +3,14 @@
 #include "common/result_text.h"
 #include "common/geometry_helpers.h"
 #include "common/angle_text.h"
+#include "common/keyed_rows.h"
 #include "geometry/solids/solid_layout.h"
 #include "geometry/solids/solid_math.h"
 
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +29,7 @@ enum Box {
     Lateral, Total, SectionAbgh, SectionAdgf, BaseDiagonal, FaceDiagonalAf, FaceDiagonalAh, Circumscribed,
     kBoxQuantities
 };
+constexpr bool isSolverQuantity(Box) { return true; }
 using BoxValues = std::array<double, kBoxQuantities>;
 
 QuantityCaption boxQuantityCaption(Box quantity)
@@ -63,9 +66,13 @@ QString boxInputCaption(Box quantity)
     switch (quantity) {
     case Height: return u"Высота AE (BF, CG, DH)"_s;
     case Angle: return u"Угол между диагональю параллелепипеда AG и основанием"_s;
-    // Every other input reads as its row, whose switch holds every quantity.
-    default: return boxRowCaption(quantity);
+    // Every other input reads as its row.
+    case SideAd: case SideAb: case Diagonal: case Volume: case Base: case FaceAdhe: case FaceAbfe: case Lateral:
+    case Total: case SectionAbgh: case SectionAdgf: case BaseDiagonal: case FaceDiagonalAf: case FaceDiagonalAh:
+    case Circumscribed: case kBoxQuantities:
+        break;
     }
+    return boxRowCaption(quantity);
 }
 
 const QString kBoxFailure = u"уточните исходные данные"_s;
@@ -145,6 +152,7 @@ enum Oblique {
     DiagonalDf,
     kObliqueQuantities
 };
+constexpr bool isSolverQuantity(Oblique) { return true; }
 using ObliqueValues = std::array<double, kObliqueQuantities>;
 
 QuantityCaption obliqueQuantityCaption(Oblique quantity)
@@ -205,10 +213,16 @@ QString obliqueInputCaption(Oblique quantity)
     case AbfeAngle:
     case AdheAngle:
         return u"  "_s + obliqueRowCaption(quantity);
-    // Every other input reads as its row, whose switch holds every quantity.
-    default:
-        return obliqueRowCaption(quantity);
+    // Every other input reads as its row.
+    case Edge: case ObliqueHeight: case EdgeAd: case EdgeAb: case AngleBad: case LengthAlongAb: case WidthAcrossAb:
+    case LengthAcrossAd: case WidthAlongAd: case DistanceAdhe: case DistanceAbfe: case EdgeAngle: case FacesAngle:
+    case AngleCae: case AngleBdh: case ObliqueVolume: case ObliqueBase: case AreaAbfe: case AreaAdhe:
+    case ObliqueTotal: case SectionAcge: case SectionBfhd: case DiagonalAc: case DiagonalBd: case DiagonalBg:
+    case DiagonalCf: case DiagonalAf: case DiagonalBe: case DiagonalAg: case DiagonalCe: case DiagonalBh:
+    case DiagonalDf: case kObliqueQuantities:
+        break;
     }
+    return obliqueRowCaption(quantity);
 }
 
 // The first variant gives the edge AE and its angles, every other one the
@@ -216,9 +230,14 @@ QString obliqueInputCaption(Oblique quantity)
 constexpr int kEdgeAndAnglesGiven = 0;
 bool edgeGiven(int variant) { return variant == kEdgeAndAnglesGiven; }
 
-// The rows of the set chosen: the sizes and angles, the areas, or the
-// diagonals.
-constexpr int kAreasSet = 1;
+// The sets of rows, in the order of the choice's entries: the sizes and
+// angles, the areas, or the diagonals.
+enum class ObliqueRows { Sizes, Areas, Diagonals };
+std::optional<ObliqueRows> obliqueRowsAt(int choice)
+{
+    constexpr ObliqueRows kSets[] = { ObliqueRows::Sizes, ObliqueRows::Areas, ObliqueRows::Diagonals };
+    return entryAt(kSets, choice);
+}
 
 SolidLayout<Oblique> obliqueLayoutOf(int variant, int choice)
 {
@@ -228,9 +247,11 @@ SolidLayout<Oblique> obliqueLayoutOf(int variant, int choice)
         layout.inputs = { Edge, EdgeAd, EdgeAb, AngleBad, AngleBae, AngleDae };
     else
         layout.inputs = { ObliqueHeight, EdgeAd, EdgeAb, AngleBad, AdheAngle, AbfeAngle };
-    if (choice == kAreasSet) {
+    // No set chosen shows the diagonals.
+    const std::optional<ObliqueRows> rows = obliqueRowsAt(choice);
+    if (rows == ObliqueRows::Areas) {
         layout.rows = { ObliqueBase, AreaAbfe, AreaAdhe, ObliqueTotal, SectionAcge, SectionBfhd };
-    } else if (choice != 0) {
+    } else if (rows != ObliqueRows::Sizes) {
         layout.rows = { DiagonalAc, DiagonalBd, DiagonalBg, DiagonalCf, DiagonalAf, DiagonalBe, DiagonalAg,
             DiagonalCe, DiagonalBh, DiagonalDf };
     } else {

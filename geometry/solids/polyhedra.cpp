@@ -1,11 +1,13 @@
 #include "geometry/solids/polyhedra.h"
 
 #include "common/geometry_helpers.h"
+#include "common/keyed_rows.h"
 #include "geometry/solids/solid_layout.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,6 +24,7 @@ enum Quantity {
     Edge, Height, Diagonal, FaceDiagonal, SolidDiagonal, Inscribed, Circumscribed, Face, Surface, Volume, EdgeSlope,
     Dihedral, VertexSum, kQuantities
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Values = std::array<double, kQuantities>;
 
 // A quantity of the list as a multiple of a power of the edge: factor · a^power.
@@ -54,42 +57,57 @@ struct Shape {
 const QString kDihedral = u"Угол между соседними гранями"_s;
 const QString kVertexSum = u"Сумма плоских углов при вершине"_s;
 
+// The five polyhedra; none of any other solid.
+enum class Polyhedron { Cube, Tetrahedron, Octahedron, Dodecahedron, Icosahedron };
+std::optional<Polyhedron> polyhedronOf(Solid solid)
+{
+    constexpr Solid kSolids[]
+        = { Solid::Cube, Solid::Tetrahedron, Solid::Octahedron, Solid::Dodecahedron, Solid::Icosahedron };
+    constexpr Polyhedron kPolyhedra[] = { Polyhedron::Cube, Polyhedron::Tetrahedron, Polyhedron::Octahedron,
+        Polyhedron::Dodecahedron, Polyhedron::Icosahedron };
+    return entryAt(kPolyhedra, placeOf(kSolids, solid));
+}
+
+// The shape of a polyhedron; one of no quantities of any other solid.
 Shape shapeOf(Solid solid)
 {
+    const std::optional<Polyhedron> polyhedron = polyhedronOf(solid);
+    if (!polyhedron)
+        return {};
     const double root2 = std::sqrt(2.0);
     const double root3 = std::sqrt(3.0);
     const double root5 = std::sqrt(5.0);
     const double root6 = std::sqrt(6.0);
     const double golden = (root5 + 1) / 2;
-    switch (solid) {
-    case Solid::Cube:
+    switch (*polyhedron) {
+    case Polyhedron::Cube:
         return { { { Edge, 1, 1 }, { Face, 1, 2 }, { Surface, 6, 2 }, { Volume, 1, 3 }, { FaceDiagonal, root2, 1 },
                      { SolidDiagonal, root3, 1 }, { Inscribed, 0.5, 1 }, { Circumscribed, root3 / 2, 1 } },
             0, false, {} };
-    case Solid::Tetrahedron:
+    case Polyhedron::Tetrahedron:
         return { { { Edge, 1, 1 }, { Height, std::sqrt(2.0 / 3), 1 }, { Inscribed, root6 / 12, 1 },
                      { Circumscribed, root6 / 4, 1 }, { Face, root3 / 4, 2 }, { Surface, root3, 2 },
                      { Volume, root2 / 12, 3 } },
             4, true,
             { { EdgeSlope, std::atan(root2), u"Угол наклона ребра"_s }, { Dihedral, std::atan(root2 + root2), kDihedral },
                 { VertexSum, kPi, kVertexSum } } };
-    case Solid::Octahedron:
+    case Polyhedron::Octahedron:
         return { { { Edge, 1, 1 }, { Diagonal, root2, 1 }, { Inscribed, 1 / root6, 1 }, { Circumscribed, 1 / root2, 1 },
                      { Face, root3 / 4, 2 }, { Surface, 2 * root3, 2 }, { Volume, root2 / 3, 3 } },
             8, true,
             { { Dihedral, kPi - std::atan(root2 + root2), kDihedral }, { VertexSum, 4 * kPi / 3, kVertexSum } } };
-    case Solid::Dodecahedron:
+    case Polyhedron::Dodecahedron:
         return { { { Edge, 1, 1 }, { Inscribed, std::sqrt(22 / root5 + 10) / 4, 1 },
                      { Circumscribed, (root5 + 1) * root3 / 4, 1 }, { Face, std::sqrt(root5 * 10 + 25) / 4, 2 },
                      { Surface, std::sqrt(root5 * 10 + 25) * 3, 2 }, { Volume, (root5 * 7 + 15) / 4, 3 } },
             0, true, { { Dihedral, 2 * std::atan(golden), kDihedral }, { VertexSum, 9.0 / 5 * kPi, kVertexSum } } };
-    default:
-        // The icosahedron.
+    case Polyhedron::Icosahedron:
         return { { { Edge, 1, 1 }, { Inscribed, ((root5 + 3) / 4) / root3, 1 },
                      { Circumscribed, std::sqrt(2 * root5 + 10) / 4, 1 }, { Face, root3 / 4, 2 },
                      { Surface, root3 * 5, 2 }, { Volume, (root5 * 5 + 15) / 12, 3 } },
             0, true, { { Dihedral, 2 * std::atan(golden + 1), kDihedral }, { VertexSum, 5.0 / 3 * kPi, kVertexSum } } };
     }
+    return {};
 }
 
 // The variant's quantity of the list, given; the rest of the list shown,

@@ -35,6 +35,7 @@ enum Quantity {
     ChordSectionABCD, ChordBC, SectionDiagonalAC, SectionAngleAC,
     kQuantities
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Values = std::array<double, kQuantities>;
 
 QuantityCaption quantityCaption(Quantity quantity)

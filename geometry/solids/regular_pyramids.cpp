@@ -2,6 +2,7 @@
 
 #include "geometry/frame/checked_arithmetic.h"
 #include "common/geometry_helpers.h"
+#include "common/keyed_rows.h"
 #include "geometry/solids/solid_captions.h"
 #include "geometry/solids/solid_layout.h"
 
@@ -23,6 +24,7 @@ enum Quantity {
     ApexAngle, Dihedral, Apothem, Inscribed, Circumscribed, BaseArea, FaceArea, Lateral, Total, Volume,
     kQuantities
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 
 QuantityCaption quantityCaption(Quantity quantity)
 {
@@ -142,9 +144,10 @@ const Variant kVariants[] = {
 
 int regularSides(const SolverInput& in, Solid triangular)
 {
+    // The triangular, quadrangular and hexagonal ones follow one another;
+    // the N-gonal one reads its sides from its choice.
     constexpr int kSides[] = { 3, 4, 6 };
-    const int place = number(in.solid) - number(triangular);
-    return place >= 0 && place < 3 ? kSides[place] : in.choiceNumber;
+    return entryAt(kSides, number(in.solid) - number(triangular)).value_or(in.choiceNumber);
 }
 
 SolidCaptions regularPyramidCaptions(int variant, int /*choice*/)

@@ -1,6 +1,7 @@
 #include "geometry/solids/right_prisms.h"
 
 #include "common/geometry_helpers.h"
+#include "common/keyed_rows.h"
 #include "geometry/solids/base_triangle.h"
 #include "geometry/solids/solid_layout.h"
 #include "geometry/solids/solid_math.h"
@@ -8,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +31,7 @@ enum Quantity {
     SectionDiagonalAcge, SectionDiagonalBdhf,
     kQuantities
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Values = std::array<double, kQuantities>;
 
 QuantityCaption quantityCaption(Quantity quantity)
@@ -133,11 +136,20 @@ SolidLayout<Quantity> triangleLayoutOf(const TriangleVariant& variant)
     return layout;
 }
 
-// The parallelogram prism: its areas (choice 0) or its angles and diagonals.
+// The sets of rows of the parallelogram and trapezoid prisms, in the order
+// of the choice's entries: the areas, or the angles and diagonals.
+enum class PrismRows { Areas, AnglesAndDiagonals };
+std::optional<PrismRows> prismRowsAt(int choice)
+{
+    constexpr PrismRows kSets[] = { PrismRows::Areas, PrismRows::AnglesAndDiagonals };
+    return entryAt(kSets, choice);
+}
+
+// The parallelogram prism: its areas or its angles and diagonals.
 SolidLayout<Quantity> parallelogramLayoutOf(int choice)
 {
     SolidLayout<Quantity> layout { { SideAb, SideAd, AngleA, Height }, {} };
-    if (choice == 0)
+    if (prismRowsAt(choice) == PrismRows::Areas)
         layout.rows = { Perimeter, BaseArea, FaceAbfe, FaceAdhe, Lateral, Total, SectionAcge, SectionBdhf, Volume };
     else
         layout.rows = { AngleD, AngleAob, AngleAod, BaseDiagonalAc, BaseDiagonalBd, FaceDiagonalAbfe,
@@ -145,11 +157,11 @@ SolidLayout<Quantity> parallelogramLayoutOf(int choice)
     return layout;
 }
 
-// The trapezoid prism: its areas (choice 0) or its angles and diagonals.
+// The trapezoid prism: its areas or its angles and diagonals.
 SolidLayout<Quantity> trapezoidLayoutOf(int choice)
 {
     SolidLayout<Quantity> layout { { SideAb, SideBc, SideCd, SideAd, Height }, {} };
-    if (choice == 0)
+    if (prismRowsAt(choice) == PrismRows::Areas)
         layout.rows = { Perimeter, BaseArea, FaceAbfe, FaceBcgf, FaceCdhg, FaceAdhe, Lateral, Total, SectionAcge,
             SectionBdhf, Volume };
     else

@@ -20,6 +20,7 @@ const QString kFullArea = u"Площадь полная"_s;
 namespace torus {
 
 enum Quantity { OuterDiameter, SectionDiameter, CentreLength, SectionArea, Surface, Volume, kQuantities };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 
 QString caption(Quantity quantity)
 {
@@ -46,6 +47,7 @@ enum Quantity {
     BallDiameter, CylinderDiameter, Length, BallLength, CylinderLength, BallArea, SideArea, EndArea, FullArea, Volume,
     kQuantities
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 
 QString caption(Quantity quantity)
 {
@@ -77,6 +79,7 @@ enum Quantity {
     TipDiameter, ValleyDiameter, Height, Lean, ValleyLean, ValleyAngle, ToothAngle, TopTips, TopValleys, BaseArea,
     TopArea, Lateral, FullArea, Volume, kQuantities
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 
 QString caption(Quantity quantity)
 {

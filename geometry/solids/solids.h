@@ -18,7 +18,7 @@ inline constexpr int kSolidRows = 14;
 // spanned, and the given values, each a number that is not negative.
 struct SolverInput {
     Solid solid = Solid::TriangularPyramid;
-    int variant = 0;
+    int variant = -1;
     int choice = -1;
     int choiceNumber = 0;
     int faces = 0;
@@ -54,7 +54,7 @@ ShowRules solidShowRules(AngleUnit unit);
 // One run of the window's computation, from its controls as read.
 struct SolidsInput {
     int solidNo = 0;
-    int variant = 0;
+    int variant = -1; // the variant list's chosen row
     // The texts of the extra choice and of the number of faces, where the
     // solid shows them.
     QString choiceText;

@@ -1,5 +1,6 @@
 #include "geometry/solids/solids_catalogue.h"
 
+#include "common/keyed_rows.h"
 #include "geometry/solids/ball.h"
 #include "geometry/solids/ball_parts.h"
 #include "geometry/solids/cones.h"
@@ -429,14 +430,14 @@ const SolidEntry& solidEntry(Solid solid)
 
 Solid solidOfChoice(Solid solid, int choice)
 {
-    switch (solid) {
-    case Solid::BallSegmentA:
-    case Solid::BallSegmentB:
-        return choice == 0 ? Solid::BallSegmentA : Solid::BallSegmentB;
-    case Solid::BallLayerA:
-    case Solid::BallLayerB:
-        return choice == 0 ? Solid::BallLayerA : Solid::BallLayerB;
-    default:
-        return solid;
+    // The solids of the two variants, in the order of the choice's entries:
+    // "Вариант А", "Вариант Б".
+    constexpr Solid kVariantPairs[][2] = { { Solid::BallSegmentA, Solid::BallSegmentB },
+        { Solid::BallLayerA, Solid::BallLayerB } };
+    for (const auto& variants : kVariantPairs) {
+        // No entry chosen reads as "Вариант Б".
+        if (placeOf(variants, solid) >= 0)
+            return entryAt(variants, choice).value_or(variants[1]);
     }
+    return solid;
 }

@@ -31,6 +31,7 @@ enum Quantity {
     BaseArea, FaceAbdArea, FaceBcdArea, FaceAcdArea, Total, Volume,
     kQuantities
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Values = std::array<double, kQuantities>;
 
 // The captions both pyramids share; the height's is each pyramid's own.
@@ -342,6 +343,7 @@ enum Quantity {
     BaseArea, FaceAbeArea, FaceBceArea, FaceCdeArea, FaceAdeArea, Lateral, Total, SectionAce, SectionBde, Volume,
     kQuantities
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 using Values = std::array<double, kQuantities>;
 
 QuantityCaption quantityCaption(Quantity quantity)

@@ -2,6 +2,7 @@
 
 #include "geometry/frame/checked_arithmetic.h"
 #include "common/geometry_helpers.h"
+#include "common/keyed_rows.h"
 #include "common/number_text.h"
 #include "geometry/solids/regular_pyramids.h"
 #include "geometry/solids/solid_captions.h"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -28,6 +30,7 @@ enum Quantity {
     Dihedral, LowerArea, UpperArea, FaceArea, Lateral, Total, Section, SecondSection, Volume,
     kQuantities
 };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 
 // The caption of a quantity as an input; none for one no variant gives.
 QString inputCaption(Quantity quantity)
@@ -57,6 +60,31 @@ QString inputCaption(Quantity quantity)
     return QString();
 }
 
+// The bases of the four truncated pyramids; none of any other solid.
+enum class Base { Triangle, Square, Hexagon, NGon };
+std::optional<Base> baseOf(Solid solid)
+{
+    constexpr Solid kSolids[] = { Solid::TruncatedTriangularPyramid, Solid::TruncatedQuadrangularPyramid,
+        Solid::TruncatedHexagonalPyramid, Solid::TruncatedNGonalPyramid };
+    constexpr Base kBases[] = { Base::Triangle, Base::Square, Base::Hexagon, Base::NGon };
+    return entryAt(kBases, placeOf(kSolids, solid));
+}
+
+// The caption of a pyramid's first section; none of any other solid.
+QString sectionCaption(Solid solid)
+{
+    const std::optional<Base> base = baseOf(solid);
+    if (!base)
+        return QString();
+    switch (*base) {
+    case Base::Triangle: return u"Площадь осевого сечения GCFH"_s;
+    case Base::Square: return u"Площадь осевого сечения ACGE"_s;
+    case Base::Hexagon: return u"Площадь сечения ACKG"_s;
+    case Base::NGon: return u"Площадь сечения ABCD"_s;
+    }
+    return QString();
+}
+
 // The caption of a quantity as a row of a solid: the sections are the
 // solid's own.
 QuantityCaption quantityCaption(Quantity quantity, Solid solid)
@@ -75,15 +103,7 @@ QuantityCaption quantityCaption(Quantity quantity, Solid solid)
     case FaceArea: return u"Площадь боковой грани"_s;
     case Lateral: return u"Площадь боковой поверхности"_s;
     case Total: return kFullAreaCaption;
-    case Section:
-        switch (solid) {
-        case Solid::TruncatedTriangularPyramid: return u"Площадь осевого сечения GCFH"_s;
-        case Solid::TruncatedQuadrangularPyramid: return u"Площадь осевого сечения ACGE"_s;
-        case Solid::TruncatedHexagonalPyramid: return u"Площадь сечения ACKG"_s;
-        case Solid::TruncatedNGonalPyramid: return u"Площадь сечения ABCD"_s;
-        // Of all the solids only the four truncated pyramids have the row.
-        default: return QString();
-        }
+    case Section: return sectionCaption(solid);
     case SecondSection: return u"Площадь осевого сечения BEMH"_s;
     case Volume: return kVolumeCaption;
     case LowerSide: // given in every variant, never a row
@@ -320,18 +340,20 @@ void solveTruncatedPyramid(SolidContext& c)
     const double sinBeta = std::sin(beta);
     const double dihedral = c.arcCos(c.quotient(std::cos(kPi - 2 * f.t) - cosBeta * cosBeta, sinBeta * sinBeta));
 
+    // Only the four pyramids run this solver; any other solid would read
+    // as the N-gonal one.
     std::array<double, 2> sections {};
-    switch (in.solid) {
-    case Solid::TruncatedTriangularPyramid:
+    switch (baseOf(in.solid).value_or(Base::NGon)) {
+    case Base::Triangle:
         sections[0] = std::sqrt(3.0) / 4 * (A + a2) * H;
         break;
-    case Solid::TruncatedQuadrangularPyramid:
+    case Base::Square:
         sections[0] = (A / std::sqrt(2.0) + a2 / std::sqrt(2.0)) * H;
         break;
-    case Solid::TruncatedHexagonalPyramid:
+    case Base::Hexagon:
         sections = { chordSection(f, 2, c), chordSection(f, 3, c) };
         break;
-    default:
+    case Base::NGon:
         sections[0] = chordSection(f, in.faces, c);
         break;
     }

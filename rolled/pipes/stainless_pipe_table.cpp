@@ -110,8 +110,8 @@ const std::vector<Group>& groups()
     };
     return rows;
 }
-// Places in the welded grade list of "04X17T" and "08X18T1".
-constexpr int kShortWallGrades[] = {3, 5};
+// The welded grades whose walls stop at 2.0 mm, as their list holds them.
+constexpr const char16_t* kShortWallGrades[] = {u"04X17T", u"08X18T1"};
 
 const QStringList& seamlessGrades()
 {
@@ -234,7 +234,7 @@ std::optional<WallRange> stainlessWallRange(const QString& diameterItem)
     return std::nullopt;
 }
 
-QStringList stainlessWalls(StainlessStandard standard, const QString& diameterItem, int gradePosition)
+QStringList stainlessWalls(StainlessStandard standard, const QString& diameterItem, const QString& grade)
 {
     QStringList walls;
     if (standard == StainlessStandard::Seamless9941) {
@@ -261,8 +261,8 @@ QStringList stainlessWalls(StainlessStandard standard, const QString& diameterIt
     for (const Group& group : groups()) {
         if (group.from <= d && d <= group.to) {
             walls = group.base;
-            const bool shortList = std::find(std::begin(kShortWallGrades), std::end(kShortWallGrades),
-                                             gradePosition) != std::end(kShortWallGrades);
+            const bool shortList = std::any_of(std::begin(kShortWallGrades), std::end(kShortWallGrades),
+                                               [&grade](const char16_t* shortWall) { return grade == QStringView(shortWall); });
             if (!shortList)
                 walls << group.further;
             return walls;

@@ -36,7 +36,7 @@ std::optional<double> stainlessDensity(const QString& grade);
 // without a row.
 std::optional<WallRange> stainlessWallRange(const QString& diameterItem);
 
-// Walls offered for a diameter item. gradePosition is the grade's place in
-// the welded list (counted from 0, -1 for none): under 11068 the grades at
-// places 3 and 5 stop the list at 2.0 mm.
-QStringList stainlessWalls(StainlessStandard standard, const QString& diameterItem, int gradePosition);
+// Walls offered for a diameter item. grade is the grade's entry as its list
+// holds it (empty for none): under 11068 the grades 04X17T and 08X18T1 stop
+// the list at 2.0 mm.
+QStringList stainlessWalls(StainlessStandard standard, const QString& diameterItem, const QString& grade);

@@ -90,9 +90,8 @@ void StainlessPipesWindow::fillWalls()
 {
     // A grade text edited into no entry (blanks at its ends aside) selects
     // none at all.
-    QComboBox* grade = m_ui->steelGrade;
-    const int gradePosition = chosenEntry(grade);
-    refillList(m_ui->wallList, stainlessWalls(standard(), currentItemText(m_ui->diameterList), gradePosition));
+    refillList(m_ui->wallList,
+               stainlessWalls(standard(), currentItemText(m_ui->diameterList), chosenText(m_ui->steelGrade)));
 }
 
 void StainlessPipesWindow::compute()

@@ -29,11 +29,12 @@ QString joined(const RunOutOutcome& o)
         .join(u'|');
 }
 
-constexpr int M = kRunOutMetric;
-constexpr int C = kRunOutCylindricalPipe;
-constexpr int K = kRunOutConicalPipe;
-constexpr int I = kRunOutConicalInch;
-constexpr int T = kRunOutTrapezoidal;
+// The positions of the types in their list, as the window passes them.
+constexpr int M = 0;
+constexpr int C = 1;
+constexpr int K = 2;
+constexpr int I = 3;
+constexpr int T = 4;
 
 } // namespace
 
@@ -111,6 +112,38 @@ private slots:
         QCOMPARE(runOutSizeCaption(M), u"Шаг резьбы"_s);
         QCOMPARE(runOutSizeCaption(K), u"Обозначение"_s);
         QCOMPARE(runOutSizeCaption(T), u"Шаг резьбы"_s);
+    }
+
+    // The choices of the lists' positions: each entry's own, none outside
+    // the entries.
+    void choicesOfPositions()
+    {
+        const QStringList types = runOutTypes();
+        QCOMPARE(types.size(), 5);
+        QCOMPARE(types[M], u"Метрическая"_s);
+        QCOMPARE(runOutTypeAt(M), RunOutType::Metric);
+        QCOMPARE(types[C], u"Трубная цилиндрическая"_s);
+        QCOMPARE(runOutTypeAt(C), RunOutType::CylindricalPipe);
+        QCOMPARE(types[K], u"Трубная коническая"_s);
+        QCOMPARE(runOutTypeAt(K), RunOutType::ConicalPipe);
+        QCOMPARE(types[I], u"Коническая дюймовая"_s);
+        QCOMPARE(runOutTypeAt(I), RunOutType::ConicalInch);
+        QCOMPARE(types[T], u"Трапецеидальная"_s);
+        QCOMPARE(runOutTypeAt(T), RunOutType::Trapezoidal);
+        QCOMPARE(runOutTypeAt(-1), std::nullopt);
+        QCOMPARE(runOutTypeAt(5), std::nullopt);
+
+        QCOMPARE(runOutSides(), (QStringList { u"наружная"_s, u"внутренняя"_s }));
+        QCOMPARE(runOutSideAt(0), RunOutSide::External);
+        QCOMPARE(runOutSideAt(1), RunOutSide::Internal);
+        QCOMPARE(runOutSideAt(-1), std::nullopt);
+        QCOMPARE(runOutSideAt(2), std::nullopt);
+        QCOMPARE(runOutGrooveAt(0), RunOutGroove::Type1);
+        QCOMPARE(runOutGrooveAt(1), RunOutGroove::Type2);
+        QCOMPARE(runOutGrooveAt(-1), std::nullopt);
+        QCOMPARE(runOutGrooveAt(2), std::nullopt);
+        QCOMPARE(runOutSizes(-1), QStringList());
+        QCOMPARE(runOutSizes(5), QStringList());
     }
 
     // What shows for a type, side and groove type.
@@ -210,7 +243,7 @@ private slots:
             << C << 1 << u"   1/2"_s << -1 << 0 << 0 << 0 << u"4,8 max|8 max|8 |ф21,5|1,6x45°|"_s;
         QTest::newRow("cylindrical inside 1/16 normal width")
             << C << 1 << u"   1/16"_s << -1 << 0 << 0 << 0 << u"2,2 max|4 max|4 |ф8|1x45°|"_s;
-        QTest::newRow("cylindrical inside 7/8: third by position")
+        QTest::newRow("cylindrical inside 7/8: third")
             << C << 1 << u"   7/8"_s << -1 << 0 << 0 << 0 << u"4,8 max|8 max|8 |ф31|1,6x45°|"_s;
         QTest::newRow("cylindrical inside 1: fourth") << C << 1 << u"1"_s << -1 << 0 << 0 << 0
                                                       << u"6 max|10 max|10|ф34|1,6x45°|"_s;
@@ -255,7 +288,6 @@ private slots:
         in.type = type;
         in.side = side;
         in.size = size;
-        in.sizePosition = int(runOutSizes(type).indexOf(size));
         in.angle = angle;
         in.undercut = undercut;
         in.grooveType = grooveType;
@@ -269,7 +301,7 @@ private slots:
         // gives captions whose widths are those of the layout.
         for (const QString& pitch : runOutSizes(M)) {
             for (int side : { 0, 1 }) {
-                RunOutInput in { M, side, pitch, 0, 0, 0, 0, 0 };
+                RunOutInput in { M, side, pitch, 0, 0, 0, 0 };
                 const RunOutOutcome out = computeRunOuts(in);
                 QVERIFY2(out.found, qPrintable(pitch));
                 QCOMPARE(out.runOut.size(), 3 + 4);

@@ -17,6 +17,12 @@ using namespace figure_runs;
 
 namespace {
 
+// The quantities of a fixture's variant.
+namespace fixture {
+enum Quantity { Perimeter, Area };
+constexpr bool isSolverQuantity(Quantity) { return true; }
+} // namespace fixture
+
 // A row for every figure built, named by its tooltip.
 void addEveryBuiltFigure()
 {
@@ -435,10 +441,9 @@ private slots:
     void layoutOfSpecialFields()
     {
         static constexpr SketchLetter letters[] = { { u"a", 100, 200 }, { u"D1", 300, 400 } };
-        enum Fixture { Perimeter, Area };
         static constexpr FigureVariant variants[] = {
-            { u"first", { u"x = " }, 1u << 1, { u"r0", nullptr, u"r2" }, fromQuantity(Fixture::Perimeter),
-                fromQuantity(Fixture::Area) },
+            { u"first", { u"x = " }, 1u << 1, { u"r0", nullptr, u"r2" }, fromQuantity(fixture::Perimeter),
+                fromQuantity(fixture::Area) },
         };
         FigureEntry entry { u"FIXTURE", u"fixture", 2, nullptr, letters, variants };
         entry.countN = CountRow { 5, 9, 7, 360, 2, u"N = " };

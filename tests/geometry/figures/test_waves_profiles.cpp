@@ -19,6 +19,7 @@ FigureOutcome run(Figure figure, const QStringList& inputs, const QString& n = Q
 {
     FigureRun r;
     r.figure = number(figure);
+    r.variant = 0;
     for (int i = 0; i < inputs.size(); ++i)
         r.inputs[static_cast<std::size_t>(i)] = inputs[i];
     r.countN = n;

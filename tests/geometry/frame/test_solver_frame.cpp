@@ -15,11 +15,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A solver's own quantities (an unscoped enum, as the solvers name theirs;
-// -1 holds none), another solver's, and an enum that names no quantity.
+// A solver's own quantities (an unscoped enum, as the solvers name theirs,
+// opted in beside it; -1 holds none), another solver's, and an unscoped
+// enum that is no solver's.
 enum Quantity : int { Side, Height, Area, Slope, Diagonal };
+constexpr bool isSolverQuantity(Quantity) { return true; }
 constexpr Quantity kUnnamed = static_cast<Quantity>(-1);
 enum OtherSolversQuantity { SideA, SideB, Perimeter };
+constexpr bool isSolverQuantity(OtherSolversQuantity) { return true; }
+enum NoSolversEnum { First, Second };
+
+// The square's quantities, as its solver names them.
+namespace square {
+enum Quantity { Side, Diagonal };
+constexpr bool isSolverQuantity(Quantity) { return true; }
+} // namespace square
 
 // A run's calls by name, given a `Name`.
 template <class Run, class Name>
@@ -80,6 +90,12 @@ concept NamesRuns = requires { typename NamedFigureRun<Name>; } || requires { ty
 static_assert(NamesRuns<Quantity> && NamesRuns<OtherSolversQuantity>);
 static_assert(!NamesRuns<int> && !NamesRuns<Figure> && !NamesRuns<Solid> && !NamesRuns<AngleUnit>
     && !NamesRuns<NumberStyle> && !NamesRuns<InputOrder>);
+// Nor over an unscoped enum that is no solver's, Qt's or the tree's: a
+// solver's quantities are the enums opted in beside their solver.
+static_assert(QuantityName<Quantity> && QuantityName<OtherSolversQuantity> && QuantityName<square::Quantity>);
+static_assert(!QuantityName<Qt::AlignmentFlag> && !QuantityName<Qt::Key> && !QuantityName<NoSolversEnum>
+    && !QuantityName<int> && !QuantityName<Figure>);
+static_assert(!NamesRuns<Qt::AlignmentFlag> && !NamesRuns<NoSolversEnum>);
 // The places are the frame's: out of reach of a solver's run and of the
 // context it runs in (c.setRow(Area, 1.0), c.clearRow(Perimeter),
 // c.rewriteInput(SideA, 2.0), c.refuse(u"x"_s, 1)); the context takes no
@@ -346,15 +362,15 @@ private slots:
 
         // The square's first variant holds the side in its one input (its
         // quantities: side, diagonal, perimeter, area).
-        enum Square { Side, Diagonal };
         FigureRun figureRun;
         figureRun.figure = number(Figure::Square);
+        figureRun.variant = 0;
         figureRun.inputs = { u"3"_s, u"4"_s };
         FigureContext figureContext(figureRun);
-        NamedFigureRun<Square> figure(figureContext);
-        QCOMPARE(figure.givenText(Square::Side), u"3"_s);
+        NamedFigureRun<square::Quantity> figure(figureContext);
+        QCOMPARE(figure.givenText(square::Side), u"3"_s);
         QVERIFY(!figureContext.failed());
-        QVERIFY(std::isnan(figure.given(Square::Diagonal)));
+        QVERIFY(std::isnan(figure.given(square::Diagonal)));
         QVERIFY(figureContext.failed());
     }
 };

@@ -196,6 +196,7 @@ private slots:
         QFETCH(QString, angle);
         SolidsInput in;
         in.solidNo = number(Solid::RectangularBox);
+        in.variant = 0;
         in.given = { u"2"_s, u"3"_s, u"6"_s };
         in.decimalsText = decimals;
         in.angleUnit = static_cast<AngleUnit>(unit);

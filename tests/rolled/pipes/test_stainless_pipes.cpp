@@ -90,8 +90,8 @@ private slots:
             else
                 QCOMPARE(item, item.trimmed());
             // Every diameter offered has walls, with any grade.
-            for (int position : {-1, 0, 3, 5})
-                QVERIFY2(!stainlessWalls(standard, item, position).isEmpty(), qPrintable(item));
+            for (const QString& grade : {QString(), u"03Х17Н13М2Т"_s, u"04X17T"_s, u"08X18T1"_s})
+                QVERIFY2(!stainlessWalls(standard, item, grade).isEmpty(), qPrintable(item));
         }
     }
 
@@ -150,7 +150,7 @@ private slots:
             const std::optional<WallRange> range = stainlessWallRange(item);
             QVERIFY2(range, qPrintable(item));
             QVERIFY2(0 < range->minimum && range->minimum < range->maximum, qPrintable(item));
-            QVERIFY2(!stainlessWalls(StainlessStandard::Seamless9941, item, 0).isEmpty(), qPrintable(item));
+            QVERIFY2(!stainlessWalls(StainlessStandard::Seamless9941, item, u"04Х18Н10"_s).isEmpty(), qPrintable(item));
         }
     }
 
@@ -186,7 +186,7 @@ private slots:
     {
         QMap<double, QString> series;
         for (const QString& item : stainlessDiameterItems(StainlessStandard::Seamless9941)) {
-            const QStringList walls = stainlessWalls(StainlessStandard::Seamless9941, item, -1);
+            const QStringList walls = stainlessWalls(StainlessStandard::Seamless9941, item, QString());
             for (int i = 0; i < walls.size(); ++i) {
                 const double wall = *parseTableNumber(walls[i]);
                 QVERIFY2(i == 0 || *parseTableNumber(walls[i - 1]) < wall, qPrintable(item));
@@ -202,47 +202,61 @@ private slots:
     {
         QTest::addColumn<StainlessStandard>("standard");
         QTest::addColumn<QString>("diameter");
-        QTest::addColumn<int>("gradePosition");
+        QTest::addColumn<QString>("grade");
         QTest::addColumn<QStringList>("walls");
         const auto s9941 = StainlessStandard::Seamless9941;
         const auto s10498 = StainlessStandard::ThinWalled10498;
         const auto s11068 = StainlessStandard::Welded11068;
         QTest::newRow("9941 5 both bounds inclusive")
-            << s9941 << "    5" << -1 << QStringList{"0,2", "0,3", "0,4", "0,5", "0,6", "0,8", "1,0"};
-        QTest::newRow("9941 273") << s9941 << "273" << -1
+            << s9941 << "    5" << QString() << QStringList{"0,2", "0,3", "0,4", "0,5", "0,6", "0,8", "1,0"};
+        QTest::newRow("9941 273") << s9941 << "273" << QString()
                                   << QStringList{"6,0", "6,5", "7,0", "7,5", "8,0", "8,5", "9,0", "9,5", "10", "11",
                                                  "12"};
-        QTest::newRow("9941 blanks are part of the key") << s9941 << "5" << -1 << QStringList{};
-        QTest::newRow("10498 4 first band") << s10498 << "4" << -1 << QStringList{"0,2", "0,3", "0,4", "0,5"};
-        QTest::newRow("10498 6 first band") << s10498 << "6" << -1 << QStringList{"0,2", "0,3", "0,4", "0,5"};
-        QTest::newRow("10498 below 4 none") << s10498 << "3,5" << -1 << QStringList{};
-        QTest::newRow("11068 83 full") << s11068 << "83" << 13
+        QTest::newRow("9941 blanks are part of the key") << s9941 << "5" << QString() << QStringList{};
+        QTest::newRow("10498 4 first band") << s10498 << "4" << QString() << QStringList{"0,2", "0,3", "0,4", "0,5"};
+        QTest::newRow("10498 6 first band") << s10498 << "6" << QString() << QStringList{"0,2", "0,3", "0,4", "0,5"};
+        QTest::newRow("10498 below 4 none") << s10498 << "3,5" << QString() << QStringList{};
+        QTest::newRow("11068 83 full") << s11068 << "83" << u"12Х18Н10Т"_s
                                        << QStringList{"1,8", "2,0", "2,2", "2,5", "2,8", "3,0", "3,2", "3,5", "4,0"};
-        QTest::newRow("11068 83 no grade chosen") << s11068 << "83" << -1
+        QTest::newRow("11068 83 no grade chosen") << s11068 << "83" << QString()
                                                   << QStringList{"1,8", "2,0", "2,2", "2,5", "2,8", "3,0", "3,2",
                                                                  "3,5", "4,0"};
-        QTest::newRow("11068 83 position 3") << s11068 << "83" << 3 << QStringList{"1,8", "2,0"};
-        QTest::newRow("11068 83 position 5") << s11068 << "83" << 5 << QStringList{"1,8", "2,0"};
-        QTest::newRow("11068 16 position 5 ends at 2,0")
-            << s11068 << "16" << 5 << QStringList{"0,8", "1,0", "1,2", "1,4", "1,5", "1,8", "2,0"};
-        QTest::newRow("11068 16 position 4 ends at 2,2")
-            << s11068 << "16" << 4 << QStringList{"0,8", "1,0", "1,2", "1,4", "1,5", "1,8", "2,0", "2,2"};
-        QTest::newRow("11068 10") << s11068 << "10" << 0 << QStringList{"0,8", "1,0", "1,2"};
+        QTest::newRow("11068 83 04X17T") << s11068 << "83" << u"04X17T"_s << QStringList{"1,8", "2,0"};
+        QTest::newRow("11068 83 08X18T1") << s11068 << "83" << u"08X18T1"_s << QStringList{"1,8", "2,0"};
+        QTest::newRow("11068 16 08X18T1 ends at 2,0")
+            << s11068 << "16" << u"08X18T1"_s << QStringList{"0,8", "1,0", "1,2", "1,4", "1,5", "1,8", "2,0"};
+        QTest::newRow("11068 16 06ХН28МДТ ends at 2,2")
+            << s11068 << "16" << u"06ХН28МДТ"_s << QStringList{"0,8", "1,0", "1,2", "1,4", "1,5", "1,8", "2,0", "2,2"};
+        QTest::newRow("11068 10") << s11068 << "10" << u"03Х17Н13М2Т"_s << QStringList{"0,8", "1,0", "1,2"};
         QTest::newRow("11068 11 neither 0,8 nor 2,0")
-            << s11068 << "11" << 0 << QStringList{"1,0", "1,2", "1,4", "1,5", "1,8"};
-        QTest::newRow("11068 12") << s11068 << "12" << 0
+            << s11068 << "11" << u"03Х17Н13М2Т"_s << QStringList{"1,0", "1,2", "1,4", "1,5", "1,8"};
+        QTest::newRow("11068 12") << s11068 << "12" << u"03Х17Н13М2Т"_s
                                   << QStringList{"0,8", "1,0", "1,2", "1,4", "1,5", "1,8", "2,0"};
-        QTest::newRow("11068 15 ends at 1,8") << s11068 << "15" << 13
+        QTest::newRow("11068 15 ends at 1,8") << s11068 << "15" << u"12Х18Н10Т"_s
                                               << QStringList{"1,0", "1,2", "1,4", "1,5", "1,8"};
-        QTest::newRow("11068 24 in no group") << s11068 << "24" << 0 << QStringList{};
+        QTest::newRow("11068 24 in no group") << s11068 << "24" << u"03Х17Н13М2Т"_s << QStringList{};
     }
+    // Of the welded list's grades, as the list holds them, two stop the
+    // walls at 2.0 mm: the fourth and the sixth entry.
+    void twoWeldedGradesStopTheWalls()
+    {
+        const QStringList grades = stainlessGrades(StainlessStandard::Welded11068);
+        QStringList stopping;
+        for (const QString& grade : grades) {
+            if (stainlessWalls(StainlessStandard::Welded11068, u"83"_s, grade).last() == u"2,0")
+                stopping << grade;
+        }
+        QCOMPARE(stopping, (QStringList { grades[3], grades[5] }));
+        QCOMPARE(stopping, (QStringList { u"04X17T"_s, u"08X18T1"_s }));
+    }
+
     void wallsOfADiameter()
     {
         QFETCH(StainlessStandard, standard);
         QFETCH(QString, diameter);
-        QFETCH(int, gradePosition);
+        QFETCH(QString, grade);
         QFETCH(QStringList, walls);
-        QCOMPARE(stainlessWalls(standard, diameter, gradePosition), walls);
+        QCOMPARE(stainlessWalls(standard, diameter, grade), walls);
     }
 
     void wallCountsAndEnds_data()
@@ -276,7 +290,7 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, first);
         QFETCH(QString, last);
-        verifyWallRun(stainlessWalls(standard, diameter, -1), count, first, last);
+        verifyWallRun(stainlessWalls(standard, diameter, QString()), count, first, last);
     }
 
     // The computation.
