@@ -157,6 +157,10 @@ public:
     // of it, by the least that shows it whole; one partly in view is left
     // as it stands.
     void showWhereUnseen(QWidget* focus);
+    // Once the view has taken another size (the window's frame known), the
+    // view that showWhereUnseen left, where it still stands, is found again
+    // for the new size, as from the window's beginning.
+    void keepViewOfTheFocus();
     // The window's inside size as designed.
     QSize designedInside() const { return m_designed; }
     // Gives the content the part of this inside size that the scroll area
@@ -176,6 +180,8 @@ protected:
             keyCameIn(watched, static_cast<const QKeyEvent*>(event));
         else if (watched == m_window && event->type() == QEvent::Resize && !m_mainWindow)
             m_area->setGeometry(m_window->rect());
+        else if (watched == m_area->viewport() && event->type() == QEvent::Resize)
+            QMetaObject::invokeMethod(this, [this] { keepViewOfTheFocus(); }, Qt::QueuedConnection);
         return false;
     }
 
@@ -196,6 +202,9 @@ private:
     // the scroll area.
     bool m_refocusing = false;
     QSize m_designed;
+    // The scroll bars' places showWhereUnseen left, from the beginning or
+    // where it scrolled.
+    std::optional<QPoint> m_viewOfTheFocus;
     // What of the inside stands outside the scroll area.
     QSize m_outsideArea;
 };
@@ -405,12 +414,32 @@ void ScreenScroll::showWhereUnseen(QWidget* focus)
     QScrollBar* across = m_area->horizontalScrollBar();
     QScrollBar* down = m_area->verticalScrollBar();
     const QRect seen(QPoint(across->value(), down->value()), m_area->viewport()->size());
-    if (whole.intersects(seen))
+    if (whole.intersects(seen)) {
+        if (seen.topLeft().isNull())
+            m_viewOfTheFocus = seen.topLeft();
         return;
+    }
     across->setValue(scrolledTo(
         across->value(), seen.width(), whole.left(), whole.right() + 1, whole.left(), whole.right() + 1));
     down->setValue(
         scrolledTo(down->value(), seen.height(), whole.top(), whole.bottom() + 1, whole.top(), whole.bottom() + 1));
+    m_viewOfTheFocus = QPoint(across->value(), down->value());
+}
+
+void ScreenScroll::keepViewOfTheFocus()
+{
+    QScrollBar* across = m_area->horizontalScrollBar();
+    QScrollBar* down = m_area->verticalScrollBar();
+    QWidget* focus = m_window->focusWidget();
+    // The bars keep their places but where the view's new size leaves them
+    // less room.
+    const bool stands = m_viewOfTheFocus && across->value() == std::min(m_viewOfTheFocus->x(), across->maximum())
+        && down->value() == std::min(m_viewOfTheFocus->y(), down->maximum());
+    if (!stands || !focus || !inContent(focus))
+        return;
+    across->setValue(0);
+    down->setValue(0);
+    showWhereUnseen(focus);
 }
 
 void ScreenScroll::showWhole(QWidget* focus)
