@@ -51,6 +51,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -354,11 +355,12 @@ struct EdgePlace {
     Qt::Orientation along;
 };
 
-// The places of the scroll bars that show a control at the edges of the
-// view it scrolls across (or as near to them as the bars go), centred the
-// other way: whole, against its far edge and against its near one, and cut
-// halfway by its far edge.
-QList<EdgePlace> edgePlaces(const QScrollArea* scroll, const QWidget* control)
+// The places of the scroll bars at which the view starts at each of the
+// values `along` gives in each direction it scrolls across (from the
+// control's first pixel, middle and end that way and the view's length),
+// or as near to them as the bars go, centred on the control the other way.
+QList<EdgePlace> placesAlong(const QScrollArea* scroll, const QWidget* control,
+    const std::function<QList<int>(int first, int middle, int end, int view)>& along)
 {
     const QRect at = placeInContent(scroll, control);
     const QSize view = scroll->viewport()->size();
@@ -368,22 +370,33 @@ QList<EdgePlace> edgePlaces(const QScrollArea* scroll, const QWidget* control)
     const QPoint centred(within(across, at.center().x() - view.width() / 2),
         within(down, at.center().y() - view.height() / 2));
     QList<EdgePlace> places;
-    const auto add = [&places](const QPoint& scrolled, Qt::Orientation along) {
+    const auto add = [&places](const QPoint& scrolled, Qt::Orientation direction) {
         for (const EdgePlace& place : std::as_const(places)) {
-            if (place.scrolled == scrolled && place.along == along)
+            if (place.scrolled == scrolled && place.along == direction)
                 return;
         }
-        places.append({ scrolled, along });
+        places.append({ scrolled, direction });
     };
     if (across->maximum() > 0) {
-        for (const int value : { at.right() + 1 - view.width(), at.left(), at.center().x() - view.width() })
+        for (const int value : along(at.left(), at.center().x(), at.right() + 1, view.width()))
             add(QPoint(within(across, value), centred.y()), Qt::Horizontal);
     }
     if (down->maximum() > 0) {
-        for (const int value : { at.bottom() + 1 - view.height(), at.top(), at.center().y() - view.height() })
+        for (const int value : along(at.top(), at.center().y(), at.bottom() + 1, view.height()))
             add(QPoint(centred.x(), within(down, value)), Qt::Vertical);
     }
     return places;
+}
+
+// The places of the scroll bars that show a control at the edges of the
+// view it scrolls across (or as near to them as the bars go), centred the
+// other way: whole, against its far edge and against its near one, and cut
+// halfway by its far edge.
+QList<EdgePlace> edgePlaces(const QScrollArea* scroll, const QWidget* control)
+{
+    return placesAlong(scroll, control, [](int first, int middle, int end, int view) {
+        return QList<int> { end - view, first, middle - view };
+    });
 }
 
 // Points of the part of a control the view shows that takes a click, in the
@@ -546,23 +559,13 @@ QList<QPoint> cutPlaces(const QScrollArea* scroll, const QWidget* control)
 {
     const QRect at = placeInContent(scroll, control);
     const QSize view = scroll->viewport()->size();
-    const QScrollBar* across = scroll->horizontalScrollBar();
-    const QScrollBar* down = scroll->verticalScrollBar();
-    const auto within = [](const QScrollBar* bar, int value) { return std::clamp(value, 0, bar->maximum()); };
-    const QPoint centred(within(across, at.center().x() - view.width() / 2),
-        within(down, at.center().y() - view.height() / 2));
     QList<QPoint> places;
-    const auto add = [&](const QPoint& place) {
-        if (!places.contains(place) && !seenIn(at, QRect(place, view)) && at.intersects(QRect(place, view)))
-            places << place;
-    };
-    if (across->maximum() > 0) {
-        for (const int value : { at.center().x() - view.width(), at.center().x() })
-            add(QPoint(within(across, value), centred.y()));
-    }
-    if (down->maximum() > 0) {
-        for (const int value : { at.center().y() - view.height(), at.center().y() })
-            add(QPoint(centred.x(), within(down, value)));
+    const QList<EdgePlace> halfway = placesAlong(scroll, control,
+        [](int, int middle, int, int viewLength) { return QList<int> { middle - viewLength, middle }; });
+    for (const EdgePlace& place : halfway) {
+        const QRect seen(place.scrolled, view);
+        if (!places.contains(place.scrolled) && !seenIn(at, seen) && at.intersects(seen))
+            places << place.scrolled;
     }
     return places;
 }
