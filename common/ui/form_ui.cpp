@@ -1,4 +1,5 @@
 #include "common/ui/form_ui.h"
+#include "common/ui/form_window_ui.h"
 #include "common/ui/screen_scroll_ui.h"
 
 #include "common/input_helpers.h"
@@ -6,11 +7,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCache>
+#include <QComboBox>
 #include <QIcon>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -148,9 +151,16 @@ public:
 
     QScrollArea* area() const { return m_area; }
     // Scrolls the control with the focus whole into view, with room around
-    // it and its caption; where unseenOnly is true, only if it is not in
-    // view already.
-    void showWhole(QWidget* focus, bool unseenOnly = false);
+    // it and its caption.
+    void showWhole(QWidget* focus);
+    // Scrolls the control with the focus into view where it lies wholly out
+    // of it, by the least that shows it whole; one partly in view is left
+    // as it stands.
+    void showWhereUnseen(QWidget* focus);
+    // Once the view has taken another size (the window's frame known), the
+    // view that showWhereUnseen left, where it still stands, is found again
+    // for the new size, as from the window's beginning.
+    void keepViewOfTheFocus();
     // The window's inside size as designed.
     QSize designedInside() const { return m_designed; }
     // Gives the content the part of this inside size that the scroll area
@@ -166,8 +176,12 @@ protected:
     {
         if (event->type() == QEvent::FocusIn)
             focusCameIn(watched, static_cast<const QFocusEvent*>(event)->reason());
+        else if (event->type() == QEvent::KeyPress)
+            keyCameIn(watched, static_cast<const QKeyEvent*>(event));
         else if (watched == m_window && event->type() == QEvent::Resize && !m_mainWindow)
             m_area->setGeometry(m_window->rect());
+        else if (watched == m_area->viewport() && event->type() == QEvent::Resize)
+            QMetaObject::invokeMethod(this, [this] { keepViewOfTheFocus(); }, Qt::QueuedConnection);
         return false;
     }
 
@@ -175,6 +189,11 @@ private:
     // Scrolls to a control of the content that took the focus, by how it
     // came there.
     void focusCameIn(QObject* receiver, Qt::FocusReason reason);
+    // Scrolls a box of the content that a key types into whole into view.
+    void keyCameIn(QObject* receiver, const QKeyEvent* key);
+    // The receiver of an event where it is a control of the content, else
+    // null.
+    QWidget* inContent(QObject* receiver) const;
 
     QWidget* m_window;
     QScrollArea* m_area = nullptr;
@@ -183,6 +202,9 @@ private:
     // the scroll area.
     bool m_refocusing = false;
     QSize m_designed;
+    // The scroll bars' places showWhereUnseen left, from the beginning or
+    // where it scrolled.
+    std::optional<QPoint> m_viewOfTheFocus;
     // What of the inside stands outside the scroll area.
     QSize m_outsideArea;
 };
@@ -249,10 +271,16 @@ ScreenScroll::ScreenScroll(QWidget* window)
     }
 }
 
+QWidget* ScreenScroll::inContent(QObject* receiver) const
+{
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    return widget && m_area->widget() && m_area->widget()->isAncestorOf(widget) ? widget : nullptr;
+}
+
 void ScreenScroll::focusCameIn(QObject* receiver, Qt::FocusReason reason)
 {
-    auto* now = qobject_cast<QWidget*>(receiver);
-    if (!now || !m_area->widget() || !m_area->widget()->isAncestorOf(now))
+    QWidget* now = inContent(receiver);
+    if (!now)
         return;
     // A mouse press never scrolls: the release lands where the button went
     // down, on what was pressed.
@@ -260,19 +288,45 @@ void ScreenScroll::focusCameIn(QObject* receiver, Qt::FocusReason reason)
         return;
     // The focus a window opens with or comes back to (its activation, a
     // closed list or menu, the controls moved into the scroll area) is
-    // scrolled to only where it is out of view: a window opens at its
-    // beginning. A control the keyboard or the program reaches is scrolled
-    // whole into view once what the focus set off has been laid out (a pick
-    // shows and moves controls).
+    // scrolled to only where it lies wholly out of view: a window opens at
+    // its beginning. A control the keyboard or the program reaches is
+    // scrolled whole into view once what the focus set off has been laid
+    // out (a pick shows and moves controls).
     const bool unseenOnly = m_refocusing || reason == Qt::ActiveWindowFocusReason
         || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason;
     QMetaObject::invokeMethod(
         this,
         [this, unseenOnly, control = QPointer<QWidget>(now)] {
-            if (control && control->hasFocus())
-                showWhole(control, unseenOnly);
+            if (!control || !control->hasFocus())
+                return;
+            if (unseenOnly)
+                showWhereUnseen(control);
+            else
+                showWhole(control);
         },
         Qt::QueuedConnection);
+}
+
+// Whether the user types into the control: a text box that takes keys (no
+// result box) or a list that takes typed text.
+bool typedInto(const QWidget* control)
+{
+    if (const auto* list = qobject_cast<const QComboBox*>(control))
+        return list->isEditable();
+    const auto* box = qobject_cast<const QLineEdit*>(control);
+    return box && !box->isReadOnly() && !isResultBox(box);
+}
+
+void ScreenScroll::keyCameIn(QObject* receiver, const QKeyEvent* key)
+{
+    // A key that types (a character, Backspace, Delete, Enter, a Ctrl
+    // letter) brings the box it types into whole into view, however the box
+    // got the keyboard: a box pressed where the view's edge cut it stays
+    // cut until then.
+    QWidget* now = inContent(receiver);
+    if (!now || key->text().isEmpty() || !now->hasFocus() || !typedInto(scrolledControl(now)))
+        return;
+    showWhole(now);
 }
 
 // The room kept around a control scrolled into view, in twips.
@@ -347,17 +401,55 @@ int scrolledTo(int value, int view, int from, int to, int shownFrom, int shownTo
     return value;
 }
 
-void ScreenScroll::showWhole(QWidget* focus, bool unseenOnly)
+// A control's place in the content of the scroll area.
+QRect placeInContent(const QScrollArea* area, QWidget* focus)
+{
+    const QWidget* control = scrolledControl(focus);
+    return QRect(control->mapTo(area->widget(), QPoint(0, 0)), control->size());
+}
+
+void ScreenScroll::showWhereUnseen(QWidget* focus)
+{
+    const QRect whole = placeInContent(m_area, focus);
+    QScrollBar* across = m_area->horizontalScrollBar();
+    QScrollBar* down = m_area->verticalScrollBar();
+    const QRect seen(QPoint(across->value(), down->value()), m_area->viewport()->size());
+    if (whole.intersects(seen)) {
+        if (seen.topLeft().isNull())
+            m_viewOfTheFocus = seen.topLeft();
+        return;
+    }
+    across->setValue(scrolledTo(
+        across->value(), seen.width(), whole.left(), whole.right() + 1, whole.left(), whole.right() + 1));
+    down->setValue(
+        scrolledTo(down->value(), seen.height(), whole.top(), whole.bottom() + 1, whole.top(), whole.bottom() + 1));
+    m_viewOfTheFocus = QPoint(across->value(), down->value());
+}
+
+void ScreenScroll::keepViewOfTheFocus()
+{
+    QScrollBar* across = m_area->horizontalScrollBar();
+    QScrollBar* down = m_area->verticalScrollBar();
+    QWidget* focus = m_window->focusWidget();
+    // The bars keep their places but where the view's new size leaves them
+    // less room.
+    const bool stands = m_viewOfTheFocus && across->value() == std::min(m_viewOfTheFocus->x(), across->maximum())
+        && down->value() == std::min(m_viewOfTheFocus->y(), down->maximum());
+    if (!stands || !focus || !inContent(focus))
+        return;
+    across->setValue(0);
+    down->setValue(0);
+    showWhereUnseen(focus);
+}
+
+void ScreenScroll::showWhole(QWidget* focus)
 {
     QWidget* content = m_area->widget();
     const QWidget* control = scrolledControl(focus);
-    const QRect whole(control->mapTo(content, QPoint(0, 0)), control->size());
+    const QRect whole = placeInContent(m_area, focus);
     const QSize view = m_area->viewport()->size();
     QScrollBar* across = m_area->horizontalScrollBar();
     QScrollBar* down = m_area->verticalScrollBar();
-    if (unseenOnly && inView(across->value(), whole.left(), whole.right() + 1, view.width())
-        && inView(down->value(), whole.top(), whole.bottom() + 1, view.height()))
-        return;
     // The control with room around it and its caption where the view holds
     // them, else as much of the room as it holds.
     QRect shown = whole;

@@ -8,8 +8,12 @@
 // where the view holds both and scrolledMargin() of room around them where
 // the view and the content have it; one longer than the view shows its
 // beginning, and is not scrolled for while that is in view. A mouse press
-// never scrolls, and the focus a window opens with or comes back to is
-// scrolled to only where it is out of view: a window opens at its beginning.
+// never scrolls; the first key that types into a text box or a list that
+// takes typed text scrolls it whole into view as the keyboard does, however
+// it got the keyboard. The focus a window opens with or comes back to is
+// scrolled to only where it lies wholly out of view, by the least that shows
+// it whole: a window opens at its beginning, also where the view's edge cuts
+// its focus.
 class QLabel;
 class QScrollArea;
 class QWidget;

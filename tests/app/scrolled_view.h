@@ -9,8 +9,11 @@
 #include <QApplication>
 #include <QRect>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QString>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace scrolled_view {
 
@@ -52,10 +55,25 @@ inline bool seenIn(const QRect& control, const QRect& seen)
         && seenAlong(control.y(), control.height(), seen.y(), seen.height());
 }
 
+// The least a view standing at 0 is scrolled along to show
+// [from, from + length) within its length: whole, or, longer than the view,
+// from its beginning; no more than the bar's maximum.
+inline int leastAlong(int from, int length, int seenLength, int most)
+{
+    int least = 0;
+    if (length > seenLength)
+        least = from < seenLength ? 0 : from;
+    else if (from + length > seenLength)
+        least = from + length - seenLength;
+    return std::clamp(least, 0, most);
+}
+
 // How a window that has just opened, active, stands away from its
 // beginning, empty where it does not: its content scrolled although the
-// control with the focus is seen at the beginning, or that control out of
-// view. A window that fits the screen stands at its beginning.
+// control with the focus lies in view at the beginning, whole or in part,
+// or, where that control lies wholly out of view there, the view moved by
+// more or less than the least that shows it whole. A window that fits the
+// screen stands at its beginning.
 inline QString openedAway(const QWidget* window)
 {
     using namespace Qt::StringLiterals;
@@ -69,10 +87,22 @@ inline QString openedAway(const QWidget* window)
     const QRect seen = seenPart(scroll);
     const QString where = u"%1 at %2, the view at %3"_s.arg(scrolledControl(focus)->objectName(),
         placeText(control), placeText(seen));
-    if (seen.topLeft() != QPoint(0, 0) && seenIn(control, QRect(QPoint(0, 0), seen.size())))
-        return u"opens scrolled: "_s + where;
-    if (!seenIn(control, seen))
-        return u"opens with its focus out of view: "_s + where;
+    if (control.intersects(QRect(QPoint(0, 0), seen.size()))) {
+        if (seen.topLeft() != QPoint(0, 0))
+            return u"opens scrolled though its focus lies in view at its beginning: "_s + where;
+        return QString();
+    }
+    const QPoint least(
+        leastAlong(control.x(), control.width(), seen.width(), scroll->horizontalScrollBar()->maximum()),
+        leastAlong(control.y(), control.height(), seen.height(), scroll->verticalScrollBar()->maximum()));
+    if (seen.topLeft() != least) {
+        return u"opens scrolled to %1,%2 for its focus out of view at its beginning, the least that shows it "
+               u"%3,%4: "_s.arg(seen.x())
+                   .arg(seen.y())
+                   .arg(least.x())
+                   .arg(least.y())
+            + where;
+    }
     return QString();
 }
 

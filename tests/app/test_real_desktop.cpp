@@ -5,8 +5,8 @@
 // comes back after its icon, the windows' outer sizes with a real frame, a
 // dialog above the windows that stay on top and the focus given back after
 // it, a stored width beyond the screen, and every window's frame within the
-// screen, scaled, with scroll bars only where it does not fit, opening at
-// its beginning.
+// screen, scaled, also beside a panel, with scroll bars only where it does
+// not fit, opening at its beginning.
 // What the window manager and the X server hold is read from the X server
 // itself, and every wait for the window manager lasts until it has answered
 // (within a deadline generous enough for a machine busy with builds), never
@@ -242,6 +242,41 @@ bool managesAProbe()
     return managed;
 }
 
+// A panel along the bottom of the screen, as a desktop's task bar stands,
+// of this height in the X server's pixels: a dock window that reserves its
+// strip of the screen, which the window manager then leaves out of the work
+// area it gives the windows (and Qt reads as the screen's available area).
+// It stands as long as the test's connection to the X server.
+void showPanel(int height)
+{
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection())).data;
+    const xcb_window_t panel = xcb_generate_id(connection());
+    xcb_create_window(connection(), XCB_COPY_FROM_PARENT, panel, screen->root, 0,
+        int16_t(screen->height_in_pixels - height), screen->width_in_pixels, uint16_t(height), 0,
+        XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(
+        connection(), XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1, &dock);
+    // Left, right, top, bottom, then the reserved strips' ends: the bottom
+    // one the screen's width.
+    const std::array<uint32_t, 12> strut { 0, 0, 0, uint32_t(height), 0, 0, 0, 0, 0, 0, 0,
+        uint32_t(screen->width_in_pixels - 1) };
+    xcb_change_property(connection(), XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL,
+        32, uint32_t(strut.size()), strut.data());
+    xcb_change_property(
+        connection(), XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4, strut.data());
+    xcb_map_window(connection(), panel);
+    xcb_flush(connection());
+}
+
+// The height of the screen's work area on the X server: what the window
+// manager leaves beside the panels.
+int workAreaHeight()
+{
+    const std::vector<uint32_t> area = xProperty(rootWindow(), "_NET_WORKAREA");
+    return area.size() >= 4 ? int(area[3]) : 0;
+}
+
 // Asks the window manager for something about the window as a pager does
 // on the user's behalf: the program is not asked.
 void askWindowManager(const QWidget* w, const char* request, std::array<uint32_t, 5> data)
@@ -432,6 +467,20 @@ private slots:
         // left alone, so a probe window is shown until one is managed.
         QTRY_VERIFY_WITH_TIMEOUT(!xProperty(rootWindow(), "_NET_SUPPORTING_WM_CHECK").empty(), kWmAnswer);
         QTRY_VERIFY_WITH_TIMEOUT(managesAProbe(), kWmAnswer);
+        // LARBEN_DESKTOP_PANEL asks for a panel of that many pixels along the
+        // bottom: the windows are placed on what it leaves, once the window
+        // manager and Qt know of it. A panel stands above the windows, so
+        // only the placing check runs beside it.
+        if (const int panel = qEnvironmentVariableIntValue("LARBEN_DESKTOP_PANEL"); panel > 0) {
+            const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection())).data;
+            const int height = screen->height_in_pixels;
+            showPanel(panel);
+            QTRY_COMPARE_WITH_TIMEOUT(workAreaHeight(), height - panel, kWmAnswer);
+            const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+            QTRY_VERIFY_WITH_TIMEOUT(
+                std::abs(QGuiApplication::primaryScreen()->availableGeometry().height() * ratio - (height - panel)) <= ratio,
+                kWmAnswer);
+        }
     }
 
     // The placing of every window reads places, sizes, the scroll bars and
@@ -895,9 +944,12 @@ private slots:
     // within what the area leaves, and a scroll bar only in the direction
     // that does not fit (the window may come out a fraction of a pixel short
     // of its size at a scale whose device pixels make no whole logical
-    // pixel). CTest runs this at 125, 150, 175 and 200 % on a 1366×768
-    // desktop and on a 1920×1080 one, where the tall windows do not fit, or
-    // fit only with the real frame. The rows: every window; the column
+    // pixel); a window that scrolls opens at its beginning unless its focus
+    // lies wholly out of view there (scrolled_view::openedAway). CTest runs
+    // this at 125, 150, 175 and 200 % on a 1366×768 desktop and on a
+    // 1920×1080 one, where the tall windows do not fit, or fit only with the
+    // real frame, and at 150, 175 and 200 % on the 1366×768 one with a
+    // 40-px panel along its bottom. The rows: every window; the column
     // designed: the window's inside size as it is made; tall: one of the
     // tallest windows or one that would not fit with the usual frame, which
     // keeps its inside size as made, scrolled or not.
@@ -954,13 +1006,11 @@ private slots:
         QVERIFY2(available.adjusted(0, 0, 1, 1).contains(frame), qPrintable(shown()));
         const QMargins real = w->windowHandle()->frameMargins();
         const QSize room = w->screen()->availableGeometry().size() - QSize(real.left() + real.right(), real.top() + real.bottom());
-        const bool fits = designed.width() <= room.width() && designed.height() <= room.height();
-        QVERIFY2((scroll == nullptr) == fits, qPrintable(shown()));
         // The tall windows at their designed inside size, scrolled or not:
         // each side as made or, where the window keeps its outer size, grown
         // by what the real frame differs from the usual one (a pixel either
         // way for the rounding of a scaled frame).
-        const QSize inside = fits ? w->size() : scroll->widget()->size() + (w->size() - scroll->size());
+        const QSize inside = scroll ? scroll->widget()->size() + (w->size() - scroll->size()) : w->size();
         const QSize byFrame = QSize(2 * kUsualBorder, kUsualTitleBar + kUsualBorder)
             - QSize(real.left() + real.right(), real.top() + real.bottom());
         const auto asDesigned = [](int side, int made, int frameDelta) {
@@ -970,13 +1020,24 @@ private slots:
                 || (asDesigned(inside.width(), designed.width(), byFrame.width())
                     && asDesigned(inside.height(), designed.height(), byFrame.height())),
             qPrintable(shown() + u", content %1×%2"_s.arg(inside.width()).arg(inside.height())));
+        // The inside the window is meant to have: as made or, where it keeps
+        // its outer size, grown by the frame's difference; it fits where the
+        // area holds it with the real frame.
+        const auto meantSide = [](int side, int made, int frameDelta) {
+            return frameDelta != 0 && side == made + frameDelta ? side : made;
+        };
+        const QSize meant(meantSide(inside.width(), designed.width(), byFrame.width()),
+            meantSide(inside.height(), designed.height(), byFrame.height()));
+        const bool fits = meant.width() <= room.width() && meant.height() <= room.height();
+        QVERIFY2((scroll == nullptr) == fits,
+            qPrintable(shown() + u", meant inside %1×%2"_s.arg(meant.width()).arg(meant.height())));
         if (fits)
             return;
         const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
         const bool across = scroll->horizontalScrollBar()->isVisible();
         const bool down = scroll->verticalScrollBar()->isVisible();
-        QVERIFY2(!across || designed.width() + (down ? bar : 0) > room.width(), qPrintable(shown()));
-        QVERIFY2(!down || designed.height() + (across ? bar : 0) > room.height(), qPrintable(shown()));
+        QVERIFY2(!across || meant.width() + (down ? bar : 0) > room.width(), qPrintable(shown()));
+        QVERIFY2(!down || meant.height() + (across ? bar : 0) > room.height(), qPrintable(shown()));
         // At its beginning, but where its focus is out of view there.
         const QString away = scrolled_view::openedAway(w);
         QVERIFY2(away.isEmpty(), qPrintable(shown() + u": "_s + away));

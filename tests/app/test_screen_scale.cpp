@@ -4,12 +4,15 @@
 // opens within the available screen, title bar included, with every control
 // in sight or within reach of its scroll bars, and every result box shows
 // the beginning of its text; where the window scrolls, it opens at its
-// beginning, the keyboard brings each control into view with its caption
-// and room, and a mouse press never moves the view. CTest runs this class
-// at 100 % on the test screen and again at 150 % on a 1366×768 screen and
-// at 200 % on a 1920×1080 one, the checks of the windows that scroll and
-// of the result boxes also at 175 and 200 % on the 1366×768 screen, and
-// the openings at 150 and 175 % on the 1920×1080 one (tests/CMakeLists.txt).
+// beginning unless its focus lies wholly out of view there, the keyboard
+// brings each control into view with its caption and room, a mouse press
+// never moves the view, and the first key typed into a box brings it whole
+// into view. CTest runs this class at 100 % on the test screen and again at
+// 150 % on a 1366×768 screen and at 200 % on a 1920×1080 one, the checks of
+// the windows that scroll and of the result boxes also at 175 and 200 % on
+// the 1366×768 screen, the openings at 150 and 175 % on the 1920×1080 one
+// and at 150, 175 and 200 % on the 1366×768 one less a panel
+// (tests/CMakeLists.txt).
 #include "common/ui/clickable_label_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -48,6 +51,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -351,11 +355,12 @@ struct EdgePlace {
     Qt::Orientation along;
 };
 
-// The places of the scroll bars that show a control at the edges of the
-// view it scrolls across (or as near to them as the bars go), centred the
-// other way: whole, against its far edge and against its near one, and cut
-// halfway by its far edge.
-QList<EdgePlace> edgePlaces(const QScrollArea* scroll, const QWidget* control)
+// The places of the scroll bars at which the view starts at each of the
+// values `along` gives in each direction it scrolls across (from the
+// control's first pixel, middle and end that way and the view's length),
+// or as near to them as the bars go, centred on the control the other way.
+QList<EdgePlace> placesAlong(const QScrollArea* scroll, const QWidget* control,
+    const std::function<QList<int>(int first, int middle, int end, int view)>& along)
 {
     const QRect at = placeInContent(scroll, control);
     const QSize view = scroll->viewport()->size();
@@ -365,22 +370,33 @@ QList<EdgePlace> edgePlaces(const QScrollArea* scroll, const QWidget* control)
     const QPoint centred(within(across, at.center().x() - view.width() / 2),
         within(down, at.center().y() - view.height() / 2));
     QList<EdgePlace> places;
-    const auto add = [&places](const QPoint& scrolled, Qt::Orientation along) {
+    const auto add = [&places](const QPoint& scrolled, Qt::Orientation direction) {
         for (const EdgePlace& place : std::as_const(places)) {
-            if (place.scrolled == scrolled && place.along == along)
+            if (place.scrolled == scrolled && place.along == direction)
                 return;
         }
-        places.append({ scrolled, along });
+        places.append({ scrolled, direction });
     };
     if (across->maximum() > 0) {
-        for (const int value : { at.right() + 1 - view.width(), at.left(), at.center().x() - view.width() })
+        for (const int value : along(at.left(), at.center().x(), at.right() + 1, view.width()))
             add(QPoint(within(across, value), centred.y()), Qt::Horizontal);
     }
     if (down->maximum() > 0) {
-        for (const int value : { at.bottom() + 1 - view.height(), at.top(), at.center().y() - view.height() })
+        for (const int value : along(at.top(), at.center().y(), at.bottom() + 1, view.height()))
             add(QPoint(centred.x(), within(down, value)), Qt::Vertical);
     }
     return places;
+}
+
+// The places of the scroll bars that show a control at the edges of the
+// view it scrolls across (or as near to them as the bars go), centred the
+// other way: whole, against its far edge and against its near one, and cut
+// halfway by its far edge.
+QList<EdgePlace> edgePlaces(const QScrollArea* scroll, const QWidget* control)
+{
+    return placesAlong(scroll, control, [](int first, int middle, int end, int view) {
+        return QList<int> { end - view, first, middle - view };
+    });
 }
 
 // Points of the part of a control the view shows that takes a click, in the
@@ -517,6 +533,78 @@ QWidget* openActive(const window_states::State& state)
     return activated(w);
 }
 
+// The boxes of a scrolled window's content the user types into, shown and
+// enabled, that a check in the state tries (window_states::triedIn): every
+// text box but a result box, and every list that takes typed text.
+QList<QWidget*> typedBoxes(QWidget* window, const window_states::State& state)
+{
+    QList<QWidget*> boxes;
+    for (QWidget* control : screenScrollArea(window)->widget()->findChildren<QWidget*>()) {
+        const auto* list = qobject_cast<const QComboBox*>(control);
+        const auto* box = qobject_cast<const QLineEdit*>(control);
+        const bool typed = list ? list->isEditable()
+                                : box && !box->isReadOnly() && !isResultBox(box)
+                && !qobject_cast<const QComboBox*>(box->parentWidget());
+        if (typed && control->isVisibleTo(window) && control->isEnabledTo(window)
+            && window_states::triedIn(state, control))
+            boxes << control;
+    }
+    return boxes;
+}
+
+// The places of the scroll bars at which the view's edge cuts a control
+// halfway, by its far edge and by its near one, in each direction the view
+// scrolls in, centred the other way; where the bars cannot cut it so, none.
+QList<QPoint> cutPlaces(const QScrollArea* scroll, const QWidget* control)
+{
+    const QRect at = placeInContent(scroll, control);
+    const QSize view = scroll->viewport()->size();
+    QList<QPoint> places;
+    const QList<EdgePlace> halfway = placesAlong(scroll, control,
+        [](int, int middle, int, int viewLength) { return QList<int> { middle - viewLength, middle }; });
+    for (const EdgePlace& place : halfway) {
+        const QRect seen(place.scrolled, view);
+        if (!places.contains(place.scrolled) && !seenIn(at, seen) && at.intersects(seen))
+            places << place.scrolled;
+    }
+    return places;
+}
+
+// The point of the window at the middle of what the view shows of the part
+// of a box the text is typed in (a list's own text box), where the box is
+// what the window has under it; none elsewhere.
+std::optional<QPoint> typingPoint(const QScrollArea* scroll, QWidget* window, QWidget* box)
+{
+    const QWidget* typed = window_readers::editOf(box) ? window_readers::editOf(box) : box;
+    const QRect part
+        = shownPart(typed, scroll->widget()).translated(scroll->widget()->pos()) & scroll->viewport()->rect();
+    if (part.isEmpty())
+        return std::nullopt;
+    const QPoint at = scroll->viewport()->mapTo(window, part.center());
+    const QWidget* under = window->childAt(at);
+    if (!under || (under != box && !box->isAncestorOf(under)))
+        return std::nullopt;
+    return at;
+}
+
+// What the view of a scrolled window lacks of a box typed into, empty where
+// it lacks nothing: the box whole, and its caption with it where the view
+// holds both.
+QString typedShort(const QScrollArea* scroll, const QWidget* box)
+{
+    const QRect seen = seenPart(scroll);
+    const QRect whole = placeInContent(scroll, box);
+    if (!seenIn(whole, seen))
+        return u"the box at %1 in the view at %2"_s.arg(placeText(whole), placeText(seen));
+    if (const QLabel* caption = scrolledCaption(box)) {
+        const QRect withCaption = whole | placeInContent(scroll, caption);
+        if (withCaption.width() <= seen.width() && withCaption.height() <= seen.height() && !seen.contains(withCaption))
+            return u"the box at %1, its caption %2 at %3, in the view at %4"_s.arg(placeText(whole), caption->text(),
+                placeText(placeInContent(scroll, caption)), placeText(seen));
+    }
+    return QString();
+}
+
 // The windows whose openings fit the screen, which scroll in none of their
 // states either (a window's size is its form's, whatever it shows): a
 // check over the states of the windows that scroll leaves their states to
@@ -558,6 +646,17 @@ QWidget* openInState(const window_states::State& state)
     return w;
 }
 
+// The window brought to the state where it scrolls on this screen; null
+// where it fits (a state beyond the opening of a window that fits is not
+// opened).
+QWidget* openWhereItScrolls(const window_states::State& state)
+{
+    if (stateOfAWindowThatFits(state))
+        return nullptr;
+    QWidget* w = openInState(state);
+    return !w || notedFitting(state, w) ? nullptr : w;
+}
+
 } // namespace
 
 class ScreenScaleTest : public QObject {
@@ -574,7 +673,8 @@ private slots:
     void init()
     {
         static const QSet<QString> placesOnly { u"windowsOpenWithinTheScreen"_s, u"everyControlIsWithinReach"_s,
-            u"tabShowsEveryControlWhole"_s, u"windowsOpenAtTheirBeginning"_s, u"clicksActWhereverPressed"_s };
+            u"tabShowsEveryControlWhole"_s, u"windowsOpenAtTheirBeginning"_s, u"clicksActWhereverPressed"_s,
+            u"typingShowsTheBoxWhole"_s };
         const QString check = QString::fromLatin1(QTest::currentTestFunction());
         if (check != m_check)
             testing_support::closeAllWindows();
@@ -585,7 +685,7 @@ private slots:
     void cleanup()
     {
         static const QSet<QString> keepWindows { u"everyControlIsWithinReach"_s, u"tabShowsEveryControlWhole"_s,
-            u"clicksActWhereverPressed"_s, u"resultBoxesShowTheirBeginning"_s };
+            u"clicksActWhereverPressed"_s, u"typingShowsTheBoxWhole"_s, u"resultBoxesShowTheirBeginning"_s };
         if (!keepWindows.contains(m_check))
             testing_support::closeAllWindows();
         testing_support::takeMessages();
@@ -798,11 +898,8 @@ private slots:
     void tabShowsEveryControlWhole()
     {
         const window_states::State state = window_states::stateOfRow();
-        if (stateOfAWindowThatFits(state))
-            QSKIP("the window fits the screen");
-        QWidget* w = openInState(state);
-        QVERIFY(w);
-        if (notedFitting(state, w))
+        QWidget* w = openWhereItScrolls(state);
+        if (!w)
             QSKIP("the window fits the screen");
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
@@ -812,9 +909,10 @@ private slots:
     }
 
     // Every window opens at its beginning, its content scrolled neither
-    // across nor down, unless the control it opens with is out of view
-    // there: then that control is shown (a control longer than the view is
-    // seen from its beginning).
+    // across nor down, where the control it opens with lies in view there,
+    // whole or in part (cut by the view's edge by a few pixels or by half);
+    // where it lies wholly out of view there, the view moves the least that
+    // shows it whole (a control longer than the view from its beginning).
     void windowsOpenAtTheirBeginning_data() { window_readers::addEveryWindowRows(); }
     void windowsOpenAtTheirBeginning()
     {
@@ -842,13 +940,11 @@ private slots:
     void clicksActWhereverPressed()
     {
         const window_states::State state = window_states::stateOfRow();
-        if (stateOfAWindowThatFits(state))
+        QWidget* opened = openWhereItScrolls(state);
+        if (!opened)
             QSKIP("the window fits the screen");
         setPrintDialogHook([](QPrinter&) { return false; });
         const auto noHook = qScopeGuard([] { setPrintDialogHook({}); });
-        QWidget* opened = openInState(state);
-        if (notedFitting(state, opened))
-            QSKIP("the window fits the screen");
         QPointer<QWidget> window = activated(opened);
         const QSet<QString> shown = window_states::shownControls(window);
         QStringList chosen;
@@ -936,6 +1032,76 @@ private slots:
         if (closing) {
             const auto [index, place, point] = *closing;
             press(index, place, point, false);
+        }
+        QVERIFY2(out.isEmpty(), qPrintable(u"at %1×: "_s.arg(ratio) + out.join(u'\n')));
+    }
+
+    // In a window whose content scrolls, every text box and every list
+    // that takes typed text, pressed where the view's edge cuts it halfway
+    // (by its far edge and by its near one), the events run before the
+    // button comes up, and released: the press leaves the view where it
+    // stands, and the first key typed, a digit, brings the box whole into
+    // view, with its caption where the view holds both. Over every state a
+    // pick brings the window to, one window for each, opened again where
+    // the typing changed what it shows; a box that an earlier state showed
+    // at the same place was tried there.
+    void typingShowsTheBoxWhole_data() { window_states::addStateRows(); }
+    void typingShowsTheBoxWhole()
+    {
+        const window_states::State state = window_states::stateOfRow();
+        QWidget* opened = openWhereItScrolls(state);
+        if (!opened)
+            QSKIP("the window fits the screen");
+        QWidget* window = activated(opened);
+        const QSet<QString> shown = window_states::shownControls(window);
+        const qreal ratio = window->devicePixelRatioF();
+        const qsizetype count = typedBoxes(window, state).size();
+        QStringList out;
+        // A box another state of the window showed at the same place was
+        // tried there.
+        static QSet<QString> tried;
+        for (qsizetype index = 0; index < count; ++index) {
+            QScrollArea* scroll = screenScrollArea(window);
+            QWidget* box = typedBoxes(window, state).value(index);
+            if (!box)
+                break;
+            const QString name = box->objectName();
+            const QString where = u"%1 %2 %3"_s.arg(state.window, name, placeText(placeInContent(scroll, box)));
+            if (tried.contains(where))
+                continue;
+            tried << where;
+            for (const QPoint& place : cutPlaces(scroll, box)) {
+                // Each press finds the focus elsewhere, as the first does.
+                if (QWidget* focus = QApplication::focusWidget(); focus && (focus == box || box->isAncestorOf(focus)))
+                    focus->clearFocus();
+                scrollTo(scroll, place);
+                const std::optional<QPoint> point = typingPoint(scroll, window, box);
+                if (!point)
+                    continue;
+                const QString at = u"%1 pressed at %2,%3, the view at %4,%5"_s.arg(name)
+                                       .arg(point->x())
+                                       .arg(point->y())
+                                       .arg(place.x())
+                                       .arg(place.y());
+                QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, *point);
+                QCoreApplication::processEvents();
+                const QPoint pressed = scrolledBy(scroll);
+                QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, *point);
+                if (pressed != place)
+                    out << at + u": the press scrolled the view to %1,%2"_s.arg(pressed.x()).arg(pressed.y());
+                QWidget* focus = QApplication::focusWidget();
+                if (!focus || scrolledControl(focus) != box) {
+                    out << at + u": the box has not the keyboard"_s;
+                    continue;
+                }
+                QTest::keyClick(window->windowHandle(), Qt::Key_1);
+                QCoreApplication::processEvents();
+                testing_support::takeMessages();
+                if (const QString typed = typedShort(scroll, box); !typed.isEmpty())
+                    out << at + u", 1 typed: "_s + typed;
+            }
+            if (window_states::shownControls(window) != shown)
+                window = openActive(state);
         }
         QVERIFY2(out.isEmpty(), qPrintable(u"at %1×: "_s.arg(ratio) + out.join(u'\n')));
     }
