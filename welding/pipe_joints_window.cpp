@@ -164,11 +164,7 @@ void PipeJointsWindow::applyElectrodeGroup()
 {
     const ElectrodeGroup* group = findElectrodeGroup(entryOrTypedText(m_ui->electrodeGroupList));
     if (group) {
-        const int material = entryOf(m_ui->materialList, group->material);
-        fillSilently(m_ui->materialList, [&] {
-            m_ui->materialList->setCurrentIndex(material);
-            m_ui->materialList->setEditText(group->material);
-        });
+        showListText(m_ui->materialList, group->material);
         refillCombo(m_ui->electrodeBrandList, group->brands, -1);
     } else
         refillCombo(m_ui->electrodeBrandList, {}, -1);

@@ -1,6 +1,7 @@
 #include "common/ui/list_refill_ui.h"
 
 #include "common/ui/form_ui.h"
+#include "common/ui/lists_ui.h"
 
 #include <QComboBox>
 #include <QListWidget>
@@ -43,4 +44,13 @@ void showEntries(QComboBox* box, const QStringList& items, int index)
 void selectSilently(QComboBox* box, const QString& entry)
 {
     fillSilently(box, [&] { box->setCurrentIndex(box->findText(entry)); });
+}
+
+void showListText(QComboBox* box, const QString& text)
+{
+    fillSilently(box, [&] {
+        box->setCurrentIndex(entryOf(box, text));
+        if (box->currentText() != text)
+            box->setEditText(text);
+    });
 }

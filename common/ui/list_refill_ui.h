@@ -17,3 +17,10 @@ void showEntries(QComboBox* box, const QStringList& items, int index);
 // Chooses the entry that reads as `entry` (none when there is no such
 // entry) without running handlers; the caller runs the one it implies.
 void selectSilently(QComboBox* box, const QString& entry);
+// Writes a text into an editable drop-down list as the window's own (a
+// default, a value kept from the last time), without running handlers: the
+// entry the text names (entryOf in common/ui/lists_ui.h) becomes the chosen
+// one, none where it names none (a typed density), and the list shows the
+// text as given. So the arrow keys move from the entry shown, and leaving
+// the list is no choice.
+void showListText(QComboBox* box, const QString& text);

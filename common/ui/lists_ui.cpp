@@ -124,8 +124,9 @@ bool textIsEntry(const QComboBox* box)
 }
 
 // Puts the text of the list's entry in place of the edit's text (the same
-// entry but for blanks at its ends) as one edit of the box's own: Ctrl+Z
-// takes it back as it takes back the user's. Nothing is reported.
+// entry but for blanks at its ends) as one edit of the box's own, for the
+// moment a choice's steps run (takeBackProgramEdit takes it back after
+// them). Nothing is reported.
 void showEntryText(QComboBox* box, QLineEdit* edit, int entry)
 {
     const QSignalBlocker blockBox(box);
@@ -145,14 +146,12 @@ public:
     State validate(QString&, int&) const override { return Invalid; }
 };
 
-// Takes back the program's own last edit of the line edit, leaving no step
-// to redo: undo and redo hold the user's edits alone. The line edit keeps a
-// step it took back until another edit comes; an edit it refuses is taken
-// back with every step after it, which leaves the user's history as it
-// stood before the program's edit.
-void takeBackProgramEdit(QLineEdit* edit)
+// Drops the steps the line edit keeps to redo: undo and redo hold the
+// user's edits alone. The line edit keeps a step it took back until another
+// edit comes; an edit it refuses is taken back with every step after it,
+// which leaves the history before them as it stood.
+void dropStepsToRedo(QLineEdit* edit)
 {
-    edit->undo();
     if (!edit->isRedoAvailable())
         return;
     const QValidator* kept = edit->validator();
@@ -161,6 +160,39 @@ void takeBackProgramEdit(QLineEdit* edit)
     edit->deselect();
     edit->insert(u"."_s);
     edit->setValidator(kept);
+}
+
+// Takes back the program's own last edit of the line edit, leaving no step
+// to redo.
+void takeBackProgramEdit(QLineEdit* edit)
+{
+    edit->undo();
+    dropStepsToRedo(edit);
+}
+
+// The list's text that the user left at its current entry but for blanks
+// at its ends becomes the entry's own text as if the user's last edit had
+// left it so: that edit is taken back and made again without the blanks,
+// one step of the user's (none where it leaves the text as it stood before
+// it), and nothing is left to redo. Ctrl+Z then takes back the user's edit,
+// never the tidying, and never brings the blanks back. A text the program
+// wrote has no edit of the user's to take back. Nothing is reported.
+void tidyToEntry(QComboBox* box, QLineEdit* edit, int entry)
+{
+    const QSignalBlocker blockBox(box);
+    const QSignalBlocker blockEdit(edit);
+    const QString entryText = box->itemText(entry);
+    if (!edit->isUndoAvailable()) {
+        edit->setText(entryText);
+        return;
+    }
+    edit->undo();
+    if (edit->text() == entryText) {
+        dropStepsToRedo(edit);
+        return;
+    }
+    edit->selectAll();
+    edit->insert(entryText);
 }
 
 // Runs the steps of choosing the entry the user's edit named. While they
@@ -199,10 +231,11 @@ void chooseNamedEntry(QComboBox* box, QLineEdit* edit, int entry, const std::fun
 const char* const kChoosesByText = "choosesByText";
 
 // Once the user leaves a list box whose text names its current entry but
-// for blanks at its ends, the box shows the entry, so that what a window's
-// steps read later, in any step, is the entry: when the focus goes elsewhere
-// (not to the box's own popup or a context menu) and when a click lands
-// outside the box on a control that takes no focus (a picture).
+// for blanks at its ends, the box shows the entry (tidyToEntry), so that
+// what a window's steps read later, in any step, is the entry: when the
+// focus goes elsewhere (not to the box's own popup or a context menu) and
+// when a click lands outside the box on a control that takes no focus (a
+// picture).
 class EntryTextOnLeaving : public QObject {
 public:
     using QObject::QObject;
@@ -245,7 +278,7 @@ private:
         QLineEdit* edit = box->lineEdit();
         const int entry = box->currentIndex();
         if (entry >= 0 && edit->text() != box->itemText(entry) && entryOf(box, edit->text()) == entry)
-            showEntryText(box, edit, entry);
+            tidyToEntry(box, edit, entry);
     }
 };
 

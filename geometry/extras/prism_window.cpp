@@ -7,6 +7,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
+#include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/input_helpers.h"
 #include "common/ui/messages_ui.h"
@@ -295,7 +296,7 @@ void PrismWindow::readSettings()
         return;
     // A material that is thrown away below never shows a message on opening.
     m_materialRefused = material->refused;
-    fillSilently(m_ui->materialList, [this, &material] { m_ui->materialList->setEditText(material->text); });
+    showListText(m_ui->materialList, material->text);
     m_readThrough = true;
     m_ui->keptHiddenText->clear();
     if (!m_ui->keepValues->isChecked()) {

@@ -6,6 +6,7 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/input_helpers.h"
+#include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/number_text.h"
@@ -131,11 +132,10 @@ void SolidsWindow::load()
     {
         const QSignalBlocker decimals(m_ui->decimalsList);
         const QSignalBlocker angles(m_ui->angleUnitList);
-        const QSignalBlocker material(m_ui->materialList);
         m_ui->decimalsList->setCurrentIndex(3);
         m_ui->angleUnitList->setCurrentIndex(0);
-        m_ui->materialList->setCurrentText(u"Сталь конструкционная"_s);
     }
+    showListText(m_ui->materialList, u"Сталь конструкционная"_s);
     for (QLineEdit* input : m_inputs)
         input->clear();
     clearResults(kSolidRows - 1);

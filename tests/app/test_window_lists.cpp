@@ -1,7 +1,7 @@
 // What every editable list and list box of every window does with its text
 // and its choice: a text of no entry empties what the list feeds, its
-// captions included, and Enter on it changes nothing; a list box keeps its
-// chosen entry shown.
+// captions included, and Enter on it changes nothing; a list's chosen entry
+// is the one its text names; a list box keeps its chosen entry shown.
 #include "tests/app/window_contract.h"
 #include "fasteners/length/bolt_length_readers.h"
 #include "fasteners/length/screw_length_readers.h"
@@ -1083,6 +1083,94 @@ const QMap<QString, std::function<QWidget*(QWidget*)>>& listBoxFills()
 }
 
 
+// The lists the window shows whose chosen entry is not the one their text
+// names: a text names the entry that reads as it, or as it but for blanks at
+// its ends; a text of no entry chooses none.
+QStringList listsAtAnotherEntry(const QWidget* w)
+{
+    QStringList off;
+    for (const QComboBox* box : w->findChildren<QComboBox*>()) {
+        if (box->objectName().isEmpty() || !box->isVisibleTo(w))
+            continue;
+        const QString text = box->currentText();
+        const QStringList all = testing_support::entries(box);
+        const auto names = [&text](const QString& entry) { return entry == text || entry.trimmed() == text.trimmed(); };
+        const int chosen = box->currentIndex();
+        const bool named = std::any_of(all.begin(), all.end(), names);
+        if (named ? chosen < 0 || !names(all.value(chosen)) : chosen >= 0)
+            off << u"%1 shows «%2», its chosen entry %3"_s.arg(
+                box->objectName(), text, chosen < 0 ? u"none"_s : u"«%1»"_s.arg(all.value(chosen)));
+    }
+    return off;
+}
+
+// Each editable list the window shows left as its user leaves one he did
+// not touch: given the keyboard, then Tab. What a leaving ran: the window's
+// computations, what changed on view (but the control the Tab took the
+// keyboard to, which shows it its own way: a list box makes its first entry
+// current) and the messages shown.
+QStringList whatLeavingUntouchedListsRan(QWidget* w)
+{
+    QStringList ran;
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        return { u"the window is not active"_s };
+    for (const QPointer<QComboBox> box : w->findChildren<QComboBox*>()) {
+        if (!box || !box->isEditable() || box->objectName().isEmpty() || !box->isVisibleTo(w) || !box->isEnabledTo(w))
+            continue;
+        testing_support::takeMessages();
+        box->setFocus(Qt::TabFocusReason);
+        resetComputationCount(w);
+        const QStringList before = snapshot(w);
+        QTest::keyClick(keyTarget(box), Qt::Key_Tab);
+        const QString where = box->objectName() + u" left: "_s;
+        if (const int count = computationCount(w); count != 0)
+            ran << where + u"computed %1 time(s)"_s.arg(count);
+        const QWidget* next = QApplication::focusWidget();
+        while (next && next->objectName().isEmpty())
+            next = next->parentWidget();
+        const auto besidesTheNext = [w, next](QStringList look) {
+            if (next && w->isAncestorOf(next))
+                look.removeIf([next](const QString& line) { return line.startsWith(next->objectName() + u' '); });
+            return look;
+        };
+        if (const QStringList changed = changedLines(besidesTheNext(before), besidesTheNext(snapshot(w)));
+            !changed.isEmpty())
+            ran << where + changed.join(u"; "_s);
+        if (const QStringList shown = testing_support::takeMessageTexts(); !shown.isEmpty())
+            ran << where + shown.join(u" | "_s);
+    }
+    return ran;
+}
+
+// The steps a user takes in the window as it stands, each after which the
+// window's own steps have run on its lists: a digit typed at the end of each
+// text box that takes one, then of each control of window_states::picksIn()
+// one pick: the entry after the chosen one of a list, an option, a picture or
+// a key clicked.
+QStringList userStepsIn(const QWidget* w)
+{
+    QStringList steps;
+    for (const QString& box : inputBoxes(w))
+        steps << u"typed:"_s + box;
+    for (const QStringList& control : window_states::picksIn(w)) {
+        const qsizetype pick = control.front().indexOf(u'=');
+        if (pick < 0) {
+            steps << control.front();
+            continue;
+        }
+        const QString list = control.front().left(pick);
+        QString current;
+        if (auto* box = w->findChild<QComboBox*>(list))
+            current = box->currentText();
+        else if (auto* items = w->findChild<QListWidget*>(list))
+            current = items->currentItem() ? items->currentItem()->text() : QString();
+        const qsizetype at = control.indexOf(list + u'=' + current);
+        steps << control.value((at + 1) % control.size());
+    }
+    return steps;
+}
+
 } // namespace
 
 class WindowListsTest : public QObject {
@@ -1466,7 +1554,11 @@ private slots:
     // picture and result that the entry picked from the opened list gives,
     // while the box holds the text as pasted (its own text aside, with
     // nothing to redo), once the user leaves the box (Tab), and when the
-    // window computes again.
+    // window computes again. The box shows the entry once left, a tidying
+    // that leaves no step: back in the box, nothing is left to redo, and
+    // Ctrl+Z takes back the user's own edit (the paste, or a blank typed or
+    // pasted at the end of the entry chosen) and never brings the blank
+    // back, nor does Ctrl+Shift+Z after it.
     void listTextWithAnEndBlankReadsAsItsEntry_data() { addEditableListRows(); }
 
     void listTextWithAnEndBlankReadsAsItsEntry()
@@ -1509,6 +1601,24 @@ private slots:
         if (!changedLines(withoutTheBox(picked), withoutTheBox(lookOf(w))).isEmpty())
             QSKIP("a text typed into the list waits for the user to finish it");
         QStringList failures;
+        // Back in the box the user left at `typed`: Ctrl+Z gives `before`,
+        // the text before the user's edit, and neither it nor Ctrl+Shift+Z
+        // after it brings `typed` back.
+        const auto undoneInTheBox = [&](const QString& as, const QString& typed, const QString& before) {
+            if (box->currentText() != text)
+                return;
+            QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+            if (box->lineEdit()->isRedoAvailable())
+                failures << as + u", the box left and come back to: a step left to redo"_s;
+            QTest::keyClick(keyTarget(box), Qt::Key_Z, Qt::ControlModifier);
+            testing_support::takeMessages();
+            if (box->currentText() != before)
+                failures << as + u", the box left, Ctrl+Z: «%1», not «%2»"_s.arg(box->currentText(), before);
+            QTest::keyClick(keyTarget(box), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            testing_support::takeMessages();
+            if (box->currentText() == typed)
+                failures << as + u", the box left, Ctrl+Z, Ctrl+Shift+Z: «%1»"_s.arg(typed);
+        };
         for (const QString& typed : { text + u' ', u' ' + text }) {
             // A text that is itself another entry names that one.
             if (testing_support::entries(box).contains(typed))
@@ -1536,14 +1646,32 @@ private slots:
             testing_support::takeMessages();
             if (const QStringList changed = changedLines(computed, lookOf(w)); !changed.isEmpty())
                 failures << as + u", computed again: "_s + changed.join(u"; "_s);
-            // What the user typed is not lost: Ctrl+Z in the box gives it
-            // back.
-            if (box->currentText() == text) {
+            undoneInTheBox(as, typed, box->itemText(other));
+        }
+        // A blank added at the end of the entry chosen, typed where the
+        // list's keys take one, and pasted: Ctrl+Z takes it back, which
+        // leaves the entry.
+        const QString typed = text + u' ';
+        if (!testing_support::entries(box).contains(typed)) {
+            for (const bool pasted : { false, true }) {
+                trial->choose(entry);
                 box->setFocus();
-                QTest::keyClick(keyTarget(box), Qt::Key_Z, Qt::ControlModifier);
+                QTest::keyClick(keyTarget(box), Qt::Key_End);
+                if (pasted) {
+                    QGuiApplication::clipboard()->setText(u" "_s);
+                    QTest::keyClick(keyTarget(box), Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    testing_support::typeKeys(keyTarget(box), u" "_s);
+                }
                 testing_support::takeMessages();
                 if (box->currentText() != typed)
-                    failures << as + u", Ctrl+Z: «%1»"_s.arg(box->currentText());
+                    continue;
+                const QString as = pasted ? u"a blank pasted at the end"_s : u"a blank typed at the end"_s;
+                QTest::keyClick(keyTarget(box), Qt::Key_Tab);
+                testing_support::takeMessages();
+                if (box->currentText() != text)
+                    failures << as + u", the box left: «%1»"_s.arg(box->currentText());
+                undoneInTheBox(as, typed, text);
             }
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
@@ -1731,6 +1859,63 @@ private slots:
         }
         if (tried == 0)
             QSKIP("the window shows no list box with entries");
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    // A list's chosen entry is the one its text names (none for a text of
+    // no entry) in every window and state, as it opens and after each step
+    // the window takes on its lists (userStepsIn: each a user's step, then
+    // the window's own), so that an arrow key moves from the entry shown; and
+    // leaving an editable list the user did not touch runs nothing.
+    void listChoosesTheEntryItsTextNames_data() { window_states::addStateRows(); }
+
+    void listChoosesTheEntryItsTextNames()
+    {
+        const window_states::State state = window_states::stateOfRow();
+        QWidget* w = window_states::open(state);
+        QVERIFY(w);
+        testing_support::takeMessages();
+        setPrintDialogHook([](QPrinter&) { return false; });
+        const auto noPrinting = qScopeGuard([] { setPrintDialogHook({}); });
+        QStringList failures;
+        const auto look = [&](const QString& after) {
+            for (const QString& off : listsAtAnotherEntry(w))
+                failures << after + off;
+            for (const QString& ran : whatLeavingUntouchedListsRan(w))
+                failures << after + ran;
+        };
+        look(u"as it opens: "_s);
+        // The steps in two rounds, so that each follows each other one; the
+        // second picks the entries after those of the first.
+        for (int round = 0; round < 2; ++round) {
+            for (const QString& step : userStepsIn(w)) {
+                if (!w->isVisible() || existingWindow(state.window) != w) {
+                    testing_support::closeAllWindows();
+                    w = window_states::open(state);
+                }
+                if (step.startsWith(u"typed:"_s)) {
+                    auto* box = w->findChild<QLineEdit*>(step.section(u':', 1));
+                    if (!box || !box->isVisibleTo(w) || !box->isEnabledTo(w))
+                        continue;
+                    box->setFocus();
+                    box->end(false);
+                    testing_support::typeKeys(keyTarget(box), u"1"_s);
+                } else if (window_states::canTakeStep(w, step)) {
+                    window_states::reach(w, { step });
+                } else {
+                    continue;
+                }
+                testing_support::takeMessages();
+                if (QTest::currentTestFailed())
+                    return;
+                if (w->isVisible() && existingWindow(state.window) == w)
+                    look(step + u": "_s);
+            }
+            if (!w->isVisible() || existingWindow(state.window) != w) {
+                testing_support::closeAllWindows();
+                w = window_states::open(state);
+            }
+        }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
 

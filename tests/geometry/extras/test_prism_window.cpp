@@ -276,6 +276,8 @@ private slots:
         openOn(squareBase(u"1"_s));
         QCOMPARE(height()->text(), u"20"_s);
         QCOMPARE(materialList(w)->currentText(), u"Алюминий"_s);
+        // The kept material is the list's chosen entry, not only its text.
+        QCOMPARE(materialList(w)->itemText(materialList(w)->currentIndex()), u"Алюминий"_s);
         QVERIFY(keepValues(w)->isChecked());
         QCOMPARE(results(), (QStringList { "200", "800", "1000", "2000", "0,005" }));
         click(keepValues(w));

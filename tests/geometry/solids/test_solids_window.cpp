@@ -1,7 +1,9 @@
 // The solids window as its user meets it: the opening state, a solid chosen
 // through the menus with its variants, layout and extra choices, the checks
 // of "Считать", the ball computed and recomputed, the mass and its density,
-// and results sent to register X.
+// the material list opening at its entry and passed without a choice, and
+// results sent to register X.
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/messages_ui.h"
 #include "geometry/solids/solids.h"
@@ -396,6 +398,80 @@ private slots:
         calculate(w);
         QCOMPARE(solids_controls::massResult(w)->text(), mass);
         QCOMPARE(takeMessageTexts(), messages);
+    }
+
+    // The material the window opens with is its list's chosen entry, not
+    // only its text: the arrow keys move from it.
+    void materialListOpensAtItsEntry_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("Down") << int(Qt::Key_Down) << u"Стальное литье"_s;
+        QTest::newRow("Up") << int(Qt::Key_Up) << u"Сталь быстрорежущая Р9"_s;
+    }
+
+    void materialListOpensAtItsEntry()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, entry);
+        QWidget* w = open(kWindow);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QComboBox* material = materialList(w);
+        QCOMPARE(material->itemText(material->currentIndex()), u"Сталь конструкционная"_s);
+        click(material->lineEdit());
+        QTest::keyClick(window_readers::keyTarget(material), Qt::Key(key));
+        QCOMPARE(material->currentText(), entry);
+        QCOMPARE(material->itemText(material->currentIndex()), entry);
+    }
+
+    // The cone's inputs typed and the material list passed by Tab without
+    // a change: leaving the list is no choice, so nothing is computed until
+    // "Считать".
+    void materialListPassedComputesNothing()
+    {
+        QWidget* w = chosenSolid(menu::kCone);
+        resetComputationCount(w);
+        click(input(w, 0));
+        typeKeys(input(w, 0), u"5"_s);
+        QTest::keyClick(input(w, 0), Qt::Key_Tab);
+        QVERIFY(input(w, 1)->hasFocus());
+        typeKeys(input(w, 1), u"2"_s);
+        QTest::keyClick(input(w, 1), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(materialList(w)->hasFocus() || materialList(w)->lineEdit()->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(!materialList(w)->hasFocus() && !materialList(w)->lineEdit()->hasFocus());
+        QCOMPARE(computationCount(w), 0);
+        QCOMPARE(shownRows(w).remove(u"; "_s), QString());
+        QCOMPARE(massResult(w)->text(), QString());
+        QCOMPARE(takeMessageTexts(), QStringList());
+        calculate(w);
+        QCOMPARE(computationCount(w), 1);
+        QVERIFY(!result(w, 0)->text().isEmpty());
+    }
+
+    // After a change of solid the results stand empty, and a double click on
+    // one from the material list, which the user did not touch, is refused:
+    // leaving the list computes nothing to send.
+    void emptiedResultRefusedAfterAChangeOfSolid()
+    {
+        QWidget* w = chosenSolid(menu::kCone);
+        retype(input(w, 0), u"5"_s);
+        retype(input(w, 1), u"2"_s);
+        calculate(w);
+        QVERIFY(!result(w, 0)->text().isEmpty());
+        chooseFromMenu(w, menu::kCylinder);
+        QCOMPARE(result(w, 0)->text(), QString());
+        QLineEdit* x = window_readers::registerX();
+        x->setText(u"7"_s);
+        click(materialList(w)->lineEdit());
+        resetComputationCount(w);
+        QTest::mouseDClick(result(w, 0), Qt::LeftButton);
+        QCOMPARE(takeMessageTexts(), QStringList { u"выполните сначала расчет!"_s });
+        QCOMPARE(result(w, 0)->text(), QString());
+        QCOMPARE(computationCount(w), 0);
+        QCOMPARE(x->text(), u"7"_s);
     }
 
     void toRegisterX()
