@@ -158,8 +158,9 @@ run_tests() {
 phase tests run_tests || tests_status=$?
 rm -f "$resources"
 
-# The line calculator's evaluator under libFuzzer for 30 processor-seconds
-# (15 s on two processors): no input may crash, hang or leak.
+# The line calculator's evaluator under libFuzzer: each seed once, then 30
+# processor-seconds of fuzzing (15 s on two processors); no input may crash,
+# hang or leak.
 fuzz_status=0
 phase fuzzing bash fuzz/run.sh || fuzz_status=$?
 
