@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the line calculator's evaluator with libFuzzer, AddressSanitizer and
-# UndefinedBehaviorSanitizer and feeds it arbitrary text for a while.
+# UndefinedBehaviorSanitizer, runs each seed (fuzz/seeds/) once and feeds it
+# arbitrary text for a while.
 #   bash fuzz/run.sh            (from the repository root, 30 s of processor
 #                                time, 15 s on two processors)
 # FUZZ_SECONDS, FUZZ_CXX and FUZZ_BUILD change the time, the compiler and the
@@ -78,13 +79,22 @@ done | xargs -0 -n 2 -P "$(nproc)" bash -c 'n=$#; args=("$@")
     "$0" "${args[@]:0:n-2}" -c "${args[n-2]}" -o "${args[n-1]}"' "${launcher[@]}" "$cxx" "${flags[@]}" -I"$root" "${qt_cflags[@]}"
 "$cxx" "${flags[@]}" "${objects[@]}" "${qt_libs[@]}" -o "$build/linecalc_fuzz"
 
+cd "$build"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+
+# Every seed once in the fuzzer's own process first. The fork mode below
+# leaves out of the corpus it merges an input that crashes or hangs, so it
+# would pass over a seed that does; given files, the fuzzer runs each once
+# and fails on a crash, a hang (over -timeout) or a leak.
+seeds=("$root"/fuzz/seeds/*)
+echo "fuzz: running each of the ${#seeds[@]} seeds once"
+./linecalc_fuzz -timeout=10 -rss_limit_mb=2048 "${seeds[@]}"
+
 # The fuzzing time is spread over two processes where there are two
 # processors (libFuzzer's fork mode, which merges what each finds into the
 # corpus): the same fuzzing in half the time.
 workers=$(( $(nproc) > 1 ? 2 : 1 ))
 echo "fuzz: running for ${seconds} s of processor time, ${workers} at once"
-cd "$build"
-ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" \
-UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}" \
-    ./linecalc_fuzz -fork="$workers" -max_total_time="$(( (seconds + workers - 1) / workers ))" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+./linecalc_fuzz -fork="$workers" -max_total_time="$(( (seconds + workers - 1) / workers ))" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
     -dict="$root/fuzz/linecalc.dict" -print_final_stats=1 "$@" corpus "$root/fuzz/seeds"

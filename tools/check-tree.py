@@ -59,19 +59,21 @@
             unity batch that includes it), so an edited form reaches the
             window in the same build; needs a configured build folder (its
             build.ninja);
-  alone     every source and header compiles on its own (a syntax-only
-            pass with the flags its library is built with, no precompiled
-            header), with the build's compiler and with GCC, which builds
-            the program (tools/run-program.sh) and warns of things Clang
-            does not: under GCC every warning of -Wall -Wextra is an error;
-            needs a built build folder (its compile_commands.json and
-            generated form headers).
+  alone     every source and header compiles on its own (with the flags
+            its library is built with, no precompiled header): a
+            syntax-only pass with the build's compiler, and with GCC, which
+            builds the program (tools/run-program.sh) and warns of things
+            Clang does not, a compile optimised as the program's build is
+            (-O2), whose optimiser finds more (a value that may be read
+            uninitialised); under GCC every warning of -Wall -Wextra is an
+            error; needs a built build folder (its compile_commands.json
+            and generated form headers).
 
     python3 tools/check-tree.py [--build DIR] [--jobs N] [--record] [paths|includes|lists|identifiers|solvers|pictures|forms|alone ...]
 
-A syntax-only compile costs one to three seconds of processor time a file,
-too much to pay for every file on every run. So `alone` compiles only what it
-has not seen compile: each file is keyed by everything its compile reads —
+A file's compiles cost a few seconds of processor time, too much to pay for
+every file on every run. So `alone` compiles only what it has not seen
+compile: each file is keyed by everything its compile reads —
 the compiler and Qt versions, its flags, its own text and the text of every
 header of the tree it reaches (a generated form header by its form) — and a
 key listed in tools/compiled-alone.txt has compiled on its own before, the
@@ -689,23 +691,31 @@ CODE_ONLY_FLAGS = ('-fno-omit-frame-pointer', '-fno-sanitize')
 QUOTED_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
 
-# GCC's compile on its own: every warning an error. GCC warns of a `#pragma
-# once` in the main file whatever the language, so a header is compiled as
-# the one include of an empty unit.
+# GCC's compile on its own: every warning an error, optimised as
+# tools/run-program.sh builds the program (RelWithDebInfo: -O2 and NDEBUG,
+# and Qt's QT_NO_DEBUG outside a Debug build; the debug information left
+# out), since some of GCC's warnings come from its optimiser and a
+# syntax-only pass never shows them (-Wmaybe-uninitialized,
+# -Warray-bounds, -Wstringop-overflow, -Wdangling-pointer …). The code goes
+# to assembler text thrown away: no assembler, no object file. GCC warns of
+# a `#pragma once` in the main file whatever the language, so a header is
+# compiled as the one include of an empty unit.
 GCC = 'g++'
 GCC_WARNINGS = ['-Wall', '-Wextra', '-Werror']
+GCC_PROGRAM_BUILD = ['-O2', '-DNDEBUG', '-DQT_NO_DEBUG']
 
 
 def gcc_command(path, flags, gcc):
-    """GCC's syntax-only command for a file, given the build's flags for it."""
+    """GCC's optimising command for a file, given the build's flags for it."""
     checked = os.path.join(TOP, path)
     unit = ['-x', 'c++', '-include', checked, os.devnull] if path.endswith('.h') else [checked]
-    return [gcc] + flags[1:] + GCC_WARNINGS + ['-fsyntax-only'] + unit
+    return [gcc] + flags[1:] + GCC_PROGRAM_BUILD + GCC_WARNINGS + ['-S', '-o', os.devnull] + unit
 
 
 def alone_commands(files, build, gcc):
-    """Each source and header to check, with its syntax-only command: one
-    with the build's compiler and, where `gcc` names GCC, one with GCC."""
+    """Each source and header to check, with its command: a syntax-only one
+    with the build's compiler and, where `gcc` names GCC, GCC's optimising
+    one."""
     flags = library_flags(build)
     work = []
     for path in files:

@@ -116,10 +116,10 @@ phase build cmake --build build-asan -j "$jobs"
 # letter, no geometry solver reads an input or writes a row by number and no
 # fastener chooses a table by a list's position, no picture is given a size
 # of pixels written out, every window source is rebuilt when its form
-# changes, and every source and header
-# compiles on its own, with Clang and with GCC, under GCC with every warning
-# an error, since the program's own build compiles with GCC (only those not
-# seen to compile since they last changed, see tools/compiled-alone.txt).
+# changes, and every source and header compiles on its own, with Clang and
+# with GCC, under GCC optimised (-O2) and with every warning an error, since
+# the program's own build compiles so (only those not seen to compile since
+# they last changed, see tools/compiled-alone.txt).
 tree_status=0
 phase tree python3 tools/check-tree.py --build build-asan --jobs "$jobs" paths includes lists identifiers solvers pictures forms alone \
   || tree_status=$?
@@ -158,8 +158,9 @@ run_tests() {
 phase tests run_tests || tests_status=$?
 rm -f "$resources"
 
-# The line calculator's evaluator under libFuzzer for 30 processor-seconds
-# (15 s on two processors): no input may crash, hang or leak.
+# The line calculator's evaluator under libFuzzer: each seed once, then 30
+# processor-seconds of fuzzing (15 s on two processors); no input may crash,
+# hang or leak.
 fuzz_status=0
 phase fuzzing bash fuzz/run.sh || fuzz_status=$?
 
