@@ -836,10 +836,13 @@ QPixmap picture(const QString& resource, QSize size, const QStringList& leftOut)
                             .arg(size.height())
                             .arg(picturePixelRatio())
                             .arg(leftOut.join(u' '));
-    return drawnOnce(key, [&] {
-        QSvgRenderer renderer(svgWithout(resource, leftOut));
-        return drawnSvg(renderer, size);
-    });
+    return drawnOnce(key, [&] { return svgPicture(svgWithout(resource, leftOut), size); });
+}
+
+QPixmap svgPicture(const QByteArray& svg, QSize size)
+{
+    QSvgRenderer renderer(svg);
+    return drawnSvg(renderer, size);
 }
 
 QString sketchLeader(const QWidget* label)

@@ -107,6 +107,8 @@ QPixmap picture(const QString& resource, QSize size);
 // An SVG drawn as picture() draws it, without its elements whose ids are
 // listed (and all within them): the leaders of a sketch's hidden labels.
 QPixmap picture(const QString& resource, QSize size, const QStringList& leftOut);
+// The text of an SVG drawn as picture() draws a resource's, not kept.
+QPixmap svgPicture(const QByteArray& svg, QSize size);
 // A sketch's leader goes with its label: the SVG groups each leader under
 // the id "leader_" and its label's given name (`<g id="leader_М6">`), and
 // the window draws the sketch without the leaders of the labels that show

@@ -49,15 +49,7 @@ inline constexpr auto kSocketConePointLabels = placedLabelNames<SetScrewLabel>({
     { SetScrewLabel::DogPoint, kNoLabel, {} },
 });
 // 11074-93: a socket and a flat point.
-inline constexpr auto kSocketFlatPointLabels = placedLabelNames<SetScrewLabel>({
-    { SetScrewLabel::Drive, 0, { 4200, 280 } },
-    { SetScrewLabel::Point, 1, { 2500, 280 } },
-    { SetScrewLabel::DriveDepth, 2, { -120, 2760 } },
-    { SetScrewLabel::Thread, 3, { 2160, 2760 } },
-    { SetScrewLabel::Length, 4, { 1680, 3200 } },
-    { SetScrewLabel::AcrossFlats, 5, { 3600, 2760 } },
-    { SetScrewLabel::DogPoint, kNoLabel, {} },
-});
+inline constexpr auto kSocketFlatPointLabels = kSocketConePointLabels.moved(SetScrewLabel::Point, { 2500, 280 });
 // 11075-93: a socket and a dog point.
 inline constexpr auto kSocketDogPointLabels = placedLabelNames<SetScrewLabel>({
     { SetScrewLabel::Drive, 0, { 4200, 280 } },

@@ -6,8 +6,6 @@
 #include "fasteners/pins/pins_readers.h"
 
 #include <QFile>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -90,20 +88,6 @@ QByteArray svgWithoutElements(const QByteArray& svg, const QList<int>& elements)
             leavingOut = false;
     }
     return kept;
-}
-
-// An SVG drawn as the window draws its drawing.
-QImage drawnSvg(const QByteArray& svg, QSize size)
-{
-    QSvgRenderer renderer(svg);
-    const qreal ratio = picturePixelRatio();
-    QPixmap pix(size * ratio);
-    pix.setDevicePixelRatio(ratio);
-    pix.fill(Qt::transparent);
-    QPainter painter(&pix);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    painter.end();
-    return pix.toImage();
 }
 
 const QString kOxide = u"Хим. Окс. прм."_s;
@@ -386,7 +370,8 @@ private slots:
                                      .arg(leader.end.y())
                                      .arg(leader.group, reached ? reached->objectName() : u"no label shown"_s);
                 }
-                const QImage wanted = drawnSvg(hidden.isEmpty() ? svg : svgWithoutElements(svg, hidden), twSize(4800, 2280));
+                const QImage wanted
+                    = svgPicture(hidden.isEmpty() ? svg : svgWithoutElements(svg, hidden), twSize(4800, 2280)).toImage();
                 if (shownDrawing() != wanted)
                     found << state + u": the drawing shows another set of leaders"_s;
             }

@@ -6,6 +6,7 @@
 #include "common/ui/sketch_print_ui.h"
 #include "fasteners/washers/washers.h"
 #include "fasteners/washers/washers_readers.h"
+#include "tests/fasteners/washers/washer_inputs.h"
 #include "tests/support/window_readers.h"
 
 #include <QFile>
@@ -119,20 +120,7 @@ QList<WashersChoice> everyWasherChoice()
     return every;
 }
 
-// What the window reads from its lists in a state of them.
-WashersInput inputOf(const WashersChoice& c)
-{
-    WashersInput input;
-    input.standard = c.standard;
-    input.size = c.sizes.value(c.size);
-    input.execution = washerExecutionNamed(c.executions.value(c.execution));
-    input.executionShown = c.executionShown;
-    input.accuracy = washerClassNamed(c.classes.value(c.accuracy));
-    input.type = washerTypeNamed(c.types.value(c.type));
-    input.grade = c.grades.value(c.grade);
-    input.count = u"1000"_s;
-    return input;
-}
+using washer_test::inputOf;
 
 // The lines of each sketch as the window's sketch box shows them, its
 // labels hidden, drawn once.
