@@ -785,8 +785,7 @@ QPixmap picture(const QString& resource, QSize size)
     const qreal ratio = picturePixelRatio();
     const QString key = u"%1 %2x%3 %4"_s.arg(resource).arg(size.width()).arg(size.height()).arg(ratio);
     return drawnOnce(key, [&] {
-        if (resource.endsWith(u".svg"_s))
-        {
+        if (resource.endsWith(u".svg"_s)) {
             QSvgRenderer renderer(resource);
             return drawnSvg(renderer, size);
         }
