@@ -79,7 +79,7 @@ public:
     constexpr QPoint place(Name name) const { return m_places[std::size_t(name)]; }
     // The places of the labels named, by label; none for a label no name
     // shows.
-    template <std::size_t Labels> LabelPlaces<Labels> placesByLabel() const
+    template <std::size_t Labels> constexpr LabelPlaces<Labels> placesByLabel() const
     {
         LabelPlaces<Labels> places;
         for (std::size_t i = 0; i < Names; ++i) {
@@ -87,6 +87,15 @@ public:
                 places.at(std::size_t(m_labels[i])) = m_places[i];
         }
         return places;
+    }
+    // The same table with the name's label placed elsewhere.
+    consteval LabelNames moved(Name name, QPoint place) const
+    {
+        if (!m_placed)
+            throw "a table without the places of its labels";
+        LabelNames table = *this;
+        table.m_places[std::size_t(name)] = place;
+        return table;
     }
     // The largest label named, plus one.
     consteval std::size_t span() const

@@ -28,6 +28,8 @@
 #include <QStyle>
 #include <QSvgRenderer>
 #include <QWindow>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -819,9 +821,8 @@ QSize scaledToScreen(const QSize& own)
 
 // The drawing read once, drawn at the size asked for or at its own size,
 // in pixels of the screen.
-QPixmap drawnSvg(const QString& resource, std::optional<QSize> size)
+QPixmap drawnSvg(QSvgRenderer& renderer, std::optional<QSize> size)
 {
-    QSvgRenderer renderer(resource);
     if (!renderer.isValid())
         return QPixmap();
     const QSize logical = size.value_or(scaledToScreen(renderer.defaultSize()));
@@ -876,8 +877,10 @@ QPixmap picture(const QString& resource, QSize size)
     const qreal ratio = picturePixelRatio();
     const QString key = u"%1 %2x%3 %4"_s.arg(resource).arg(size.width()).arg(size.height()).arg(ratio);
     return drawnOnce(key, [&] {
-        if (resource.endsWith(u".svg"_s))
-            return drawnSvg(resource, size);
+        if (resource.endsWith(u".svg"_s)) {
+            QSvgRenderer renderer(resource);
+            return drawnSvg(renderer, size);
+        }
         QPixmap pix(resource);
         const QSize pixels = size * ratio;
         if (pix.isNull())
@@ -889,11 +892,63 @@ QPixmap picture(const QString& resource, QSize size)
     });
 }
 
+// The SVG of the resource without its elements whose ids are listed (and
+// all within them).
+QByteArray svgWithout(const QString& resource, const QStringList& ids)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader reader(&file);
+    QByteArray kept;
+    QXmlStreamWriter writer(&kept);
+    int leftOutDepth = 0; // of the element being left out, 0 outside one
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (leftOutDepth > 0) {
+            leftOutDepth += reader.isStartElement() ? 1 : reader.isEndElement() ? -1 : 0;
+            continue;
+        }
+        if (reader.isStartElement() && ids.contains(reader.attributes().value(u"id"_s).toString())) {
+            leftOutDepth = 1;
+            continue;
+        }
+        writer.writeCurrentToken(reader);
+    }
+    return reader.hasError() ? QByteArray() : kept;
+}
+
+QPixmap picture(const QString& resource, QSize size, const QStringList& leftOut)
+{
+    if (leftOut.isEmpty())
+        return picture(resource, size);
+    const QString key = u"%1 %2x%3 %4 without %5"_s.arg(resource)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(picturePixelRatio())
+                            .arg(leftOut.join(u' '));
+    return drawnOnce(key, [&] { return svgPicture(svgWithout(resource, leftOut), size); });
+}
+
+QPixmap svgPicture(const QByteArray& svg, QSize size)
+{
+    QSvgRenderer renderer(svg);
+    return drawnSvg(renderer, size);
+}
+
+QString sketchLeader(const QWidget* label)
+{
+    return u"leader_"_s + label->objectName();
+}
+
 QPixmap picture(const QString& resource)
 {
     if (resource.endsWith(u".svg"_s)) {
         const QString key = u"%1 own %2 %3"_s.arg(resource).arg(formScale()).arg(picturePixelRatio());
-        return drawnOnce(key, [&] { return drawnSvg(resource, std::nullopt); });
+        return drawnOnce(key, [&] {
+            QSvgRenderer renderer(resource);
+            return drawnSvg(renderer, std::nullopt);
+        });
     }
     const QPixmap own(resource);
     return own.isNull() ? own : picture(resource, scaledToScreen(own.size()));

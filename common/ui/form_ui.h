@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QAbstractButton;
@@ -103,6 +104,16 @@ void setTiledBackground(QWidget* window, const QString& tileResource, QSize tile
 // stay at its 96-DPI size in them, away from the labels placed over it
 // (tools/check-tree.py, `pictures`, refuses a size of number literals).
 QPixmap picture(const QString& resource, QSize size);
+// An SVG drawn as picture() draws it, without its elements whose ids are
+// listed (and all within them): the leaders of a sketch's hidden labels.
+QPixmap picture(const QString& resource, QSize size, const QStringList& leftOut);
+// The text of an SVG drawn as picture() draws a resource's, not kept.
+QPixmap svgPicture(const QByteArray& svg, QSize size);
+// A sketch's leader goes with its label: the SVG groups each leader under
+// the id "leader_" and its label's given name (`<g id="leader_М6">`), and
+// the window draws the sketch without the leaders of the labels that show
+// no caption.
+QString sketchLeader(const QWidget* label);
 // The same at the picture's own size, which is laid out at 96 DPI: at the
 // screen's logical DPI it grows as the forms do (formScale).
 QPixmap picture(const QString& resource);

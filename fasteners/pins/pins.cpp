@@ -80,58 +80,57 @@ QString shownText(const char16_t* shown) { return QString::fromUtf16(shown); }
 // drawing, and each standard's own. The taper pins' two ends show the
 // rounding of each (execution 1) or the chamfer of one (execution 2); the
 // end of the taper pins with an internal thread its length (execution 1)
-// or its chamfer (execution 2).
+// or its chamfer (execution 2). Each name's place is where its label stands
+// unless the standard's layout moves it: left and top in twips within the
+// drawing.
 enum class PinLabel { Diameter, Length };
-constexpr auto kPinLabelNames = labelNames<PinLabel>({ { PinLabel::Diameter, 0 }, { PinLabel::Length, 6 } });
+constexpr auto kPinLabelNames = placedLabelNames<PinLabel>({
+    { PinLabel::Diameter, 0, { 960, 0 } },
+    { PinLabel::Length, 6, { 1440, 1425 } },
+});
 enum class CylindricalPinLabel { Chamfer, RoundedEnd, EndRadius };
-constexpr auto kCylindricalPinLabels = labelNames<CylindricalPinLabel>({
-    { CylindricalPinLabel::Chamfer, 2 },
-    { CylindricalPinLabel::RoundedEnd, 3 },
-    { CylindricalPinLabel::EndRadius, 7 },
+constexpr auto kCylindricalPinLabels = placedLabelNames<CylindricalPinLabel>({
+    { CylindricalPinLabel::Chamfer, 2, { 1080, 960 } },
+    { CylindricalPinLabel::RoundedEnd, 3, { 2160, 960 } },
+    { CylindricalPinLabel::EndRadius, 7, { 3240, 1920 } },
 });
 enum class TaperPinLabel { LargeDiameter, End, OtherEnd };
-constexpr auto kTaperPinLabels = labelNames<TaperPinLabel>({
-    { TaperPinLabel::LargeDiameter, 1 },
-    { TaperPinLabel::End, 2 },
-    { TaperPinLabel::OtherEnd, 3 },
+constexpr auto kTaperPinLabels = placedLabelNames<TaperPinLabel>({
+    { TaperPinLabel::LargeDiameter, 1, { 2280, 0 } },
+    { TaperPinLabel::End, 2, { 1080, 960 } },
+    { TaperPinLabel::OtherEnd, 3, { 2160, 960 } },
 });
 enum class TaperThreadPinLabel { Thread, End, EndCone, Radius, ThreadLength };
-constexpr auto kTaperThreadPinLabels = labelNames<TaperThreadPinLabel>({
-    { TaperThreadPinLabel::Thread, 1 },
-    { TaperThreadPinLabel::End, 2 },
-    { TaperThreadPinLabel::EndCone, 3 },
-    { TaperThreadPinLabel::Radius, 5 },
-    { TaperThreadPinLabel::ThreadLength, 7 },
+constexpr auto kTaperThreadPinLabels = placedLabelNames<TaperThreadPinLabel>({
+    { TaperThreadPinLabel::Thread, 1, { 2280, 0 } },
+    { TaperThreadPinLabel::End, 2, { 1080, 960 } },
+    { TaperThreadPinLabel::EndCone, 3, { 2160, 960 } },
+    { TaperThreadPinLabel::Radius, 5, { 120, 1920 } },
+    { TaperThreadPinLabel::ThreadLength, 7, { 3240, 1920 } },
 });
 enum class StudPinLabel { StudLength, MaxLength, StudThread, Chamfer };
-constexpr auto kStudPinLabels = labelNames<StudPinLabel>({
-    { StudPinLabel::StudLength, 1 },
-    { StudPinLabel::MaxLength, 2 },
-    { StudPinLabel::StudThread, 3 },
-    { StudPinLabel::Chamfer, 5 },
+constexpr auto kStudPinLabels = placedLabelNames<StudPinLabel>({
+    { StudPinLabel::StudLength, 1, { 2280, 0 } },
+    { StudPinLabel::MaxLength, 2, { 1080, 960 } },
+    { StudPinLabel::StudThread, 3, { 2160, 960 } },
+    { StudPinLabel::Chamfer, 5, { 120, 1920 } },
 });
 enum class RivetPinLabel { HoleDiameter, Chamfer, HoleDepth };
-constexpr auto kRivetPinLabels = labelNames<RivetPinLabel>({
-    { RivetPinLabel::HoleDiameter, 1 },
-    { RivetPinLabel::Chamfer, 2 },
-    { RivetPinLabel::HoleDepth, 3 },
+constexpr auto kRivetPinLabels = placedLabelNames<RivetPinLabel>({
+    { RivetPinLabel::HoleDiameter, 1, { 2280, 0 } },
+    { RivetPinLabel::Chamfer, 2, { 1080, 960 } },
+    { RivetPinLabel::HoleDepth, 3, { 2160, 960 } },
 });
 enum class CylindricalThreadPinLabel { Thread, Chamfer, ThreadLength, EndView };
-constexpr auto kCylindricalThreadPinLabels = labelNames<CylindricalThreadPinLabel>({
-    { CylindricalThreadPinLabel::Thread, 1 },
-    { CylindricalThreadPinLabel::Chamfer, 2 },
-    { CylindricalThreadPinLabel::ThreadLength, 3 },
-    { CylindricalThreadPinLabel::EndView, 4 },
+constexpr auto kCylindricalThreadPinLabels = placedLabelNames<CylindricalThreadPinLabel>({
+    { CylindricalThreadPinLabel::Thread, 1, { 2280, 0 } },
+    { CylindricalThreadPinLabel::Chamfer, 2, { 1080, 960 } },
+    { CylindricalThreadPinLabel::ThreadLength, 3, { 2160, 960 } },
+    { CylindricalThreadPinLabel::EndView, 4, { 3480, 960 } },
 });
 
-// Where each label of the drawings stands after the reset: its left edge,
-// and the top of the label at the drawings' foot.
-constexpr std::array<int, kPinLabels> kResetLeft = { 960, 2280, 1080, 2160, 3480, 120, 1440, 3240 };
-constexpr int kEighthTop = 1920;
-static_assert(kTaperThreadPinLabels(TaperThreadPinLabel::ThreadLength) == kPinLabels - 1);
-
 // A drawing's layout written by the names of a standard's labels: which
-// show, and where those that leave their reset place stand, in twips within
+// show, and where those that leave their name's place stand, in twips within
 // the drawing.
 template <typename Name, std::size_t Names> class PinLayoutLabels {
 public:
@@ -142,21 +141,34 @@ public:
     }
     void show(std::initializer_list<Name> names)
     {
-        for (Name name : names)
+        for (Name name : names) {
             m_layout.shown.at(std::size_t(m_names(name))) = true;
+            placed(name);
+        }
     }
-    void moveLeft(Name name, int left) { m_layout.left.at(std::size_t(m_names(name))) = left; }
-    // Only the label at the drawings' foot moves down.
-    void moveFootTop(Name name, int top)
-    {
-        Q_ASSERT(m_names(name) == kPinLabels - 1);
-        m_layout.eighthTop = top;
-    }
+    void moveLeft(Name name, int left) { placed(name).setX(left); }
+    void moveTop(Name name, int top) { placed(name).setY(top); }
 
 private:
+    // The place of the name's label: its name's place until it moves.
+    QPoint& placed(Name name)
+    {
+        std::optional<QPoint>& place = m_layout.places.at(std::size_t(m_names(name)));
+        if (!place)
+            place = m_names.place(name);
+        return *place;
+    }
+
     const LabelNames<Name, Names>& m_names;
     PinLabelLayout& m_layout;
 };
+static_assert(kPinLabelNames.placed() && kCylindricalPinLabels.placed() && kTaperPinLabels.placed()
+    && kTaperThreadPinLabels.placed() && kStudPinLabels.placed() && kRivetPinLabels.placed()
+    && kCylindricalThreadPinLabels.placed());
+static_assert(kPinLabelNames.span() <= kPinLabels && kCylindricalPinLabels.span() <= kPinLabels
+    && kTaperPinLabels.span() <= kPinLabels && kTaperThreadPinLabels.span() <= kPinLabels
+    && kStudPinLabels.span() <= kPinLabels && kRivetPinLabels.span() <= kPinLabels
+    && kCylindricalThreadPinLabels.span() <= kPinLabels);
 
 void writeLabels(
     std::array<QString, kPinLabels>& m, const PinsInput& input, PinExecution execution, double d, double length)
@@ -278,8 +290,6 @@ std::optional<double> pinsMass(PinStandard standard, const QString& diameter, do
 PinLabelLayout pinLabelLayout(PinStandard standard, std::optional<PinExecution> execution)
 {
     PinLabelLayout layout;
-    layout.left = kResetLeft;
-    layout.eighthTop = kEighthTop;
     PinLayoutLabels every(kPinLabelNames, layout);
     every.show({ PinLabel::Diameter, PinLabel::Length });
     // An execution the standard lacks shows the diameter and the length alone.
@@ -314,7 +324,7 @@ PinLabelLayout pinLabelLayout(PinStandard standard, std::optional<PinExecution> 
         if (first || second) {
             every.moveLeft(PinLabel::Diameter, 660);
             labels.moveLeft(L::Thread, 2380);
-            labels.moveFootTop(L::ThreadLength, 1800);
+            labels.moveTop(L::ThreadLength, 1800);
         }
         if (first)
             labels.show({ L::Thread, L::End, L::EndCone, L::Radius, L::ThreadLength });

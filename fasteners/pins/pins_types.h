@@ -2,6 +2,7 @@
 // What the pins and cotter pins computations read and write:
 // their inputs, outcomes, failures and the constants they share. Types
 // only; the computations are declared beside them.
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -36,12 +37,11 @@ struct PinStandardTexts {
 };
 
 // Where the labels of the drawing stand for a standard and an execution:
-// which are shown (labels 1 and 7 always), their left edges and the
-// top of label 8, in twips within the drawing.
+// which are shown (labels 1 and 7 always) and the place of each the
+// standard names, left and top in twips within the drawing.
 struct PinLabelLayout {
     std::array<bool, kPinLabels> shown {};
-    std::array<int, kPinLabels> left {};
-    int eighthTop = 0;
+    std::array<std::optional<QPoint>, kPinLabels> places; // none: a label the standard does not name
 };
 
 inline constexpr int kPinDrawings = 12;

@@ -134,7 +134,7 @@ void PinsWindow::showStandard()
 {
     const PinStandard chosen = standard();
     const PinStandardTexts& of = pinStandardTexts(chosen);
-    showDrawing(pinDrawing(chosen, PinExecution::First).value_or(0));
+    m_drawing = pinDrawing(chosen, PinExecution::First).value_or(0);
     m_ui->standardTitle->setText(of.title);
     m_ui->standardLabel->setText(of.label);
     m_ui->executionCaption->setText(of.executionCaption);
@@ -146,9 +146,8 @@ void PinsWindow::showStandard()
 void PinsWindow::showExecution()
 {
     placeDimensionsAndClass();
-    const std::optional<int> drawing = pinDrawing(standard(), execution());
-    if (drawing)
-        showDrawing(*drawing);
+    if (const std::optional<int> drawing = pinDrawing(standard(), execution()))
+        m_drawing = *drawing;
 }
 
 void PinsWindow::placeDimensionsAndClass()
@@ -159,8 +158,8 @@ void PinsWindow::placeDimensionsAndClass()
     const std::array<QLabel*, kPinLabels> labels = dimensionLabels();
     for (int i = 0; i < kPinLabels; ++i) {
         QLabel* label = labels[std::size_t(i)];
-        const int top = i == kPinLabels - 1 ? tw(layout.eighthTop) : label->y();
-        label->move(tw(layout.left[std::size_t(i)]), top);
+        if (const std::optional<QPoint>& place = layout.places[std::size_t(i)])
+            label->move(tw(place->x()), tw(place->y()));
         label->setVisible(layout.shown[std::size_t(i)]);
     }
     if (const std::optional<QString> text = pinClassText(chosen, executionChosen))
@@ -171,12 +170,17 @@ void PinsWindow::refillDiameters() { refillList(m_ui->diameters, pinDiameters(st
 
 void PinsWindow::refillLengths() { refillList(m_ui->lengths, pinLengths(standard(), currentItemText(m_ui->diameters))); }
 
-void PinsWindow::showDrawing(int drawing)
+void PinsWindow::showDrawing()
 {
-    QPixmap& shown = m_drawings[std::size_t(drawing)];
-    if (shown.isNull())
-        shown = picture(u":/fasteners/pin_%1.svg"_s.arg(pinDrawingName(drawing)), twSize(4800, 2280));
-    m_ui->drawing->setPixmap(shown);
+    // A label hidden or without its caption (an execution typed that names
+    // no entry keeps the drawing) takes its leader with it.
+    QStringList hiddenLeaders;
+    for (const QLabel* label : dimensionLabels()) {
+        if (label->isHidden() || label->text().isEmpty())
+            hiddenLeaders << sketchLeader(label);
+    }
+    m_ui->drawing->setPixmap(
+        picture(u":/fasteners/pin_%1.svg"_s.arg(pinDrawingName(m_drawing)), twSize(4800, 2280), hiddenLeaders));
 }
 
 void PinsWindow::compute()
@@ -193,6 +197,7 @@ void PinsWindow::compute()
     const std::array<QLabel*, kPinLabels> labels = dimensionLabels();
     for (int i = 0; i < kPinLabels; ++i)
         labels[std::size_t(i)]->setText(out.labels[std::size_t(i)]);
+    showDrawing();
     m_ui->designation->setText(out.designation);
     m_ui->massResult->setText(out.mass);
 }

@@ -48,7 +48,9 @@ private:
     void showExecution();
     // Shows and places the drawing's labels and writes the class.
     void placeDimensionsAndClass();
-    void showDrawing(int drawing);
+    // The drawing of the execution, with the leaders of the labels that
+    // show a caption.
+    void showDrawing();
     // Fills the diameters of the standard and chooses the first.
     void refillDiameters();
     // Fills the lengths of the diameter and chooses the shortest.
@@ -65,5 +67,5 @@ private:
     ListChain m_lists { this, [this] { compute(); } };
     ListLink m_executionLink;
     ListLink m_sizesLink;
-    std::array<QPixmap, kPinDrawings> m_drawings;
+    int m_drawing = 0; // the last execution's, kept for a text of no execution
 };

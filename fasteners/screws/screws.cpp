@@ -7,6 +7,7 @@
 #include "common/sketch_labels.h"
 #include "common/metric_pitch.h"
 #include "fasteners/metiz.h"
+#include "fasteners/screws/screw_labels.h"
 
 #include <cmath>
 #include <functional>
@@ -100,62 +101,6 @@ void writeBounds(ScrewOutcome& out, LengthRange bounds)
     out.lengths = screwLengthList(bounds);
 }
 
-// The labels over the set screws' drawings: those with a slot and those
-// with a hexagon socket, which alone show the socket's width across flats.
-enum class SetScrewLabel {
-    Drive, // the slot's width, the socket's width across corners
-    Point, // the point's diameter
-    DriveDepth, // the slot's or the socket's depth
-    Thread,
-    Length,
-    AcrossFlats, // of the socket
-    DogPoint, // the dog point's length
-};
-constexpr auto kSlottedSetScrewLabels = labelNames<SetScrewLabel>({
-    { SetScrewLabel::Drive, 0 },
-    { SetScrewLabel::Point, 1 },
-    { SetScrewLabel::DriveDepth, 2 },
-    { SetScrewLabel::Thread, 3 },
-    { SetScrewLabel::Length, 4 },
-    { SetScrewLabel::AcrossFlats, kNoLabel },
-    { SetScrewLabel::DogPoint, 5 },
-});
-constexpr auto kSocketSetScrewLabels = labelNames<SetScrewLabel>({
-    { SetScrewLabel::Drive, 0 },
-    { SetScrewLabel::Point, 1 },
-    { SetScrewLabel::DriveDepth, 2 },
-    { SetScrewLabel::Thread, 3 },
-    { SetScrewLabel::Length, 4 },
-    { SetScrewLabel::AcrossFlats, 5 },
-    { SetScrewLabel::DogPoint, 6 },
-});
-static_assert(kSlottedSetScrewLabels.span() <= kScrewLabels && kSocketSetScrewLabels.span() <= kScrewLabels);
-
-// The labels over the semi-round and semi-countersunk heads' drawings; the
-// countersunk part's height is the semi-countersunk head's only.
-enum class HeadScrewLabel {
-    HeadDiameter,
-    HeadRadius,
-    DriveDepth, // the slot's depth, the cross recess's height
-    Thread,
-    DriveWidth, // the slot's width, the cross recess's diameter
-    HeadHeight, // of the semi-round head; the raised part's of the semi-countersunk head
-    ThreadLength,
-    Length,
-    CountersunkHeight,
-};
-constexpr auto kHeadScrewLabels = labelNames<HeadScrewLabel>({
-    { HeadScrewLabel::HeadDiameter, 0 },
-    { HeadScrewLabel::HeadRadius, 1 },
-    { HeadScrewLabel::DriveDepth, 2 },
-    { HeadScrewLabel::Thread, 3 },
-    { HeadScrewLabel::DriveWidth, 4 },
-    { HeadScrewLabel::HeadHeight, 5 },
-    { HeadScrewLabel::ThreadLength, kThreadLabel },
-    { HeadScrewLabel::Length, 7 },
-    { HeadScrewLabel::CountersunkHeight, 8 },
-});
-
 // Writes the thread label M… of a diameter key; the nominal diameter, or
 // none when the key reads as no number.
 std::optional<double> writeThread(QString& label, const QString& key)
@@ -195,7 +140,9 @@ bool serves(ScrewProcedure procedure, ScrewStandard standard)
 
 // The steps the set screws (1476-93, 1477-93, 1478-93, 8878-93, 11074-93,
 // 11075-93) share.
-ScrewOutcome setScrew(const ScrewInput& in, ScrewProcedure procedure, const std::optional<SetScrewSize>& size)
+template <std::size_t Names>
+ScrewOutcome setScrew(const ScrewInput& in, ScrewProcedure procedure, const std::optional<SetScrewSize>& size,
+    const LabelNames<SetScrewLabel, Names>& drawingLabels)
 {
     ScrewOutcome out;
     out.drawing = screwDrawing(in.standard, ScrewExecution::Slotted);
@@ -205,9 +152,7 @@ ScrewOutcome setScrew(const ScrewInput& in, ScrewProcedure procedure, const std:
         return finished(out, ScrewFailure::UnknownDiameter);
     writeBounds(out, size->bounds);
     using L = SetScrewLabel;
-    const bool socket = procedure == ScrewProcedure::SocketConePoint || procedure == ScrewProcedure::SocketFlatPoint
-        || procedure == ScrewProcedure::SocketDogPoint;
-    NamedLabelTexts labels(socket ? kSocketSetScrewLabels : kSlottedSetScrewLabels, out.labels);
+    NamedLabelTexts labels(drawingLabels, out.labels);
     labels[L::Drive] = size->drive;
     labels[L::Point] = size->point;
     labels[L::DriveDepth] = size->driveDepth;
@@ -265,9 +210,15 @@ std::optional<SetScrewSize> socketSize(ScrewProcedure procedure, const QString& 
     case ScrewProcedure::SocketFlatPoint:
         size.point = u"ф"_s + num(*r->dpMin) + u" - ф"_s + num(*r->dpMax);
         break;
-    default: // the dog point names its larger diameter first
+    case ScrewProcedure::SocketDogPoint: // the dog point names its larger diameter first
         size.point = u"ф"_s + num(*r->dpMax) + u" - ф"_s + num(*r->dpMin);
         size.dogPoint = range(*r->zMin, u" - "_s, *r->zMax);
+        break;
+    case ScrewProcedure::None: // no socket: no row above
+    case ScrewProcedure::SlottedSetScrew:
+    case ScrewProcedure::SlottedDogPoint:
+    case ScrewProcedure::SemiRoundHead:
+    case ScrewProcedure::SemiCountersunkHead:
         break;
     }
     return size;
@@ -275,10 +226,10 @@ std::optional<SetScrewSize> socketSize(ScrewProcedure procedure, const QString& 
 
 // The slot's labels of the semi-round and semi-countersunk heads, or the
 // recess's: the drive's depth and width.
-void executionLabels(ScrewOutcome& out, const HeadScrewRow& r, bool recess, const QString& separator)
+template <typename Labels>
+void executionLabels(Labels& labels, const HeadScrewRow& r, bool recess, const QString& separator)
 {
     using L = HeadScrewLabel;
-    auto labels = namedLabels<kHeadScrewLabels>(out.labels);
     if (recess) {
         labels[L::DriveDepth] = num(*r.h);
         labels[L::DriveWidth] = u"ф"_s + num(*r.m);
@@ -301,7 +252,14 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
     out.drawing = screwDrawing(in.standard, in.options.execution);
     if (!serves(procedure, in.standard))
         return finished(out, ScrewFailure::NoTable);
-    out.threadLabelShown = false;
+    using L = HeadScrewLabel;
+    // The cross recess moves a label, not what it shows.
+    const auto& drawingLabels = countersunk ? kSemiCountersunkHeadLabels : kSemiRoundHeadLabels;
+    static_assert(kSemiCountersunkHeadLabels(L::ThreadLength) != kNoLabel
+        && kSemiRoundHeadLabels(L::ThreadLength) != kNoLabel);
+    NamedLabelTexts labels(drawingLabels, out.labels);
+    std::optional<bool>& threadLengthShown = out.labelShown.at(std::size_t(drawingLabels(L::ThreadLength)));
+    threadLengthShown = false;
 
     const HeadScrewRow* r = headScrewRow(procedure, in.diameter);
     // A size without the cross recess or the extended thread chosen is none
@@ -309,12 +267,10 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
     if (!r || (recess && !(r->m && r->h)) || (in.options.extendedThread && !r->bExt))
         return finished(out, ScrewFailure::UnknownDiameter);
     writeBounds(out, {r->lMin, r->lMax});
-    using L = HeadScrewLabel;
-    auto labels = namedLabels<kHeadScrewLabels>(out.labels);
     labels[L::HeadDiameter] = u"ф"_s + num(r->D);
     labels[L::HeadRadius] = u"R"_s + num(r->R);
     if (countersunk)
-        executionLabels(out, *r, recess, separator);
+        executionLabels(labels, *r, recess, separator);
     const std::optional<double> diameter = writeThread(labels[L::Thread], in.diameter);
     if (!diameter)
         return finished(out, ScrewFailure::UnknownDiameter);
@@ -324,7 +280,7 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
     if (!length)
         return finished(out, ScrewFailure::BadLength);
     if (!countersunk)
-        executionLabels(out, *r, recess, separator);
+        executionLabels(labels, *r, recess, separator);
     labels[L::HeadHeight] = num(countersunk ? *r->f : r->k);
     if (countersunk)
         labels[L::CountersunkHeight] = num(r->k) + u"max"_s;
@@ -333,7 +289,7 @@ ScrewOutcome headScrew(const ScrewInput& in, ScrewProcedure procedure)
     const double b = in.options.extendedThread ? *r->bExt : r->b;
     const double plainLength = countersunk ? length->value - r->k : length->value;
     const bool threadStopsShort = b < plainLength - kResidue;
-    out.threadLabelShown = threadStopsShort;
+    threadLengthShown = threadStopsShort;
     if (threadStopsShort)
         labels[L::ThreadLength] = num(b);
     else
@@ -393,7 +349,7 @@ ScrewOutcome computeSlottedSetScrew(const ScrewInput& in)
             .point = flatPoint ? u"ф"_s + num(r->dpMin) + u" - ф"_s + num(r->dpMax) : u"ф"_s + num(r->dtMax) + u" max"_s,
             .driveDepth = range(r->tMin, u" - "_s, r->tMax), .acrossFlats = {}, .dogPoint = {}, .volume = core};
     }
-    return setScrew(in, ScrewProcedure::SlottedSetScrew, size);
+    return setScrew(in, ScrewProcedure::SlottedSetScrew, size, kSlottedSetScrewLabels);
 }
 
 ScrewOutcome computeSlottedDogPointScrew(const ScrewInput& in)
@@ -410,22 +366,25 @@ ScrewOutcome computeSlottedDogPointScrew(const ScrewInput& in)
                 return core(d, P, L - z) + kPi * dp * dp / 4 * z / 1e6;
             }};
     }
-    return setScrew(in, ScrewProcedure::SlottedDogPoint, size);
+    return setScrew(in, ScrewProcedure::SlottedDogPoint, size, kSlottedDogPointLabels);
 }
 
 ScrewOutcome computeSocketConePointScrew(const ScrewInput& in)
 {
-    return setScrew(in, ScrewProcedure::SocketConePoint, socketSize(ScrewProcedure::SocketConePoint, in.diameter));
+    return setScrew(in, ScrewProcedure::SocketConePoint, socketSize(ScrewProcedure::SocketConePoint, in.diameter),
+        kSocketConePointLabels);
 }
 
 ScrewOutcome computeSocketFlatPointScrew(const ScrewInput& in)
 {
-    return setScrew(in, ScrewProcedure::SocketFlatPoint, socketSize(ScrewProcedure::SocketFlatPoint, in.diameter));
+    return setScrew(in, ScrewProcedure::SocketFlatPoint, socketSize(ScrewProcedure::SocketFlatPoint, in.diameter),
+        kSocketFlatPointLabels);
 }
 
 ScrewOutcome computeSocketDogPointScrew(const ScrewInput& in)
 {
-    return setScrew(in, ScrewProcedure::SocketDogPoint, socketSize(ScrewProcedure::SocketDogPoint, in.diameter));
+    return setScrew(in, ScrewProcedure::SocketDogPoint, socketSize(ScrewProcedure::SocketDogPoint, in.diameter),
+        kSocketDogPointLabels);
 }
 
 ScrewOutcome computeSemiRoundHeadScrew(const ScrewInput& in)

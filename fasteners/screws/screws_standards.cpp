@@ -3,6 +3,7 @@
 #include "common/number_text.h"
 #include "common/keyed_rows.h"
 #include "fasteners/metiz.h"
+#include "fasteners/screws/screw_labels.h"
 
 #include <array>
 #include <iterator>
@@ -37,27 +38,29 @@ constexpr const char16_t* kAdjustingDiameters[] = {u"10", u"12", u"14", u"16", u
 constexpr const char16_t* kHeadDiameters[] = {u"1", u"1,2", u"1,6", u"2", u"2,5", u"3", u"4", u"5", u"6", u"8",
     u"10", u"12", u"14", u"16", u"18", u"20"};
 
-// Label places with execution 1, label 0 first (twips within the drawing).
-constexpr QPoint kSlottedLabels[] = {{700, 290}, {2760, 290}, {-120, 2770}, {2160, 2770}, {1680, 3210}};
-constexpr QPoint kDogPointLabels[]
-    = {{700, 290}, {2760, 290}, {-120, 2760}, {2160, 2770}, {1680, 3200}, {2160, 2280}};
-constexpr QPoint kSocketConeLabels[]
-    = {{4200, 280}, {2760, 280}, {-120, 2760}, {2160, 2760}, {1680, 3200}, {3600, 2760}};
-constexpr QPoint kSocketFlatLabels[]
-    = {{4200, 280}, {2500, 280}, {-120, 2760}, {2160, 2760}, {1680, 3200}, {3600, 2760}};
-constexpr QPoint kSocketDogLabels[]
-    = {{4200, 280}, {2760, 280}, {-120, 2760}, {2160, 2760}, {1680, 3200}, {3600, 2760}, {2160, 2280}};
-// Label 5 gives the head's height: under its dimension line on the round
-// head, left of its extension line, level with its short dimension line, on
-// the semi-countersunk head.
-constexpr QPoint kSemiRoundLabels[] = {{480, 120}, {-480, 600}, {1320, 600}, {3000, 600}, {1920, 1080}, {-120, 2660},
-    {2640, 2620}, {1920, 3100}};
-constexpr QPoint kSemiCountersunkLabels[] = {{480, 120}, {-480, 2000}, {1320, 600}, {3000, 600}, {1920, 1080},
-    {-360, 2415}, {2640, 2620}, {1920, 3100}, {1440, 2600}};
-// Label 4 of the semi-round and semi-countersunk heads with the cross recess
-// marks the recess in the end view.
-constexpr int kRecessLabel = 4;
-constexpr QPoint kRecessLabelPlace {4220, 2620};
+// Where a drawing kind's labels stand, by label: with a slot and with the
+// cross recess (the same for the set screws), and the label placed hidden,
+// which the computation shows (kNoLabel: none).
+struct ScrewLabelLayout {
+    LabelPlaces<kScrewLabels> slotted;
+    LabelPlaces<kScrewLabels> recess;
+    int placedHidden = kNoLabel;
+};
+template <typename Names> constexpr ScrewLabelLayout layoutOf(const Names& names)
+{
+    return { names.template placesByLabel<kScrewLabels>(), names.template placesByLabel<kScrewLabels>() };
+}
+constexpr ScrewLabelLayout kSlottedLayout = layoutOf(kSlottedSetScrewLabels);
+constexpr ScrewLabelLayout kSlottedDogPointLayout = layoutOf(kSlottedDogPointLabels);
+constexpr ScrewLabelLayout kSocketConePointLayout = layoutOf(kSocketConePointLabels);
+constexpr ScrewLabelLayout kSocketFlatPointLayout = layoutOf(kSocketFlatPointLabels);
+constexpr ScrewLabelLayout kSocketDogPointLayout = layoutOf(kSocketDogPointLabels);
+constexpr ScrewLabelLayout kSemiRoundLayout
+    = { kSemiRoundHeadLabels.placesByLabel<kScrewLabels>(), kSemiRoundRecessLabels.placesByLabel<kScrewLabels>() };
+// The thread length of the semi-countersunk head is placed hidden.
+constexpr ScrewLabelLayout kSemiCountersunkLayout = { kSemiCountersunkHeadLabels.placesByLabel<kScrewLabels>(),
+    kSemiCountersunkRecessLabels.placesByLabel<kScrewLabels>(),
+    kSemiCountersunkHeadLabels(HeadScrewLabel::ThreadLength) };
 
 struct StandardRow {
     ScrewStandard standard;
@@ -67,7 +70,7 @@ struct StandardRow {
     const char16_t* description;
     const char16_t* tooltip; // null: the description in capitals
     std::span<const char16_t* const> diameters;
-    std::span<const QPoint> labels;
+    const ScrewLabelLayout* labels; // null: no labels
     ScrewProcedure procedure;
 };
 
@@ -77,50 +80,50 @@ struct StandardRow {
 // clang-format off
 constexpr StandardRow kStandards[] = {
     {ScrewStandard::Gost1476, u" 1476-93", 1, 1, u"Винты установочные с коническим концом и прямым шлицем классов точности А и В. Технические условия",
-        nullptr, kSlottedDiameters, kSlottedLabels, P::SlottedSetScrew},
+        nullptr, kSlottedDiameters, &kSlottedLayout, P::SlottedSetScrew},
     {ScrewStandard::Gost1477, u" 1477-93", 1, 2, u"Винты установочные с плоским концом и прямым шлицем классов точности А и В. Технические условия",
-        nullptr, kSlottedDiameters, kSlottedLabels, P::SlottedSetScrew},
+        nullptr, kSlottedDiameters, &kSlottedLayout, P::SlottedSetScrew},
     {ScrewStandard::Gost1478, u" 1478-93", 1, 3, u"Винты установочные с цилиндрическим концом и прямым шлицем классов точности А и В. Технические условия",
-        nullptr, kDogPointDiameters, kDogPointLabels, P::SlottedDogPoint},
+        nullptr, kDogPointDiameters, &kSlottedDogPointLayout, P::SlottedDogPoint},
     {ScrewStandard::Gost1482, u" 1482-84", 6, 1, u"Винты установочные с квадратной головкой и цилиндрическим концом классов точности А и В. Конструкция и размеры",
-        nullptr, kSquareHeadDiameters, {}, P::None},
+        nullptr, kSquareHeadDiameters, nullptr, P::None},
     {ScrewStandard::Gost1485, u" 1485-84", 6, 2, u"Винты установочные с квадратной головкой и засверленным концом классов точности А и В. Конструкция и размеры",
-        nullptr, kSquareHeadDiameters, {}, P::None},
+        nullptr, kSquareHeadDiameters, nullptr, P::None},
     {ScrewStandard::Gost1488, u" 1488-84", 6, 3, u"Винты установочные с квадратной головкой и буртиком классов точности А и В. Конструкция и размеры",
-        nullptr, kCollarDiameters, {}, P::None},
+        nullptr, kCollarDiameters, nullptr, P::None},
     {ScrewStandard::Gost1491, u" 1491-80", 4, 1, u"Винты с цилиндрической головкой классов точности А и В. Конструкция и размеры",
-        nullptr, kCheeseHeadDiameters, {}, P::None},
+        nullptr, kCheeseHeadDiameters, nullptr, P::None},
     {ScrewStandard::Gost8878, u" 8878-93", 2, 1, u"Винты установочные с коническим концом и шестигранным углублением под ключ классов точности А и В. Технические условия",
-        nullptr, kSocketDiameters, kSocketConeLabels, P::SocketConePoint},
+        nullptr, kSocketDiameters, &kSocketConePointLayout, P::SocketConePoint},
     {ScrewStandard::Gost8922, u" 8922-69", 7, 3, u"Винты грузовые (цапфы). Конструкция",
-        nullptr, kEyeDiameters, {}, P::None},
+        nullptr, kEyeDiameters, nullptr, P::None},
     {ScrewStandard::Gost10338, u"10338-80", 5, 1, u"Винты с шестигранной головкой невыпадающие класса точности В. Конструкция и размеры",
-        nullptr, kSquareHeadDiameters, {}, P::None},
+        nullptr, kSquareHeadDiameters, nullptr, P::None},
     {ScrewStandard::Gost10341, u"10341-80", 4, 3, u"Винты с полукруглой головкой невыпадающие класса точности В. Конструкция и размеры",
-        nullptr, kCaptiveRoundDiameters, {}, P::None},
+        nullptr, kCaptiveRoundDiameters, nullptr, P::None},
     {ScrewStandard::Gost10342, u"10342-80", 5, 2, u"Винты с цилиндрической головкой и шестигранным углублением ''под ключ'' невыпадающие класса точности В. Конструкция и размеры",
         u"ВИНТЫ С ЦИЛИНДРИЧЕСКОЙ ГОЛОВКОЙ И ШЕСТИГРАННЫМ УГЛУБЛЕНИЕМ \"ПОД КЛЮЧ\" НЕВЫПАДАЮЩИЕ КЛАССА ТОЧНОСТИ В. КОНСТРУКЦИЯ И РАЗМЕРЫ",
-        kCaptiveDiameters, {}, P::None},
+        kCaptiveDiameters, nullptr, P::None},
     {ScrewStandard::Gost10343, u"10343-80", 5, 3, u"Винты с лыской ''под ключ'' невыпадающие класса точности В. Конструкция и размеры",
         u"ВИНТЫ С ЛЫСКОЙ \"ПОД КЛЮЧ\" НЕВЫПАДАЮЩИЕ КЛАССА ТОЧНОСТИ В. КОНСТРУКЦИЯ И РАЗМЕРЫ",
-        kCaptiveDiameters, {}, P::None},
+        kCaptiveDiameters, nullptr, P::None},
     {ScrewStandard::Gost11074, u"11074-93", 2, 2, u"Винты установочные с плоским концом и шестигранным углублением под ключ классов точности А и В. Технические условия",
-        nullptr, kSocketDiameters, kSocketFlatLabels, P::SocketFlatPoint},
+        nullptr, kSocketDiameters, &kSocketFlatPointLayout, P::SocketFlatPoint},
     {ScrewStandard::Gost11075, u"11075-93", 2, 3, u"Винты установочные с цилиндрическим концом и шестигранным углублением под ключ классов точности А и В. Технические условия",
-        nullptr, kSocketDiameters, kSocketDogLabels, P::SocketDogPoint},
+        nullptr, kSocketDiameters, &kSocketDogPointLayout, P::SocketDogPoint},
     {ScrewStandard::Gost11644, u"11644-75", 4, 2, u"Винты с цилиндрической скругленной головкой классов точности А и В. Конструкция и размеры",
-        nullptr, kRoundedCheeseDiameters, {}, P::None},
+        nullptr, kRoundedCheeseDiameters, nullptr, P::None},
     {ScrewStandard::Gost11738, u"11738-84", 7, 1, u"Винты с цилиндрической головкой и шестигранным углублением под ключ класса точности А. Конструкция и размеры",
-        nullptr, kSocketCapDiameters, {}, P::None},
+        nullptr, kSocketCapDiameters, nullptr, P::None},
     {ScrewStandard::Gost13897, u"13897-68", 7, 2, u"Винты регулирующие с квадратным отверстием '' под ключ''. Конструкция",
         u"ВИНТЫ РЕГУЛИРУЮЩИЕ С КВАДРАТНЫМ ОТВЕРСТИЕМ \" ПОД КЛЮЧ \". КОНСТРУКЦИЯ",
-        kAdjustingDiameters, {}, P::None},
+        kAdjustingDiameters, nullptr, P::None},
     {ScrewStandard::Gost17473, u"17473-80", 3, 1, u"Винты с полукруглой головкой классов точности А и В. Конструкция и размеры",
-        nullptr, kHeadDiameters, kSemiRoundLabels, P::SemiRoundHead},
+        nullptr, kHeadDiameters, &kSemiRoundLayout, P::SemiRoundHead},
     {ScrewStandard::Gost17474, u"17474-80", 3, 2, u"Винты с полупотайной головкой классов точности А и В. Конструкция и размеры",
-        nullptr, kHeadDiameters, kSemiCountersunkLabels, P::SemiCountersunkHead},
+        nullptr, kHeadDiameters, &kSemiCountersunkLayout, P::SemiCountersunkHead},
     {ScrewStandard::Gost17475, u"17475-80", 3, 3, u"Винты с потайной головкой классов точности А и В. Конструкция и размеры",
-        nullptr, kHeadDiameters, {}, P::None},
+        nullptr, kHeadDiameters, nullptr, P::None},
 };
 // clang-format on
 static_assert(std::size(kStandards) == kScrewStandards);
@@ -155,7 +158,6 @@ ScrewStandardInfo standardOf(const StandardRow& row)
         description,
         row.tooltip ? QString::fromUtf16(row.tooltip) : description.toUpper(),
         diameters,
-        QList<QPoint>(row.labels.begin(), row.labels.end()),
         row.procedure,
     };
 }
@@ -252,13 +254,14 @@ const QStringList& screwMaterials()
 QList<ScrewLabelPlace> screwLabelPlaces(ScrewStandard standard, ScrewExecution execution)
 {
     QList<ScrewLabelPlace> places;
-    const ScrewStandardInfo& info = screwStandard(standard);
-    const bool countersunk = info.procedure == ScrewProcedure::SemiCountersunkHead;
-    for (int label = 0; label < info.labels.size(); ++label) {
-        QPoint place = info.labels.at(label);
-        if (label == kRecessLabel && execution == ScrewExecution::CrossRecess && screwHasTwoExecutions(standard))
-            place = kRecessLabelPlace;
-        places.append({label, place, !(countersunk && label == kThreadLabel)});
+    const ScrewLabelLayout* layout = kStandards[std::size_t(standard)].labels;
+    if (!layout)
+        return places;
+    const bool recess = execution == ScrewExecution::CrossRecess && screwHasTwoExecutions(standard);
+    const LabelPlaces<kScrewLabels>& byLabel = recess ? layout->recess : layout->slotted;
+    for (int label = 0; label < kScrewLabels; ++label) {
+        if (const std::optional<QPoint>& place = byLabel[std::size_t(label)])
+            places.append({label, *place, label != layout->placedHidden});
     }
     return places;
 }

@@ -16,8 +16,6 @@
 
 // Dimension labels on the drawing.
 inline constexpr int kScrewLabels = 10;
-// Label 6 of the semi-round and semi-countersunk heads: the thread length.
-inline constexpr int kThreadLabel = 6;
 
 // The standards, in the order of the standard list; the thumbnails and
 // drawings are numbered in that order too.
@@ -57,7 +55,6 @@ struct ScrewStandardInfo {
     QString description;
     QString tooltip; // of the thumbnail
     QStringList diameters; // diameter list entries in list order
-    QList<QPoint> labels; // places of the dimension labels with execution 1; empty without a procedure
     ScrewProcedure procedure;
 };
 
@@ -95,11 +92,12 @@ struct ScrewLabelPlace {
     bool shown;
 };
 
-// Places of the labels a standard shows, label 0 first: label 4 of the
-// semi-round and semi-countersunk heads follows the execution; label 6 of
-// the semi-countersunk head is placed hidden (its computation shows it).
-// Labels missing from the list are hidden; a standard without a procedure
-// shows none.
+// Places of the labels a standard shows, label 0 first, from the table of
+// its drawing's labels by name (fasteners/screws/screw_labels.h): the
+// cross recess's diameter on the semi-round and semi-countersunk heads
+// follows the execution; their thread length is placed hidden on the
+// semi-countersunk head (its computation shows it). Labels missing from the
+// list are hidden; a standard without a procedure shows none.
 QList<ScrewLabelPlace> screwLabelPlaces(ScrewStandard standard, ScrewExecution execution);
 
 // The drawing of a standard and execution, named by its kind and the

@@ -166,9 +166,14 @@ const SocketSetScrewRow* socketSetScrewRow(ScrewProcedure procedure, const QStri
         return findKeyed(kSocketFlat, key, diameter);
     case ScrewProcedure::SocketDogPoint:
         return findKeyed(kSocketDog, key, diameter);
-    default:
-        return nullptr;
+    case ScrewProcedure::None:
+    case ScrewProcedure::SlottedSetScrew:
+    case ScrewProcedure::SlottedDogPoint:
+    case ScrewProcedure::SemiRoundHead:
+    case ScrewProcedure::SemiCountersunkHead:
+        break;
     }
+    return nullptr;
 }
 
 const HeadScrewRow* headScrewRow(ScrewProcedure procedure, const QString& diameter)
@@ -179,7 +184,13 @@ const HeadScrewRow* headScrewRow(ScrewProcedure procedure, const QString& diamet
         return findKeyed(kSemiRound, key, diameter);
     case ScrewProcedure::SemiCountersunkHead:
         return findKeyed(kSemiCountersunk, key, diameter);
-    default:
-        return nullptr;
+    case ScrewProcedure::None:
+    case ScrewProcedure::SlottedSetScrew:
+    case ScrewProcedure::SlottedDogPoint:
+    case ScrewProcedure::SocketConePoint:
+    case ScrewProcedure::SocketFlatPoint:
+    case ScrewProcedure::SocketDogPoint:
+        break;
     }
+    return nullptr;
 }

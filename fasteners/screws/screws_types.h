@@ -54,7 +54,9 @@ struct ScrewOutcome {
     std::optional<LengthRange> bounds; // the shortest and longest length of the size
     QStringList lengths; // the length list for the bounds (screwLengthList)
     std::array<QString, kScrewLabels> labels; // captions of the dimension labels
-    std::optional<bool> threadLabelShown; // the thread length label of the two head screws
+    // Whether the run shows a label over its placing (screwLabelPlaces), by
+    // label: the thread length of the two head screws; none for the others.
+    std::array<std::optional<bool>, kScrewLabels> labelShown;
     QString drawing; // the drawing's name ("И3(18)")
     QString designation;
     QString mass; // kg

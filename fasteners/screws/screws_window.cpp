@@ -266,10 +266,11 @@ void ScrewsWindow::compute()
     countComputation(this);
 
     const std::array<QLabel*, kScrewLabels> labels = dimensionLabels();
-    for (int i = 0; i < kScrewLabels; ++i)
+    for (int i = 0; i < kScrewLabels; ++i) {
         labels[std::size_t(i)]->setText(out.labels[std::size_t(i)]);
-    if (out.threadLabelShown)
-        labels[kThreadLabel]->setVisible(*out.threadLabelShown);
+        if (const std::optional<bool>& shown = out.labelShown[std::size_t(i)])
+            labels[std::size_t(i)]->setVisible(*shown);
+    }
     if (!out.drawing.isEmpty())
         showDrawing(out.drawing);
     if (read)

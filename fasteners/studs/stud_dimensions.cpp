@@ -110,9 +110,16 @@ QString studsMessage(StudsFailure failure)
         return u"Уточните номер ГОСТа"_s;
     case StudsFailure::NoMaterial:
         return u"Уточните материал или его плотность"_s;
-    default:
-        return QString();
+    case StudsFailure::None:
+    case StudsFailure::UnknownStandard:
+    case StudsFailure::NoSize:
+    case StudsFailure::NoLength:
+    case StudsFailure::BadDensity:
+    case StudsFailure::BadCount:
+    case StudsFailure::MassTooLarge:
+        break;
     }
+    return QString();
 }
 
 QString studMassText(double mass)

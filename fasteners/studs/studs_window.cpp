@@ -223,8 +223,16 @@ void StudsWindow::compute()
     case StudsFailure::NoStandard:
         m_ui->standardList->setFocus();
         break;
-    default:
+    case StudsFailure::NoMaterial:
         m_ui->materialList->setFocus();
+        break;
+    case StudsFailure::None: // silent: no message above
+    case StudsFailure::UnknownStandard:
+    case StudsFailure::NoSize:
+    case StudsFailure::NoLength:
+    case StudsFailure::BadDensity:
+    case StudsFailure::BadCount:
+    case StudsFailure::MassTooLarge:
         break;
     }
 }

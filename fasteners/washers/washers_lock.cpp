@@ -38,16 +38,16 @@ constexpr auto kMultiTabWasherLabels = placedLabelNames<MultiTabWasherLabel>({
     { MultiTabWasherLabel::Depths, 1, { -120, 2250 } },
     { MultiTabWasherLabel::Hole, 2, { 1080, 1740 } },
     { MultiTabWasherLabel::Root, 3, { 1200, 2040 } },
-    { MultiTabWasherLabel::TabWidth, 4, { 1440, 2430 } },
+    { MultiTabWasherLabel::TabWidth, 4, { 1350, 2430 } },
     { MultiTabWasherLabel::Outer, 5, { 2640, 400 } },
-    { MultiTabWasherLabel::AcrossHole, 6, { 2880, 720 } },
+    { MultiTabWasherLabel::AcrossHole, 6, { 2940, 720 } },
 });
 constexpr auto kMultiTabSecondWasherLabels = placedLabelNames<MultiTabWasherLabel>({
     { MultiTabWasherLabel::Thickness, 0, { 120, 1460 } },
     { MultiTabWasherLabel::Depths, 1, { -120, 2250 } },
     { MultiTabWasherLabel::Hole, 2, { 2880, 2320 } },
     { MultiTabWasherLabel::Root, 3, { 1080, 2430 } },
-    { MultiTabWasherLabel::TabWidth, 4, { 1560, 660 } },
+    { MultiTabWasherLabel::TabWidth, 4, { 1470, 660 } },
     { MultiTabWasherLabel::Outer, 5, { 2760, 2640 } },
     { MultiTabWasherLabel::AcrossHole, 6, { 3120, 180 } },
 });
@@ -61,7 +61,7 @@ enum class TabWasherLabel { TabLength, Outer, Hole, TabWidth, LugWidth, LugLengt
 constexpr auto kTabWasherLabels = placedLabelNames<TabWasherLabel>({
     { TabWasherLabel::TabLength, 0, { 720, 160 } },
     { TabWasherLabel::Outer, 1, { 2400, 400 } },
-    { TabWasherLabel::Hole, 2, { 480, 600 } },
+    { TabWasherLabel::Hole, 2, { 570, 540 } },
     { TabWasherLabel::TabWidth, 3, { 360, 2300 } },
     { TabWasherLabel::LugWidth, 4, { 1320, 2300 } },
     { TabWasherLabel::LugLength, 5, { 2400, 760 } },

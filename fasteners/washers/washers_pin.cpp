@@ -23,7 +23,7 @@ constexpr auto kTaperedWasherLabels = placedLabelNames<TaperedWasherLabel>({
     { TaperedWasherLabel::Hole, 0, { 840, 230 } },
     { TaperedWasherLabel::ThinEdge, 1, { 1560, 230 } },
     { TaperedWasherLabel::SectionSide, 2, { -120, 520 } },
-    { TaperedWasherLabel::MeanThickness, 3, { 2955, 1020 } },
+    { TaperedWasherLabel::MeanThickness, 3, { 3000, 1020 } },
     { TaperedWasherLabel::PlanSide, 4, { 840, 2400 } },
     { TaperedWasherLabel::Thickness, 5, { 2880, 2400 } },
 });

@@ -256,38 +256,52 @@ private slots:
         QTest::addColumn<PinStandard>("standard");
         QTest::addColumn<PinExecution>("execution");
         QTest::addColumn<QString>("shown");
-        QTest::addColumn<QList<int>>("left");
-        QTest::addColumn<int>("eighthTop");
-        const QList<int> reset = { 960, 2280, 1080, 2160, 3480, 120, 1440, 3240 };
-        QTest::newRow("3128-70 1") << PinStandard::Cylindrical << PinExecution::First << u"13478"_s << reset << 1920;
-        QTest::newRow("3128-70 3") << PinStandard::Cylindrical << PinExecution::Third << u"17"_s << reset << 1920;
+        QTest::addColumn<QList<QPoint>>("places"); // of the labels shown
+        // Where each label stands unless a standard moves it.
+        const QList<QPoint> unmoved
+            = { { 960, 0 }, { 2280, 0 }, { 1080, 960 }, { 2160, 960 }, { 3480, 960 }, { 120, 1920 }, { 1440, 1425 },
+                  { 3240, 1920 } };
+        const auto moved = [&](std::initializer_list<std::pair<int, QPoint>> moves) {
+            QList<QPoint> places = unmoved;
+            for (const auto& [label, place] : moves)
+                places[label - 1] = place;
+            return places;
+        };
+        QTest::newRow("3128-70 1") << PinStandard::Cylindrical << PinExecution::First << u"13478"_s << unmoved;
+        QTest::newRow("3128-70 3") << PinStandard::Cylindrical << PinExecution::Third << u"17"_s << unmoved;
         QTest::newRow("3129-70 2") << PinStandard::Taper << PinExecution::Second << u"1237"_s
-                                   << QList<int> { 660, 2280, 1020, 2160, 3480, 120, 1440, 3240 } << 1920;
+                                   << moved({ { 1, { 660, 0 } }, { 3, { 1020, 960 } } });
         QTest::newRow("9464-79 1") << PinStandard::TaperInternalThread << PinExecution::First << u"1234678"_s
-                                   << QList<int> { 660, 2380, 1080, 2160, 3480, 120, 1440, 3240 } << 1800;
+                                   << moved({ { 1, { 660, 0 } }, { 2, { 2380, 0 } }, { 8, { 3240, 1800 } } });
         QTest::newRow("9464-79 2") << PinStandard::TaperInternalThread << PinExecution::Second << u"123478"_s
-                                   << QList<int> { 660, 2380, 1010, 2160, 3480, 120, 1440, 3240 } << 1800;
+                                   << moved({ { 1, { 660, 0 } }, { 2, { 2380, 0 } }, { 3, { 1010, 960 } },
+                                          { 8, { 3240, 1800 } } });
         QTest::newRow("9465-79 1") << PinStandard::TaperThreadedStud << PinExecution::First << u"12347"_s
-                                   << QList<int> { 700, 2600, 1500, 2800, 3480, 120, 1440, 3240 } << 1920;
+                                   << moved({ { 1, { 700, 0 } }, { 2, { 2600, 0 } }, { 3, { 1500, 960 } },
+                                          { 4, { 2800, 960 } } });
         QTest::newRow("9465-79 2") << PinStandard::TaperThreadedStud << PinExecution::Second << u"123467"_s
-                                   << QList<int> { 700, 2600, 1500, 2800, 3480, 60, 1440, 3240 } << 1920;
-        QTest::newRow("10774-80 2") << PinStandard::CylindricalRivet << PinExecution::Second << u"1247"_s << reset
-                                    << 1920;
+                                   << moved({ { 1, { 700, 0 } }, { 2, { 2600, 0 } }, { 3, { 1500, 960 } },
+                                          { 4, { 2800, 960 } }, { 6, { 60, 1920 } } });
+        QTest::newRow("10774-80 2") << PinStandard::CylindricalRivet << PinExecution::Second << u"1247"_s << unmoved;
         QTest::newRow("12207-79 2") << PinStandard::CylindricalInternalThread << PinExecution::Second << u"123457"_s
-                                    << reset << 1920;
+                                    << unmoved;
     }
     void labelLayout()
     {
         QFETCH(PinStandard, standard);
         QFETCH(PinExecution, execution);
         QFETCH(QString, shown);
-        QFETCH(QList<int>, left);
+        QFETCH(QList<QPoint>, places);
         const PinLabelLayout layout = pinLabelLayout(standard, execution);
         for (int i = 0; i < kPinLabels; ++i) {
-            QCOMPARE(layout.shown[std::size_t(i)], shown.contains(QChar(u'1' + i)));
-            QCOMPARE(layout.left[std::size_t(i)], left[i]);
+            const bool isShown = shown.contains(QChar(u'1' + i));
+            QCOMPARE(layout.shown[std::size_t(i)], isShown);
+            // A label shown stands at its place.
+            if (isShown) {
+                QVERIFY(layout.places[std::size_t(i)]);
+                QCOMPARE(*layout.places[std::size_t(i)], places[i]);
+            }
         }
-        QTEST(layout.eighthTop, "eighthTop");
     }
 
     void classTexts_data()

@@ -5,6 +5,10 @@
 #include "fasteners/pins/pins.h"
 #include "fasteners/pins/pins_readers.h"
 
+#include <QFile>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
 using namespace Qt::StringLiterals;
 
 namespace pins_window_test {
@@ -23,6 +27,67 @@ QStringList pinEntriesOf(const QListWidget* list)
 QImage drawingOf(const QString& name)
 {
     return picture(u":/fasteners/pin_"_s + name + u".svg"_s, QSize(320, 152)).toImage();
+}
+
+// A leader of a drawing as its SVG draws it: a line with a dot (a filled
+// circle of radius 1.3) at one end and the other end at its label; the
+// places of the line and the dot among the SVG's elements, and the id of the
+// group that holds them.
+struct Leader {
+    QPointF end; // the end at the label
+    int line = 0;
+    int dot = 0;
+    QString group;
+};
+
+QList<Leader> leadersOf(const QByteArray& svg)
+{
+    QXmlStreamReader reader(svg);
+    QList<Leader> leaders;
+    QStringList groups; // the ids of the groups the reader is in
+    QList<std::pair<int, QLineF>> lines;
+    int element = -1;
+    const auto number = [&](const char* name) { return reader.attributes().value(QLatin1StringView(name)).toDouble(); };
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement() && reader.name() == u"g")
+            groups.removeLast();
+        if (!reader.isStartElement())
+            continue;
+        ++element;
+        if (reader.name() == u"g")
+            groups << reader.attributes().value(u"id"_s).toString();
+        if (reader.name() == u"line")
+            lines.append({ element, QLineF(number("x1"), number("y1"), number("x2"), number("y2")) });
+        if (reader.name() == u"circle" && number("r") == 1.3) {
+            const QPointF dot(number("cx"), number("cy"));
+            for (const auto& [at, line] : lines) {
+                if (line.p1() == dot || line.p2() == dot)
+                    leaders.append({ line.p1() == dot ? line.p2() : line.p1(), at, element, groups.value(groups.size() - 1) });
+            }
+        }
+    }
+    return leaders;
+}
+
+// The SVG without the elements at the places given.
+QByteArray svgWithoutElements(const QByteArray& svg, const QList<int>& elements)
+{
+    QXmlStreamReader reader(svg);
+    QByteArray kept;
+    QXmlStreamWriter writer(&kept);
+    int element = -1;
+    bool leavingOut = false;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement())
+            leavingOut = elements.contains(++element);
+        if (!leavingOut)
+            writer.writeCurrentToken(reader);
+        if (reader.isEndElement())
+            leavingOut = false;
+    }
+    return kept;
 }
 
 const QString kOxide = u"Хим. Окс. прм."_s;
@@ -177,9 +242,10 @@ private slots:
         QTEST(shownMarks(), "shown");
         QTEST(accuracyClass(w)->text(), "klass");
         const PinLabelLayout layout = pinLabelLayout(*pinStandardAt(standard), pinExecutionNamed(executionText));
-        for (int i = 0; i < kPinLabels; ++i)
-            QCOMPARE(mark(i + 1)->x(), tw(layout.left[std::size_t(i)]));
-        QCOMPARE(mark(8)->y(), tw(layout.eighthTop));
+        for (int i = 0; i < kPinLabels; ++i) {
+            if (const std::optional<QPoint>& place = layout.places[std::size_t(i)]; place && layout.shown[std::size_t(i)])
+                QCOMPARE(mark(i + 1)->pos(), QPoint(tw(place->x()), tw(place->y())));
+        }
         // The execution leaves the diameter and the length as they were.
         QCOMPARE(diameters(w)->currentItem()->text(), diameter);
         QCOMPARE(lengths(w)->currentItem()->text(), length);
@@ -193,10 +259,14 @@ private slots:
         QCOMPARE(mark(6)->x(), tw(60));
         QCOMPARE(mark(1)->x(), tw(700));
         chooseStandard(0);
-        QCOMPARE(mark(6)->x(), tw(120));
         QCOMPARE(mark(1)->x(), tw(960));
         QCOMPARE(execution(w)->currentText(), u"1"_s);
         QCOMPARE(shownMarks(), u"13478"_s);
+        // Label 6, moved by 9465-79 and hidden by 3128-70, stands at its
+        // place where a standard shows it again.
+        chooseStandard(2);
+        QVERIFY(mark(6)->isVisibleTo(w));
+        QCOMPARE(mark(6)->pos(), QPoint(tw(120), tw(1920)));
     }
 
     void typeStandardsOfferOneCoating()
@@ -250,6 +320,64 @@ private slots:
         QTest::keyClick(typed, Qt::Key_Backspace);
         QVERIFY(mass().isEmpty());
         QCOMPARE(shownDesignation(), u"Штифт 0,6x2  ГОСТ 3128-70"_s);
+    }
+
+    // A leader of the drawing goes with its label, in every standard and
+    // execution and with an execution typed that names no entry (the
+    // drawing stays, captions 1 and 7 alone): each leader's end lies at its
+    // label, which its group names, and the drawing shows the leaders of
+    // the labels that show a caption and no other.
+    void leadersGoWithTheirLabels()
+    {
+        QStringList found;
+        int leaders = 0;
+        for (int standard = 0; standard < kPinStandards; ++standard) {
+            chooseStandard(standard);
+            QStringList executions = entries(execution(w));
+            executions << u"x"_s;
+            for (const QString& executionText : std::as_const(executions)) {
+                QComboBox* executionList = execution(w);
+                if (executionText == u"x") {
+                    executionList->setFocus();
+                    testing_support::retype(executionList, executionText);
+                    QVERIFY(shownDesignation().isEmpty());
+                } else {
+                    testing_support::pickEntry(executionList, executionText);
+                }
+                const QString state = standardLabel(w)->text() + u" execution "_s + executionText;
+                // The drawing of the execution, or the one shown before a
+                // text of no entry.
+                const std::optional<int> drawn = pinDrawing(*pinStandardAt(standard), pinExecutionNamed(executionText));
+                const QString name = pinDrawingName(drawn.value_or(*pinDrawing(*pinStandardAt(standard),
+                    pinExecutionNamed(executions.value(executions.size() - 2)))));
+                QFile file(u":/fasteners/pin_"_s + name + u".svg"_s);
+                QVERIFY(file.open(QIODevice::ReadOnly));
+                const QByteArray svg = file.readAll();
+                QList<int> hidden;
+                for (const Leader& leader : leadersOf(svg)) {
+                    ++leaders;
+                    QLabel* reached = nullptr;
+                    for (int i = 1; i <= kPinLabels; ++i) {
+                        if (mark(i)->isVisibleTo(w) && !mark(i)->text().isEmpty()
+                            && QRectF(mark(i)->geometry()).adjusted(-2, -2, 2, 2).contains(leader.end))
+                            reached = mark(i);
+                    }
+                    if (!reached)
+                        hidden << leader.line << leader.dot;
+                    if (leader.group.isEmpty() || (reached && leader.group != sketchLeader(reached)))
+                        found << u"%1: the leader from %2,%3 in the group \"%4\" reaches %5"_s.arg(state)
+                                     .arg(leader.end.x())
+                                     .arg(leader.end.y())
+                                     .arg(leader.group, reached ? reached->objectName() : u"no label shown"_s);
+                }
+                const QImage wanted
+                    = svgPicture(hidden.isEmpty() ? svg : svgWithoutElements(svg, hidden), twSize(4800, 2280)).toImage();
+                if (shownDrawing() != wanted)
+                    found << state + u": the drawing shows another set of leaders"_s;
+            }
+        }
+        QVERIFY(leaders > 0);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u"; ")));
     }
 
     // A typed execution that is none of the list, or a pasted count of no

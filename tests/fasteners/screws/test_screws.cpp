@@ -13,6 +13,8 @@ namespace {
 using S = ScrewStandard;
 constexpr auto kSlot = ScrewExecution::Slotted;
 constexpr auto kRecess = ScrewExecution::CrossRecess;
+// М7: the thread length of the semi-round and semi-countersunk heads.
+constexpr std::size_t kThreadLengthLabel = 6;
 
 // The window's inputs; the count "0" gives the mass 0 where a row is about
 // the captions.
@@ -290,9 +292,13 @@ private slots:
         QFETCH(QString, caption);
         const ScrewOutcome out = computeScrew(input);
         QCOMPARE(out.drawing, drawing);
-        QCOMPARE(out.threadLabelShown ? int(*out.threadLabelShown) : -1, threadLabel);
+        const std::optional<bool>& shown = out.labelShown[kThreadLengthLabel];
+        QCOMPARE(shown ? int(*shown) : -1, threadLabel);
         if (threadLabel >= 0)
-            QCOMPARE(out.labels[kThreadLabel], caption);
+            QCOMPARE(out.labels[kThreadLengthLabel], caption);
+        // The run shows or hides no other label.
+        for (std::size_t i = 0; i < kScrewLabels; ++i)
+            QVERIFY2(i == kThreadLengthLabel || !out.labelShown[i], qPrintable(QString::number(i)));
     }
 
     // The length bounds of a size and the lengths between them.

@@ -253,10 +253,12 @@ private slots:
     void thirteenStandardsHaveNoTable()
     {
         int without = 0;
-        for (const ScrewStandardInfo& s : screwStandards()) {
+        for (const ScrewStandard screw : everyStandard()) {
+            const ScrewStandardInfo& s = standard(screw);
             if (s.procedure == ScrewProcedure::None) {
                 ++without;
-                QVERIFY2(s.labels.isEmpty(), qPrintable(s.listText));
+                QVERIFY2(screwLabelPlaces(screw, ScrewExecution::Slotted).isEmpty(), qPrintable(s.listText));
+                QVERIFY2(screwLabelPlaces(screw, ScrewExecution::CrossRecess).isEmpty(), qPrintable(s.listText));
             }
         }
         QCOMPARE(without, 13);

@@ -308,7 +308,8 @@ private slots:
         QWidget* w = open(kWindow);
         clickThumbnail(w, place);
         const bool fullThread = drawingName(w) == screw_drawings::firstThreadToHead(place);
-        QCOMPARE(dimensionLabel(w, kThreadLabel)->isVisibleTo(w), !fullThread);
+        // М7, the thread length.
+        QCOMPARE(dimensionLabel(w, 6)->isVisibleTo(w), !fullThread);
     }
 
     // A standard without tables shows its description, drawing and

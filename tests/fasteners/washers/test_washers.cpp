@@ -4,6 +4,7 @@
 #include "common/input_helpers.h"
 #include "fasteners/washers/washer_grades.h"
 #include "fasteners/washers/washers.h"
+#include "tests/fasteners/washers/washer_inputs.h"
 #include "tests/support/test_core.h"
 
 #include <QRegularExpression>
@@ -45,20 +46,7 @@ WashersChoice run(const QString& events)
     return c;
 }
 
-// The input the window reads from a choice, with a count.
-WashersInput inputOf(const WashersChoice& c, const QString& count = u"1000"_s)
-{
-    WashersInput in;
-    in.standard = c.standard;
-    in.size = c.sizes.value(c.size);
-    in.execution = washerExecutionNamed(c.executions.value(c.execution));
-    in.executionShown = c.executionShown;
-    in.accuracy = washerClassNamed(c.classes.value(c.accuracy));
-    in.type = washerTypeNamed(c.types.value(c.type));
-    in.grade = c.grades.value(c.grade);
-    in.count = count;
-    return in;
-}
+using washer_test::inputOf;
 
 WashersInput plain(const QString& size, WasherExecution execution, const QString& accuracy,
     const QString& grade = u"08"_s, const QString& count = u"1000"_s)

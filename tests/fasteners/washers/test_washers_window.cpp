@@ -6,9 +6,13 @@
 #include "common/ui/sketch_print_ui.h"
 #include "fasteners/washers/washers.h"
 #include "fasteners/washers/washers_readers.h"
+#include "tests/fasteners/washers/washer_inputs.h"
 #include "tests/support/window_readers.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMap>
+#include <QSet>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -62,15 +66,16 @@ QStringList choiceState(QWidget* w)
 }
 
 // The sketch's lines under a label's text: the dark pixels of the sketch,
-// its labels hidden, within the ink of the text as the label draws it,
-// above its baseline (a comma's tail may touch the line a value stands on).
-int linesUnderText(const QImage& lines, const QLabel* label)
+// its labels hidden, within the ink of the text as the label draws it at
+// `place`, above its baseline (a comma's tail may touch the line a value
+// stands on).
+int linesUnderText(const QImage& lines, const QLabel* label, const QString& text, QPoint place)
 {
     const QFontMetrics metrics(label->font());
-    const QRect laid = metrics.boundingRect(label->contentsRect(), int(label->alignment()), label->text());
-    QRect ink = metrics.tightBoundingRect(label->text());
+    const QRect laid = metrics.boundingRect(label->contentsRect(), int(label->alignment()), text);
+    QRect ink = metrics.tightBoundingRect(text);
     ink.setBottom(-1);
-    ink.translate(label->pos() + QPoint(laid.left(), laid.top() + metrics.ascent()));
+    ink.translate(place + QPoint(laid.left(), laid.top() + metrics.ascent()));
     const qreal ratio = lines.devicePixelRatio();
     int dark = 0;
     for (int y = ink.top(); y <= ink.bottom(); ++y) {
@@ -83,27 +88,66 @@ int linesUnderText(const QImage& lines, const QLabel* label)
     return dark;
 }
 
-// The labels shown whose text a line of the sketch runs through, "i=caption".
-QStringList labelsOnLines(QWidget* w)
+// Every state the window's lists reach, as its choices settle them: each
+// standard with each of its types, executions, classes and sizes (the
+// execution list of the spring washers shown or not as the size has it).
+QList<WashersChoice> everyWasherChoice()
 {
-    QList<QLabel*> shown;
-    for (int i = 0; i < kWasherLabels; ++i) {
-        if (dimensionLabel(w, i)->isVisibleTo(w))
-            shown << dimensionLabel(w, i);
+    const auto places = [](const QStringList& entries, bool shown) {
+        QList<int> at { -1 };
+        if (shown && !entries.isEmpty()) {
+            at.clear();
+            for (int i = 0; i < entries.size(); ++i)
+                at << i;
+        }
+        return at;
+    };
+    QList<WashersChoice> every;
+    for (int picture = 0; picture < kWasherStandards; ++picture) {
+        const WashersChoice standard = chooseWasherStandard(washersOpening(), *washerStandardAt(picture));
+        for (int type : places(standard.types, standard.typeShown)) {
+            const WashersChoice typed = type < 0 ? standard : chooseWasherType(standard, type);
+            for (int execution : places(typed.executions, true)) {
+                const WashersChoice executed = chooseWasherExecution(typed, execution);
+                for (int accuracy : places(executed.classes, executed.classShown)) {
+                    const WashersChoice classed = accuracy < 0 ? executed : chooseWasherClass(executed, accuracy);
+                    for (int size = 0; size < classed.sizes.size(); ++size)
+                        every << chooseWasherSize(classed, size);
+                }
+            }
+        }
     }
-    for (QLabel* label : shown)
-        label->hide();
-    const QImage lines = sketch(w)->grab().toImage();
-    for (QLabel* label : shown)
-        label->show();
-    QStringList found;
-    for (int i = 0; i < kWasherLabels; ++i) {
-        const QLabel* label = dimensionLabel(w, i);
-        if (label->isVisibleTo(w) && linesUnderText(lines, label) > 0)
-            found << QString::number(i) + u'=' + label->text();
-    }
-    return found;
+    return every;
 }
+
+using washer_test::inputOf;
+
+// The lines of each sketch as the window's sketch box shows them, its
+// labels hidden, drawn once.
+class SketchLines {
+public:
+    explicit SketchLines(QWidget* w)
+        : m_window(w)
+    {
+        for (int i = 0; i < kWasherLabels; ++i)
+            dimensionLabel(w, i)->hide();
+    }
+    const QImage& of(int shown)
+    {
+        auto found = m_lines.constFind(shown);
+        if (found == m_lines.cend()) {
+            QLabel* box = sketch(m_window);
+            box->setPixmap(picture(
+                u":/fasteners/washer_sketch%1.svg"_s.arg(shown), box->pixmap().deviceIndependentSize().toSize()));
+            found = m_lines.insert(shown, box->grab().toImage());
+        }
+        return *found;
+    }
+
+private:
+    QWidget* m_window;
+    QHash<int, QImage> m_lines;
+};
 
 // Deletes the last characters of a field with Backspace.
 void backspace(QWidget* field, int times)
@@ -394,33 +438,49 @@ private slots:
     }
 
     // No line of a sketch runs through the text of a dimension label, in
-    // every standard, type and execution (the spring washers' at a size
-    // that shows the execution list).
+    // every standard, type, execution, class and size: a label placed by
+    // eye at one size may run onto a line at a longer caption. Each state's
+    // labels are read from the computation and measured in the window's
+    // labels over its sketch, without a window per state.
     void labelsStandClearOfTheSketchLines()
     {
         QWidget* w = open(kWindow);
-        QStringList found;
-        for (int standard = 0; standard < kWasherStandards; ++standard) {
-            clickStandard(w, standard);
-            const QStringList types = typeList(w)->isVisibleTo(w) ? entries(typeList(w)) : QStringList { QString() };
-            for (const QString& type : types) {
-                if (!type.isEmpty())
-                    pickEntry(typeList(w), type);
-                if (standard == int(WasherStandard::Spring))
-                    pickEntry(sizeList(w), u"10"_s);
-                const QStringList executions
-                    = executionList(w)->isVisibleTo(w) ? entries(executionList(w)) : QStringList { QString() };
-                for (const QString& execution : executions) {
-                    if (!execution.isEmpty())
-                        pickEntry(executionList(w), execution);
-                    const QString state = standardCaption(w, standard)->text() + u' ' + type + u' ' + execution;
-                    QVERIFY2(!shownMarks(w).isEmpty(), qPrintable(state));
-                    for (const QString& label : labelsOnLines(w))
-                        found << state + u": "_s + label;
-                }
+        SketchLines lines(w);
+        QMap<QString, QStringList> found; // sizes by state and label
+        QSet<WasherStandard> standards;
+        for (const WashersChoice& choice : everyWasherChoice()) {
+            const WashersInput input = inputOf(choice);
+            const WashersOutcome out = computeWashers(input);
+            // The standard and the texts of the lists shown.
+            QString state = washerStandardCaption(input.standard);
+            for (const auto& [shown, entries, entry] : { std::tuple(choice.typeShown, choice.types, choice.type),
+                     std::tuple(choice.executionShown, choice.executions, choice.execution),
+                     std::tuple(choice.classShown, choice.classes, choice.accuracy) }) {
+                if (shown)
+                    state += u' ' + entries.value(entry);
+            }
+
+            QVERIFY2(out.failure == WashersFailure::None, qPrintable(state));
+            for (int i = 0; i < kWasherLabels; ++i) {
+                if (!out.shown[std::size_t(i)])
+                    continue;
+                const std::optional<QPoint>& place = out.places[std::size_t(i)];
+                QVERIFY2(place, qPrintable(state));
+                standards << input.standard;
+                const QString& text = out.labels[std::size_t(i)];
+                if (linesUnderText(lines.of(out.sketch), dimensionLabel(w, i), text, QPoint(tw(place->x()), tw(place->y())))
+                    > 0)
+                    found[state + u": label "_s + QString::number(i)] << input.size + u'=' + text;
             }
         }
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(u"; ")));
+        // Every standard's labels were measured, at every size of its own.
+        QCOMPARE(standards.size(), kWasherStandards);
+        QStringList onLines;
+        for (auto [state, sizes] : found.asKeyValueRange()) {
+            sizes.removeDuplicates(); // a state reached again by a list the standard does not read
+            onLines << state + u" at "_s + sizes.join(u' ');
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(onLines.join(u"; ")));
     }
 
     void quickReleaseSetUp()
