@@ -226,7 +226,9 @@ void ExpressionEvaluator::parseTerm(int depth)
 {
     parseFactor(depth);
     while (m_parseError == EvaluationError::None) {
-        Op op;
+        // No operator of a term ends it (an empty optional, not an
+        // uninitialised operator that the optimiser cannot rule out).
+        std::optional<Op> op;
         switch (m_token.kind) {
         case Kind::Times: op = Op::Mul; break;
         case Kind::Divide: op = Op::Div; break;
@@ -238,11 +240,13 @@ void ExpressionEvaluator::parseTerm(int depth)
         case Kind::Minus:
         case Kind::Open:
         case Kind::Close:
-            return;
+            break;
         }
+        if (!op)
+            return;
         next();
         parseFactor(depth);
-        m_steps.push_back({op, false, 0.0, 0, 0});
+        m_steps.push_back({*op, false, 0.0, 0, 0});
     }
 }
 
