@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QListView>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -171,6 +172,33 @@ void toBeginning(QLineEdit* box)
         box->setCursorPosition(0);
 }
 
+// As the user leaves a result box: the keyboard gone elsewhere, also with
+// the window left (a menu opened from the box leaves it the keyboard). Once
+// the step that took the keyboard away is done: a step that takes it for a
+// moment and gives it back (the calculator's run) leaves the cursor.
+class LeavingShowsTheBeginning : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            auto* box = static_cast<QLineEdit*>(watched);
+            QMetaObject::invokeMethod(box, [box] { toBeginning(box); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+LeavingShowsTheBeginning* leavingShowsTheBeginning()
+{
+    static QPointer<LeavingShowsTheBeginning> shared;
+    if (!shared)
+        shared = new LeavingShowsTheBeginning(qApp);
+    return shared;
+}
+
 } // namespace
 
 // Where the program writes a text: once the step that wrote it is done (the
@@ -178,13 +206,14 @@ void toBeginning(QLineEdit* box)
 // not drawn, and later layouts, resizes and scrolling never move the cursor,
 // so the box shows the beginning wherever and whenever it comes into view; a
 // box the program writes and then hands the keyboard to keeps its cursor
-// where the writing left it. Nothing is left to the box's drawing, so a
-// window shows the same whether it is drawn or not.
+// where the writing left it, until the user leaves it. Nothing is left to
+// the box's drawing, so a window shows the same whether it is drawn or not.
 void showTextFromItsBeginning(QLineEdit* box)
 {
     // The text its form gave it, once the window that is being built has
     // made the box a result box.
     QMetaObject::invokeMethod(box, [box] { toBeginning(box); }, Qt::QueuedConnection);
+    box->installEventFilter(leavingShowsTheBeginning());
     QObject::connect(box, &QLineEdit::cursorPositionChanged, box, [box] { toBeginning(box); }, Qt::QueuedConnection);
 }
 

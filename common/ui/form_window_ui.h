@@ -41,10 +41,10 @@ private:
 
 // A result box shows the beginning of its text: the program brings its
 // cursor to 0 where it writes a text and the user is not in the box (it has
-// not the keyboard), so a value wider than the box never shows only its
-// tail, in view or scrolled out of it, at any scale. A text written with
-// the box's signals on moves the cursor, which this follows;
-// showResultsFromTheirBeginningAfterThisStep takes the rest.
+// not the keyboard), and as the user leaves the box, so a value wider than
+// the box never shows only its tail, in view or scrolled out of it, at any
+// scale. A text written with the box's signals on moves the cursor, which
+// this follows; showResultsFromTheirBeginningAfterThisStep takes the rest.
 void showTextFromItsBeginning(QLineEdit* box);
 // Brings the cursor of every result box of the window to 0 (but the one the
 // keyboard is in) once the step now running is done. A window's compute
