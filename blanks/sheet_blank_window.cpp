@@ -88,13 +88,11 @@ void SheetBlankWindow::write(const SheetBlankOutcome& out)
     // Only a run that computes puts the finished dimensions in order; a
     // failed one leaves them as typed.
     const std::array<QLineEdit*, 3> finished = { m_ui->finishedThickness, m_ui->finishedWidth, m_ui->finishedLength };
-    for (int i = 0; i < 3 && out.failure == SheetBlankFailure::None; ++i) {
-        if (finished[i]->text() != out.finished[i])
-            finished[i]->setText(out.finished[i]);
-    }
-    m_ui->blankThickness->setText(out.thickness);
-    m_ui->blankWidth->setText(out.width);
-    m_ui->blankLength->setText(out.length);
+    for (int i = 0; i < 3 && out.failure == SheetBlankFailure::None; ++i)
+        writeInput(finished[i], out.finished[i]);
+    writeInput(m_ui->blankThickness, out.thickness);
+    writeInput(m_ui->blankWidth, out.width);
+    writeInput(m_ui->blankLength, out.length);
     m_ui->blankMass->setText(out.mass);
     m_ui->massPerPart->setText(out.massPerPart);
 }

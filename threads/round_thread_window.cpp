@@ -1,6 +1,7 @@
 #include "threads/round_thread_window.h"
 #include "ui_round_thread_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/lists_ui.h"
 #include "threads/round_thread.h"
 #include "threads/thread_card_ui.h"
@@ -40,6 +41,7 @@ void RoundThreadWindow::chooseSide()
 
 void RoundThreadWindow::compute()
 {
+    countComputation(this);
     const RoundThreadOutcome out
         = computeRoundThread({ .diameter = currentItemText(m_ui->diameterList), .side = chosenSide(m_ui->boltOption) });
     m_ui->profileHeightResult->setText(out.height);

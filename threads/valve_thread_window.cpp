@@ -1,6 +1,7 @@
 #include "threads/valve_thread_window.h"
 #include "ui_valve_thread_window.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/lists_ui.h"
 #include "threads/thread_card_ui.h"
 #include "threads/valve_thread.h"
@@ -21,6 +22,7 @@ ValveThreadWindow::~ValveThreadWindow() = default;
 
 void ValveThreadWindow::compute()
 {
+    countComputation(this);
     const ValveThreadOutcome out = valveThreadCaptions(currentItemText(m_ui->sizeList));
     m_ui->majorDiameterResult->setText(out.major);
     m_ui->pitchDiameterResult->setText(out.pitchDiameter);

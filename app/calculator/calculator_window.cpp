@@ -6,6 +6,7 @@
 #include "app/main_menu_ui.h"
 #include "app/windows_ui.h"
 #include "common/ui/clickable_label_ui.h"
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/form_ui.h"
@@ -672,6 +673,7 @@ void CalculatorWindow::pressKey(const KeypadKey& key)
 
 void CalculatorWindow::run(const std::function<Outcome(Calculator&)>& key)
 {
+    countComputation(this);
     Calculator calculator;
     calculator.state = readState();
     const Outcome outcome = key(calculator);

@@ -1,5 +1,7 @@
 #include "common/ui/compute_count_ui.h"
 
+#include "common/ui/form_window_ui.h"
+
 #include <QVariant>
 #include <QWidget>
 
@@ -10,6 +12,7 @@ constexpr char kProperty[] = "computations";
 void countComputation(QWidget* window)
 {
     window->setProperty(kProperty, computationCount(window) + 1);
+    showResultsFromTheirBeginningAfterThisStep(window);
 }
 
 int computationCount(const QWidget* window)

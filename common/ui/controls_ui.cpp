@@ -179,6 +179,12 @@ void emptyResultBoxes(std::initializer_list<QLineEdit*> boxes)
         box->setText(QString());
 }
 
+void writeInput(QLineEdit* box, const QString& text)
+{
+    if (box->text() != text)
+        box->setText(text);
+}
+
 void sendToXOnDoubleClick(QLineEdit* field, QWidget* window)
 {
     field->setProperty("sendsToX", true);

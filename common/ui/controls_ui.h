@@ -39,6 +39,10 @@ void sendToXOnDoubleClick(QLineEdit* field, QWidget* window);
 // result it showed, which belonged to other inputs. (QLineEdit::clear()
 // keeps the old text in the box's undo history; setText does not.)
 void emptyResultBoxes(std::initializer_list<QLineEdit*> boxes);
+// Writes a run's text into an input box where it differs from the box's
+// text: writing a box ends its undo history, so a run that leaves a text as
+// typed leaves the user's own edits to Ctrl+Z.
+void writeInput(QLineEdit* box, const QString& text);
 // A double click on an angle box sends the angle the window gives (value and
 // text) to the main window (sendAngleToX); the box is marked with the
 // property "sendsAngle", so that checks over every window know it.

@@ -389,10 +389,10 @@ void PlaneFiguresWindow::solve(const std::vector<std::pair<int, QString>>& check
     // history; one that fails leaves every input as typed (it writes none).
     if (outcome.status == FigureOutcome::Status::Done) {
         for (const auto& [input, text] : checked)
-            m_inputs[static_cast<std::size_t>(input)]->setText(text);
+            writeInput(m_inputs[static_cast<std::size_t>(input)], text);
     }
     for (const auto& [input, text] : outcome.inputsWritten)
-        m_inputs[static_cast<std::size_t>(input)]->setText(text);
+        writeInput(m_inputs[static_cast<std::size_t>(input)], text);
     for (std::size_t i = 0; i < kResultRows; ++i) {
         if (outcome.values[i])
             m_rowValues[i] = outcome.values[i];

@@ -353,11 +353,11 @@ void SolidsWindow::solve(const std::vector<std::pair<int, QString>>& checked)
     if (out.inputsShown) {
         if (out.message.isEmpty()) {
             for (const auto& [i, text] : checked)
-                m_inputs[i]->setText(text);
+                writeInput(m_inputs[i], text);
         }
         for (int i = 0; i < kSolidInputs; ++i) {
             if (out.rewrites[i])
-                m_inputs[i]->setText(*out.rewrites[i]);
+                writeInput(m_inputs[i], *out.rewrites[i]);
         }
     }
     for (int i = 0; i < kSolidRows; ++i)

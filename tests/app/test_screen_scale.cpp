@@ -145,14 +145,8 @@ QString notFromItsBeginning(QLineEdit* box)
 // in: those its form names as results and those of the result kind.
 QList<QLineEdit*> shownResults(QWidget* window)
 {
-    const QStringList named = window_contract::resultsOf(window);
-    QList<QLineEdit*> results;
-    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
-        if (box->isVisibleTo(window) && !box->text().isEmpty() && !box->hasFocus()
-            && !qobject_cast<const QComboBox*>(box->parentWidget())
-            && (isResultBox(box) || named.contains(box->objectName())))
-            results << box;
-    }
+    QList<QLineEdit*> results = window_readers::shownResultBoxes(window);
+    results.removeIf([](const QLineEdit* box) { return box->hasFocus(); });
     return results;
 }
 
@@ -751,18 +745,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCoreApplication::processEvents();
         notedFitting(state, w);
-        for (QLineEdit* box : w->findChildren<QLineEdit*>()) {
-            if (box->isVisibleTo(w) && box->isEnabledTo(w) && !box->isReadOnly() && box->text().isEmpty()
-                && box->property("allowedKeys").toString().contains(u'1')) {
-                box->setFocus();
-                testing_support::typeKeys(window_readers::keyTarget(box), u"1"_s);
-            }
-        }
-        // The run: "Считать", or the last key typed where the window
-        // computes as its boxes change.
-        window_readers::computeOnce(w);
+        window_readers::computeWithOnesInEmptyBoxes(w);
         QCoreApplication::processEvents();
-        const QStringList found = resultsNotFromTheirBeginning(w);
+        QStringList found = resultsNotFromTheirBeginning(w);
+        // Each result written again with its own text, after its user put
+        // the cursor at its end and left the box.
+        if (const std::optional<QString> how = window_readers::rewriteResultsWithTheirOwnTexts(w)) {
+            QCoreApplication::processEvents();
+            for (const QString& result : resultsNotFromTheirBeginning(w))
+                found << result + u", written again "_s + *how;
+        }
         QVERIFY2(found.isEmpty(), qPrintable(u"at %1×: "_s.arg(w->devicePixelRatioF()) + found.join(u'\n')));
     }
 

@@ -5,6 +5,8 @@
 // what is a window's own.
 #include "tests/app/window_contract.h"
 
+#include <string_view>
+
 using namespace Qt::StringLiterals;
 
 namespace window_contract_test {
@@ -181,7 +183,15 @@ class WindowContractTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_rows.begin(); }
+    // The rows stand undrawn, but for those of the check that compares
+    // what drawing changes, which draw where they are told.
+    void init()
+    {
+        if (QTest::currentTestFunction() == std::string_view("resultBoxesReadTheSameDrawnOrNot"))
+            closeWindowsAndMessages();
+        else
+            m_rows.begin();
+    }
     void cleanup() { m_rows.end(); }
 
     // A window added to the registry is either held to the contract here or
@@ -640,6 +650,104 @@ private slots:
                 QTest::keyClick(QApplication::focusWidget(), enter, modifier);
                 if (pressed.count() != presses)
                     failures << u"%1 pressed %2 times"_s.arg(name).arg(pressed.count());
+                testing_support::takeMessages();
+            }
+        }
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+    }
+
+    // The program writes its results alike whether its windows are drawn or
+    // not (the other checks of this program run undrawn, under
+    // testing_support::NoRepaints): after the same run, with every window
+    // in every state, each result box reads the same text with its cursor
+    // at the same place drawn as undrawn.
+    void resultBoxesReadTheSameDrawnOrNot_data() { window_states::addStateRows(); }
+    void resultBoxesReadTheSameDrawnOrNot()
+    {
+        const window_states::State state = window_states::stateOfRow();
+        const auto run = [&state](bool drawn) {
+            // Active either way, so that the keyboard stands alike.
+            QWidget* w = testing_support::openAfresh(state.window);
+            if ((drawn && !QTest::qWaitForWindowExposed(w)) || !QTest::qWaitForWindowActive(w))
+                qWarning("the window is not shown active");
+            window_states::reach(w, state.reach);
+            QCoreApplication::processEvents();
+            window_readers::computeWithOnesInEmptyBoxes(w);
+            QCoreApplication::processEvents();
+            QStringList read;
+            for (const QLineEdit* box : w->findChildren<QLineEdit*>()) {
+                if (window_readers::isResultBoxOf(w, box))
+                    read << u"%1 \"%2\" cursor at %3"_s.arg(box->objectName(), box->text()).arg(box->cursorPosition());
+            }
+            closeWindowsAndMessages();
+            return read;
+        };
+        const QStringList drawn = run(true);
+        QStringList undrawn;
+        {
+            const testing_support::NoRepaints noRepaints;
+            undrawn = run(false);
+        }
+        const QStringList changed = changedLines(drawn, undrawn);
+        QVERIFY2(changed.isEmpty(), qPrintable(u"undrawn (drawn: was):\n"_s + changed.join(u'\n')));
+    }
+
+    // A run writes no input box whose text it leaves as it is: writing a box
+    // ends its undo history. With every window in every state, each input
+    // box its user edits (a digit typed at its end; its text taken away),
+    // then a run (that computes, or that is refused), then Ctrl+Z in the box
+    // takes back that edit; a box the run wrote anew (its inputs put in
+    // order) is left out. Beyond a window's opening the boxes the state
+    // shows are tried.
+    void runKeepsTheUndoOfEditedInputs_data() { window_states::addStateRows(); }
+    void runKeepsTheUndoOfEditedInputs()
+    {
+        const window_states::State state = window_states::stateOfRow();
+        QWidget* w = testing_support::openAfresh(state.window);
+        window_states::reach(w, state.reach);
+        window_readers::computeWithOnesInEmptyBoxes(w);
+        testing_support::takeMessages();
+        const auto isInput = [&](const QLineEdit* box) {
+            const QVariant keys = box->property("allowedKeys");
+            return box->window() == w && box->isVisibleTo(w) && box->isEnabledTo(w) && !box->isReadOnly()
+                && !qobject_cast<const QComboBox*>(box->parentWidget()) && !window_readers::isResultBoxOf(w, box)
+                && (!keys.isValid() || keys.toString().contains(u'1')) && window_states::triedIn(state, box);
+        };
+        // The user's edits: the keys pressed in the box, the cursor moved
+        // first so that the edit is an undo step of its own.
+        const QList<std::pair<QString, std::function<void(QLineEdit*)>>> edits = {
+            { u"1 typed at its end"_s, [](QLineEdit* box) { QTest::keyClick(box, Qt::Key_1); } },
+            { u"emptied"_s, [](QLineEdit* box) {
+                 QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                 QTest::keyClick(box, Qt::Key_Delete);
+             } },
+        };
+        QStringList failures;
+        for (const QPointer<QLineEdit> box : w->findChildren<QLineEdit*>()) {
+            for (const auto& [what, edit] : edits) {
+                if (!box || !isInput(box))
+                    break;
+                // Leaving the box before may have run the window (a count
+                // left): the text is read once the user is in this one.
+                QTest::mouseClick(box, Qt::LeftButton);
+                QTest::keyClick(box, Qt::Key_Home);
+                QTest::keyClick(box, Qt::Key_End);
+                const QString before = box->text();
+                edit(box);
+                const QString edited = box->text();
+                if (edited == before)
+                    continue;
+                window_readers::computeOnce(w);
+                testing_support::takeMessages();
+                if (!box || !box->isVisibleTo(w) || box->text() != edited)
+                    continue;
+                QTest::mouseClick(box, Qt::LeftButton);
+                QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+                if (box->text() != before) {
+                    failures << u"%1 \"%2\" %3, run: Ctrl+Z gives \"%4\""_s.arg(
+                        box->objectName(), before, what, box->text());
+                    testing_support::pasteText(box, before);
+                }
                 testing_support::takeMessages();
             }
         }

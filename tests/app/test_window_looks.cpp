@@ -550,6 +550,15 @@ const QList<looks::Finding>& openingFindings(const QString& window)
         for (const LooksCheck check : kOpeningChecks)
             all += check(w, resultsOf(w));
     }
+    // The results written again with their own texts, each after its user
+    // put the cursor at its end and left the box.
+    if (const std::optional<QString> how = window_readers::rewriteResultsWithTheirOwnTexts(w)) {
+        QCoreApplication::processEvents();
+        for (looks::Finding f : looks::resultsFromTheirEnd(w, resultsOf(w))) {
+            f.detail += u", written again "_s + *how;
+            all << f;
+        }
+    }
     closeWindowsAndMessages();
     return *found.insert(window, all);
 }

@@ -52,7 +52,14 @@ public:
 // every key and scroll took half of such a check's time, and drawing each
 // window as it opens a sixth of the keyboard checks'. A check of what is
 // drawn (a box's text as scrolled within it, a picture on the screen) goes
-// without it; a grab() draws afresh either way.
+// without it; a grab() draws afresh either way. What it leaves out is the
+// drawing only: the program acts on no paint (a result box's cursor goes to
+// its beginning where the program writes the result and as the user leaves
+// the box), so the windows read
+// the same under it as drawn, which the window contract's
+// resultBoxesReadTheSameDrawnOrNot holds. Left out with the drawing are the
+// pixels (a text as scrolled within its box, a picture) and whatever Qt
+// itself settles as it draws: a check of those draws.
 class NoRepaints : public QObject {
 public:
     // Whether a window is drawn once as it comes on the screen: a check of

@@ -3,6 +3,8 @@
 // visibility, the window opened as the menu opens it and shown on screen, an
 // entry picked from an opened list and Backspace in a list's text.
 #include "common/number_text.h"
+#include "common/ui/compute_count_ui.h"
+#include "common/ui/form_window_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
@@ -11,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <optional>
 
 namespace window_readers {
 
@@ -192,6 +196,90 @@ inline bool computeOnce(QWidget* window)
     QCoreApplication::processEvents();
     testing_support::takeMessages();
     return true;
+}
+
+// Types 1 into every empty text box the window shows that takes the key, as
+// its user fills its inputs, then computes once (computeOnce): the run is
+// "Считать", or the last key typed where the window computes as its boxes
+// change.
+inline void computeWithOnesInEmptyBoxes(QWidget* window)
+{
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (box->isVisibleTo(window) && box->isEnabledTo(window) && !box->isReadOnly() && box->text().isEmpty()
+            && box->property("allowedKeys").toString().contains(u'1')) {
+            box->setFocus();
+            testing_support::typeKeys(keyTarget(box), u"1"_s);
+        }
+    }
+    computeOnce(window);
+}
+
+// A result box of the window (a list's text is none): one of the result
+// kind (isResultBox) or one its form declares as a result (the property
+// "resultToX").
+inline bool isResultBoxOf(const QWidget* window, const QLineEdit* box)
+{
+    return box->window() == window && !qobject_cast<const QComboBox*>(box->parentWidget())
+        && (isResultBox(box) || box->property("resultToX").toBool());
+}
+
+// The result boxes the window shows with a text.
+inline QList<QLineEdit*> shownResultBoxes(QWidget* window)
+{
+    QList<QLineEdit*> results;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (isResultBoxOf(window, box) && box->isVisibleTo(window) && !box->text().isEmpty())
+            results << box;
+    }
+    return results;
+}
+
+// Has the window write the results again with the texts they hold, each
+// box's cursor put at its end first as its user does (a click into the
+// box, End) and the box then left: "Считать" pressed again, or, where the
+// window computes as its boxes change, the text of an input box pasted over
+// itself, the first such paste that computes (countComputation). What wrote
+// them, or nothing where the window has no such step (one that computes on
+// its lists' choices only).
+inline std::optional<QString> rewriteResultsWithTheirOwnTexts(QWidget* window)
+{
+    QList<QLineEdit*> inputs;
+    if (!computeKey(window)) {
+        for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+            if (box->window() == window && box->isVisibleTo(window) && box->isEnabledTo(window)
+                && !box->isReadOnly() && !box->text().isEmpty() && !isResultBoxOf(window, box)
+                && !qobject_cast<const QComboBox*>(box->parentWidget()))
+                inputs << box;
+        }
+        if (inputs.isEmpty())
+            return std::nullopt;
+    }
+    // The keyboard goes to a box clicked in the active window only.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qWarning("%s is not active", qPrintable(window->objectName()));
+    for (QLineEdit* box : shownResultBoxes(window)) {
+        if (!box->isEnabledTo(window))
+            continue;
+        QTest::mouseClick(box, Qt::LeftButton);
+        // The focus the press gives may come with the window's next events.
+        if (!box->hasFocus())
+            box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(box, Qt::Key_End);
+        QCoreApplication::processEvents();
+    }
+    if (computeOnce(window))
+        return u"by \"Считать\""_s;
+    for (QLineEdit* input : inputs) {
+        const int computed = computationCount(window);
+        input->setFocus();
+        testing_support::pasteText(input, input->text());
+        QCoreApplication::processEvents();
+        testing_support::takeMessages();
+        if (computationCount(window) > computed)
+            return u"by %1 pasted over itself"_s.arg(input->objectName());
+    }
+    return std::nullopt;
 }
 
 // The lines of the second look at a window that differ from the first, those
