@@ -1,6 +1,6 @@
 #pragma once
 // The sets of typed characters a field's key filter lets through
-// (installKeyFilter and setAllowedKeys in common/ui/form_ui.h, screenedKey in
+// (installKeyFilter and setAllowedKeys in common/ui/key_filter_ui.h, screenedKey in
 // common/input_helpers.h). A field that takes no typed character at all (a
 // result box) gets an empty set, QString().
 #include <QString>

@@ -51,7 +51,7 @@
             braces given to a function that takes a size (the tree's,
             found by their declarations, and Qt's: `setKeyPicture(key,
             name, { 22, 22 })`), and no icon
-            size set past setKeyPicture (common/ui/form_ui.h). A picture is
+            size set past setKeyPicture (common/ui/pictures_ui.h). A picture is
             drawn at its box's size or at a size in twips (twSize), so that
             where only the font grows it grows with its box;
   forms     the object that compiles a window source depends on the
@@ -616,7 +616,7 @@ SIZE_PARAMETER = re.compile(r'\b(\w+)\s*\(([^();{}]*\bQSizeF?\b[^();{}]*)\)')
 # An icon's size set by hand, past setKeyPicture.
 ICON_SIZE = re.compile(r'\bsetIconSize\s*\(')
 # The helper that sets icon sizes (setKeyPicture).
-PICTURE_HELPERS = 'common/ui/form_ui.cpp'
+PICTURE_HELPERS = 'common/ui/pictures_ui.cpp'
 
 
 def size_takers(files):

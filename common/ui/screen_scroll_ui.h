@@ -1,6 +1,6 @@
 #pragma once
 // The scroll area of a window that the screen cannot hold whole
-// (keepWithinScreen in common/ui/form_ui.h), and how it brings a control
+// (keepWithinScreen in common/ui/window_frame_ui.h), and how it brings a control
 // into view.
 //
 // A control the keyboard reaches (Tab, Shift+Tab, the arrows) or the
@@ -14,6 +14,8 @@
 // scrolled to only where it lies wholly out of view, by the least that shows
 // it whole: a window opens at its beginning, also where the view's edge cuts
 // its focus.
+#include <QSize>
+
 class QLabel;
 class QScrollArea;
 class QWidget;
@@ -23,6 +25,15 @@ class QWidget;
 // a plain window, the central widget of a main window, at their designed
 // size; null where the window fits.
 QScrollArea* screenScrollArea(const QWidget* window);
+// Moves a window's content into a scroll area where it stands in none yet
+// (keepWithinScreen decides that it does not fit), and gives the area.
+QScrollArea* scrollWithinScreen(QWidget* window);
+// The window's inside size as designed, scrolled or not.
+QSize designedInside(const QWidget* window);
+// Gives a window an inside size as designed: the window itself takes it
+// where it is not scrolled, its content where it is (and the window is
+// fitted to the screen again).
+void setDesignedInside(QWidget* window, const QSize& inside);
 
 // The control the focus stands in: a box whose text box has the keyboard
 // (its focus proxy) is the box.
