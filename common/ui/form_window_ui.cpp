@@ -2,6 +2,7 @@
 
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
+#include "common/ui/screen_scroll_ui.h"
 #include "common/number_text.h"
 
 #include <QAbstractSpinBox>
@@ -222,6 +223,7 @@ void showResultsFromTheirBeginningAfterThisStep(QWidget* window)
     QMetaObject::invokeMethod(window, [window] {
         for (QLineEdit* box : window->findChildren<QLineEdit*>())
             toBeginning(box);
+        showWrittenResultsFromTheirBeginning(window);
     }, Qt::QueuedConnection);
 }
 

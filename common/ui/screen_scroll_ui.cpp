@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -16,6 +17,7 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -41,6 +43,9 @@ public:
     // view that showWhereUnseen left, where it still stands, is found again
     // for the new size, as from the window's beginning.
     void keepViewOfTheFocus();
+    // Scrolls across to the beginning of the result boxes with a text that
+    // the view cuts at their left edge (showWrittenResultsFromTheirBeginning).
+    void showResultsFromTheirBeginning();
     // The window's inside size as designed.
     QSize designedInside() const { return m_designed; }
     // Gives the content the part of this inside size that the scroll area
@@ -54,6 +59,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (m_resultsOnRelease && event->type() == QEvent::MouseButtonRelease) {
+            m_resultsOnRelease = false;
+            QMetaObject::invokeMethod(this, [this] { showResultsFromTheirBeginning(); }, Qt::QueuedConnection);
+        }
         if (event->type() == QEvent::FocusIn)
             focusCameIn(watched, static_cast<const QFocusEvent*>(event)->reason());
         else if (event->type() == QEvent::KeyPress)
@@ -87,6 +96,9 @@ private:
     std::optional<QPoint> m_viewOfTheFocus;
     // What of the inside stands outside the scroll area.
     QSize m_outsideArea;
+    // A run wrote results while a mouse button was down: they are shown
+    // once it is up.
+    bool m_resultsOnRelease = false;
 };
 
 const QString kScreenScrollName = u"larbenScreenScroll"_s;
@@ -348,7 +360,40 @@ void ScreenScroll::showWhole(QWidget* focus)
         scrolledTo(down->value(), view.height(), whole.top(), whole.bottom() + 1, shown.top(), shown.bottom() + 1));
 }
 
+void ScreenScroll::showResultsFromTheirBeginning()
+{
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        m_resultsOnRelease = true;
+        return;
+    }
+    QScrollBar* across = m_area->horizontalScrollBar();
+    const QSize view = m_area->viewport()->size();
+    const QRect seen(QPoint(across->value(), m_area->verticalScrollBar()->value()), view);
+    // The span from the first beginning cut to the farthest end of a cut
+    // box that the view holds from its beginning.
+    std::optional<std::pair<int, int>> wanted;
+    for (QLineEdit* box : m_area->widget()->findChildren<QLineEdit*>()) {
+        if (!isResultBox(box) || box->text().isEmpty() || !box->isVisibleTo(m_window))
+            continue;
+        const QRect at = placeInContent(m_area, box);
+        if (!at.intersects(seen) || at.left() >= seen.left())
+            continue;
+        const int end = at.left() + std::min(at.width(), view.width());
+        wanted = wanted ? std::pair(std::min(wanted->first, at.left()), std::max(wanted->second, end))
+                        : std::pair(at.left(), end);
+    }
+    if (wanted)
+        across->setValue(scrolledTo(across->value(), view.width(), wanted->first, wanted->second, wanted->first,
+            wanted->second));
+}
+
 } // namespace
+
+void showWrittenResultsFromTheirBeginning(QWidget* window)
+{
+    if (ScreenScroll* scroll = screenScroll(window->window()))
+        scroll->showResultsFromTheirBeginning();
+}
 
 QSize designedInside(const QWidget* window)
 {

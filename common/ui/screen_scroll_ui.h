@@ -35,6 +35,17 @@ QSize designedInside(const QWidget* window);
 // fitted to the screen again).
 void setDesignedInside(QWidget* window, const QSize& inside);
 
+// Once a run has written its results: where the view cuts result boxes
+// with a text at their beginning (the left edge out of view, the rest of the
+// box in it), which would show the tail of a number as if it were whole,
+// the view moves the least across that shows the beginning of every such
+// box, the box whole where it fits, even if the control that started the
+// run then stands partly out of view. A box wholly out of view stays where
+// it is, and a run a mouse press set off moves the view once the button is
+// up, so that the release lands where it was pressed. Nothing where the
+// window does not scroll.
+void showWrittenResultsFromTheirBeginning(QWidget* window);
+
 // The control the focus stands in: a box whose text box has the keyboard
 // (its focus proxy) is the box.
 QWidget* scrolledControl(QWidget* focus);

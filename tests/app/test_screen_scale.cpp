@@ -280,14 +280,46 @@ QString shownShort(const QScrollArea* scroll, QWidget* focus)
         placeText(wanted), placeText(seen));
 }
 
+// The result boxes with a text that the view of a scrolled window cuts at
+// their beginning: the left edge out of view, some of the box in it, where
+// the box shows the tail of its text as if it were whole.
+QStringList resultsCutAtTheirBeginning(QWidget* window, const QScrollArea* scroll)
+{
+    const QRect seen = seenPart(scroll);
+    QStringList cut;
+    for (const QLineEdit* box : window_readers::shownResultBoxes(window)) {
+        const QRect at = placeInContent(scroll, box);
+        if (scroll->widget()->isAncestorOf(box) && at.intersects(seen) && at.left() < seen.left())
+            cut << u"after a run %1 «%2» at %3 cut at its beginning by the view at %4"_s.arg(box->objectName(),
+                box->text(), placeText(at), placeText(seen));
+    }
+    return cut;
+}
+
+// Whether the user types a number into the box: an empty text box (no
+// result box, no list's text) whose key filter lets digits through.
+bool takesANumber(const QWidget* focus)
+{
+    const auto* box = qobject_cast<const QLineEdit*>(focus);
+    return box && box->text().isEmpty() && !box->isReadOnly() && !isResultBox(box)
+        && !qobject_cast<const QComboBox*>(box->parentWidget())
+        && box->property("allowedKeys").toString().contains(u'9');
+}
+
 // Tab pressed round the window's whole tab order from where its focus
 // stands, each control seen as the window's own scrolling leaves it once
-// the key is done with: the controls it then shows short (shownShort).
+// the key is done with: the controls it then shows short (shownShort). On
+// the way the user fills the empty boxes that take a number (9 in the first,
+// 1 in the others: a first size larger than those after it, which most runs
+// take) and runs «Считать» by Space where Tab reaches it: the result boxes
+// that the view then cuts at their beginning (resultsCutAtTheirBeginning).
 QStringList tabbedOutOfView(QWidget* window)
 {
     QScrollArea* scroll = screenScrollArea(window);
+    QPushButton* run = window_readers::computeKey(window);
     QStringList out;
     QSet<QWidget*> reached;
+    bool filled = false;
     const int most = int(window->findChildren<QWidget*>().size()) + 2;
     for (int i = 0; i < most && QApplication::focusWidget(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -296,8 +328,18 @@ QStringList tabbedOutOfView(QWidget* window)
         if (!focus || reached.contains(focus))
             break;
         reached << focus;
-        if (scroll->widget()->isAncestorOf(focus))
-            out << shownShort(scroll, focus);
+        if (!scroll->widget()->isAncestorOf(focus))
+            continue;
+        out << shownShort(scroll, focus);
+        if (run && takesANumber(focus)) {
+            testing_support::typeKeys(focus, filled ? u"1"_s : u"9"_s);
+            filled = true;
+        } else if (focus == run) {
+            QTest::keyClick(run, Qt::Key_Space);
+            QCoreApplication::processEvents();
+            testing_support::takeMessages();
+            out << resultsCutAtTheirBeginning(window, scroll);
+        }
     }
     out.removeAll(QString());
     return out;
@@ -885,7 +927,9 @@ private slots:
     // the room around them that the view and the content leave, as the
     // window's own scrolling leaves it: as the window opens and in every
     // state a pick brings it to (each solid and figure chosen, the lists a
-    // standard shows).
+    // standard shows). Where Tab reaches «Считать», the boxes it passed
+    // filled, Space runs it, and no result box the run wrote is left cut at
+    // its beginning by the view (a box wholly out of view may stay there).
     void tabShowsEveryControlWhole_data() { window_states::addStateRows(); }
     void tabShowsEveryControlWhole()
     {
