@@ -25,6 +25,6 @@ CornerCuttingWindow::~CornerCuttingWindow() = default;
 
 void CornerCuttingWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     m_ui->chamferResult->setText(computeCornerCutting({ .side = m_ui->squareSide->text() }).chamfer);
 }

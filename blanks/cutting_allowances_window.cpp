@@ -51,7 +51,7 @@ CuttingAllowancesWindow::~CuttingAllowancesWindow() = default;
 
 void CuttingAllowancesWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     const CuttingAllowancesOutcome out = computeCuttingAllowances({ .steelGroup = entryOrTypedText(m_ui->steelGroup),
         .manual = m_ui->manualCutting->isChecked(),
         .thickness = entryOrTypedText(m_ui->sheetThickness),

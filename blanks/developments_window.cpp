@@ -163,7 +163,7 @@ void DevelopmentsWindow::inputEdited()
 
 void DevelopmentsWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     DevelopmentInput input;
     input.material = material();
     input.shape = kShapes[shapeIndex()];

@@ -99,7 +99,7 @@ void SheetBlankWindow::write(const SheetBlankOutcome& out)
 
 void SheetBlankWindow::makeTheoreticalBlank()
 {
-    countComputation(this);
+    writingResults(this);
     const SheetBlankOutcome out = computeTheoreticalBlank(input());
     write(out);
     if (out.failure != SheetBlankFailure::None) {
@@ -116,7 +116,7 @@ void SheetBlankWindow::compute()
         makeTheoreticalBlank();
         return;
     }
-    countComputation(this);
+    writingResults(this);
     const SheetBlankOutcome out = computeBlankMasses(input());
     write(out);
     if (out.failure != SheetBlankFailure::None)

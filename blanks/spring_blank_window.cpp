@@ -69,7 +69,7 @@ void SpringBlankWindow::chooseKind(bool compression)
 
 void SpringBlankWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     SpringInput input;
     input.kind = m_ui->compressionSpring->isChecked() ? SpringKind::Compression : SpringKind::Tension;
     input.outer = m_ui->outerDiameter->text();

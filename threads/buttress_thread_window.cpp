@@ -52,7 +52,7 @@ void ButtressThreadWindow::refillPitchList()
 
 void ButtressThreadWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     const ButtressOutcome out = computeButtress({
         .diameter = currentItemText(m_ui->diameterList),
         .pitch = currentItemText(m_ui->pitchList),

@@ -51,7 +51,7 @@ void InstrumentMetricThreadWindow::refillPitchList()
 
 void InstrumentMetricThreadWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     const InstrumentMetricOutcome out = computeInstrumentMetric({
         .diameter = currentItemText(m_ui->diameterList),
         .pitch = currentItemText(m_ui->pitchList),

@@ -41,7 +41,7 @@ void RoundThreadWindow::chooseSide()
 
 void RoundThreadWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     const RoundThreadOutcome out
         = computeRoundThread({ .diameter = currentItemText(m_ui->diameterList), .side = chosenSide(m_ui->boltOption) });
     m_ui->profileHeightResult->setText(out.height);

@@ -107,7 +107,7 @@ void RunOutsWindow::showLayout()
 
 void RunOutsWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     RunOutInput in;
     in.type = chosenEntry(m_ui->threadTypeList);
     in.side = chosenEntry(m_ui->sideList);

@@ -22,7 +22,7 @@ ValveThreadWindow::~ValveThreadWindow() = default;
 
 void ValveThreadWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     const ValveThreadOutcome out = valveThreadCaptions(currentItemText(m_ui->sizeList));
     m_ui->majorDiameterResult->setText(out.major);
     m_ui->pitchDiameterResult->setText(out.pitchDiameter);

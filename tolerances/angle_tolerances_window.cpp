@@ -37,7 +37,7 @@ AngleTolerancesWindow::~AngleTolerancesWindow() = default;
 
 void AngleTolerancesWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     const AngleToleranceOutcome out = computeAngleTolerance({ .interval = entryOrTypedText(m_ui->lengthInterval), .degree = entryOrTypedText(m_ui->accuracyDegree) });
     m_ui->tolerance->setText(out.tolerance.value_or(QString()));
 }

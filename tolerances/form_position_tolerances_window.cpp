@@ -65,7 +65,7 @@ void FormPositionTolerancesWindow::takeShownKind()
 
 void FormPositionTolerancesWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     FormToleranceOutcome out;
     // The value belongs to the kind on screen: none while its text names no
     // kind.

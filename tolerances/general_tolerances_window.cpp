@@ -54,7 +54,7 @@ void GeneralTolerancesWindow::takeShownKind()
 
 void GeneralTolerancesWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     GeneralToleranceOutcome out;
     // The value belongs to the kind on screen: none while its text names no
     // kind.

@@ -48,7 +48,7 @@ void OperationRoughnessWindow::refillCharacters()
 
 void OperationRoughnessWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     const OperationRoughnessOutcome out = computeOperationRoughness({ .operation = m_ui->operationList->currentRow(),
         .character = m_ui->processingCharacter->currentIndex() });
     showRoughness(out.economical, out.achievable);

@@ -94,7 +94,7 @@ void RoughnessWindow::refillClasses()
 
 void RoughnessWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     const RoughnessOutcome out
         = computeRoughness({ .kind = m_ui->surfaceKind->currentIndex(),
             .method = m_ui->machiningMethod->currentIndex(),

@@ -34,7 +34,7 @@ TapersWindow::~TapersWindow() = default;
 
 void TapersWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     m_computed = computeTaper({ .entry = currentItemText(m_ui->taperList) });
     const TaperOutcome& out = m_computed;
     m_ui->fullAngle->setText(out.fullAngle);

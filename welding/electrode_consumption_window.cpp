@@ -89,7 +89,7 @@ void ElectrodeConsumptionWindow::setUpJoint()
 
 void ElectrodeConsumptionWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     ConsumptionInput input;
     input.joint = entryOrTypedText(m_ui->jointList);
     input.thickness = entryOrTypedText(m_ui->thicknessList);

@@ -178,7 +178,7 @@ void PipeJointsWindow::emptyResults()
 
 void PipeJointsWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     PipeWeldInput input;
     input.joint = entryOrTypedText(m_ui->jointList);
     input.material = entryOrTypedText(m_ui->materialList);

@@ -673,7 +673,7 @@ void CalculatorWindow::pressKey(const KeypadKey& key)
 
 void CalculatorWindow::run(const std::function<Outcome(Calculator&)>& key)
 {
-    countComputation(this);
+    writingResults(this);
     Calculator calculator;
     calculator.state = readState();
     const Outcome outcome = key(calculator);

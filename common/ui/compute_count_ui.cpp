@@ -1,6 +1,6 @@
 #include "common/ui/compute_count_ui.h"
 
-#include "common/ui/form_window_ui.h"
+#include "common/ui/result_beginning_ui.h"
 
 #include <QVariant>
 #include <QWidget>
@@ -9,7 +9,7 @@ namespace {
 constexpr char kProperty[] = "computations";
 }
 
-void countComputation(QWidget* window)
+void writingResults(QWidget* window)
 {
     window->setProperty(kProperty, computationCount(window) + 1);
     showResultsFromTheirBeginningAfterThisStep(window);

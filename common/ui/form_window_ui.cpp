@@ -2,7 +2,7 @@
 
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
-#include "common/ui/screen_scroll_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "common/number_text.h"
 
 #include <QAbstractSpinBox>
@@ -16,7 +16,6 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QListView>
-#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -161,70 +160,6 @@ bool isResultBox(const QLineEdit* box)
         return true;
     const QVariant allowed = box->property("allowedKeys");
     return allowed.isValid() && allowed.toString().isEmpty();
-}
-
-namespace {
-
-// Brings a result box's cursor to 0 unless the user is in the box (it has
-// the keyboard).
-void toBeginning(QLineEdit* box)
-{
-    if (isResultBox(box) && box->cursorPosition() != 0 && !box->hasFocus())
-        box->setCursorPosition(0);
-}
-
-// As the user leaves a result box: the keyboard gone elsewhere, also with
-// the window left (a menu opened from the box leaves it the keyboard). Once
-// the step that took the keyboard away is done: a step that takes it for a
-// moment and gives it back (the calculator's run) leaves the cursor.
-class LeavingShowsTheBeginning : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut) {
-            auto* box = static_cast<QLineEdit*>(watched);
-            QMetaObject::invokeMethod(box, [box] { toBeginning(box); }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-
-LeavingShowsTheBeginning* leavingShowsTheBeginning()
-{
-    static QPointer<LeavingShowsTheBeginning> shared;
-    if (!shared)
-        shared = new LeavingShowsTheBeginning(qApp);
-    return shared;
-}
-
-} // namespace
-
-// Where the program writes a text: once the step that wrote it is done (the
-// cursor goes to the end). A box out of view, in a window that scrolls, is
-// not drawn, and later layouts, resizes and scrolling never move the cursor,
-// so the box shows the beginning wherever and whenever it comes into view; a
-// box the program writes and then hands the keyboard to keeps its cursor
-// where the writing left it, until the user leaves it. Nothing is left to
-// the box's drawing, so a window shows the same whether it is drawn or not.
-void showTextFromItsBeginning(QLineEdit* box)
-{
-    // The text its form gave it, once the window that is being built has
-    // made the box a result box.
-    QMetaObject::invokeMethod(box, [box] { toBeginning(box); }, Qt::QueuedConnection);
-    box->installEventFilter(leavingShowsTheBeginning());
-    QObject::connect(box, &QLineEdit::cursorPositionChanged, box, [box] { toBeginning(box); }, Qt::QueuedConnection);
-}
-
-void showResultsFromTheirBeginningAfterThisStep(QWidget* window)
-{
-    QMetaObject::invokeMethod(window, [window] {
-        for (QLineEdit* box : window->findChildren<QLineEdit*>())
-            toBeginning(box);
-        showWrittenResultsFromTheirBeginning(window);
-    }, Qt::QueuedConnection);
 }
 
 int listRowHeight(const QListView* list)

@@ -39,19 +39,6 @@ private:
     bool m_applying = false;
 };
 
-// A result box shows the beginning of its text: the program brings its
-// cursor to 0 where it writes a text and the user is not in the box (it has
-// not the keyboard), and as the user leaves the box, so a value wider than
-// the box never shows only its tail, in view or scrolled out of it, at any
-// scale. A text written with the box's signals on moves the cursor, which
-// this follows; showResultsFromTheirBeginningAfterThisStep takes the rest.
-void showTextFromItsBeginning(QLineEdit* box);
-// Brings the cursor of every result box of the window to 0 (but the one the
-// keyboard is in) once the step now running is done. A window's compute
-// step calls it through countComputation (common/ui/compute_count_ui.h): a
-// result written again with its own text, the cursor where the user left it,
-// or written with the box's signals blocked gives no signal of its own.
-void showResultsFromTheirBeginningAfterThisStep(QWidget* window);
 // A result box: read-only, sending its text to register X, or declaring
 // that it takes no typed character; never the text of a list.
 bool isResultBox(const QLineEdit* box);

@@ -14,8 +14,8 @@
 // the user changes a list, the chain refills every list after it, in that
 // order, and then computes once; each refill is told the link of the list
 // that changed. Refilling never computes, so a change that refills three
-// lists still computes once; the window's compute step counts itself with
-// countComputation (common/ui/compute_count_ui.h).
+// lists still computes once; the window's compute step, which writes its
+// results, says so with writingResults (common/ui/compute_count_ui.h).
 #include <QList>
 #include <QObject>
 

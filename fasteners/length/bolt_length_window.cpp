@@ -145,7 +145,7 @@ void BoltLengthWindow::compute()
         .nutWasher = entryOrTypedText(m_ui->nutWasherStandard),
         .nut = entryOrTypedText(m_ui->nutStandard),
         .thickness = m_ui->clampedThickness->text() });
-    countComputation(this);
+    writingResults(this);
     m_ui->headWasherThickness->setText(out.headWasher);
     m_ui->nutWasherThickness->setText(out.nutWasher);
     m_ui->nutHeight->setText(out.nut);

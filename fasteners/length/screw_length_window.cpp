@@ -168,7 +168,7 @@ void ScrewLengthWindow::compute()
         .group = entryOrTypedText(m_ui->materialGroup),
         .washer = entryOrTypedText(m_ui->washerStandard),
         .thickness = m_ui->clampedThickness->text() });
-    countComputation(this);
+    writingResults(this);
     m_ui->washerThickness->setText(out.washer);
     m_ui->engagementDepth->setText(out.depth);
     m_ui->largestThickness->setText(out.largestA);

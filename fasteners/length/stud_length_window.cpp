@@ -151,7 +151,7 @@ void StudLengthWindow::compute()
     input.lowerNut = entryOrTypedText(m_ui->lowerNutStandard);
     input.thickness = m_ui->clampedThickness->text();
     const StudLengthOutcome out = computeStudLength(input);
-    countComputation(this);
+    writingResults(this);
     m_ui->pitchAllowance->setText(out.pitches);
     m_ui->upperNutHeight->setText(out.upperNut);
     m_ui->upperWasherThickness->setText(out.upperWasher);

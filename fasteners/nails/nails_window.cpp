@@ -121,7 +121,7 @@ void NailsWindow::compute()
     input.length = entryOrTypedText(m_ui->length);
     input.quantity = m_ui->quantity->text();
     const NailsOutcome out = computeNails(input);
-    countComputation(this);
+    writingResults(this);
     for (int i = 0; i < kNailLabels; ++i) {
         QLabel* mark = sizeLabels()[std::size_t(i)];
         mark->setText(out.labels[std::size_t(i)]);

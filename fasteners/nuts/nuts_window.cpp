@@ -162,7 +162,7 @@ void NutsWindow::compute()
     input.count = m_ui->count->text();
     input.material = entryOrTypedText(m_ui->materialList);
     const NutsOutcome out = computeNuts(input);
-    countComputation(this);
+    writingResults(this);
     for (int i = 0; i < kNutLabels; ++i) {
         QLabel* mark = dimensionLabels()[std::size_t(i)];
         if (const std::optional<QPoint>& place = out.places[std::size_t(i)])

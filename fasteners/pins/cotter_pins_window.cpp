@@ -123,7 +123,7 @@ void CotterPinsWindow::compute()
     const CotterPinsOutcome out = listsChosenOrEmpty({ m_ui->materialCode, m_ui->coatingCode, m_ui->coatingThickness })
         ? computeCotterPins(input)
         : CotterPinsOutcome {};
-    countComputation(this);
+    writingResults(this);
     m_ui->eyeLengthDimension->setText(out.eyeLength);
     m_ui->lengthDimension->setText(out.length);
     for (QLabel* label : { m_ui->legOffsetDimension1, m_ui->legOffsetDimension2, m_ui->legOffsetDimension3 })

@@ -193,7 +193,7 @@ void PinsWindow::compute()
     input.coating = entryOrTypedText(m_ui->coating);
     input.count = m_ui->count->text();
     const PinsOutcome out = computePins(input);
-    countComputation(this);
+    writingResults(this);
     const std::array<QLabel*, kPinLabels> labels = dimensionLabels();
     for (int i = 0; i < kPinLabels; ++i)
         labels[std::size_t(i)]->setText(out.labels[std::size_t(i)]);

@@ -161,7 +161,7 @@ void RetainingRingsWindow::compute()
     input.steel = entryOrTypedText(m_ui->steel);
     input.count = m_ui->count->text();
     const RingsOutcome out = computeRings(input);
-    countComputation(this);
+    writingResults(this);
 
     const std::array<QLabel*, kRingLabels> labels = valueLabels();
     for (std::size_t i = 0; i < labels.size(); ++i) {

@@ -125,7 +125,7 @@ void SemiTubularRivetsWindow::compute()
     input.group = entryOrTypedText(m_ui->materialGroup);
     input.count = m_ui->count->text();
     const SemiTubularRivetsOutcome out = computeSemiTubularRivets(input);
-    countComputation(this);
+    writingResults(this);
     if (out.headRow) {
         m_ui->height->setText(out.height);
         m_ui->holeDiameter->setText(out.holeDiameter);

@@ -103,7 +103,7 @@ void SolidRivetsWindow::compute()
     input.group = entryOrTypedText(m_ui->materialGroup);
     input.count = m_ui->count->text();
     const SolidRivetsOutcome out = computeSolidRivets(input);
-    countComputation(this);
+    writingResults(this);
     const auto labels = drawingLabels();
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (out.written[i])

@@ -139,7 +139,7 @@ void TubularRivetsWindow::compute()
     input.group = entryOrTypedText(m_ui->materialGroup);
     input.count = m_ui->count->text();
     const TubularRivetsOutcome out = computeTubularRivets(input);
-    countComputation(this);
+    writingResults(this);
     if (out.headRow) {
         m_ui->height->setText(out.height);
         m_ui->headDiameter->setText(out.headDiameter);

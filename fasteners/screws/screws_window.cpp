@@ -263,7 +263,7 @@ void ScrewsWindow::compute()
     // A choice edited into none of its entries leaves nothing computed.
     const bool read = choicesRead();
     const ScrewOutcome out = read ? computeScrew(input) : ScrewOutcome {};
-    countComputation(this);
+    writingResults(this);
 
     const std::array<QLabel*, kScrewLabels> labels = dimensionLabels();
     for (int i = 0; i < kScrewLabels; ++i) {

@@ -154,7 +154,7 @@ void WoodScrewsWindow::compute()
     input.material = entryOrTypedText(m_ui->materialList);
     input.quantity = m_ui->quantity->text();
     const WoodScrewsOutcome out = computeWoodScrews(input);
-    countComputation(this);
+    writingResults(this);
     if (out.sketch)
         m_ui->sketch->setPixmap(m_sketches[std::size_t(*out.sketch)]);
     m_ui->headHeightValue->setText(out.headHeight);

@@ -196,7 +196,7 @@ void StudsWindow::compute()
     input.count = m_ui->count->text();
     input.material = entryOrTypedText(m_ui->materialList);
     const StudsOutcome out = computeStuds(input);
-    countComputation(this);
+    writingResults(this);
 
     m_ui->shankLabel->setText(out.shank);
     m_ui->leftThreadLengthLabel->setText(out.screwInEnd);

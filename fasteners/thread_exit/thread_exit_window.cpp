@@ -71,7 +71,7 @@ void ThreadExitWindow::compute()
                                                   .undercut = chosenEntry(m_ui->undercutList),
                                                   .groove = chosenEntry(m_ui->grooveList) })
                                             : ThreadExitOutcome {};
-    countComputation(this);
+    writingResults(this);
     m_ui->runOutCaption->setText(out.runOut);
     m_ui->undercutCaption->setText(out.undercut);
     m_ui->grooveDiameterCaption->setText(out.grooveDiameter);

@@ -161,7 +161,7 @@ void WashersWindow::compute()
     input.grade = chosenText(m_ui->gradeList);
     input.count = m_ui->count->text();
     const WashersOutcome out = computeWashers(input);
-    countComputation(this);
+    writingResults(this);
     m_ui->sketch->setPixmap(
         picture(u":/fasteners/washer_sketch%1.svg"_s.arg(out.sketch), QSize(tw(kSketchWidth), tw(kSketchHeight))));
     for (int i = 0; i < kWasherLabels; ++i) {

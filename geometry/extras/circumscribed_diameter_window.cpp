@@ -71,7 +71,7 @@ void CircumscribedDiameterWindow::showSectionInputs()
 
 void CircumscribedDiameterWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     m_ui->diameterResult->setText(computeCircumscribedDiameter({ .section = static_cast<BarSection>(m_sectionType),
         .side = m_ui->sideSize->text(),
         .secondSide = m_ui->secondSideSize->text(),

@@ -109,7 +109,7 @@ void CutCylinderWindow::clearResults()
 
 void CutCylinderWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     CutCylinderInput input;
     input.pipe = m_ui->pipeOption->isChecked();
     input.diameter = m_ui->outerDiameter->text();

@@ -109,7 +109,7 @@ void PartMassWindow::showKindInputs()
 
 void PartMassWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     ElementInput input;
     input.kind = static_cast<ElementKind>(m_elementType);
     input.first = m_ui->firstSize->text();

@@ -254,7 +254,7 @@ void PrismWindow::chooseOption(bool heightFromMass)
 
 void PrismWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     PrismInput input;
     input.prism = m_prism;
     input.heightFromMass = m_ui->heightFromMassOption->isChecked();

@@ -152,7 +152,7 @@ void TurnedPartWindow::removeRow()
 
 void TurnedPartWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     TurnedInput input;
     input.material = entryOrTypedText(m_ui->materialList);
     input.parts = m_ui->partCount->text();

@@ -379,7 +379,7 @@ void PlaneFiguresWindow::solve(const std::vector<std::pair<int, QString>>& check
     run.decimals = chosenText(m_ui->decimalsList);
     // A unit shortened to no entry is none: the angle rows stay empty.
     run.unit = angleUnitOf(m_ui->angleUnitList);
-    countComputation(this);
+    writingResults(this);
     const FigureOutcome outcome = runFigure(run);
     if (outcome.status == FigureOutcome::Status::NotRun)
         return;

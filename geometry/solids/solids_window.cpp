@@ -344,7 +344,7 @@ void SolidsWindow::solve(const std::vector<std::pair<int, QString>>& checked)
     in.material = entryOrTypedText(m_ui->materialList);
     if (in.given[0].isEmpty())
         return;
-    countComputation(this);
+    writingResults(this);
     const SolidsOutcome out = computeSolid(in);
     // A run that computes shows the inputs as it read them and put them in
     // order; one refused at a limit writes only the boxes its solver put in

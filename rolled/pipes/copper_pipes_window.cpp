@@ -211,7 +211,7 @@ void CopperPipesWindow::chooseMode(bool massFromLength)
 
 void CopperPipesWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     CopperInput in;
     in.method = method();
     in.mode = m_ui->massFromLength->isChecked() ? CopperMode::MassFromLength : CopperMode::LengthFromMass;

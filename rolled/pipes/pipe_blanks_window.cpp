@@ -89,7 +89,7 @@ void PipeBlanksWindow::fillWalls()
 
 void PipeBlanksWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     // A grade edited to no entry of the list reads as no grade: the mass
     // stands, the designation goes.
     const QString grade = chosenText(m_ui->steelGrade);

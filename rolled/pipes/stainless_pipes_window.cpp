@@ -96,7 +96,7 @@ void StainlessPipesWindow::fillWalls()
 
 void StainlessPipesWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     StainlessInput input;
     input.standard = standard();
     input.direction

@@ -76,7 +76,7 @@ void WeldedPipesWindow::fillWalls()
 
 void WeldedPipesWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     const WeldedPipesOutcome out = computeWeldedPipes({ .standard = standard(),
         .mode = m_ui->massFromLength->isChecked() ? PipeMode::MassFromLength : PipeMode::LengthFromMass,
         .diameter = currentItemText(m_ui->diameterList),

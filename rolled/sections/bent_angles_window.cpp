@@ -98,7 +98,7 @@ void BentAnglesWindow::lengthFromMassClicked()
 
 void BentAnglesWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     // A size edited to no row computes nothing, whichever box starts the
     // run; what of it cannot be read is told of.
     const BentAngleOutcome out = computeBentAngle({ .row = entryOrTypedText(m_ui->angleSize),

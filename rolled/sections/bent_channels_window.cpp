@@ -104,7 +104,7 @@ void BentChannelsWindow::refillSizes()
 
 void BentChannelsWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     const BentChannelOutcome out = computeBentChannel({ .row = entryOrTypedText(m_ui->channelSize),
         .equalFlange = m_ui->equalFlanges->isChecked(),
         .count = m_ui->pieceCount->text(),

@@ -99,7 +99,7 @@ void ChannelsWindow::clearSize()
 
 void ChannelsWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     const ChannelOutcome out = computeChannel({ .size = entryOrTypedText(m_ui->channelSize),
         .slopedFlanges = hasSlopedFlanges(series()),
         .count = m_ui->pieceCount->text(),

@@ -88,7 +88,7 @@ void IBeamsWindow::chooseLengthFromMass()
 
 void IBeamsWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     const IBeamOutcome out = computeIBeam({
         .number = entryOrTypedText(m_ui->beamNumber),
         .count = m_ui->pieceCount->text(),

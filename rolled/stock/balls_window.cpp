@@ -126,7 +126,7 @@ void BallsWindow::chooseSize()
 
 void BallsWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     // A group edited to no entry of the list reads as no group: no
     // designation and so no result.
     const QString group = chosenText(m_ui->hardnessGroup);

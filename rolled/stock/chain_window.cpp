@@ -109,7 +109,7 @@ void ChainWindow::relabelForMode()
 
 void ChainWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     const bool byCount = m_ui->byCount->isChecked();
     m_ui->links->setVisible(!byCount);
     m_ui->linksCaption->setVisible(!byCount);
@@ -146,7 +146,7 @@ void ChainWindow::countModeClicked()
 
 void ChainWindow::explain()
 {
-    countComputation(this);
+    writingResults(this);
     const ChainFailure failure = computeChain(input()).failure;
     if (failure != ChainFailure::None)
         showMessage(this, chainFailureText(failure), chainReasonTitle());

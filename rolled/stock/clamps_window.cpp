@@ -78,7 +78,7 @@ void ClampsWindow::load()
 
 void ClampsWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     ClampsInput input;
     input.diameter = currentItemText(m_ui->diameterList);
     input.material = entryOrTypedText(m_ui->materialOrDensity);

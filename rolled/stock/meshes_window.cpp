@@ -145,7 +145,7 @@ void MeshesWindow::showSketch(int sketch)
 
 void MeshesWindow::compute()
 {
-    countComputation(this);
+    writingResults(this);
     MeshesInput input;
     input.standard = m_standard;
     input.first = entryOrTypedText(m_ui->firstList);

@@ -797,7 +797,12 @@ private slots:
             for (const QString& result : resultsNotFromTheirBeginning(w))
                 found << result + u", written again "_s + *how;
         }
-        QVERIFY2(found.isEmpty(), qPrintable(u"at %1×: "_s.arg(w->devicePixelRatioF()) + found.join(u'\n')));
+        // Written again with the result boxes' signals blocked, and with the
+        // keyboard left in each result box by what takes no keyboard from it.
+        const double ratio = w->devicePixelRatioF();
+        for (const auto& [box, away] : window_readers::resultsWrittenAwayFromTheirBeginning(w))
+            found << box + u": "_s + away;
+        QVERIFY2(found.isEmpty(), qPrintable(u"at %1×: "_s.arg(ratio) + found.join(u'\n')));
     }
 
     // A result wider than its box shows its beginning after the run that

@@ -559,6 +559,10 @@ const QList<looks::Finding>& openingFindings(const QString& window)
             all << f;
         }
     }
+    // Written again with the result boxes' signals blocked, and with the
+    // keyboard left in each result box by what takes no keyboard from it.
+    for (const auto& [box, away] : window_readers::resultsWrittenAwayFromTheirBeginning(w))
+        all << looks::Finding { window, box, u"result start"_s, away };
     closeWindowsAndMessages();
     return *found.insert(window, all);
 }

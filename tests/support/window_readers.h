@@ -3,8 +3,10 @@
 // visibility, the window opened as the menu opens it and shown on screen, an
 // entry picked from an opened list and Backspace in a list's text.
 #include "common/number_text.h"
+#include "common/ui/clickable_label_ui.h"
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/topmost_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "tests/support/test_support.h"
 
@@ -12,9 +14,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace window_readers {
 
@@ -238,7 +244,7 @@ inline QList<QLineEdit*> shownResultBoxes(QWidget* window)
 // box's cursor put at its end first as its user does (a click into the
 // box, End) and the box then left: "Считать" pressed again, or, where the
 // window computes as its boxes change, the text of an input box pasted over
-// itself, the first such paste that computes (countComputation). What wrote
+// itself, the first such paste that computes (writingResults). What wrote
 // them, or nothing where the window has no such step (one that computes on
 // its lists' choices only).
 inline std::optional<QString> rewriteResultsWithTheirOwnTexts(QWidget* window)
@@ -280,6 +286,184 @@ inline std::optional<QString> rewriteResultsWithTheirOwnTexts(QWidget* window)
             return u"by %1 pasted over itself"_s.arg(input->objectName());
     }
     return std::nullopt;
+}
+
+// A result box and how its cursor stands away from 0.
+using AwayResult = std::pair<QString, QString>;
+
+// The result boxes the window shows with a text whose cursor is not at 0,
+// the box the keyboard is in included: each box's name and "cursor at N of
+// "text"".
+inline QList<AwayResult> resultsAwayFromTheirBeginning(QWidget* window)
+{
+    QList<AwayResult> away;
+    for (const QLineEdit* box : shownResultBoxes(window)) {
+        if (box->cursorPosition() != 0)
+            away.append({ box->objectName(), u"cursor at %1 of \"%2\""_s.arg(box->cursorPosition()).arg(box->text()) });
+    }
+    return away;
+}
+
+// The controls of the window that act on a click and take no keyboard from
+// the box the user is in: pictures, option pictures, keys that leave the
+// keyboard where it is (the pin left out: it writes nothing).
+inline QList<QPointer<QWidget>> clickedWithoutTheKeyboard(QWidget* window)
+{
+    QList<QPointer<QWidget>> controls;
+    for (QWidget* c : window->findChildren<QWidget*>()) {
+        if (c->window() == window && c->isVisibleTo(window) && c->isEnabledTo(window)
+            && !(c->focusPolicy() & Qt::ClickFocus) && !dynamic_cast<TopmostPin*>(c)
+            && (qobject_cast<ClickableLabel*>(c) || qobject_cast<QAbstractButton*>(c)))
+            controls << c;
+    }
+    return controls;
+}
+
+// Where the window shows no result: 1 in its empty boxes
+// (computeWithOnesInEmptyBoxes), then, where the run refuses equal values,
+// its input boxes given falling numbers (60, 9.4, 8, ...), then rising ones,
+// each followed by a run.
+inline void showSomeResults(QWidget* window)
+{
+    if (!shownResultBoxes(window).isEmpty())
+        return;
+    computeWithOnesInEmptyBoxes(window);
+    QList<QLineEdit*> inputs;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (box->window() == window && box->isVisibleTo(window) && box->isEnabledTo(window) && !box->isReadOnly()
+            && !isResultBoxOf(window, box) && !qobject_cast<const QComboBox*>(box->parentWidget())
+            && box->property("allowedKeys").toString().contains(u'1'))
+            inputs << box;
+    }
+    const QStringList falling { u"60"_s, u"9"_s + QLocale().decimalPoint() + u"4"_s, u"8"_s, u"7"_s, u"6"_s, u"5"_s };
+    for (const bool rising : { false, true }) {
+        if (!shownResultBoxes(window).isEmpty())
+            return;
+        for (qsizetype i = 0; i < inputs.size(); ++i) {
+            inputs[i]->setFocus();
+            testing_support::retype(keyTarget(inputs[i]), falling[(rising ? inputs.size() - 1 - i : i) % falling.size()]);
+        }
+        computeOnce(window);
+    }
+}
+
+// Has the window write its results where nothing but what the program does
+// once its step is done can bring their cursors to 0, and tells each result
+// box a write left away from its beginning, with what wrote it:
+// A window that shows no result is given numbers first (showSomeResults).
+// - the keyboard elsewhere: the results written again with their own texts
+//   (rewriteResultsWithTheirOwnTexts) with the signals of every result box
+//   blocked, so no cursor change follows the write;
+// - the keyboard left in a result box (clicked, End), each result box in
+//   turn: a write started by every control of the window that takes no
+//   keyboard from it, every other one with the result boxes' signals
+//   blocked; where no such control writes, by a new entry of each drop-down
+//   list chosen from its opened list, where the keyboard stays.
+// A box the user is in shows the beginning of the text the program wrote
+// too: the user's cursor goes with the text it replaced.
+inline QList<AwayResult> resultsWrittenAwayFromTheirBeginning(QWidget* window)
+{
+    QList<AwayResult> found;
+    showSomeResults(window);
+    // The result boxes' signals blocked while it lives, of those that last.
+    struct Blocked {
+        QList<QPointer<QLineEdit>> boxes;
+        explicit Blocked(QWidget* window)
+        {
+            for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+                if (isResultBoxOf(window, box) && !box->signalsBlocked()) {
+                    box->blockSignals(true);
+                    boxes << box;
+                }
+            }
+        }
+        ~Blocked()
+        {
+            for (const QPointer<QLineEdit>& box : boxes) {
+                if (box)
+                    box->blockSignals(false);
+            }
+        }
+        Blocked(const Blocked&) = delete;
+        Blocked& operator=(const Blocked&) = delete;
+    };
+    {
+        const Blocked blocked(window);
+        const std::optional<QString> how = rewriteResultsWithTheirOwnTexts(window);
+        QCoreApplication::processEvents();
+        if (how) {
+            for (auto [box, away] : resultsAwayFromTheirBeginning(window))
+                found.append({ box, away + u", written again "_s + *how + u", their signals blocked"_s });
+        }
+    }
+    // Each write with the keyboard in the next result box.
+    int turn = 0;
+    int writes = 0;
+    const auto writeWithTheKeyboardIn = [&](const QString& what, const std::function<void()>& write) {
+        showSomeResults(window);
+        const QList<QLineEdit*> results = shownResultBoxes(window);
+        if (results.isEmpty()) {
+            write();
+            QCoreApplication::processEvents();
+            testing_support::takeMessages();
+            return;
+        }
+        QLineEdit* in = results[turn % results.size()];
+        if (!window->isActiveWindow()) {
+            window->activateWindow();
+            if (!QTest::qWaitForWindowActive(window))
+                qWarning("%s is not active", qPrintable(window->objectName()));
+        }
+        QTest::mouseClick(in, Qt::LeftButton);
+        if (!in->hasFocus())
+            in->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(in, Qt::Key_End);
+        QCoreApplication::processEvents();
+        const bool signalsBlocked = writes % 2 == 0;
+        const int computed = computationCount(window);
+        const QPointer<QWidget> stays = window;
+        {
+            std::optional<Blocked> blocked;
+            if (signalsBlocked)
+                blocked.emplace(window);
+            write();
+            if (!stays)
+                return;
+            QCoreApplication::processEvents();
+            testing_support::takeMessages();
+        }
+        if (!stays || !stays->isVisible() || computationCount(window) == computed)
+            return;
+        ++writes;
+        ++turn;
+        const QString how = u", the keyboard %1 %2, written by %3%4"_s.arg(in->hasFocus() ? u"in"_s : u"left from"_s,
+            in->objectName(), what, signalsBlocked ? u", their signals blocked"_s : QString());
+        for (auto [box, away] : resultsAwayFromTheirBeginning(window))
+            found.append({ box, away + how });
+    };
+    // A control that closes the window (its exit key) ends the trials.
+    const QPointer<QWidget> open = window;
+    // A click may take away the controls after it (a row of pictures made
+    // anew).
+    for (const QPointer<QWidget>& control : clickedWithoutTheKeyboard(window)) {
+        if (!open || !open->isVisible())
+            return found;
+        if (control && control->isVisibleTo(window) && control->isEnabledTo(window))
+            writeWithTheKeyboardIn(control->objectName() + u" clicked"_s, [&control] {
+                QTest::mouseClick(control.data(), Qt::LeftButton);
+            });
+    }
+    if (writes == 0 && open && open->isVisible()) {
+        for (QComboBox* list : window->findChildren<QComboBox*>()) {
+            if (list->window() != window || !list->isVisibleTo(window) || !list->isEnabledTo(window) || list->count() < 2)
+                continue;
+            const int next = (std::max(0, list->currentIndex()) + 1) % list->count();
+            writeWithTheKeyboardIn(u"%1 \"%2\" chosen"_s.arg(list->objectName(), list->itemText(next)), [list, next] {
+                testing_support::pickEntry(list, next);
+            });
+        }
+    }
+    return found;
 }
 
 // The lines of the second look at a window that differ from the first, those
