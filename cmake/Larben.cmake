@@ -182,6 +182,7 @@ function(larben_subject name)
     if(NOT ARG_NO_UNITY AND NOT name IN_LIST LARBEN_NO_UNITY)
       larben_unity_batches(${name}_core ${LARBEN_UNITY_BATCH} BY_TOPIC ${core_sources})
     endif()
+    larben_core_pch(${name}_core)
   endif()
 
   if(ui_sources)
@@ -248,6 +249,22 @@ function(larben_subject name)
         LARBEN_REGISTRAR "${registrar}")
     endif()
   endif()
+endfunction()
+
+# Precompiled Qt and standard headers for the engine libraries, as for the
+# widget libraries below: the engines' units spent two thirds of their
+# compile reading the same headers.
+function(larben_core_pch target)
+  if(NOT LARBEN_PCH)
+    return()
+  endif()
+  if(NOT TARGET larben_core_pch)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/larben_core_pch.cpp CONTENT "// holds the precompiled header\n")
+    add_library(larben_core_pch OBJECT ${PROJECT_BINARY_DIR}/larben_core_pch.cpp)
+    target_link_libraries(larben_core_pch PRIVATE Qt6::Core)
+    target_precompile_headers(larben_core_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/core_pch.h)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM larben_core_pch)
 endfunction()
 
 # Precompiled Qt headers for the widget libraries: compiled once, in a

@@ -7,6 +7,7 @@
 #include "common/ui/sketch_print_ui.h"
 #include "tests/app/window_states.h"
 #include "tests/support/fresh_window.h"
+#include "tests/support/one_pass.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
 
@@ -343,14 +344,45 @@ QString nameOf(const QWidget* c)
     return u"%1 (%2)"_s.arg(name, QString::fromLatin1(c->metaObject()->className()));
 }
 
+// What a double click on a clickable label does beyond the click just made
+// on it: the label is pressed again, takes the double click and is
+// released, as the system sends them; after the click, they must change
+// nothing and leave the label as the click left it. Empty where they did
+// not, else what they did, after `name`.
+QString doubleClickBeyondTheClick(const QPointer<QWidget>& w, QWidget* c, const QString& name)
+{
+    const QStringList afterClick = programState(w);
+    const QImage clickLook = c->grab().toImage();
+    window_readers::endDoubleClick(c);
+    const QStringList more = changes(afterClick, programState(w));
+    if (!more.isEmpty())
+        return u"%1: a double click did, beyond what a click did,\n    %2"_s.arg(name, more.join(u"\n    "_s));
+    if (c->grab().toImage() != clickLook)
+        return name + u": a double click left it looking otherwise than a click"_s;
+    return {};
+}
+
 // Space and Enter on the control do what a click does, each in a window
 // as `fresh` gives it (Enter left out where it is the window's own): what
-// they did otherwise.
+// they did otherwise. `afterTheClick`, where given, goes on from the click
+// in its window (the double click's check rides on it).
 QStringList keysDoWhatAClickDoes(testing_support::FreshWindow& fresh, const QString& name,
-    const std::function<QWidget*(QWidget*)>& control, bool enterIsTheWindows)
+    const std::function<QWidget*(QWidget*)>& control, bool enterIsTheWindows,
+    const std::function<void(const QPointer<QWidget>&, QWidget*)>& afterTheClick = {})
 {
     QStringList failures;
-    const QStringList byClick = effectOf(fresh, control, [](QWidget* c) { QTest::mouseClick(c, Qt::LeftButton); });
+    QStringList byClick { u"no control"_s };
+    {
+        QPointer<QWidget> w = fresh.take();
+        QPointer<QWidget> c = control(w);
+        if (c) {
+            const QStringList before = programState(w);
+            QTest::mouseClick(c, Qt::LeftButton);
+            byClick = changes(before, programState(w));
+            if (afterTheClick && w && c)
+                afterTheClick(w, c);
+        }
+    }
     for (const Qt::Key key : { Qt::Key_Space, Qt::Key_Return }) {
         if (key == Qt::Key_Return && enterIsTheWindows)
             continue;
@@ -679,10 +711,18 @@ private slots:
         }
         const bool enterIsTheWindows = window == window_readers::kMainWindow;
         testing_support::FreshWindow fresh = freshWindow({ window, {} });
+        // The double click's check of each clickable label of the opening
+        // goes on from the click made here (aDoubleClickActsOnce).
+        const auto doubleClick = [this, &window](const QPointer<QWidget>& w, QWidget* c) {
+            if (qobject_cast<ClickableLabel*>(c)) {
+                const QString name = window + u": "_s + nameOf(c);
+                m_doubleClicks.keep(name, doubleClickBeyondTheClick(w, c, name));
+            }
+        };
         for (const int i : worked) {
             failures += keysDoWhatAClickDoes(
                 fresh, names[i], [i](QWidget* in) { return in->findChildren<QWidget*>().value(i); },
-                enterIsTheWindows);
+                enterIsTheWindows, doubleClick);
         }
         // The controls that only a state beyond the opening shows, in each
         // such state.
@@ -789,31 +829,34 @@ private slots:
         for (const window_states::State& state : states) {
             testing_support::FreshWindow fresh = freshWindow(state);
             QList<int> labels;
+            QHash<int, QString> names;
             {
                 QWidget* w = fresh.take();
                 const QList<QWidget*> all = w->findChildren<QWidget*>();
                 for (qsizetype i = 0; i < all.size(); ++i) {
-                    if (qobject_cast<ClickableLabel*>(all[i]) && reachable(all[i], w))
+                    if (qobject_cast<ClickableLabel*>(all[i]) && reachable(all[i], w)) {
                         labels << int(i);
+                        names.insert(int(i), nameOf(all[i]));
+                    }
                 }
             }
             // A double click is a click and then a press, the double click
             // and a release: after the click, the rest must change nothing.
+            // A label of the opening whose click everyClickIsAlsoAKey made
+            // was double-clicked there.
             for (const int i : labels) {
                 ++tried;
+                const QString name = state.name() + u": "_s + names.value(i);
+                if (const std::optional<QString> kept = m_doubleClicks.take(name)) {
+                    if (!kept->isEmpty())
+                        failures << *kept;
+                    continue;
+                }
                 QPointer<QWidget> w = fresh.take();
                 QWidget* c = w->findChildren<QWidget*>().value(i);
-                const QString name = state.name() + u": "_s + nameOf(c);
                 window_readers::click(c);
-                const QStringList afterClick = programState(w);
-                const QImage clickLook = c->grab().toImage();
-                window_readers::endDoubleClick(c);
-                const QStringList more = changes(afterClick, programState(w));
-                if (!more.isEmpty())
-                    failures << u"%1: a double click did, beyond what a click did,\n    %2"_s.arg(name,
-                        more.join(u"\n    "_s));
-                else if (c->grab().toImage() != clickLook)
-                    failures << name + u": a double click left it looking otherwise than a click"_s;
+                if (const QString more = doubleClickBeyondTheClick(w, c, name); !more.isEmpty())
+                    failures << more;
             }
         }
         if (tried == 0)
@@ -882,6 +925,9 @@ private slots:
 
 private:
     testing_support::RowsWithoutRepaints m_rows;
+    // What a double click did beyond the click on each clickable label of
+    // a window's opening, from everyClickIsAlsoAKey's clicks.
+    testing_support::OnePass<QString> m_doubleClicks;
 };
 
 LARBEN_TEST_MAIN(KeyboardTest)

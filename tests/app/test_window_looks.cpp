@@ -3,6 +3,7 @@
 // boxes showing the beginning of their texts, and texts clear of the border
 // of a framed picture they stand in.
 #include "tests/app/window_contract.h"
+#include "tests/support/one_pass.h"
 
 using namespace Qt::StringLiterals;
 
@@ -906,6 +907,9 @@ private slots:
         const QHash<const QWidget*, QStringList> openedWith = shownListEntries(w);
         window_states::reach(w, reach);
         QCoreApplication::processEvents();
+        // The pictures' check over the same choices rides on this pass
+        // (picturesFillTheirBoxesForEverySolidAndFigure).
+        QStringList pictured = pictures::notOfTheirBoxes(w, window, reach.join(u'/'));
         QList<looks::Finding> found = looks::cutAndCoveredTexts(w);
         for (QRadioButton* variant : w->findChildren<QRadioButton*>()) {
             if (!variant->isVisibleTo(w) || variant->isChecked())
@@ -913,6 +917,7 @@ private slots:
             QTest::mouseClick(variant, Qt::LeftButton);
             QCoreApplication::processEvents();
             found += looks::cutAndCoveredTexts(w);
+            pictured += pictures::notOfTheirBoxes(w, window, variant->objectName());
         }
         // The lists the choice shows or fills anew (a solid's result set, the
         // given quantity, a figure's lists) write captions too; the lists it
@@ -928,9 +933,12 @@ private slots:
         QStringList unexpected = captionsCutByEveryPick(w, unreached, unchanged);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY2(unreached.isEmpty(), qPrintable(u"entries not reached: "_s + unreached.join(u", "_s)));
-        if (computeOnce(w))
+        if (computeOnce(w)) {
             found += looks::cutAndCoveredTexts(w);
+            pictured += pictures::notOfTheirBoxes(w, window, u"computed"_s);
+        }
+        m_choicePictures.keep(QTest::currentDataTag(), pictured);
+        QVERIFY2(unreached.isEmpty(), qPrintable(u"entries not reached: "_s + unreached.join(u", "_s)));
         unexpected += looks::unintended(found);
         unexpected.removeDuplicates();
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
@@ -1088,21 +1096,26 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QStringList, reach);
-        QWidget* w = testing_support::open(window);
-        QCoreApplication::processEvents();
-        window_states::reach(w, reach);
-        QCoreApplication::processEvents();
-        QStringList found = pictures::notOfTheirBoxes(w, window, reach.join(u'/'));
-        for (QRadioButton* variant : w->findChildren<QRadioButton*>()) {
-            if (!variant->isVisibleTo(w) || variant->isChecked())
-                continue;
-            QTest::mouseClick(variant, Qt::LeftButton);
+        QStringList found;
+        if (std::optional<QStringList> kept = m_choicePictures.take(QTest::currentDataTag())) {
+            found = *kept;
+        } else {
+            QWidget* w = testing_support::open(window);
             QCoreApplication::processEvents();
-            found += pictures::notOfTheirBoxes(w, window, variant->objectName());
+            window_states::reach(w, reach);
+            QCoreApplication::processEvents();
+            found = pictures::notOfTheirBoxes(w, window, reach.join(u'/'));
+            for (QRadioButton* variant : w->findChildren<QRadioButton*>()) {
+                if (!variant->isVisibleTo(w) || variant->isChecked())
+                    continue;
+                QTest::mouseClick(variant, Qt::LeftButton);
+                QCoreApplication::processEvents();
+                found += pictures::notOfTheirBoxes(w, window, variant->objectName());
+            }
+            if (computeOnce(w))
+                found += pictures::notOfTheirBoxes(w, window, u"computed"_s);
+            testing_support::takeMessages();
         }
-        if (computeOnce(w))
-            found += pictures::notOfTheirBoxes(w, window, u"computed"_s);
-        testing_support::takeMessages();
         found = pictures::firstOfEach(found);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
@@ -1110,6 +1123,9 @@ private slots:
 private:
     // The result boxes' check reads where a box's drawing leaves its cursor.
     RowsWithoutRepaints m_rows { testing_support::NoRepaints::FirstDrawing::kept };
+    // The pictures' findings of each solid and figure, from the captions'
+    // pass over them.
+    testing_support::OnePass<QStringList> m_choicePictures;
 };
 
 LARBEN_TEST_MAIN(WindowLooksTest)
