@@ -309,10 +309,11 @@ bool takesANumber(const QWidget* focus)
 // Tab pressed round the window's whole tab order from where its focus
 // stands, each control seen as the window's own scrolling leaves it once
 // the key is done with: the controls it then shows short (shownShort). On
-// the way the user fills the empty boxes that take a number (9 in the first,
-// 1 in the others: a first size larger than those after it, which most runs
-// take) and runs «Считать» by Space where Tab reaches it: the result boxes
-// that the view then cuts at their beginning (resultsCutAtTheirBeginning).
+// the way the user fills the empty boxes that take a number, the one the
+// keyboard starts in too (9 in the first, 1 in the others: a first size
+// larger than those after it, which most runs take) and runs «Считать» by
+// Space where Tab reaches it: the result boxes that the view then cuts at
+// their beginning (resultsCutAtTheirBeginning).
 QStringList tabbedOutOfView(QWidget* window)
 {
     QScrollArea* scroll = screenScrollArea(window);
@@ -320,6 +321,15 @@ QStringList tabbedOutOfView(QWidget* window)
     QStringList out;
     QSet<QWidget*> reached;
     bool filled = false;
+    const auto fill = [&](QWidget* focus) {
+        if (run && takesANumber(focus)) {
+            testing_support::typeKeys(focus, filled ? u"1"_s : u"9"_s);
+            filled = true;
+        }
+    };
+    // The box the window opens with the keyboard in is the first filled.
+    if (QWidget* opening = QApplication::focusWidget(); opening && scroll->widget()->isAncestorOf(opening))
+        fill(opening);
     const int most = int(window->findChildren<QWidget*>().size()) + 2;
     for (int i = 0; i < most && QApplication::focusWidget(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -332,8 +342,7 @@ QStringList tabbedOutOfView(QWidget* window)
             continue;
         out << shownShort(scroll, focus);
         if (run && takesANumber(focus)) {
-            testing_support::typeKeys(focus, filled ? u"1"_s : u"9"_s);
-            filled = true;
+            fill(focus);
         } else if (focus == run) {
             QTest::keyClick(run, Qt::Key_Space);
             QCoreApplication::processEvents();
