@@ -12,9 +12,15 @@ struct Character {
     const char16_t* achievable;
 };
 
+// The heading of the character list of most operations.
+constexpr const char16_t* kCharacterHeading = u"Характер обработки";
+
 struct Operation {
     const char16_t* name;
     std::vector<Character> characters; // one unnamed row: no character list
+    // What the character list holds: the character of processing, or for
+    // scraping the number of spots on an area.
+    const char16_t* heading = kCharacterHeading;
 };
 
 // Roughness Ra and Rz by operation and character of processing, as written:
@@ -47,7 +53,8 @@ const std::vector<Operation>& table()
         { u"Доводка", { { u"ручная", u"Ra1,25-Rz0,05", u"" }, { u"механическая", u"Ra0,32 - Ra0,16", u"" } } },
         { u"Шабрение",
             { { u"8 - 13", u"Ra1,25", u"" }, { u"10 - 13", u"Ra0,63", u"" }, { u"13 - 16", u"Ra0,32", u"" },
-                { u"16 - 20", u"Ra0,16", u"" }, { u"20 - 25", u"Ra0,08", u"" } } },
+                { u"16 - 20", u"Ra0,16", u"" }, { u"20 - 25", u"Ra0,08", u"" } },
+            u"Количество пятен на площади 25x25 мм" },
         { u"Раскатывание и обкатывание роликом", { { u"", u"Ra1,25-Rz0,32", u"" } } },
     };
     return operations;
@@ -57,9 +64,6 @@ const Operation* operationAt(int position)
 {
     return position >= 0 && position < int(table().size()) ? &table()[position] : nullptr;
 }
-
-// The operation whose list counts spots on an area.
-constexpr int kScraping = 18;
 
 } // namespace
 
@@ -89,8 +93,8 @@ bool roughnessCharactersShown(int operation)
 
 QString roughnessCharacterHeading(int operation)
 {
-    return operation == kScraping ? u"Количество пятен на площади 25x25 мм"_s
-                                  : u"Характер обработки"_s;
+    const Operation* op = operationAt(operation);
+    return QString::fromUtf16(op ? op->heading : kCharacterHeading);
 }
 
 OperationRoughnessOutcome computeOperationRoughness(const OperationRoughnessInput& input)

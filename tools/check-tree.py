@@ -32,18 +32,32 @@
             tooling, NOT_PROGRAM) chooses its tables by the enums of its
             lists (WasherStandard, RunOutSide, MeshStandard, …), which a
             window or engine turns a list's position into by a checked
-            function (runOutSideAt(place)): no comparison of a list position
-            with a number, no `case 7:` of a switch over one, no position
-            looked up among numbers (std::find(kGrades, …, position)) and no
-            member holding a position declared as an entry's number,
-            whatever holds the position: currentIndex(), currentRow(),
-            chosenEntry(), a name given one of them anywhere in the same top
-            folder, a parameter one is passed to and a member given that, a
-            name that says it is a position (`m_ui->pitchList->currentIndex()
-            == 1`, `in.side == 0` after `.side = chosenEntry(…)`,
-            `pitchIndex == 1`, `standard == 3` in a function passed the
-            list's position, `int pitch = 0;` of a member given one; a check
-            against no entry, `< 0` or `== -1`, is no choice);
+            function (runOutSideAt(place)), and reads what an entry is from
+            its row (a field, a column, an enum): no comparison of a list
+            position with a number, written out or named (`== kScraping`
+            with `constexpr int kScraping = 18;`, `>= firstWithLugs(kind)`
+            of a function that gives such numbers; a count of entries, which
+            sizes an array or ends a loop or a range check, is a bound), no
+            position through arithmetic that keeps it compared so
+            (`qMax(place, 1) == 2`), no position tested for truth, which
+            compares it with the first entry (`!list->currentIndex()`,
+            `list->currentIndex() ? a : b`), no position counted as a number
+            (`kind.first + list->currentIndex()`), no `case 7:` of a switch
+            over one, no position looked up among numbers (std::find(kGrades,
+            …, position)) and no member holding a position declared as an
+            entry's number, whatever holds the position: currentIndex(),
+            currentRow(), a view's currentIndex().row(), chosenEntry(), an
+            entry's index among a list's entries (entryIndex), a name given
+            one of them anywhere in the same top folder, a parameter one is
+            passed to and a member given that, a name that says it is a
+            position (`m_ui->pitchList->currentIndex() == 1`, `in.side == 0`
+            after `.side = chosenEntry(…)`, `pitchIndex == 1`, `standard ==
+            3` in a function passed the list's position, `int pitch = 0;` of
+            a member given one; a check against no entry, `< 0` or `== -1`,
+            is no choice). Truth tests and sums are of a position itself or
+            a number of its file declared given one (`const int choice =
+            list->currentIndex();`), since the names of positions name
+            optionals and texts elsewhere;
   pictures  no product code gives a picture a size in pixels written out:
             no QSize of number literals (QSize(24, 24), a constant
             `QSize kSize(208, 156)`, `QSize kSize{ 46, 38 }` or
@@ -391,7 +405,9 @@ NUMBERED_ALLOWED = {
 
 # The folders of no engine or window: the tooling around the program.
 NOT_PROGRAM = {'tests', 'bench', 'fuzz', 'tools', 'cmake', 'docs'}
-LIST_POSITION = r'(?:\bchosenEntry\s*\([^()]*\)|(?:\w+(?:\[[^\]]*\])?\s*(?:->|\.)\s*)+current(?:Index|Row)\s*\(\s*\))'
+LIST_POSITION = (r'(?:\b(?:chosenEntry|entryIndex)\s*\((?:[^()]|\([^()]*\))*\)'
+                 r'|(?<!\w)(?:\w+(?:\[[^\]]*\])?(?:\s*\(\s*\))?\s*(?:->|\.)\s*)+current(?:Index|Row)\s*\(\s*\)'
+                 r'(?:\s*\.\s*row\s*\(\s*\))?)')
 POSITION_WORDS = r'(?:place|position|index|\w+(?:Index|Place|Position))'
 # A name given a list position: `name = position`, `name{ position }`,
 # `name(position)`, the position perhaps cast to int.
@@ -403,6 +419,29 @@ CHOOSING_AFTER = r'\s*(?:(?:==|!=)\s*(?:\d+|-[02-9]|-\d\d+)|(?:<=|>)\s*-?\d+|(?:
 CHOOSING_BEFORE = r'(?<![\w.])(?:(?:\d+|-[02-9]|-\d\d+)\s*(?:==|!=)|-?\d+\s*(?:>=|<)|(?:[1-9]\d*|-\d+)\s*(?:>|<=))(?!=)\s*'
 CASE_NUMBER = re.compile(r'\bcase\s+\d+\s*:')
 SWITCH = re.compile(r'\bswitch\s*\(')
+# A constant of a number literal (`constexpr int kScraping = 18;`): a
+# position compared with it is compared with the number.
+NUMBER_CONSTANT = re.compile(r'\b(?:(?:inline|static|constexpr|const)\s+)+(?:int|qsizetype|std::size_t|size_t)\s+(\w+)'
+                             r'\s*(?:=\s*|\{\s*)(-?\d+)\s*\}?\s*;')
+# A function that gives one of such numbers, perhaps chosen by a condition
+# (`int firstWithLugs(RingKind kind) { return kind == RingKind::Holes ?
+# kFirstHoleWithLugs : kFirstShaftWithLugs; }`): a position compared with
+# its call is compared with a number.
+RETURNS_ONLY = re.compile(r'\s*return\s+(?:[^;?]*\?\s*)?([\w-]+)\s*(?::\s*([\w-]+)\s*)?;\s*')
+# A count of entries: an array's size, a loop's or a range check's end, a
+# size compared with it.
+COUNT_USE = re.compile(r'\[\s*(k\w+)\s*\]|\bstd::array\s*<[^<>;]*,\s*(k\w+)\s*>'
+                       r'|\bfor\s*\([^;()]*;[^;]*<\s*(k\w+)\s*;'
+                       r'|<\s*0\s*\|\|\s*[\w.>-]+\s*>=\s*(k\w+)|>=\s*0\s*&&\s*[\w.>-]+\s*<\s*(k\w+)'
+                       r'|\bsize\s*\([^;]*\)\s*==\s*(k\w+)')
+# A number declared given a list position: `const int choice =
+# list->currentIndex();`.
+INT_GIVEN_POSITION = re.compile(r'\b(?:int|qsizetype)\s+(\w+)\s*(?:=|\{)\s*' + LIST_POSITION)
+WORD = re.compile(r'\w+')
+# A file that reads a list position.
+LIST_POSITION_WORD = re.compile(r'\b(?:current(?:Index|Row)|chosenEntry|entryIndex)\b')
+# Arithmetic that keeps a position (`qMax(place, 1)`): its result is one.
+KEEPING_ARITHMETIC = r'(?:qMax|qMin|qBound|std::max|std::min|std::clamp)'
 # A constant array of number literals (`constexpr int kShortWallGrades[] =
 # {3, 5};`): a position looked up among them is compared with each.
 NUMBER_ARRAY = re.compile(r'\b(?:int|qsizetype)\s+(\w+)\s*\[\s*\d*\s*\]\s*=?\s*\{[-\d\s,]*\}\s*;'
@@ -455,12 +494,12 @@ def held_by(names):
             + '|'.join(sorted(names)) + r')\b(?!\s*[(\[]))')
 
 
-def given_positions(texts):
+def given_positions(texts, bodies):
     """The names that hold a list position: everywhere, a name given one or
     a member given a name that holds one; within a function's body, a
-    parameter one is passed to. Returns the names and, by path, the bodies
+    parameter one is passed to (bodies: the functions' bodies by name, as
+    functions() finds them). Returns the names and, by path, the bodies
     (start, end, names) with their parameters that hold one."""
-    declared, bodies = functions(texts)
     given = set()
     for text in texts.values():
         given.update(GIVEN_POSITION.findall(text))
@@ -522,11 +561,13 @@ def switch_cases(text, begin, end, position):
 
 
 def position_comparisons(texts):
-    """The comparisons of a list position with a choosing number literal in
-    the texts (path: code) of one folder, the numbered cases of a switch
-    over one, the positions looked up among numbers and the positions
-    declared holding an entry's number, each as (path, line, text, what)."""
-    given, local = given_positions(texts)
+    """The comparisons of a list position with a choosing number, written
+    out or named, in the texts (path: code) of one folder, its truth tests
+    and sums, the numbered cases of a switch over one, the positions looked
+    up among numbers and the positions declared holding an entry's number,
+    each as (path, line, text, what)."""
+    _, bodies = functions(texts)
+    given, local = given_positions(texts, bodies)
 
     def position_of(names):
         names = r'(?:' + POSITION_WORDS + ''.join('|' + n for n in sorted(names)) + r')'
@@ -535,9 +576,97 @@ def position_comparisons(texts):
         return (r'(?:' + LIST_POSITION + r'|(?<![\w:*])(?:\w+(?:\[[^\]]*\])?\s*(?:->|\.)\s*)*' + names
                 + r'\b(?!\s*[(\[]))')
 
-    def compared_with_number(names):
-        position = position_of(names)
-        return re.compile(r'(?:' + position + CHOOSING_AFTER + r'|' + CHOOSING_BEFORE + position + r')')
+    # The named numbers of the folder, each with the values it may hold (a
+    # call of a function that gives named numbers is named by its name and
+    # `()`), chosen in as a literal of its value would be: `== kNone` with
+    # kNone = -1 is no choice, nor is `< kFirst` with kFirst = 0.
+    constants = {}
+    for text in texts.values():
+        for m in NUMBER_CONSTANT.finditer(text):
+            constants.setdefault(m.group(1), set()).add(int(m.group(2)))
+    for name, definitions in bodies.items():
+        values = set()
+        for path, begin, end, _ in definitions:
+            m = RETURNS_ONLY.fullmatch(texts[path], begin, end)
+            for returned in filter(None, m.groups()) if m else [None]:
+                if returned in constants:
+                    values |= constants[returned]
+                elif returned and re.fullmatch(r'-?\d+', returned):
+                    values.add(int(returned))
+                else:
+                    values = None
+                    break
+            if values is None:
+                break
+        if values:
+            constants[name + '()'] = values
+
+    def named(table, choosing, words):
+        names = sorted(n for n, values in table.items()
+                       if n.rstrip('()') in words and any(choosing(v) for v in values))
+        plain = [re.escape(n) for n in names if not n.endswith('()')]
+        calls = [re.escape(n[:-2]) + r'\s*\((?:[^()]|\([^()]*\))*\)' for n in names if n.endswith('()')]
+        return r'(?<![\w.>])(?:' + '|'.join(plain + calls) + r')(?![\w(\[])' if names else None
+
+    # A count of entries is a bound, no entry: `place < kNutGroups` and
+    # `place >= kMeshStandards` check a position against no entry. A count
+    # sizes an array, ends a loop or a range check, or is a size.
+    counts = {n for text in texts.values() for m in COUNT_USE.finditer(text) for n in m.groups() if n}
+
+    # Past a count: as bounds, `<` and `>=` (and `<=` and `>` of one less)
+    # choose only with a constant no count.
+    entries = {n: values for n, values in constants.items() if n not in counts}
+
+    def choosing_around(words):
+        # The comparisons that choose, after a position and before one: with
+        # a literal, or with a named number among the text's words.
+        equal = named(constants, lambda v: v != -1, words)
+        above = named(entries, lambda v: True, words)
+        below = named(entries, lambda v: v != 0, words)
+        after = [CHOOSING_AFTER] + [r'\s*' + o + r'\s*' + n for o, n in
+                                    ((r'(?:==|!=)', equal), (r'(?:<=|>)', above), (r'(?:<|>=)', below)) if n]
+        before = [CHOOSING_BEFORE] + [n + r'\s*' + o + r'(?!=)\s*' for o, n in
+                                      ((r'(?:==|!=)', equal), (r'(?:>=|<)', below), (r'(?:>|<=)', above)) if n]
+        return r'(?:' + '|'.join(after) + r')', r'(?:' + '|'.join(before) + r')'
+
+    def kept(position, text):
+        # A position through arithmetic that keeps it, `qMax(place, 1)`, where
+        # the text has such arithmetic at all.
+        if not re.search(KEEPING_ARITHMETIC, text):
+            return position
+        inside = r'(?:[^()]|\((?:[^()]|\([^()]*\))*\))*?'
+        return r'(?:' + KEEPING_ARITHMETIC + r'\s*\(' + inside + position + inside + r'\)|' + position + r')'
+
+    def compared_with_number(names, text, around):
+        position = kept(position_of(names), text)
+        return re.compile(r'(?:' + position + around[0] + r'|' + around[1] + position + r')')
+
+    def number_of(text):
+        # A list position itself, or a name of the file declared a number
+        # given one (`const int choice = list->currentIndex();`), never a
+        # member of another: the names of positions may name optionals,
+        # pointers and texts elsewhere, which a truth test or a sum does
+        # not make a number.
+        names = sorted(set(INT_GIVEN_POSITION.findall(text)))
+        if not names:
+            return LIST_POSITION
+        return r'(?:' + LIST_POSITION + r'|(?<![\w.>:])(?:' + '|'.join(names) + r')\b(?!\s*[(\[]))'
+
+    def truth_tested(text):
+        # A position tested for truth is compared with 0, the first entry:
+        # `!list->currentIndex()`, `place ? a : b`, `if (place)`,
+        # `place && …`.
+        position = kept(number_of(text), text) + r'(?!\s*(?:\.|->)\s*\w)'
+        return re.compile(r'(?:(?<![!=<>])!\s*' + position + r'|' + position + r'\s*(?:\?(?![?.])|&&|\|\|)'
+                          + r'|\b(?:if|while)\s*\(\s*' + position + r'\s*\)'
+                          + r'|(?:&&|\|\|)\s*' + position + r'\s*(?=[);]))')
+
+    def counted(text):
+        # A position counted as a number: added to, taken from, multiplied
+        # or divided with another (`kind.first + list->currentIndex()`).
+        position = number_of(text)
+        return re.compile(r'(?:(?<![-+])(?:[+*/%]|-(?![->=]))\s*' + position + r'(?!\s*(?:\.|->)\s*\w)'
+                          + r'|' + position + r'\s*(?:[*/%]|\+(?![+=])|-(?![->=]))(?!=))')
 
     # A member that holds a position, declared holding an entry's number;
     # one declared after the list of entries it points into (`QStringList
@@ -549,11 +678,21 @@ def position_comparisons(texts):
     for path, text in texts.items():
         found = set()
         spans = [(0, len(text), given)] + [(b, e, given | n) for b, e, n in local.get(path, [])]
+        around = choosing_around(set(WORD.findall(text)))
         for begin, end, names in spans:
             position = position_of(names)
             held = re.compile(r'(?:int\s*\(\s*)?' + position + r'\s*\)?')
             hits = [(m, 'a list position compared with a number')
-                    for m in compared_with_number(names).finditer(text, begin, end)]
+                    for m in compared_with_number(names, text, around).finditer(text, begin, end)]
+            # Truth tests and sums of a list position itself, once over the
+            # whole file (its first span) where it reads one. A position an
+            # operator stands before (`box->currentIndex() != entry || …`)
+            # is an operand, not tested itself.
+            if begin == 0 and LIST_POSITION_WORD.search(text):
+                hits += [(m, 'a list position tested for truth (compared with its first entry)')
+                         for m in truth_tested(text).finditer(text)
+                         if m.group(0)[0] in '!&|iw' or text[:m.start()].rstrip()[-1:] not in set('=<>+-*/%')]
+                hits += [(m, 'a list position counted as a number') for m in counted(text).finditer(text)]
             hits += [(m, 'a list position numbered in a case') for m in switch_cases(text, begin, end, position)]
             for call in CALL.finditer(text, begin, end):
                 pieces = [p.strip() for _, p in arguments(text, call.end() - 1)]

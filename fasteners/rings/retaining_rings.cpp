@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "common/result_text.h"
 #include "common/rounding.h"
+#include "common/sketch_labels.h"
 
 #include <cmath>
 
@@ -13,17 +14,54 @@ using namespace Qt::StringLiterals;
 namespace {
 
 
-// Positions in the diameter lists where the sizes change their variants:
-// shafts from 50 mm have holed lugs, holes from 78 mm too.
-constexpr int kFirstShaftWithLugs = 35;
-constexpr int kFirstHoleWithLugs = 47;
+// The labels over the drawings by the dimension each shows, with their
+// places in twips inside the drawings' frame: the plan view, the section and
+// the groove, left to right.
+enum class RingLabel {
+    Outer, // the ring's outer diameter (marked * for shafts)
+    Inner, // its inner diameter (marked * for holes)
+    Gap, // between the ends
+    Width, // radial width b
+    Thickness,
+    Nominal, // the shaft's or the hole's diameter
+    Groove, // the groove's diameter
+    EndDistance, // least, from the groove to the end face
+    GrooveWidth,
+    EndsAngle, // between the ends of a ring for shafts of variant "1"
+    LugLength, // 7b, with holed lugs
+    LugHole, // the hole in each lug
+    EndStep, // 2.5b, at the ends of a ring for holes of variant "2"
+};
+constexpr auto kRingLabelNames = placedLabelNames<RingLabel>({
+    { RingLabel::Outer, 0, { 810, 2460 } },
+    { RingLabel::Inner, 1, { 810, 1560 } },
+    { RingLabel::Gap, 2, { 60, 285 } },
+    { RingLabel::Width, 3, { 3015, 2100 } },
+    { RingLabel::Thickness, 4, { 2910, 285 } },
+    { RingLabel::Nominal, 5, { 3705, 2460 } },
+    { RingLabel::Groove, 6, { 3705, 1950 } },
+    { RingLabel::EndDistance, 7, { 4620, 510 } },
+    { RingLabel::GrooveWidth, 8, { 4620, 1140 } },
+    { RingLabel::EndsAngle, 9, { 1545, 930 } },
+    { RingLabel::LugLength, 10, { 630, 60 } },
+    { RingLabel::LugHole, 11, { 1890, 255 } },
+    { RingLabel::EndStep, 12, { 1950, 240 } },
+});
+static_assert(kRingLabelNames.span() == kRingLabels);
+
 // Rings for shafts from 60 mm have their ends 90° apart, smaller ones 60°.
-constexpr int kFirstShaftRightAngle = 41;
+constexpr double kFirstRightAngleShaft = 60;
 
 // The standard of each kind, in the order of RingKind.
 const QString kStandards[] = { u" ГОСТ 13940-86"_s, u" ГОСТ 13941-86"_s };
 
-int firstWithLugs(RingKind kind) { return kind == RingKind::Holes ? kFirstHoleWithLugs : kFirstShaftWithLugs; }
+// Whether the size at the position of the kind's list has holed lugs: its
+// row gives the lugs' hole.
+bool sizeHasLugs(RingKind kind, int diameterIndex)
+{
+    const std::optional<RingSize> size = ringSize(kind, diameterIndex);
+    return size && size->hole;
+}
 
 QString diameterText(double value) { return u'ф' + formatNumber(value); }
 
@@ -32,6 +70,9 @@ QString diameterText(double value) { return u'ф' + formatNumber(value); }
 QString tenths(double tenfold) { return formatNumber(roundTo(tenfold, 0) / 10); }
 
 int entryIndex(const QStringList& entries, const QString& text) { return int(entries.indexOf(text)); }
+
+// The grade chosen on opening, which the designation leaves out.
+const QString kPlainSteel = u"65Г"_s;
 
 // The variant list's entries in the order of RingVariant.
 const QStringList& variantNames()
@@ -77,6 +118,8 @@ const QStringList& ringClasses()
     return classes;
 }
 
+const QString& ringPlainSteel() { return kPlainSteel; }
+
 const QStringList& ringSteels()
 {
     static const QStringList steels = { u"70"_s, u"75"_s, u"85"_s,
@@ -101,7 +144,7 @@ std::optional<RingVariant> ringVariantNamed(const QString& entry)
 QStringList ringVariants(RingKind kind, int diameterIndex)
 {
     QStringList variants = { variantName(RingVariant::First) };
-    const bool lugs = diameterIndex >= firstWithLugs(kind);
+    const bool lugs = sizeHasLugs(kind, diameterIndex);
     if (kind == RingKind::Holes || lugs)
         variants << variantName(RingVariant::Second);
     if (kind == RingKind::Holes && lugs)
@@ -117,7 +160,7 @@ RingDrawings ringDrawings(
     RingDrawings drawings;
     drawings.section = execution == RingExecution::First ? RingSection::ExecutionOne : RingSection::ExecutionTwo;
     drawings.groove = kind == RingKind::Holes ? RingGroove::Hole : RingGroove::Shaft;
-    const bool lugs = diameterIndex >= firstWithLugs(kind);
+    const bool lugs = sizeHasLugs(kind, diameterIndex);
     if (!variant)
         return drawings;
     if (kind == RingKind::Shafts) {
@@ -151,34 +194,40 @@ RingsOutcome computeRings(const RingsInput& input)
         return out;
     const bool holes = kind == RingKind::Holes;
     const double b = size->width;
-    auto label = [&out](int number, const QString& caption, bool shown) {
-        out.labels[std::size_t(ringLabel(number))] = caption;
-        out.shown[std::size_t(ringLabel(number))] = shown;
+    out.places = kRingLabelNames.placesByLabel<kRingLabels>();
+    auto labels = namedLabels<kRingLabelNames>(out.labels, &out.shown);
+    auto label = [&labels](RingLabel name, const QString& caption, bool shown) {
+        labels[name] = caption;
+        if (shown)
+            labels.show({ name });
     };
-    label(9, diameterText(holes ? size->ring : size->ring + 2 * b) + (holes ? QString() : u"*"_s), true);
-    label(10, diameterText(holes ? size->ring - 2 * b : size->ring) + (holes ? u"*"_s : QString()), true);
-    label(11, formatNumber(size->gap), true);
-    label(12, formatNumber(b), true);
-    label(13, formatNumber(size->thickness), true);
-    label(14, u'ф' + input.diameterText, true);
-    label(15, diameterText(size->groove), true);
-    label(16, formatNumber(size->endDistance) + u"min"_s, true);
-    label(17, formatNumber(size->grooveWidth), true);
+    using L = RingLabel;
+    label(L::Outer, diameterText(holes ? size->ring : size->ring + 2 * b) + (holes ? QString() : u"*"_s), true);
+    label(L::Inner, diameterText(holes ? size->ring - 2 * b : size->ring) + (holes ? u"*"_s : QString()), true);
+    label(L::Gap, formatNumber(size->gap), true);
+    label(L::Width, formatNumber(b), true);
+    label(L::Thickness, formatNumber(size->thickness), true);
+    label(L::Nominal, u'ф' + input.diameterText, true);
+    label(L::Groove, diameterText(size->groove), true);
+    label(L::EndDistance, formatNumber(size->endDistance) + u"min"_s, true);
+    label(L::GrooveWidth, formatNumber(size->grooveWidth), true);
     const std::optional<RingVariant> variant = input.variant;
     const bool lugs = hasLugs(kind, variant);
-    label(18, holes ? QString() : QString::fromUtf16(input.diameter >= kFirstShaftRightAngle ? u"90°" : u"60°"),
+    const QString nominal = QString::fromUtf16(ringTable(kind)[std::size_t(input.diameter)].diameter);
+    const bool rightAngle = parseTableNumber(nominal).value_or(0) >= kFirstRightAngleShaft;
+    label(L::EndsAngle, holes ? QString() : QString::fromUtf16(rightAngle ? u"90°" : u"60°"),
         !holes && variant == RingVariant::First);
-    label(19, tenths(7 * b), lugs);
-    label(20, size->hole ? diameterText(*size->hole) : QString(), lugs);
-    label(21, tenths(2.5 * b), holes && variant == RingVariant::Second);
+    label(L::LugLength, tenths(7 * b), lugs);
+    label(L::LugHole, size->hole ? diameterText(*size->hole) : QString(), lugs);
+    label(L::EndStep, tenths(2.5 * b), holes && variant == RingVariant::Second);
 
     out.failure = RingsFailure::NoChoice;
-    const int steel = entryIndex(ringSteels(), input.steel);
     const bool variantOffered = variant && ringVariants(kind, input.diameter).contains(variantName(*variant));
-    if (!input.execution || !variantOffered || !ringClasses().contains(input.accuracy) || steel < 0)
+    if (!input.execution || !variantOffered || !ringClasses().contains(input.accuracy)
+        || !ringSteels().contains(input.steel))
         return out;
     out.designation = (input.execution == RingExecution::First ? u"Кольцо "_s : u"Кольцо 2"_s) + input.accuracy
-        + input.diameterText + (steel == kRingPlainSteel ? QString() : u'.' + input.steel)
+        + input.diameterText + (input.steel == kPlainSteel ? QString() : u'.' + input.steel)
         + kStandards[std::size_t(kind)];
 
     out.failure = RingsFailure::NoCount;

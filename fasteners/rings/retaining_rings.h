@@ -19,6 +19,8 @@ const QStringList& ringKinds();
 const QStringList& ringExecutions();
 const QStringList& ringClasses();
 const QStringList& ringSteels();
+// The grade chosen on opening, which the designation leaves out ("65Г").
+const QString& ringPlainSteel();
 
 // The window's lists turned into their entries, once for each list: the
 // kind, execution and variant an entry names; none for any other text.

@@ -94,7 +94,7 @@ void RetainingRingsWindow::load()
 {
     fillSilently(m_ui->execution, [this] { m_ui->execution->setCurrentIndex(0); });
     fillSilently(m_ui->accuracyClass, [this] { m_ui->accuracyClass->setCurrentIndex(0); });
-    fillSilently(m_ui->steel, [this] { m_ui->steel->setCurrentIndex(kRingPlainSteel); });
+    selectSilently(m_ui->steel, ringPlainSteel());
     fillSilently(m_ui->count, [this] { m_ui->count->setText(u"1000"_s); });
     fillSilently(m_ui->ringKind, [this] { m_ui->ringKind->setCurrentIndex(0); });
     m_lists.refillAll();
@@ -165,6 +165,8 @@ void RetainingRingsWindow::compute()
 
     const std::array<QLabel*, kRingLabels> labels = valueLabels();
     for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (const std::optional<QPoint>& place = out.places[i])
+            labels[i]->move(tw(place->x()), tw(place->y()));
         labels[i]->setText(out.labels[i]);
         labels[i]->setVisible(out.shown[i]);
     }

@@ -2,15 +2,13 @@
 // What the retaining rings computation read and write:
 // their inputs, outcomes, failures and the constants they share. Types
 // only; the computations are declared beside them.
+#include "common/sketch_labels.h"
 #include "fasteners/rings/retaining_rings_table.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
-
-// The grade chosen on opening, which the designation leaves out ("65Г").
-inline constexpr int kRingPlainSteel = 4;
 
 // The drawings.
 enum class RingPlan {
@@ -35,8 +33,9 @@ struct RingDrawings {
     RingGroove groove = RingGroove::Shaft;
 };
 
-// The thirteen value labels over the drawings, numbered 9 to 21; a label's
-// index is its number less 9.
+// The thirteen value labels over the drawings, numbered 9 to 21 in the
+// form; a label's index is its number less 9. The computation writes them
+// by the dimension each shows and places them (retaining_rings.cpp).
 inline constexpr int kRingLabels = 13;
 
 inline constexpr int ringLabel(int number) { return number - 9; }
@@ -63,6 +62,7 @@ struct RingsOutcome {
     RingsFailure failure = RingsFailure::NoSize;
     std::array<QString, kRingLabels> labels;
     std::array<bool, kRingLabels> shown {};
+    LabelPlaces<kRingLabels> places; // twips inside the drawings' frame
     QString designation;
     QString mass; // kg
 };

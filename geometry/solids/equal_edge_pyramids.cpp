@@ -3,6 +3,7 @@
 
 #include "geometry/frame/checked_arithmetic.h"
 #include "common/geometry_helpers.h"
+#include "common/keyed_rows.h"
 #include "common/number_text.h"
 #include "geometry/solids/solid_layout.h"
 
@@ -258,7 +259,17 @@ double triangleArea(double x, double y, double z, SolidContext& c)
 
 const QString kTriangleSides = u"уточните стороны основания \r"_s;
 
-constexpr int kLegAndHypotenuse = 3;
+// What the base of the right triangle gives in each variant, in the order
+// of the variant list: the two legs in the first three, a leg and the
+// hypotenuse in the other three.
+enum class RightTriangleBase { Legs, LegAndHypotenuse };
+bool hypotenuseGivenIn(int variant)
+{
+    constexpr RightTriangleBase kBases[] = { RightTriangleBase::Legs, RightTriangleBase::Legs,
+        RightTriangleBase::Legs, RightTriangleBase::LegAndHypotenuse, RightTriangleBase::LegAndHypotenuse,
+        RightTriangleBase::LegAndHypotenuse };
+    return entryAt(kBases, variant) == RightTriangleBase::LegAndHypotenuse;
+}
 
 SolidLayout<Quantity> rectangleLayout(int variant)
 {
@@ -269,7 +280,7 @@ SolidLayout<Quantity> rectangleLayout(int variant)
 
 SolidLayout<Quantity> rightTriangleLayout(int variant)
 {
-    const bool hypotenuseGiven = variant >= kLegAndHypotenuse;
+    const bool hypotenuseGiven = hypotenuseGivenIn(variant);
     return layoutOf(variant, { LegAc, hypotenuseGiven ? Hypotenuse : LegBc }, { hypotenuseGiven ? LegBc : Hypotenuse },
         { FaceAcdAngle, FaceBcdAngle, FaceAbdAngle, Ball, BaseArea, FaceAcdArea, FaceBcdArea, FaceAbdArea, Lateral,
             Total, Volume });

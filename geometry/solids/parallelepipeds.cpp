@@ -225,10 +225,15 @@ QString obliqueInputCaption(Oblique quantity)
     return obliqueRowCaption(quantity);
 }
 
-// The first variant gives the edge AE and its angles, every other one the
-// height and the faces' angles; each shows first what the other gives.
-constexpr int kEdgeAndAnglesGiven = 0;
-bool edgeGiven(int variant) { return variant == kEdgeAndAnglesGiven; }
+// What each variant gives, in the order of the variant list: the edge AE
+// and its angles, or the height and the faces' angles; each shows first
+// what the other gives (no variant chosen: as the second).
+enum class ObliqueGiven { EdgeAndAngles, HeightAndFaces };
+bool edgeGiven(int variant)
+{
+    constexpr ObliqueGiven kGiven[] = { ObliqueGiven::EdgeAndAngles, ObliqueGiven::HeightAndFaces };
+    return entryAt(kGiven, variant) == ObliqueGiven::EdgeAndAngles;
+}
 
 // The sets of rows, in the order of the choice's entries: the sizes and
 // angles, the areas, or the diagonals.

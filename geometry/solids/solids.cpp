@@ -34,8 +34,7 @@ bool readChoices(const SolidEntry& entry, const SolidsInput& in, SolverInput& so
     solver.choice = entryIndex(choiceEntries(choice), in.choiceText);
     if (solver.choice < 0)
         return false;
-    if (choice.last > 0)
-        solver.choiceNumber = choice.first + solver.choice;
+    solver.choiceNumber = choiceEntryAt(choice, solver.choice)->number;
     if (!choice.faces)
         return true;
     if (entryIndex(faceEntries(solver.choiceNumber), in.facesText) < 0)

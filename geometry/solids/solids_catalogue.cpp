@@ -225,25 +225,23 @@ constexpr const char16_t* kEqualAngleRhombus[] = {
 // Extra choices.
 constexpr SolidChoice kPyramidSides {5, 200, {}, 240, 600, 735, u"Количество сторон", 240, 1440};
 constexpr SolidChoice kObliqueSets {0, 0,
-    {u"Результат без площадей и диагоналей", u"Площади в параллелепипеде", u"Диагонали в параллелепипеде"},
-    960, 3300, 4200, nullptr, 0, 0, false, {13, 5, 9}};
-constexpr SolidChoice kVariantChoice {0, 0, {u"Вариант А", u"Вариант Б"}, 960, 6000, 1500};
+    {{{u"Результат без площадей и диагоналей", 13}, {u"Площади в параллелепипеде", 5},
+        {u"Диагонали в параллелепипеде", 9}}},
+    960, 3300, 4200};
+constexpr SolidChoice kVariantChoice {0, 0, {{{u"Вариант А"}, {u"Вариант Б"}}}, 960, 6000, 1500};
 constexpr SolidChoice kTeeth {3, 300, {}, 240, 4000, 750, u"Количество зубьев", 240, 4800};
 constexpr SolidChoice kPrismSides {5, 300, {}, 960, 540, 800, u"Количество сторон", 960, 1400, true};
 constexpr SolidChoice kTruncatedSides {5, 300, {}, 240, 4300, 800, u"Количество сторон", 240, 5200, true};
 constexpr SolidChoice kParallelogramSets {0, 0,
-    {u"Результат без углов и диагоналей", u"Углы и диагонали в  призме"}, 960, 3300, 4200};
+    {{{u"Результат без углов и диагоналей"}, {u"Углы и диагонали в  призме"}}}, 960, 3300, 4200};
 constexpr SolidChoice kTrapezoidSets {0, 0,
-    {u"Результат без углов и диагоналей", u"Углы и диагонали в  призме"}, 960, 3300, 4200, nullptr, 0, 0,
-    false, {10, 13, 13}};
+    {{{u"Результат без углов и диагоналей", 10}, {u"Углы и диагонали в  призме", 13}}}, 960, 3300, 4200};
 constexpr SolidChoice kRectanglePyramidSets {0, 0,
-    {u"Результат без площадей и объема", u"Площади и объем в пирамиде"}, 960, 3300, 4200};
+    {{{u"Результат без площадей и объема"}, {u"Площади и объем в пирамиде"}}}, 960, 3300, 4200};
 constexpr SolidChoice kTrianglePyramidSets {0, 0,
-    {u"Результат без площадей и объема", u"Площади и объем в пирамиде"}, 960, 3300, 4200, nullptr, 0, 0,
-    false, {13, 6, 6}};
+    {{{u"Результат без площадей и объема", 13}, {u"Площади и объем в пирамиде", 6}}}, 960, 3300, 4200};
 constexpr SolidChoice kRhombusPyramidSets {0, 0,
-    {u"Результат без площадей и объема", u"Площади и объем в пирамиде"}, 600, 3300, 4200, nullptr, 0, 0,
-    false, {10, 6, 6}};
+    {{{u"Результат без площадей и объема", 10}, {u"Площади и объем в пирамиде", 6}}}, 600, 3300, 4200};
 
 constexpr const char16_t* kAboutCube = u"Гексаэдр (куб) - правильный выпуклый многогранник, составленный из шести квадратов. Каждая его вершина является вершиной трех квадратов. Он имеет 8 вершин и 12 ребер.";
 constexpr const char16_t* kAboutTetrahedron = u"Правильный тетраэдр - выпуклый многогранник, составленный из четырех правильных треугольников, в каждой из вершин которого сходятся по 3 грани. Он имеет 4 вершины и 6 рёбер.";
@@ -398,11 +396,21 @@ QStringList choiceEntries(const SolidChoice& choice)
             entries << QString::number(n);
         return entries;
     }
-    for (const char16_t* text : choice.texts) {
-        if (text)
-            entries << QString::fromUtf16(text);
+    for (const SolidChoiceText& text : choice.texts) {
+        if (text.text)
+            entries << QString::fromUtf16(text.text);
     }
     return entries;
+}
+
+std::optional<SolidChoiceEntry> choiceEntryAt(const SolidChoice& choice, int place)
+{
+    const QStringList entries = choiceEntries(choice);
+    if (place < 0 || place >= entries.size())
+        return std::nullopt;
+    if (choice.last > 0)
+        return SolidChoiceEntry { entries[place], entries[place].toInt(), 0 };
+    return SolidChoiceEntry { entries[place], 0, choice.texts[std::size_t(place)].lastRow };
 }
 
 QStringList faceEntries(int sides)

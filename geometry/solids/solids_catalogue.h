@@ -22,12 +22,19 @@ struct SolidMenuItem {
 };
 std::span<const SolidMenuItem> solidsMenu();
 
+// An entry of text of the extra choice list, and the result rows shown after
+// it is chosen (the last one; 0: as laid out).
+struct SolidChoiceText {
+    const char16_t* text = nullptr;
+    int lastRow = 0;
+};
+
 // The extra choice list: numbers `first` to `last`, or texts;
 // its place (twips) and the caption beside it, where it has one.
 struct SolidChoice {
     int first = 0;
     int last = 0;
-    std::array<const char16_t*, 3> texts {};
+    std::array<SolidChoiceText, 3> texts {};
     int top = 0;
     int left = 0;
     int width = 0;
@@ -36,10 +43,20 @@ struct SolidChoice {
     int captionLeft = 0;
     // The list of the numbers of lateral faces spanned follows the number.
     bool faces = false;
-    // The result rows shown after each entry (0: as laid out).
-    std::array<int, 3> rowsByEntry {};
 };
 QStringList choiceEntries(const SolidChoice& choice);
+
+// What an entry of the extra choice is: its text, the number it gives (of
+// sides or teeth; 0 for an entry of text) and the result rows shown after
+// it (the last one; 0: as laid out).
+struct SolidChoiceEntry {
+    QString text;
+    int number = 0;
+    int lastRow = 0;
+};
+// The entry at a position of the list; none for a position of no entry.
+std::optional<SolidChoiceEntry> choiceEntryAt(const SolidChoice& choice, int place);
+
 // 2 to N - 2: the numbers of lateral faces a section may span.
 QStringList faceEntries(int sides);
 

@@ -273,8 +273,9 @@ void SolidsWindow::takeChoice()
     const SolidChoice& kind = *entry()->choice;
     if (kind.last == 0)
         applyCaptions();
-    if (choice >= 0 && choice < static_cast<int>(kind.rowsByEntry.size()) && kind.rowsByEntry[choice] > 0)
-        showRows(kind.rowsByEntry[choice]);
+    const std::optional<SolidChoiceEntry> chosen = choiceEntryAt(kind, choice);
+    if (chosen && chosen->lastRow > 0)
+        showRows(chosen->lastRow);
 }
 
 Refilled SolidsWindow::fillFaces()
@@ -286,7 +287,8 @@ Refilled SolidsWindow::fillFaces()
     if (kind.faces) {
         const QSignalBlocker blocker(m_ui->facesList);
         m_ui->facesList->clear();
-        m_ui->facesList->addItems(faceEntries(kind.first + m_ui->choiceList->currentIndex()));
+        const std::optional<SolidChoiceEntry> chosen = choiceEntryAt(kind, m_ui->choiceList->currentIndex());
+        m_ui->facesList->addItems(faceEntries(chosen ? chosen->number : 0));
         m_ui->facesList->setCurrentIndex(0);
     }
     return Refilled::Changed;

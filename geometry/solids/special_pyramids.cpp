@@ -2,12 +2,14 @@
 #include "geometry/solids/solid_captions.h"
 
 #include "common/geometry_helpers.h"
+#include "common/keyed_rows.h"
 #include "geometry/solids/solid_layout.h"
 #include "geometry/solids/solid_math.h"
 
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -381,14 +383,21 @@ QuantityCaption quantityCaption(Quantity quantity)
 QString caption(Quantity quantity) { return quantityCaption(quantity).text; }
 bool isAngle(Quantity quantity) { return quantityCaption(quantity).angle; }
 
-// The first entry of the extra choice: the lengths and angles; any other,
-// the areas and the volume.
-constexpr int kLengthsChosen = 0;
+// The sets of rows, in the order of the extra choice's entries: the
+// lengths and angles, or the areas and the volume.
+enum class Rows { Lengths, Areas };
+std::optional<Rows> rowsAt(int choice)
+{
+    constexpr Rows kSets[] = { Rows::Lengths, Rows::Areas };
+    return entryAt(kSets, choice);
+}
 
+// The lengths and angles where the choice's entry names them; the areas
+// and the volume for any other.
 SolidLayout<Quantity> layoutOf(int choice)
 {
     SolidLayout<Quantity> layout { { SideAb, SideBc, Height }, {} };
-    if (choice == kLengthsChosen)
+    if (rowsAt(choice) == Rows::Lengths)
         layout.rows = { DiagonalAc, Perimeter, EdgeAe, EdgeBe, EdgeCe, EdgeAeAngle, EdgeBeAngle, EdgeCeAngle,
             FaceAbeAngle, FaceBceAngle };
     else

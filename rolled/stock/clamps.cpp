@@ -13,6 +13,30 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The labels over the sketch by the dimension each shows, with their places
+// in twips inside the sketch's frame.
+enum class ClampLabel {
+    Pipe, // the pipe's diameter D
+    Height, // H
+    Thread, // M
+    LegsApart, // D + M, the legs' axes apart
+    ThreadLength, // b
+    Developed, // the bar's developed length
+};
+constexpr auto kClampLabelNames = placedLabelNames<ClampLabel>({
+    { ClampLabel::Pipe, 0, { 1680, 1590 } },
+    { ClampLabel::Height, 1, { 60, 2070 } },
+    { ClampLabel::Thread, 2, { 3675, 2610 } },
+    { ClampLabel::LegsApart, 3, { 1680, 3870 } },
+    { ClampLabel::ThreadLength, 4, { 3780, 3270 } },
+    { ClampLabel::Developed, 5, { 2670, 120 } },
+});
+static_assert(kClampLabelNames.span() == kClampLabels);
+
+} // namespace
+
 const QStringList& clampMaterials()
 {
     static const QStringList materials
@@ -32,8 +56,14 @@ ClampsOutcome computeClamps(const ClampsInput& input)
     // The centre line of the half circle around the pipe and the two legs,
     // each H - D/2 - M long.
     const double length = kPi * (d / 2 + m / 2) + (2 * size->h - d) - 2 * m;
-    out.labels = { u'ф' + input.diameter, formatNumber(size->h), u'M' + formatNumber(m), formatNumber(d + m),
-        formatNumber(b), u"L развертки = "_s + formatNumber(roundTo(length, 0)) };
+    out.places = kClampLabelNames.placesByLabel<kClampLabels>();
+    auto labels = namedLabels<kClampLabelNames>(out.labels);
+    labels[ClampLabel::Pipe] = u'ф' + input.diameter;
+    labels[ClampLabel::Height] = formatNumber(size->h);
+    labels[ClampLabel::Thread] = u'M' + formatNumber(m);
+    labels[ClampLabel::LegsApart] = formatNumber(d + m);
+    labels[ClampLabel::ThreadLength] = formatNumber(b);
+    labels[ClampLabel::Developed] = u"L развертки = "_s + formatNumber(roundTo(length, 0));
     out.designation = u"Хомут "_s + input.diameter + u" ГОСТ 24137-80"_s;
 
     out.failure = ClampsFailure::NoDensity;

@@ -5,12 +5,15 @@
 // count, the captions of the sketch's labels, the developed length of the
 // bar, the designation and the mass. The thread's pitch comes from
 // coarseMetricPitch (common/metric_pitch.h).
+#include "common/sketch_labels.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
 
 // The sketch's labels: D, H, the thread M, D + M (the legs' axes apart), b
-// and the developed length.
+// and the developed length; the computation writes them by the dimension
+// each shows and places them (clamps.cpp).
 inline constexpr int kClampLabels = 6;
 
 struct ClampsInput {
@@ -29,6 +32,7 @@ enum class ClampsFailure {
 struct ClampsOutcome {
     ClampsFailure failure = ClampsFailure::NoSize;
     std::array<QString, kClampLabels> labels;
+    LabelPlaces<kClampLabels> places; // twips inside the sketch's frame
     QString designation;
     QString mass; // kg
 };

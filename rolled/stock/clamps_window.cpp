@@ -85,8 +85,11 @@ void ClampsWindow::compute()
     input.count = m_ui->pieceCount->text();
     const ClampsOutcome out = computeClamps(input);
     const std::array<QLabel*, kClampLabels> labels = dimensionLabels();
-    for (std::size_t i = 0; i < labels.size(); ++i)
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (const std::optional<QPoint>& place = out.places[i])
+            labels[i]->move(tw(place->x()), tw(place->y()));
         labels[i]->setText(out.labels[i]);
+    }
     m_ui->designation->setText(out.designation);
     m_ui->mass->setText(out.mass);
 }

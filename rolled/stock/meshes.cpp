@@ -52,12 +52,32 @@ constexpr StandardRow kStandards[kMeshStandards] = {
 };
 
 const char16_t* const kShapes[] = { u"ромбическая", u"квадратная" };
-const char16_t* const kCoatings[] = { u"Ц", u"ЦАММ", u"ЦП", u"ЦАММП" };
-const char16_t* const kCoatingWords[] = { u"цинком", u"сплавом цинка с алюминием и мишметаллом",
-    u"цинком и полимером", u"сплавом цинка с алюминием и мишметаллом и полимером" };
+// The coatings of 51285-99 in the list's order: the list's entry, the
+// coating in words and whether a polymer covers the zinc, which chooses the
+// table of masses.
+struct Coating {
+    const char16_t* entry;
+    const char16_t* words;
+    bool polymer;
+};
+const Coating kCoatings[] = {
+    { u"Ц", u"цинком", false },
+    { u"ЦАММ", u"сплавом цинка с алюминием и мишметаллом", false },
+    { u"ЦП", u"цинком и полимером", true },
+    { u"ЦАММП", u"сплавом цинка с алюминием и мишметаллом и полимером", true },
+};
 
-// Polymer-coated from this coating position on.
-constexpr int kFirstPolymerCoating = 2;
+// The coating at a position of the list; none for any other.
+const Coating* coatingAt(int coating)
+{
+    return coating >= 0 && coating < int(std::size(kCoatings)) ? &kCoatings[coating] : nullptr;
+}
+
+bool polymerCoated(int coating)
+{
+    const Coating* chosen = coatingAt(coating);
+    return chosen && chosen->polymer;
+}
 
 // Sketches: three of 3187-76 and of 3306-88 by type, then one per standard
 // (two for 5336-80, by shape).
@@ -90,7 +110,7 @@ MeshSet keySet(int standard, int third)
     if (meshStandardAt(standard) == MeshStandard::Woven5336)
         return shapeSet(third);
     if (meshStandardAt(standard) == MeshStandard::Twisted51285)
-        return third < kFirstPolymerCoating ? MeshSet::Zinc51285 : MeshSet::Polymer51285;
+        return polymerCoated(third) ? MeshSet::Polymer51285 : MeshSet::Zinc51285;
     return kStandards[standard].lists;
 }
 
@@ -149,7 +169,8 @@ MeshLayout meshLayout(int standard)
     if (meshStandardAt(standard) == MeshStandard::Woven5336)
         layout.thirdList = texts(std::begin(kShapes), std::end(kShapes));
     if (meshStandardAt(standard) == MeshStandard::Twisted51285) {
-        layout.thirdList = texts(std::begin(kCoatings), std::end(kCoatings));
+        for (const Coating& coating : kCoatings)
+            layout.thirdList << QString::fromUtf16(coating.entry);
         layout.coatingShown = true;
     }
     return layout;
@@ -159,9 +180,8 @@ QStringList meshShapeNumbers(int shape) { return entriesOf(shapeSet(shape)); }
 
 QString meshCoating(int coating)
 {
-    if (coating < 0 || coating >= int(std::size(kCoatingWords)))
-        return QString();
-    return QString::fromUtf16(kCoatingWords[coating]);
+    const Coating* chosen = coatingAt(coating);
+    return chosen ? QString::fromUtf16(chosen->words) : QString();
 }
 
 MeshDesignations meshDesignations(int standard, int entry, const QString& entryText, int third)

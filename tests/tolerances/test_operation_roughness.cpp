@@ -169,9 +169,13 @@ private slots:
         QCOMPARE(ops.size(), 20);
         QCOMPARE(ops.front(), u"Точение"_s);
         QCOMPARE(ops.back(), u"Раскатывание и обкатывание роликом"_s);
-        QCOMPARE(roughnessCharacters(18).front(), u"8 - 13"_s);
+        const int scraping = int(ops.indexOf(u"Шабрение"_s));
+        QVERIFY(scraping >= 0);
+        QCOMPARE(roughnessCharacters(scraping).front(), u"8 - 13"_s);
         QCOMPARE(roughnessCharacters(12).size(), 6);
-        QCOMPARE(roughnessCharacterHeading(18), u"Количество пятен на площади 25x25 мм"_s);
+        // Scraping alone counts spots on an area.
+        for (int op = 0; op < ops.size(); ++op)
+            QCOMPARE(roughnessCharacterHeading(op) == u"Количество пятен на площади 25x25 мм"_s, op == scraping);
         QCOMPARE(roughnessCharacterHeading(0), u"Характер обработки"_s);
         QCOMPARE(roughnessCharacters(20), QStringList());
     }

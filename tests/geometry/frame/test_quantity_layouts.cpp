@@ -104,15 +104,16 @@ private slots:
                     in.solid = solidOfChoice(entry.solid, entry.choice ? choice : -1);
                     in.variant = v;
                     in.choice = entry.choice ? choice : -1;
-                    in.choiceNumber = entry.choice && entry.choice->last > 0 ? entry.choice->first + choice : 0;
+                    const std::optional<SolidChoiceEntry> chosen
+                        = entry.choice ? choiceEntryAt(*entry.choice, choice) : std::nullopt;
+                    in.choiceNumber = chosen ? chosen->number : 0;
                     in.faces = 2;
                     in.given.fill(1);
                     SolidContext context(in);
                     entry.solver(context);
                     int lastRow = entry.lastRow;
-                    if (entry.choice && choice < static_cast<int>(entry.choice->rowsByEntry.size())
-                        && entry.choice->rowsByEntry[static_cast<std::size_t>(choice)] > 0)
-                        lastRow = entry.choice->rowsByEntry[static_cast<std::size_t>(choice)];
+                    if (chosen && chosen->lastRow > 0)
+                        lastRow = chosen->lastRow;
                     QSet<int> named;
                     for (const QString& fault : faultsOf(context.rowNames(), upTo(lastRow), context.inputNames(),
                              upTo(entry.lastInput), named))

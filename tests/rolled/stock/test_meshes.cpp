@@ -54,7 +54,7 @@ private slots:
                 case 4:
                     return third == 0 ? MeshSet::Rhombic5336 : MeshSet::Square5336;
                 case 6:
-                    return third < 2 ? MeshSet::Zinc51285 : MeshSet::Polymer51285;
+                    return meshCoating(third).endsWith(u"полимером"_s) ? MeshSet::Polymer51285 : MeshSet::Zinc51285;
                 default:
                     return std::array { MeshSet::S3187, MeshSet::S3306, MeshSet::S3339, MeshSet::S3826,
                         MeshSet::S3826, MeshSet::S13603, MeshSet::S13603 }[std::size_t(standard)];
