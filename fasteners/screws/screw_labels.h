@@ -22,7 +22,7 @@ enum class SetScrewLabel {
 inline constexpr auto kSlottedSetScrewLabels = placedLabelNames<SetScrewLabel>({
     { SetScrewLabel::Drive, 0, { 700, 290 } },
     { SetScrewLabel::Point, 1, { 2760, 290 } },
-    { SetScrewLabel::DriveDepth, 2, { -120, 2770 } },
+    { SetScrewLabel::DriveDepth, 2, { 600, 2770 } },
     { SetScrewLabel::Thread, 3, { 2160, 2770 } },
     { SetScrewLabel::Length, 4, { 1680, 3210 } },
     { SetScrewLabel::AcrossFlats, kNoLabel, {} },
@@ -32,17 +32,17 @@ inline constexpr auto kSlottedSetScrewLabels = placedLabelNames<SetScrewLabel>({
 inline constexpr auto kSlottedDogPointLabels = placedLabelNames<SetScrewLabel>({
     { SetScrewLabel::Drive, 0, { 700, 290 } },
     { SetScrewLabel::Point, 1, { 2760, 290 } },
-    { SetScrewLabel::DriveDepth, 2, { -120, 2760 } },
+    { SetScrewLabel::DriveDepth, 2, { 600, 2760 } },
     { SetScrewLabel::Thread, 3, { 2160, 2770 } },
     { SetScrewLabel::Length, 4, { 1680, 3200 } },
     { SetScrewLabel::AcrossFlats, kNoLabel, {} },
-    { SetScrewLabel::DogPoint, 5, { 2160, 2280 } },
+    { SetScrewLabel::DogPoint, 5, { 3660, 2280 } },
 });
 // 8878-93: a socket and a cone point.
 inline constexpr auto kSocketConePointLabels = placedLabelNames<SetScrewLabel>({
     { SetScrewLabel::Drive, 0, { 4200, 280 } },
     { SetScrewLabel::Point, 1, { 2760, 280 } },
-    { SetScrewLabel::DriveDepth, 2, { -120, 2760 } },
+    { SetScrewLabel::DriveDepth, 2, { 600, 2760 } },
     { SetScrewLabel::Thread, 3, { 2160, 2760 } },
     { SetScrewLabel::Length, 4, { 1680, 3200 } },
     { SetScrewLabel::AcrossFlats, 5, { 3600, 2760 } },
@@ -54,11 +54,11 @@ inline constexpr auto kSocketFlatPointLabels = kSocketConePointLabels.moved(SetS
 inline constexpr auto kSocketDogPointLabels = placedLabelNames<SetScrewLabel>({
     { SetScrewLabel::Drive, 0, { 4200, 280 } },
     { SetScrewLabel::Point, 1, { 2760, 280 } },
-    { SetScrewLabel::DriveDepth, 2, { -120, 2760 } },
+    { SetScrewLabel::DriveDepth, 2, { 600, 2760 } },
     { SetScrewLabel::Thread, 3, { 2160, 2760 } },
     { SetScrewLabel::Length, 4, { 1680, 3200 } },
     { SetScrewLabel::AcrossFlats, 5, { 3600, 2760 } },
-    { SetScrewLabel::DogPoint, 6, { 2160, 2280 } },
+    { SetScrewLabel::DogPoint, 6, { 3660, 2280 } },
 });
 
 // The labels over the semi-round and semi-countersunk heads' drawings; the
