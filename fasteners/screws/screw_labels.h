@@ -58,7 +58,7 @@ inline constexpr auto kSocketDogPointLabels = placedLabelNames<SetScrewLabel>({
     { SetScrewLabel::Thread, 3, { 2160, 2760 } },
     { SetScrewLabel::Length, 4, { 1680, 3200 } },
     { SetScrewLabel::AcrossFlats, 5, { 3600, 2760 } },
-    { SetScrewLabel::DogPoint, 6, { 3660, 2280 } },
+    { SetScrewLabel::DogPoint, 6, { 2160, 2280 } },
 });
 
 // The labels over the semi-round and semi-countersunk heads' drawings; the

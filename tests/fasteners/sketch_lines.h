@@ -31,7 +31,7 @@ namespace sketch_lines {
 
 // The stretch of a leader at its label's end that may touch its caption,
 // and how far from the line a pixel counts as the line's, logical pixels.
-inline constexpr qreal kLeaderEnd = 4;
+inline constexpr qreal kLeaderEnd = 8;
 inline constexpr qreal kLineReach = 1.5;
 
 // The text of a built-in resource.

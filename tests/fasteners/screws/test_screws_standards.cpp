@@ -429,7 +429,7 @@ private slots:
         QTest::newRow("1478-93 label 3 at 2770") << S::Gost1478 << E::Slotted << 3 << QPoint(2160, 2770) << true;
         QTest::newRow("8878-93 label 1") << S::Gost8878 << E::Slotted << 1 << QPoint(2760, 280) << true;
         QTest::newRow("11074-93 label 1 further left") << S::Gost11074 << E::Slotted << 1 << QPoint(2500, 280) << true;
-        QTest::newRow("11075-93 label 6") << S::Gost11075 << E::Slotted << 6 << QPoint(3660, 2280) << true;
+        QTest::newRow("11075-93 label 6") << S::Gost11075 << E::Slotted << 6 << QPoint(2160, 2280) << true;
         QTest::newRow("17473-80 label 4 execution 1") << S::Gost17473 << E::Slotted << 4 << QPoint(1920, 1080) << true;
         QTest::newRow("17473-80 label 4 execution 2")
             << S::Gost17473 << E::CrossRecess << 4 << QPoint(4220, 2620) << true;
