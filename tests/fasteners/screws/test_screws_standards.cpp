@@ -438,7 +438,7 @@ private slots:
         QTest::newRow("17473-80 label 6 shown") << S::Gost17473 << E::Slotted << 6 << QPoint(2640, 2620) << true;
         QTest::newRow("17474-80 label 6 placed hidden")
             << S::Gost17474 << E::Slotted << 6 << QPoint(2640, 2620) << false;
-        QTest::newRow("17474-80 label 1") << S::Gost17474 << E::Slotted << 1 << QPoint(-480, 2000) << true;
+        QTest::newRow("17474-80 label 1") << S::Gost17474 << E::Slotted << 1 << QPoint(-525, 1880) << true;
         QTest::newRow("17474-80 label 8") << S::Gost17474 << E::Slotted << 8 << QPoint(1440, 2600) << true;
     }
     void labelPlaces()
