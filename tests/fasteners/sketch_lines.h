@@ -96,17 +96,21 @@ public:
     // leader.
     int linesUnder(const QLabel* label, const QString& text, QPoint place) const
     {
-        const QRectF at(place, label->size());
-        // The label's own leaders, each by the end at the label.
+        const QRectF at = QRectF(place, label->size()).adjusted(-2, -2, 2, 2);
+        const QRect ink = inkOf(label, text, place);
+        // The label's own leaders, each by the end at the label: of a line
+        // with both ends within the label's box, the end nearer the caption.
+        const auto fromCaption = [&](QPointF end) { return QLineF(QRectF(ink).center(), end).length(); };
         QList<QLineF> leaders;
         for (const QLineF& line : m_lines) {
-            if (at.adjusted(-2, -2, 2, 2).contains(line.p2()))
+            const bool first = at.contains(line.p1());
+            const bool second = at.contains(line.p2());
+            if (second && !(first && fromCaption(line.p1()) < fromCaption(line.p2())))
                 leaders << line;
-            else if (at.adjusted(-2, -2, 2, 2).contains(line.p1()))
+            else if (first)
                 leaders << QLineF(line.p2(), line.p1());
         }
         const qreal ratio = m_image.devicePixelRatio();
-        const QRect ink = inkOf(label, text, place);
         int dark = 0;
         for (int y = int(std::floor(ink.top() * ratio)); y < int(std::ceil((ink.bottom() + 1) * ratio)); ++y) {
             for (int x = int(std::floor(ink.left() * ratio)); x < int(std::ceil((ink.right() + 1) * ratio)); ++x) {
