@@ -400,13 +400,11 @@ private slots:
                 const QString state = pinStandardTexts(standard).label + u" execution "_s + executionText;
                 for (const QString& diameter : pinDiameters(standard)) {
                     for (const QString& length : pinLengths(standard, diameter)) {
-                        PinsInput input;
-                        input.standard = standard;
-                        input.execution = executionText;
-                        input.diameter = diameter;
-                        input.length = length;
-                        input.count = u"1"_s;
-                        const PinsOutcome out = computePins(input);
+                        const PinsOutcome out = computePins({ .standard = standard,
+                            .execution = executionText,
+                            .diameter = diameter,
+                            .length = length,
+                            .count = u"1"_s });
                         // The drawing without the leaders of the labels
                         // that show no caption, as the window draws it.
                         QStringList hiddenGroups;
