@@ -404,6 +404,7 @@ private slots:
                             .execution = executionText,
                             .diameter = diameter,
                             .length = length,
+                            .coating = QString(),
                             .count = u"1"_s });
                         // The drawing without the leaders of the labels
                         // that show no caption, as the window draws it.
