@@ -104,7 +104,7 @@ enum class TaperThreadPinLabel { Thread, End, EndCone, Radius, ThreadLength };
 constexpr auto kTaperThreadPinLabels = placedLabelNames<TaperThreadPinLabel>({
     { TaperThreadPinLabel::Thread, 1, { 2280, 0 } },
     { TaperThreadPinLabel::End, 2, { 1080, 960 } },
-    { TaperThreadPinLabel::EndCone, 3, { 2160, 960 } },
+    { TaperThreadPinLabel::EndCone, 3, { 2040, 960 } },
     { TaperThreadPinLabel::Radius, 5, { 120, 1920 } },
     { TaperThreadPinLabel::ThreadLength, 7, { 3240, 1920 } },
 });

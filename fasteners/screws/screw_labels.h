@@ -22,7 +22,7 @@ enum class SetScrewLabel {
 inline constexpr auto kSlottedSetScrewLabels = placedLabelNames<SetScrewLabel>({
     { SetScrewLabel::Drive, 0, { 700, 290 } },
     { SetScrewLabel::Point, 1, { 2760, 290 } },
-    { SetScrewLabel::DriveDepth, 2, { -120, 2770 } },
+    { SetScrewLabel::DriveDepth, 2, { 600, 2770 } },
     { SetScrewLabel::Thread, 3, { 2160, 2770 } },
     { SetScrewLabel::Length, 4, { 1680, 3210 } },
     { SetScrewLabel::AcrossFlats, kNoLabel, {} },
@@ -32,17 +32,17 @@ inline constexpr auto kSlottedSetScrewLabels = placedLabelNames<SetScrewLabel>({
 inline constexpr auto kSlottedDogPointLabels = placedLabelNames<SetScrewLabel>({
     { SetScrewLabel::Drive, 0, { 700, 290 } },
     { SetScrewLabel::Point, 1, { 2760, 290 } },
-    { SetScrewLabel::DriveDepth, 2, { -120, 2760 } },
+    { SetScrewLabel::DriveDepth, 2, { 600, 2760 } },
     { SetScrewLabel::Thread, 3, { 2160, 2770 } },
     { SetScrewLabel::Length, 4, { 1680, 3200 } },
     { SetScrewLabel::AcrossFlats, kNoLabel, {} },
-    { SetScrewLabel::DogPoint, 5, { 2160, 2280 } },
+    { SetScrewLabel::DogPoint, 5, { 3660, 2280 } },
 });
 // 8878-93: a socket and a cone point.
 inline constexpr auto kSocketConePointLabels = placedLabelNames<SetScrewLabel>({
     { SetScrewLabel::Drive, 0, { 4200, 280 } },
     { SetScrewLabel::Point, 1, { 2760, 280 } },
-    { SetScrewLabel::DriveDepth, 2, { -120, 2760 } },
+    { SetScrewLabel::DriveDepth, 2, { 600, 2760 } },
     { SetScrewLabel::Thread, 3, { 2160, 2760 } },
     { SetScrewLabel::Length, 4, { 1680, 3200 } },
     { SetScrewLabel::AcrossFlats, 5, { 3600, 2760 } },
@@ -54,8 +54,8 @@ inline constexpr auto kSocketFlatPointLabels = kSocketConePointLabels.moved(SetS
 inline constexpr auto kSocketDogPointLabels = placedLabelNames<SetScrewLabel>({
     { SetScrewLabel::Drive, 0, { 4200, 280 } },
     { SetScrewLabel::Point, 1, { 2760, 280 } },
-    { SetScrewLabel::DriveDepth, 2, { -120, 2760 } },
-    { SetScrewLabel::Thread, 3, { 2160, 2760 } },
+    { SetScrewLabel::DriveDepth, 2, { 600, 2760 } },
+    { SetScrewLabel::Thread, 3, { 1620, 2760 } },
     { SetScrewLabel::Length, 4, { 1680, 3200 } },
     { SetScrewLabel::AcrossFlats, 5, { 3600, 2760 } },
     { SetScrewLabel::DogPoint, 6, { 2160, 2280 } },
@@ -83,20 +83,20 @@ inline constexpr auto kSemiRoundHeadLabels = placedLabelNames<HeadScrewLabel>({
     { HeadScrewLabel::DriveWidth, 4, { 1920, 1080 } },
     { HeadScrewLabel::HeadHeight, 5, { -120, 2660 } },
     { HeadScrewLabel::ThreadLength, 6, { 2640, 2620 } },
-    { HeadScrewLabel::Length, 7, { 1920, 3100 } },
+    { HeadScrewLabel::Length, 7, { 1920, 3160 } },
     { HeadScrewLabel::CountersunkHeight, kNoLabel, {} },
 });
 // 17474-80 with a slot. The raised part's height stands left of its
 // extension line, level with its short dimension line.
 inline constexpr auto kSemiCountersunkHeadLabels = placedLabelNames<HeadScrewLabel>({
     { HeadScrewLabel::HeadDiameter, 0, { 480, 120 } },
-    { HeadScrewLabel::HeadRadius, 1, { -480, 2000 } },
+    { HeadScrewLabel::HeadRadius, 1, { -525, 1880 } },
     { HeadScrewLabel::DriveDepth, 2, { 1320, 600 } },
     { HeadScrewLabel::Thread, 3, { 3000, 600 } },
     { HeadScrewLabel::DriveWidth, 4, { 1920, 1080 } },
     { HeadScrewLabel::HeadHeight, 5, { -360, 2415 } },
     { HeadScrewLabel::ThreadLength, 6, { 2640, 2620 } },
-    { HeadScrewLabel::Length, 7, { 1920, 3100 } },
+    { HeadScrewLabel::Length, 7, { 1920, 3160 } },
     { HeadScrewLabel::CountersunkHeight, 8, { 1440, 2600 } },
 });
 // With the cross recess the recess's diameter marks it in the end view.

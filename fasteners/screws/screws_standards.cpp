@@ -5,6 +5,9 @@
 #include "fasteners/metiz.h"
 #include "fasteners/screws/screw_labels.h"
 
+#include <QHash>
+#include <QRegularExpression>
+
 #include <array>
 #include <iterator>
 #include <span>
@@ -274,6 +277,23 @@ QString screwDrawing(ScrewStandard standard, ScrewExecution execution)
     if (screwHasTwoExecutions(standard))
         return u"И2(%1)"_s.arg(place);
     return QString();
+}
+
+QString screwDrawingResource(const QString& drawing)
+{
+    static const QRegularExpression name(u"^И([0-4])\\((\\d+)\\)$"_s);
+    const QRegularExpressionMatch match = name.match(drawing);
+    if (!match.hasMatch())
+        return QString();
+    static const QHash<QString, QString> kinds = {
+        { u"0"_s, QString() },
+        { u"2"_s, u"_recess"_s },
+        { u"3"_s, u"_full_thread"_s },
+        { u"4"_s, u"_recess_full_thread"_s },
+    };
+    if (!kinds.contains(match.captured(1)))
+        return QString();
+    return u":/fasteners/screw_standard%1%2.svg"_s.arg(match.captured(2), kinds.value(match.captured(1)));
 }
 
 QStringList screwLengthList(std::optional<LengthRange> bounds)

@@ -104,6 +104,10 @@ QList<ScrewLabelPlace> screwLabelPlaces(ScrewStandard standard, ScrewExecution e
 // standard's place in the list ("И0(7)", "И2(18)"); empty where the standard
 // has none for the execution (the cross recess of a standard without it).
 QString screwDrawing(ScrewStandard standard, ScrewExecution execution);
+// The resource of a drawing by its name: И0 execution 1, И2 execution 2,
+// И3 and И4 the same with the thread up to the head; empty for a name of
+// no drawing.
+QString screwDrawingResource(const QString& drawing);
 
 // The standard lengths between the shortest and longest length of a size,
 // both included, as number text in series order; empty without bounds or

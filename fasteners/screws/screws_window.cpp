@@ -11,7 +11,6 @@
 #include "fasteners/screws/screws.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -22,25 +21,6 @@ constexpr int kDrawingWidth = 5895;
 constexpr int kDrawingHeight = 3735;
 constexpr int kThumbnailWidth = 780;
 constexpr int kThumbnailHeight = 480;
-
-// The resource of a drawing by its name: И0 execution 1, И2 execution 2,
-// И3 and И4 the same with the thread up to the head.
-QString drawingResource(const QString& drawing)
-{
-    static const QRegularExpression name(u"^И([0-4])\\((\\d+)\\)$"_s);
-    const QRegularExpressionMatch match = name.match(drawing);
-    if (!match.hasMatch())
-        return QString();
-    static const QHash<QString, QString> kinds = {
-        { u"0"_s, QString() },
-        { u"2"_s, u"_recess"_s },
-        { u"3"_s, u"_full_thread"_s },
-        { u"4"_s, u"_recess_full_thread"_s },
-    };
-    if (!kinds.contains(match.captured(1)))
-        return QString();
-    return u":/fasteners/screw_standard%1%2.svg"_s.arg(match.captured(2), kinds.value(match.captured(1)));
-}
 
 // Selects an entry of a list by code, its text too, without its handlers.
 void selectSilently(QComboBox* box, int index)
@@ -283,7 +263,7 @@ void ScrewsWindow::showDrawing(const QString& drawing)
 {
     auto held = m_drawings.find(drawing);
     if (held == m_drawings.end()) {
-        const QString resource = drawingResource(drawing);
+        const QString resource = screwDrawingResource(drawing);
         if (resource.isEmpty())
             return;
         held = m_drawings.insert(drawing, picture(resource, QSize(tw(kDrawingWidth), tw(kDrawingHeight))));

@@ -34,7 +34,7 @@ void finishLockMass(WashersOutcome& out, const WashersInput& input, double mass1
 // the size across the hole.
 enum class MultiTabWasherLabel { Thickness, Depths, Hole, Root, TabWidth, Outer, AcrossHole };
 constexpr auto kMultiTabWasherLabels = placedLabelNames<MultiTabWasherLabel>({
-    { MultiTabWasherLabel::Thickness, 0, { 120, 1460 } },
+    { MultiTabWasherLabel::Thickness, 0, { 120, 1380 } },
     { MultiTabWasherLabel::Depths, 1, { -120, 2250 } },
     { MultiTabWasherLabel::Hole, 2, { 1080, 1740 } },
     { MultiTabWasherLabel::Root, 3, { 1200, 2040 } },
@@ -43,7 +43,7 @@ constexpr auto kMultiTabWasherLabels = placedLabelNames<MultiTabWasherLabel>({
     { MultiTabWasherLabel::AcrossHole, 6, { 2940, 720 } },
 });
 constexpr auto kMultiTabSecondWasherLabels = placedLabelNames<MultiTabWasherLabel>({
-    { MultiTabWasherLabel::Thickness, 0, { 120, 1460 } },
+    { MultiTabWasherLabel::Thickness, 0, { 120, 1380 } },
     { MultiTabWasherLabel::Depths, 1, { -120, 2250 } },
     { MultiTabWasherLabel::Hole, 2, { 2880, 2320 } },
     { MultiTabWasherLabel::Root, 3, { 1080, 2430 } },

@@ -272,10 +272,10 @@ private slots:
         QTest::newRow("3129-70 2") << PinStandard::Taper << PinExecution::Second << u"1237"_s
                                    << moved({ { 1, { 660, 0 } }, { 3, { 1020, 960 } } });
         QTest::newRow("9464-79 1") << PinStandard::TaperInternalThread << PinExecution::First << u"1234678"_s
-                                   << moved({ { 1, { 660, 0 } }, { 2, { 2380, 0 } }, { 8, { 3240, 1800 } } });
+                                   << moved({ { 1, { 660, 0 } }, { 2, { 2380, 0 } }, { 4, { 2040, 960 } }, { 8, { 3240, 1800 } } });
         QTest::newRow("9464-79 2") << PinStandard::TaperInternalThread << PinExecution::Second << u"123478"_s
                                    << moved({ { 1, { 660, 0 } }, { 2, { 2380, 0 } }, { 3, { 1010, 960 } },
-                                          { 8, { 3240, 1800 } } });
+                                          { 4, { 2040, 960 } }, { 8, { 3240, 1800 } } });
         QTest::newRow("9465-79 1") << PinStandard::TaperThreadedStud << PinExecution::First << u"12347"_s
                                    << moved({ { 1, { 700, 0 } }, { 2, { 2600, 0 } }, { 3, { 1500, 960 } },
                                           { 4, { 2800, 960 } } });

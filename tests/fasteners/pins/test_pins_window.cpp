@@ -4,6 +4,7 @@
 #include "common/ui/form_ui.h"
 #include "fasteners/pins/pins.h"
 #include "fasteners/pins/pins_readers.h"
+#include "tests/fasteners/sketch_lines.h"
 
 #include <QFile>
 #include <QXmlStreamReader>
@@ -378,6 +379,65 @@ private slots:
         }
         QVERIFY(leaders > 0);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u"; ")));
+    }
+
+    // No line of a drawing runs through a dimension label's caption, in
+    // every standard, execution, diameter and length, at pixel ratios 1
+    // and 2 (the leader's end at its own label aside; the leaders of the
+    // labels without a caption are not drawn). Each state's labels are read
+    // from the computation and layout and measured over the drawing from its
+    // SVG, in the one window.
+    void labelsStandClearOfTheDrawingLines()
+    {
+        sketch_lines::LabelsClear clear(drawing(w), drawing(w)->pixmap().deviceIndependentSize().toSize());
+        for (int option = 0; option < kPinStandards; ++option) {
+            const PinStandard standard = *pinStandardAt(option);
+            for (const QString& executionText : pinStandardTexts(standard).executions) {
+                const std::optional<PinExecution> executionChosen = pinExecutionNamed(executionText);
+                const PinLabelLayout layout = pinLabelLayout(standard, executionChosen);
+                const QString resource
+                    = u":/fasteners/pin_"_s + pinDrawingName(*pinDrawing(standard, executionChosen)) + u".svg"_s;
+                const QString state = pinStandardTexts(standard).label + u" execution "_s + executionText;
+                for (const QString& diameter : pinDiameters(standard)) {
+                    for (const QString& length : pinLengths(standard, diameter)) {
+                        const PinsOutcome out = computePins({ .standard = standard,
+                            .execution = executionText,
+                            .diameter = diameter,
+                            .length = length,
+                            .coating = QString(),
+                            .count = u"1"_s });
+                        // The drawing without the leaders of the labels
+                        // that show no caption, as the window draws it.
+                        QStringList hiddenGroups;
+                        for (int i = 1; i <= kPinLabels; ++i) {
+                            if (!layout.shown[std::size_t(i - 1)] || out.labels[std::size_t(i - 1)].isEmpty())
+                                hiddenGroups << sketchLeader(mark(i));
+                        }
+                        const QString svg = resource + u" without "_s + hiddenGroups.join(u' ');
+                        const auto read = [&] {
+                            const QByteArray whole = sketch_lines::resourceText(resource);
+                            QList<int> hidden;
+                            for (const Leader& leader : leadersOf(whole)) {
+                                if (hiddenGroups.contains(leader.group))
+                                    hidden << leader.line << leader.dot;
+                            }
+                            return svgWithoutElements(whole, hidden);
+                        };
+                        for (int i = 1; i <= kPinLabels; ++i) {
+                            const std::size_t at = std::size_t(i - 1);
+                            if (!layout.shown[at] || out.labels[at].isEmpty())
+                                continue;
+                            QVERIFY2(layout.places[at], qPrintable(state));
+                            clear.measure(svg, read, mark(i), out.labels[at],
+                                QPoint(tw(layout.places[at]->x()), tw(layout.places[at]->y())), state,
+                                diameter + u'x' + length);
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY(clear.measured() > 0);
+        QVERIFY2(clear.allClear(), "captions on lines, told above");
     }
 
     // A typed execution that is none of the list, or a pasted count of no

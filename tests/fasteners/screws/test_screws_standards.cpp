@@ -422,8 +422,8 @@ private slots:
         QTest::addColumn<int>("label");
         QTest::addColumn<QPoint>("place");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("1476-93 label 2 at 2770") << S::Gost1476 << E::Slotted << 2 << QPoint(-120, 2770) << true;
-        QTest::newRow("1478-93 label 2 at 2760") << S::Gost1478 << E::Slotted << 2 << QPoint(-120, 2760) << true;
+        QTest::newRow("1476-93 label 2 at 2770") << S::Gost1476 << E::Slotted << 2 << QPoint(600, 2770) << true;
+        QTest::newRow("1478-93 label 2 at 2760") << S::Gost1478 << E::Slotted << 2 << QPoint(600, 2760) << true;
         QTest::newRow("1477-93 label 4 at 3210") << S::Gost1477 << E::Slotted << 4 << QPoint(1680, 3210) << true;
         QTest::newRow("1478-93 label 4 at 3200") << S::Gost1478 << E::Slotted << 4 << QPoint(1680, 3200) << true;
         QTest::newRow("1478-93 label 3 at 2770") << S::Gost1478 << E::Slotted << 3 << QPoint(2160, 2770) << true;
@@ -438,7 +438,7 @@ private slots:
         QTest::newRow("17473-80 label 6 shown") << S::Gost17473 << E::Slotted << 6 << QPoint(2640, 2620) << true;
         QTest::newRow("17474-80 label 6 placed hidden")
             << S::Gost17474 << E::Slotted << 6 << QPoint(2640, 2620) << false;
-        QTest::newRow("17474-80 label 1") << S::Gost17474 << E::Slotted << 1 << QPoint(-480, 2000) << true;
+        QTest::newRow("17474-80 label 1") << S::Gost17474 << E::Slotted << 1 << QPoint(-525, 1880) << true;
         QTest::newRow("17474-80 label 8") << S::Gost17474 << E::Slotted << 8 << QPoint(1440, 2600) << true;
     }
     void labelPlaces()

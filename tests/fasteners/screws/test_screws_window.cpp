@@ -4,7 +4,9 @@
 // follow the diameter, the standards without tables, the count and the
 // material, and text typed into the lists.
 #include "common/ui/form_ui.h"
+#include "fasteners/screws/screws.h"
 #include "fasteners/screws/screws_standards.h"
+#include "tests/fasteners/sketch_lines.h"
 #include "tests/fasteners/screws/screw_drawings.h"
 #include "tests/fasteners/screws/screws_controls.h"
 #include "tests/support/window_readers.h"
@@ -74,7 +76,7 @@ private slots:
         QCOMPARE(drawingName(w), screw_drawings::kSlottedConeEnd);
         QCOMPARE(standardDescription(w)->toPlainText(), screwStandard(ScrewStandard::Gost1476).description);
         // The labels of 1476-93 and 1477-93 stand at their dimension lines.
-        const QPoint places[] = { { 700, 290 }, { 2760, 290 }, { -120, 2770 }, { 2160, 2770 }, { 1680, 3210 } };
+        const QPoint places[] = { { 700, 290 }, { 2760, 290 }, { 600, 2770 }, { 2160, 2770 }, { 1680, 3210 } };
         for (int i = 0; i < 5; ++i)
             QCOMPARE(dimensionLabel(w, i)->pos(), QPoint(tw(places[i].x()), tw(places[i].y())));
     }
@@ -292,6 +294,62 @@ private slots:
             || drawingName(w) == screw_drawings::kSemiCountersunkThreadToHead);
         QCOMPARE(dimensionLabel(w, 4)->pos(), QPoint(tw(1920), tw(1080)));
         QVERIFY(designationResult(w)->text().startsWith(u"Винт M14"_s));
+    }
+
+    // No line of a drawing runs through a dimension label's caption, in
+    // every standard with labels, execution, pitch, thread length, diameter
+    // and length, at pixel ratios 1 and 2 (the leader's end at its own
+    // label aside). Each state's labels are read from the computation and
+    // placement and measured over the drawing from its SVG, in one window.
+    void labelsStandClearOfTheDrawingLines()
+    {
+        QWidget* w = open(kWindow);
+        sketch_lines::LabelsClear clear(drawing(w), drawing(w)->pixmap().deviceIndependentSize().toSize());
+        for (int place = 0; place < kScrewStandards; ++place) {
+            const ScrewStandard standard = *screwStandardAt(place);
+            const bool two = screwHasTwoExecutions(standard);
+            for (const ScrewExecution execution : { ScrewExecution::Slotted, ScrewExecution::CrossRecess }) {
+                const QList<ScrewLabelPlace> places = screwLabelPlaces(standard, execution);
+                if ((execution == ScrewExecution::CrossRecess && !two) || places.isEmpty())
+                    continue;
+                for (const QString& diameter : screwStandard(standard).diameters) {
+                    for (const bool fine : { false, true }) {
+                        for (const bool extended : { false, true }) {
+                            ScrewInput input;
+                            input.standard = standard;
+                            input.diameter = diameter;
+                            input.options = { execution, fine, extended };
+                            input.count = u"1"_s;
+                            input.material = screwMaterials().value(0);
+                            const ScrewOutcome first = computeScrew(input);
+                            if (first.failure == ScrewFailure::UnknownDiameter)
+                                continue; // no such size with these options
+                            const QString state = u"%1 execution %2%3%4"_s.arg(screwStandard(standard).number)
+                                                      .arg(execution == ScrewExecution::Slotted ? 1 : 2)
+                                                      .arg(fine ? u" fine pitch"_s : QString(),
+                                                          extended ? u" extended thread"_s : QString());
+                            for (const QString& length : first.lengths) {
+                                input.length = length;
+                                const ScrewOutcome out = computeScrew(input);
+                                const QString svg = screwDrawingResource(out.drawing);
+                                QVERIFY2(!svg.isEmpty(), qPrintable(state + u' ' + diameter));
+                                for (const ScrewLabelPlace& mark : places) {
+                                    const std::size_t i = std::size_t(mark.label);
+                                    if (!out.labelShown[i].value_or(mark.shown) || out.labels[i].isEmpty())
+                                        continue;
+                                    clear.measure(svg, [&] { return sketch_lines::resourceText(svg); },
+                                        dimensionLabel(w, mark.label), out.labels[i],
+                                        QPoint(tw(mark.place.x()), tw(mark.place.y())), state,
+                                        diameter + u'x' + length);
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        QVERIFY(clear.measured() > 0);
+        QVERIFY2(clear.allClear(), "captions on lines, told above");
     }
 
     // The thread-length label of the head screws matches the drawing as soon

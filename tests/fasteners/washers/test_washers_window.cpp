@@ -6,12 +6,11 @@
 #include "common/ui/sketch_print_ui.h"
 #include "fasteners/washers/washers.h"
 #include "fasteners/washers/washers_readers.h"
+#include "tests/fasteners/sketch_lines.h"
 #include "tests/fasteners/washers/washer_inputs.h"
 #include "tests/support/window_readers.h"
 
 #include <QFile>
-#include <QHash>
-#include <QMap>
 #include <QSet>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -65,29 +64,6 @@ QStringList choiceState(QWidget* w)
     return state;
 }
 
-// The sketch's lines under a label's text: the dark pixels of the sketch,
-// its labels hidden, within the ink of the text as the label draws it at
-// `place`, above its baseline (a comma's tail may touch the line a value
-// stands on).
-int linesUnderText(const QImage& lines, const QLabel* label, const QString& text, QPoint place)
-{
-    const QFontMetrics metrics(label->font());
-    const QRect laid = metrics.boundingRect(label->contentsRect(), int(label->alignment()), text);
-    QRect ink = metrics.tightBoundingRect(text);
-    ink.setBottom(-1);
-    ink.translate(place + QPoint(laid.left(), laid.top() + metrics.ascent()));
-    const qreal ratio = lines.devicePixelRatio();
-    int dark = 0;
-    for (int y = ink.top(); y <= ink.bottom(); ++y) {
-        for (int x = ink.left(); x <= ink.right(); ++x) {
-            const QPoint at(qRound(x * ratio), qRound(y * ratio));
-            if (lines.rect().contains(at) && qGray(lines.pixel(at)) < 160)
-                ++dark;
-        }
-    }
-    return dark;
-}
-
 // Every state the window's lists reach, as its choices settle them: each
 // standard with each of its types, executions, classes and sizes (the
 // execution list of the spring washers shown or not as the size has it).
@@ -121,33 +97,6 @@ QList<WashersChoice> everyWasherChoice()
 }
 
 using washer_test::inputOf;
-
-// The lines of each sketch as the window's sketch box shows them, its
-// labels hidden, drawn once.
-class SketchLines {
-public:
-    explicit SketchLines(QWidget* w)
-        : m_window(w)
-    {
-        for (int i = 0; i < kWasherLabels; ++i)
-            dimensionLabel(w, i)->hide();
-    }
-    const QImage& of(int shown)
-    {
-        auto found = m_lines.constFind(shown);
-        if (found == m_lines.cend()) {
-            QLabel* box = sketch(m_window);
-            box->setPixmap(picture(
-                u":/fasteners/washer_sketch%1.svg"_s.arg(shown), box->pixmap().deviceIndependentSize().toSize()));
-            found = m_lines.insert(shown, box->grab().toImage());
-        }
-        return *found;
-    }
-
-private:
-    QWidget* m_window;
-    QHash<int, QImage> m_lines;
-};
 
 // Deletes the last characters of a field with Backspace.
 void backspace(QWidget* field, int times)
@@ -437,16 +386,17 @@ private slots:
         QCOMPARE(designationResult(w)->text(), designation);
     }
 
-    // No line of a sketch runs through the text of a dimension label, in
-    // every standard, type, execution, class and size: a label placed by
-    // eye at one size may run onto a line at a longer caption. Each state's
-    // labels are read from the computation and measured in the window's
-    // labels over its sketch, without a window per state.
+    // No line of a sketch runs through a dimension label's caption, in
+    // every standard, type, execution, class and size, at pixel ratios 1
+    // and 2: a label placed by eye at one size may run onto a line at a
+    // longer caption. Each state's labels are read from the computation and
+    // measured over the sketch drawn from its SVG, without a window per
+    // state.
     void labelsStandClearOfTheSketchLines()
     {
         QWidget* w = open(kWindow);
-        SketchLines lines(w);
-        QMap<QString, QStringList> found; // sizes by state and label
+        QLabel* box = sketch(w);
+        sketch_lines::LabelsClear clear(box, box->pixmap().deviceIndependentSize().toSize());
         QSet<WasherStandard> standards;
         for (const WashersChoice& choice : everyWasherChoice()) {
             const WashersInput input = inputOf(choice);
@@ -461,26 +411,20 @@ private slots:
             }
 
             QVERIFY2(out.failure == WashersFailure::None, qPrintable(state));
+            const QString svg = u":/fasteners/washer_sketch%1.svg"_s.arg(out.sketch);
             for (int i = 0; i < kWasherLabels; ++i) {
                 if (!out.shown[std::size_t(i)])
                     continue;
                 const std::optional<QPoint>& place = out.places[std::size_t(i)];
                 QVERIFY2(place, qPrintable(state));
                 standards << input.standard;
-                const QString& text = out.labels[std::size_t(i)];
-                if (linesUnderText(lines.of(out.sketch), dimensionLabel(w, i), text, QPoint(tw(place->x()), tw(place->y())))
-                    > 0)
-                    found[state + u": label "_s + QString::number(i)] << input.size + u'=' + text;
+                clear.measure(svg, [&] { return sketch_lines::resourceText(svg); }, dimensionLabel(w, i), out.labels[std::size_t(i)],
+                    QPoint(tw(place->x()), tw(place->y())), state, input.size);
             }
         }
         // Every standard's labels were measured, at every size of its own.
         QCOMPARE(standards.size(), kWasherStandards);
-        QStringList onLines;
-        for (auto [state, sizes] : found.asKeyValueRange()) {
-            sizes.removeDuplicates(); // a state reached again by a list the standard does not read
-            onLines << state + u" at "_s + sizes.join(u' ');
-        }
-        QVERIFY2(found.isEmpty(), qPrintable(onLines.join(u"; ")));
+        QVERIFY2(clear.allClear(), "captions on lines, told above");
     }
 
     void quickReleaseSetUp()
