@@ -434,7 +434,13 @@ inline std::optional<QStringList> searchInAProcessOfItsOwn()
 // states (README.md, "The window tests").
 inline QString stateCountFile()
 {
+#ifdef QT_TESTCASE_SOURCEDIR
+    // The tests' folder of the source tree (the header's own path is
+    // written relative to the build folder).
+    return QDir(QStringLiteral(QT_TESTCASE_SOURCEDIR)).filePath(u"app/state_count.txt"_s);
+#else
     return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(u"state_count.txt"_s);
+#endif
 }
 
 inline QMap<QString, int> countByWindow(const QList<State>& states)
