@@ -42,6 +42,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
@@ -129,20 +130,37 @@ inline QWidget* bringTo(QWidget* w, const State& state, const std::function<QWid
     return w;
 }
 
-// The window of the state closed and opened again through the registry,
-// over the settings it left (its remembered values, its lists' texts, its
-// width): each check box it shows ticked first with the mouse, as its
-// user asks a window to keep its values, so that what it keeps is read back
-// as it opens again. Brought to the state again; its messages taken.
-inline QWidget* openAgainOverItsSettings(QWidget* w, const State& state)
+// The window of the state left as a user leaves it for another session,
+// so that what it keeps is not what it opens with (a kept material other
+// than its first): each check box it shows ticked with the mouse, as its
+// user asks a window to keep its values, then each list it shows at the
+// entry after the one it shows, picked with the mouse; then closed, with
+// every other window, so that it writes its settings (its remembered
+// values, its lists' texts, its width). Its messages taken.
+inline void leaveForAnotherSession(QWidget* w, const State& state)
 {
-    if (w && w->isVisible() && existingWindow(state.window) == w) {
-        for (QCheckBox* box : w->findChildren<QCheckBox*>()) {
-            if (box->isVisibleTo(w) && box->isEnabledTo(w) && !box->isChecked())
-                QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-        }
+    const QPointer<QWidget> window = w;
+    const auto open = [&] { return window && window->isVisible() && existingWindow(state.window) == window; };
+    for (const QPointer<QCheckBox> box : open() ? window->findChildren<QCheckBox*>() : QList<QCheckBox*>()) {
+        if (open() && box && box->isVisibleTo(window) && box->isEnabledTo(window) && !box->isChecked())
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        testing_support::takeMessages();
+    }
+    for (const QPointer<QComboBox> list : open() ? window->findChildren<QComboBox*>() : QList<QComboBox*>()) {
+        if (open() && list && list->isVisibleTo(window) && list->isEnabledTo(window) && list->count() > 1)
+            testing_support::pickEntry(list, (list->currentIndex() + 1) % list->count());
+        testing_support::takeMessages();
     }
     testing_support::closeAllWindows();
+    testing_support::takeMessages();
+}
+
+// The window of the state left for another session (leaveForAnotherSession())
+// and opened again through the registry over the settings it left, brought
+// to the state again; its messages taken.
+inline QWidget* openAgainOverItsSettings(QWidget* w, const State& state)
+{
+    leaveForAnotherSession(w, state);
     QWidget* again = testing_support::open(state.window);
     reach(again, state.reach);
     testing_support::takeMessages();
