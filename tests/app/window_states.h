@@ -51,6 +51,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -428,18 +429,26 @@ inline QProcessEnvironment searchEnvironment(const QString& file)
 }
 
 // The search run by this test program in a process of its own, on the
-// search's screen: its lines, none where it failed (its failure told on
-// this program's output).
+// search's screen: its lines, none where it failed. Its output is told on
+// this program's output only where it failed.
 inline std::optional<QStringList> searchInAProcessOfItsOwn()
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(u"states"_s);
     QProcess search;
-    search.setProcessChannelMode(QProcess::ForwardedChannels);
+    search.setProcessChannelMode(QProcess::MergedChannels);
     search.setProcessEnvironment(searchEnvironment(file));
     search.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(kSearchClass), u"-silent"_s });
-    if (!search.waitForFinished(-1) || search.exitStatus() != QProcess::NormalExit || search.exitCode() != 0)
+    if (!search.waitForFinished(-1) || search.exitStatus() != QProcess::NormalExit || search.exitCode() != 0) {
+        const QByteArray told = search.readAll();
+        std::fwrite(told.constData(), 1, std::size_t(told.size()), stderr);
+        std::fprintf(stderr, "the search of the window states (%s %s) ended: %s\n",
+            qPrintable(QCoreApplication::applicationFilePath()), kSearchClass,
+            qPrintable(search.error() == QProcess::UnknownError && search.exitStatus() == QProcess::NormalExit
+                    ? u"exit code %1"_s.arg(search.exitCode())
+                    : search.errorString()));
         return std::nullopt;
+    }
     QFile kept(file);
     if (!kept.open(QIODevice::ReadOnly | QIODevice::Text))
         return std::nullopt;
@@ -492,8 +501,11 @@ inline QStringList countsOffTheLastFullSearch(const QList<State>& states)
         last.insert(line.section(u'\t', 0, 0), line.section(u'\t', 1, 1).toInt());
     QStringList off;
     for (const QString& window : QSet<QString>(read.keyBegin(), read.keyEnd()) | QSet<QString>(last.keyBegin(), last.keyEnd())) {
-        if (read.value(window) != last.value(window))
-            off << u"%1: %2 states read, %3 in the last full search"_s.arg(window).arg(read.value(window)).arg(last.value(window));
+        const int now = read.value(window);
+        const int before = last.value(window);
+        if (now != before)
+            off << u"%1: %2 states read, %3 in the last full search (%4)"_s.arg(window).arg(now).arg(before).arg(
+                now < before ? u"states lost"_s : u"states gained"_s);
     }
     off.sort();
     return off;
@@ -530,9 +542,13 @@ inline const BeyondOpening& beyondOpening()
         }
         qInfo("%d window states read beyond the windows' openings", int(b.states.size()));
         if (const QStringList off = countsOffTheLastFullSearch(b.states); !off.isEmpty()) {
-            const QString told = u"the window states read are not those of the last full search (renew "_s
-                + stateCountFile() + u" with LARBEN_RENEW_STATE_COUNT=1 where a window gained or lost states):\n"_s
-                + off.join(u'\n');
+            // A window that gained states fails too, so that the record
+            // holds them and their loss later is seen.
+            const QString told = u"the window states read are not those of the last full search, kept in "_s
+                + stateCountFile() + u":\n"_s + off.join(u'\n')
+                + u"\nStates lost are a fault to mend. Where a window rightly gained or lost states, renew the record "
+                  u"and commit it:\nLARBEN_RENEW_STATE_COUNT=1 QT_QPA_PLATFORM=offscreen %1 WindowListsTest "
+                  u"statesBeyondOpeningShowWhatPicksShow"_s.arg(QCoreApplication::applicationFilePath());
             QTest::qFail(qPrintable(told), __FILE__, __LINE__);
         }
         return b;
