@@ -36,7 +36,7 @@ inline QSize madeSize(const QString& window)
                 found << u"%1\t%2\t%3"_s.arg(entry.className).arg(made->width()).arg(made->height());
             }
             return found;
-        });
+        }).value_or(QStringList());
         QHash<QString, QSize> all;
         for (const QString& line : lines) {
             const QStringList parts = line.split(u'\t');

@@ -811,6 +811,16 @@ private slots:
         const double ratio = w->devicePixelRatioF();
         for (const auto& [box, away] : window_readers::resultsWrittenAwayFromTheirBeginning(w))
             found << box + u": "_s + away;
+        // A window as it opens also opened again over the settings it left
+        // (window_states::openAgainOverItsSettings()).
+        if (state.reach.isEmpty()) {
+            w = window_states::openAgainOverItsSettings(w, state);
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            window_readers::computeWithOnesInEmptyBoxes(w);
+            QCoreApplication::processEvents();
+            for (const QString& result : resultsNotFromTheirBeginning(w))
+                found << u"opened again over the settings it left: "_s + result;
+        }
         QVERIFY2(found.isEmpty(), qPrintable(u"at %1×: "_s.arg(ratio) + found.join(u'\n')));
     }
 
@@ -972,8 +982,17 @@ private slots:
         QCoreApplication::processEvents();
         if (!screenScrollArea(w))
             QSKIP("the window fits the screen");
-        const QString away = scrolled_view::openedAway(w);
-        QVERIFY2(away.isEmpty(), qPrintable(away));
+        QStringList away;
+        if (const QString first = scrolled_view::openedAway(w); !first.isEmpty())
+            away << first;
+        // Opened again over the settings it left
+        // (window_states::openAgainOverItsSettings()).
+        w = window_states::openAgainOverItsSettings(w, { window, {} });
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCoreApplication::processEvents();
+        if (const QString again = screenScrollArea(w) ? scrolled_view::openedAway(w) : QString(); !again.isEmpty())
+            away << u"opened again over the settings it left: "_s + again;
+        QVERIFY2(away.isEmpty(), qPrintable(away.join(u'\n')));
     }
 
     // In a window whose content scrolls, a click works every key, check box,

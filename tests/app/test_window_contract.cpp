@@ -682,13 +682,23 @@ private slots:
             closeWindowsAndMessages();
             return read;
         };
-        const QStringList drawn = run(true);
-        QStringList undrawn;
-        {
-            const testing_support::NoRepaints noRepaints;
-            undrawn = run(false);
+        const auto compare = [&run] {
+            const QStringList drawn = run(true);
+            QStringList undrawn;
+            {
+                const testing_support::NoRepaints noRepaints;
+                undrawn = run(false);
+            }
+            return changedLines(drawn, undrawn);
+        };
+        QStringList changed = compare();
+        // A window as it opens also over the settings a session left it
+        // (window_states::leaveForAnotherSession()).
+        if (state.reach.isEmpty()) {
+            window_states::leaveForAnotherSession(testing_support::openAfresh(state.window), state);
+            for (const QString& line : compare())
+                changed << u"opened again over the settings it left: "_s + line;
         }
-        const QStringList changed = changedLines(drawn, undrawn);
         QVERIFY2(changed.isEmpty(), qPrintable(u"undrawn (drawn: was):\n"_s + changed.join(u'\n')));
     }
 

@@ -1916,6 +1916,12 @@ private slots:
                 w = window_states::open(state);
             }
         }
+        // The window as it opens also over the settings it left: a text it
+        // writes back into a list (a kept material) names its entry too.
+        if (state.reach.isEmpty()) {
+            w = window_states::openAgainOverItsSettings(w, state);
+            look(u"opened again over the settings it left: "_s);
+        }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
     }
 

@@ -30,19 +30,31 @@
 #include "threads/run_outs_readers.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QListWidget>
 #include <QLocale>
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSaveFile>
 #include <QSet>
+#include <QTemporaryDir>
 
+#include <cstdio>
 #include <functional>
+#include <optional>
+#include <utility>
 
 namespace window_states {
 
@@ -117,6 +129,43 @@ inline QWidget* bringTo(QWidget* w, const State& state, const std::function<QWid
         w = openAfresh(state.window);
     reach(w, state.reach);
     return w;
+}
+
+// The window of the state left as a user leaves it for another session,
+// so that what it keeps is not what it opens with (a kept material other
+// than its first): each check box it shows ticked with the mouse, as its
+// user asks a window to keep its values, then each list it shows at the
+// entry after the one it shows, picked with the mouse; then closed, with
+// every other window, so that it writes its settings (its remembered
+// values, its lists' texts, its width). Its messages taken.
+inline void leaveForAnotherSession(QWidget* w, const State& state)
+{
+    const QPointer<QWidget> window = w;
+    const auto open = [&] { return window && window->isVisible() && existingWindow(state.window) == window; };
+    for (const QPointer<QCheckBox> box : open() ? window->findChildren<QCheckBox*>() : QList<QCheckBox*>()) {
+        if (open() && box && box->isVisibleTo(window) && box->isEnabledTo(window) && !box->isChecked())
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+        testing_support::takeMessages();
+    }
+    for (const QPointer<QComboBox> list : open() ? window->findChildren<QComboBox*>() : QList<QComboBox*>()) {
+        if (open() && list && list->isVisibleTo(window) && list->isEnabledTo(window) && list->count() > 1)
+            testing_support::pickEntry(list, (list->currentIndex() + 1) % list->count());
+        testing_support::takeMessages();
+    }
+    testing_support::closeAllWindows();
+    testing_support::takeMessages();
+}
+
+// The window of the state left for another session (leaveForAnotherSession())
+// and opened again through the registry over the settings it left, brought
+// to the state again; its messages taken.
+inline QWidget* openAgainOverItsSettings(QWidget* w, const State& state)
+{
+    leaveForAnotherSession(w, state);
+    QWidget* again = testing_support::open(state.window);
+    reach(again, state.reach);
+    testing_support::takeMessages();
+    return again;
 }
 
 // The choices that show a solid or a figure, by window: the path of each
@@ -317,58 +366,191 @@ inline QList<State> revealingPicks(const QString& window)
     return states;
 }
 
-// The states a pick shows, over every window but the solids and the plane
-// figures; found once for each build of the test program and locale (the
-// steps name the lists' entries as the locale writes them) and kept beside
-// the program (testing_support::keptForTheBuild), one line a state, its
-// window and steps apart by tabs.
-inline const QList<State>& revealingPicks()
-{
-    static const QList<State> picks = [] {
-        const QStringList lines = testing_support::keptForTheBuild(u"states"_s, QLocale().name(), [] {
-            setPrintDialogHook([](QPrinter&) { return false; });
-            QStringList found;
-            for (const QString& window : window_readers::everyWindow()) {
-                if (window == solids_controls::kWindow || window == figures_controls::kWindow)
-                    continue;
-                for (const State& state : revealingPicks(window))
-                    found << (QStringList { state.window } + state.reach).join(u'\t');
-            }
-            setPrintDialogHook({});
-            testing_support::takeMessages();
-            return found;
-        });
-        QList<State> all;
-        for (const QString& line : lines) {
-            QStringList parts = line.split(u'\t');
-            const QString window = parts.takeFirst();
-            all.append({ window, parts });
-        }
-        return all;
-    }();
-    return picks;
-}
+// The name of the test class that searches the states in a process of its
+// own (tests/app/window_states_search.cpp), and the variable that names the
+// file it writes them to.
+inline constexpr char kSearchClass[] = "WindowStatesSearch";
+inline constexpr char kSearchFile[] = "LARBEN_STATES_FILE";
 
-// Every state of every window beyond its opening (each solid and figure
-// chosen, then the picks of revealingPicks()), and the controls each of
-// their windows shows as it opens; read once for the program.
+// Every state beyond the windows' openings (each solid and figure chosen,
+// then the states a pick shows in every other window), and the controls
+// each window with such states shows as it opens.
 struct BeyondOpening {
     QList<State> states;
     QHash<QString, QSet<QString>> shownAtOpening;
 };
 
+// The search in this process, on its screen: the lines it finds, one a
+// state (its window and steps apart by tabs), then one a window's opening
+// (a tab, the window, the controls it shows, apart by tabs); none where a
+// step failed, as a step that failed leaves every later pick untried.
+inline std::optional<QStringList> searchHere()
+{
+    setPrintDialogHook([](QPrinter&) { return false; });
+    QStringList found;
+    QList<State> states = solidAndFigureChoices();
+    for (const QString& window : window_readers::everyWindow()) {
+        if (window != solids_controls::kWindow && window != figures_controls::kWindow)
+            states << revealingPicks(window);
+    }
+    QStringList openings;
+    QSet<QString> opened;
+    for (const State& state : std::as_const(states)) {
+        found << (QStringList { state.window } + state.reach).join(u'\t');
+        if (opened.contains(state.window))
+            continue;
+        opened << state.window;
+        const QStringList shown = shownControls(testing_support::openAfresh(state.window)).values();
+        openings << u'\t' + (QStringList { state.window } + shown).join(u'\t');
+    }
+    testing_support::closeAllWindows();
+    setPrintDialogHook({});
+    testing_support::takeMessages();
+    if (QTest::currentTestFailed())
+        return std::nullopt;
+    return found + openings;
+}
+
+// The environment of the search: the offscreen platform's own screen at
+// scale 1 and the font's own DPI, whatever screen, scale and DPI the check
+// that starts it runs on (at 200 % on a 1366×768 screen a list's entry
+// out of the screen is never picked, and its state was lost), in the
+// locale of the checks.
+inline QProcessEnvironment searchEnvironment(const QString& file)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& screen : { u"QT_SCALE_FACTOR"_s, u"QT_SCREEN_SCALE_FACTORS"_s, u"QT_FONT_DPI"_s,
+             u"QT_ENABLE_HIGHDPI_SCALING"_s, u"QT_SCALE_FACTOR_ROUNDING_POLICY"_s, u"QT_USE_PHYSICAL_DPI"_s,
+             u"LARBEN_REAL_DESKTOP"_s, u"LARBEN_DESKTOP_SCREEN"_s, u"LARBEN_DESKTOP_PANEL"_s, u"DISPLAY"_s })
+        env.remove(screen);
+    env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    env.insert(QString::fromLatin1(kSearchFile), file);
+    return env;
+}
+
+// The search run by this test program in a process of its own, on the
+// search's screen: its lines, none where it failed. Its output is told on
+// this program's output only where it failed.
+inline std::optional<QStringList> searchInAProcessOfItsOwn()
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(u"states"_s);
+    QProcess search;
+    search.setProcessChannelMode(QProcess::MergedChannels);
+    search.setProcessEnvironment(searchEnvironment(file));
+    search.start(QCoreApplication::applicationFilePath(), { QString::fromLatin1(kSearchClass), u"-silent"_s });
+    if (!search.waitForFinished(-1) || search.exitStatus() != QProcess::NormalExit || search.exitCode() != 0) {
+        const QByteArray told = search.readAll();
+        std::fwrite(told.constData(), 1, std::size_t(told.size()), stderr);
+        std::fprintf(stderr, "the search of the window states (%s %s) ended: %s\n",
+            qPrintable(QCoreApplication::applicationFilePath()), kSearchClass,
+            qPrintable(search.error() == QProcess::UnknownError && search.exitStatus() == QProcess::NormalExit
+                    ? u"exit code %1"_s.arg(search.exitCode())
+                    : search.errorString()));
+        return std::nullopt;
+    }
+    QFile kept(file);
+    if (!kept.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    return QString::fromUtf8(kept.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// The number of states of each window in the last full search, kept in
+// the source tree (state_count.txt beside this file, a line a window: its
+// name and count apart by a tab); renewed where a window gains or loses
+// states (README.md, "The window tests").
+inline QString stateCountFile()
+{
+#ifdef QT_TESTCASE_SOURCEDIR
+    // The tests' folder of the source tree (the header's own path is
+    // written relative to the build folder).
+    return QDir(QStringLiteral(QT_TESTCASE_SOURCEDIR)).filePath(u"app/state_count.txt"_s);
+#else
+    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(u"state_count.txt"_s);
+#endif
+}
+
+inline QMap<QString, int> countByWindow(const QList<State>& states)
+{
+    QMap<QString, int> counts;
+    for (const State& state : states)
+        ++counts[state.window];
+    return counts;
+}
+
+// The states read against the last full search: the windows whose count
+// differs from it, each with both counts. LARBEN_RENEW_STATE_COUNT=1 writes
+// the counts read as the new record instead.
+inline QStringList countsOffTheLastFullSearch(const QList<State>& states)
+{
+    const QMap<QString, int> read = countByWindow(states);
+    if (qEnvironmentVariableIntValue("LARBEN_RENEW_STATE_COUNT") == 1) {
+        QSaveFile file(stateCountFile());
+        if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+            for (const auto& [window, count] : read.asKeyValueRange())
+                file.write(u"%1\t%2\n"_s.arg(window).arg(count).toUtf8());
+            file.commit();
+        }
+        return {};
+    }
+    QMap<QString, int> last;
+    QFile file(stateCountFile());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return { stateCountFile() + u" cannot be read"_s };
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts))
+        last.insert(line.section(u'\t', 0, 0), line.section(u'\t', 1, 1).toInt());
+    QStringList off;
+    for (const QString& window : QSet<QString>(read.keyBegin(), read.keyEnd()) | QSet<QString>(last.keyBegin(), last.keyEnd())) {
+        const int now = read.value(window);
+        const int before = last.value(window);
+        if (now != before)
+            off << u"%1: %2 states read, %3 in the last full search (%4)"_s.arg(window).arg(now).arg(before).arg(
+                now < before ? u"states lost"_s : u"states gained"_s);
+    }
+    off.sort();
+    return off;
+}
+
+// Every state beyond the windows' openings, read once for the program: the
+// search's lines found once for each build of the test program and locale
+// (the steps name the lists' entries as the locale writes them) and kept
+// beside the program (testing_support::keptForTheBuild), found in a process
+// of its own on one screen whatever the screen of the check that finds them
+// first. A search that failed keeps nothing and fails the check that reads
+// it, as does a count of states other than the last full search's; the
+// check says how many it read.
 inline const BeyondOpening& beyondOpening()
 {
     static const BeyondOpening beyond = [] {
         BeyondOpening b;
-        b.states = solidAndFigureChoices() + revealingPicks();
-        for (const State& state : b.states) {
-            if (b.shownAtOpening.contains(state.window))
-                continue;
-            b.shownAtOpening.insert(state.window, shownControls(testing_support::open(state.window)));
-            testing_support::closeAllWindows();
+        const std::optional<QStringList> lines
+            = testing_support::keptForTheBuild(u"states"_s, QLocale().name(), searchInAProcessOfItsOwn);
+        if (!lines) {
+            QTest::qFail("the search of the window states failed (its failure is told above): no state is read",
+                __FILE__, __LINE__);
+            return b;
         }
-        testing_support::takeMessages();
+        for (const QString& line : *lines) {
+            QStringList parts = line.split(u'\t');
+            const QString window = parts.takeFirst();
+            if (!window.isEmpty()) {
+                b.states.append({ window, parts });
+            } else if (!parts.isEmpty()) {
+                const QString opening = parts.takeFirst();
+                b.shownAtOpening.insert(opening, QSet<QString>(parts.begin(), parts.end()));
+            }
+        }
+        qInfo("%d window states read beyond the windows' openings", int(b.states.size()));
+        if (const QStringList off = countsOffTheLastFullSearch(b.states); !off.isEmpty()) {
+            // A window that gained states fails too, so that the record
+            // holds them and their loss later is seen.
+            const QString told = u"the window states read are not those of the last full search, kept in "_s
+                + stateCountFile() + u":\n"_s + off.join(u'\n')
+                + u"\nStates lost are a fault to mend. Where a window rightly gained or lost states, renew the record "
+                  u"and commit it:\nLARBEN_RENEW_STATE_COUNT=1 QT_QPA_PLATFORM=offscreen %1 WindowListsTest "
+                  u"statesBeyondOpeningShowWhatPicksShow"_s.arg(QCoreApplication::applicationFilePath());
+            QTest::qFail(qPrintable(told), __FILE__, __LINE__);
+        }
         return b;
     }();
     return beyond;

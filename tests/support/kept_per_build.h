@@ -3,7 +3,8 @@
 // classes each run on their own (CTest runs them side by side): the first
 // keeps the lines it found beside the program, after a line naming the
 // build and what else they depend on, and the others read them there,
-// those that start while it searches once it is done.
+// those that start while it searches once it is done. A search that fails
+// keeps nothing: each that reads it then searches again and fails alike.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -14,14 +15,15 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace testing_support {
 
 // The lines kept as `name` beside the program for this build and `dependsOn`
 // (empty where they depend on the build alone); `find` finds them where
-// none are kept.
-inline QStringList keptForTheBuild(
-    const QString& name, const QString& dependsOn, const std::function<QStringList()>& find)
+// none are kept, none where it fails (nothing is kept then).
+inline std::optional<QStringList> keptForTheBuild(
+    const QString& name, const QString& dependsOn, const std::function<std::optional<QStringList>()>& find)
 {
     const QFileInfo program(QCoreApplication::applicationFilePath());
     const QString build = QStringLiteral("%1 %2 %3 %4")
@@ -47,13 +49,13 @@ inline QStringList keptForTheBuild(
     lock.setStaleLockTime(0);
     if (lock.lock() && read(lines))
         return lines;
-    lines = find();
+    const std::optional<QStringList> found = find();
     QSaveFile file(kept);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        file.write((QStringList(build) + lines).join(u'\n').toUtf8() + '\n');
+    if (found && file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        file.write((QStringList(build) + *found).join(u'\n').toUtf8() + '\n');
         file.commit();
     }
-    return lines;
+    return found;
 }
 
 } // namespace testing_support

@@ -18,9 +18,15 @@ private slots:
     {
         // A pick that prints is cancelled in its dialog, and its messages
         // are recorded, not shown.
+        // The walker's own process searches, on the walk's screen: its
+        // lines of states, without those of the windows' openings.
         testing_support::recordMessages();
-        for (const window_states::State& state : window_states::statesBeyondOpening())
-            m_lines << (QStringList {state.window} + state.reach).join(u'\t');
+        const std::optional<QStringList> lines = window_states::searchHere();
+        QVERIFY2(lines, "a step of the search failed");
+        for (const QString& line : *lines) {
+            if (!line.startsWith(u'\t'))
+                m_lines << line;
+        }
     }
 
 private:
