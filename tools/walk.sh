@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Compares what every window shows on two builds, step by step: a walk
 # over every window (tools/walk/walk.cpp), first a tour of every window,
-# menu item and state a pick reveals, computing in each, then seeded random
-# steps, is taken on the working tree, uncommitted changes included, and
+# menu item and state a pick reveals, computing in each and picking there
+# every entry of every list, then seeded random steps, is taken on the working tree, uncommitted changes included, and
 # replayed on a commit before it (by default the merge base of HEAD and
 # main); the first difference of each episode (one window opened … closed)
 # is printed, then "walk: N actions compared in E episodes, D episodes
@@ -10,10 +10,10 @@
 # every step, 1 when they differ.
 #   bash tools/walk.sh [--base REV] [--actions N] [--seed S] [--jobs J]
 #                      [--locale L] [--screen 150|200] [--same]
-# --actions  actions in all (default 20000), dealt among the J walks; the
-#            tour (about 3,000) is taken whole, random steps make the rest
+# --actions  actions in all (default 40000), dealt among the J walks; the
+#            tour (about 26,000) is taken whole, random steps make the rest
 # --seed     seed of the first walk (default 1); walk k takes seed S+k-1
-# --jobs     walks run side by side, the tour's windows dealt among them,
+# --jobs     walks run side by side, the tour's episodes dealt among them,
 #            and compile jobs (default 2)
 # --locale   the desktop's locale (default ru_RU.UTF-8; en_US.UTF-8 for the
 #            point)
@@ -33,7 +33,7 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 base=""
-actions=20000
+actions=40000
 seed=1
 jobs=2
 locale=ru_RU.UTF-8

@@ -15,9 +15,10 @@
 // window as it opens, every item of its menu bar (every solid), every state
 // beyond its opening (every figure, every state a pick reveals), in each the
 // inputs given numbers and "Считать" pressed, with other numbers where a
-// message or no result shows. The states are found by the tests' search
+// message or no result shows, then every entry of every list on view picked,
+// each followed by "Считать". The states are found by the tests' search
 // (tools/walk/walk_states.h) and kept in a file; a walk of several parts
-// deals the windows among them.
+// deals the episodes among them.
 //   larben_walk states --states FILE
 //   larben_walk generate --seed S --actions N [--states FILE --part K/J]
 //               --log FILE --dump FILE
@@ -362,26 +363,32 @@ bool chooseFromContextMenu(QWidget* c, const QString& item)
 }
 
 // Opens the drop-down list with Alt+Down, walks to the entry with the arrow
-// keys from the top and takes it with Enter. False when the list did not
-// open.
+// keys from the top or, nearer the bottom, from the bottom, and takes it
+// with Enter. False when the list did not open.
 bool pickFromOpenedList(QComboBox* box, int index)
 {
     QTest::keyClick(box, Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView* list = box->view();
     if (!list->isVisible())
         return false;
-    QTest::keyClick(list, Qt::Key_Home);
-    for (int i = 0; i < index; ++i)
-        QTest::keyClick(list, Qt::Key_Down);
+    const int last = box->count() - 1;
+    const bool fromTop = index <= last - index;
+    QTest::keyClick(list, fromTop ? Qt::Key_Home : Qt::Key_End);
+    for (int i = fromTop ? 0 : last; i != index; i += fromTop ? 1 : -1)
+        QTest::keyClick(list, fromTop ? Qt::Key_Down : Qt::Key_Up);
     QTest::keyClick(list, Qt::Key_Return);
     if (list->isVisible())
         box->hidePopup();
     return true;
 }
 
-// The entry of the text, else the one at the index; -1 for neither.
+// The entry at the index where it holds the text (an entry a list holds
+// twice is picked by its place), else the first entry of the text, else the
+// one at the index; -1 for none.
 int entryOf(const QStringList& entries, const QString& text, int index)
 {
+    if (index >= 0 && index < entries.size() && entries[index] == text)
+        return index;
     const int found = int(entries.indexOf(text));
     if (found >= 0)
         return found;
@@ -1022,14 +1029,24 @@ Action stateStep(const QString& key, const QString& step)
 
 class Tour {
 public:
-    Tour(Walker& walker, RandomWalk& random) : m_walker(walker), m_random(random) { }
+    // The tour's part `part` (from 1) of `parts`.
+    Tour(Walker& walker, RandomWalk& random, int part, int parts)
+        : m_walker(walker), m_random(random), m_part(part - 1), m_parts(parts) { }
 
     // The window as it opens, each item of its menu bar, each of its states
-    // (steps from the opening) but those a menu item reaches.
-    void window(const QString& key, const QList<QStringList>& states)
+    // (steps from the opening) but those a menu item reaches: an episode
+    // each, dealt among the parts in turn from the part of `first` (the
+    // solids' and figures' many states shared by all). Every part opens the
+    // window to read its menu bar; the part of the opening computes and
+    // picks there.
+    void window(const QString& key, const QList<QStringList>& states, int first)
     {
+        const auto ours = [&](int episode) { return episode % m_parts == m_part; };
         m_walker.run({u"open"_s, key, QString(), QString(), -1});
-        compute(key);
+        if (ours(first)) {
+            compute(key);
+            pickEveryEntry(key);
+        }
         QStringList paths;
         QSet<QString> menus;
         if (QWidget* w = shownWindow(key)) {
@@ -1039,10 +1056,13 @@ public:
                 menus << menu->objectName();
         }
         m_walker.run({u"close"_s, key, QString(), QString(), -1});
-        for (const QString& path : paths)
-            visit(key, {path}, {});
+        int episode = first;
+        for (const QString& path : paths) {
+            if (ours(++episode))
+                visit(key, {path}, {});
+        }
         for (const QStringList& steps : states) {
-            if (!menus.contains(steps.front()))
+            if (!menus.contains(steps.front()) && ours(++episode))
                 visit(key, {}, steps);
         }
     }
@@ -1056,21 +1076,84 @@ private:
         for (const QString& step : steps)
             m_walker.run(stateStep(key, step));
         compute(key);
+        pickEveryEntry(key);
         m_walker.run({u"close"_s, key, QString(), QString(), -1});
     }
 
+    // Every entry of every list the state shows, picked in turn (from the
+    // opened list, or clicked in a list box), list after list as the window
+    // stands after the picks of the one before; the entry a list shows at
+    // its turn is left, as is a list a pick before hid or turned off. After
+    // each pick the window computes (computeAfterPick); once no numbers
+    // showed a result after a pick of a list, its later picks only press
+    // "Считать" (a list whose every entry wants numbers of its own tried
+    // twelve times over costs the tour thousands of actions).
+    void pickEveryEntry(const QString& key)
+    {
+        QWidget* window = shownWindow(key);
+        if (!window)
+            return;
+        QStringList lists;
+        for (QWidget* c : window->findChildren<QWidget*>()) {
+            if (!c->objectName().isEmpty() && !c->objectName().startsWith(u"qt_") && c->isVisibleTo(window)
+                && c->isEnabled() && (qobject_cast<QComboBox*>(c) || qobject_cast<QListWidget*>(c)))
+                lists << c->objectName();
+        }
+        lists.removeDuplicates();
+        for (const QString& name : lists) {
+            int current = -1;
+            bool numbers = true;
+            for (int i = 0;; ++i) {
+                window = shownWindow(key);
+                if (!window)
+                    return;
+                QWidget* c = shownControl(window, name);
+                auto* box = qobject_cast<QComboBox*>(c);
+                auto* rows = qobject_cast<QListWidget*>(c);
+                const QStringList all = box ? entries(box) : rows ? entries(rows) : QStringList();
+                if (i >= all.size())
+                    break;
+                if (i == 0)
+                    current = box ? box->currentIndex() : rows->currentRow();
+                if (i == current)
+                    continue;
+                const int messages = g_messagesShown;
+                m_walker.run({box ? u"pick"_s : u"row"_s, key, name, all[i], i});
+                ++m_picked;
+                numbers = computeAfterPick(key, messages, numbers);
+            }
+        }
+    }
+
+    // "Считать" pressed after a pick; where `numbers`, the inputs given
+    // numbers as compute() gives them where the pick or the press showed a
+    // message (more than `messages` shown) or no result shows. False where
+    // those numbers showed none.
+    bool computeAfterPick(const QString& key, int messages, bool numbers)
+    {
+        QWidget* window = shownWindow(key);
+        const QPushButton* computeKey = window ? computeKeyOf(window) : nullptr;
+        if (computeKey)
+            m_walker.run({u"click"_s, key, computeKey->objectName(), QString(), -1});
+        window = shownWindow(key);
+        if (!numbers || !window || (g_messagesShown == messages && resultsShow(window)))
+            return numbers;
+        return compute(key);
+    }
+
     // Every input given a number, then "Считать"; tried again with other
-    // numbers where a message or no result shows.
-    void compute(const QString& key)
+    // numbers where a message or no result shows. False where no try showed
+    // a result.
+    bool compute(const QString& key)
     {
         for (int attempt = 0; attempt < kTries; ++attempt) {
             QWidget* window = shownWindow(key);
             if (!window)
-                return;
+                return true;
             const QStringList inputs = numberInputs(window);
             const QPushButton* computeKey = computeKeyOf(window);
             if (inputs.isEmpty() && !computeKey)
-                return;
+                return true;
             const QString computeName = computeKey ? computeKey->objectName() : QString();
             const int messages = g_messagesShown;
             for (int i = 0; i < inputs.size(); ++i) {
@@ -1082,22 +1165,28 @@ private:
             window = shownWindow(key);
             if (!window || (g_messagesShown == messages && resultsShow(window))) {
                 ++m_computed;
-                return;
+                return true;
             }
         }
         ++m_notComputed;
+        return false;
     }
 
 public:
     // The tour's computations that showed a result, and those that did not.
     int computed() const { return m_computed; }
     int notComputed() const { return m_notComputed; }
+    // The entries the tour picked.
+    int picked() const { return m_picked; }
 
 private:
     Walker& m_walker;
     RandomWalk& m_random;
+    int m_part;
+    int m_parts;
     int m_computed = 0;
     int m_notComputed = 0;
+    int m_picked = 0;
 };
 
 // The states of the file (window, then the steps), one a line.
@@ -1118,22 +1207,21 @@ int generate(quint32 seed, int actions, FILE* log, FILE* dumpFile, const QList<Q
     std::fprintf(log, "# larben walk: seed %u, %d actions, part %d of %d\n", seed, actions, part, parts);
     RandomWalk random(seed);
     Walker walker(dumpFile, log);
-    // The tour first: the windows of this part.
-    Tour tour(walker, random);
+    // The tour first: the episodes of this part.
+    Tour tour(walker, random, part, parts);
     const auto& all = windowEntries();
     for (size_t i = 0; i < all.size(); ++i) {
-        if (int(i % size_t(parts)) != part - 1)
-            continue;
         const QString& key = all[i].className;
         QList<QStringList> of;
         for (const QStringList& state : states) {
             if (state.size() > 1 && state.front() == key)
                 of << state.mid(1);
         }
-        tour.window(key, of);
+        tour.window(key, of, int(i));
     }
-    std::fprintf(stderr, "walk: the tour took %d actions; %d computations showed results, %d did not\n",
-                 walker.steps(), tour.computed(), tour.notComputed());
+    std::fprintf(stderr,
+                 "walk: the tour took %d actions; %d entries picked; %d computations showed results, %d did not\n",
+                 walker.steps(), tour.picked(), tour.computed(), tour.notComputed());
     while (walker.steps() < actions - 1) {
         const QString key = random.windowKey();
         walker.run({u"open"_s, key, QString(), QString(), -1});
