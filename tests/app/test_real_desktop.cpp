@@ -483,15 +483,7 @@ private slots:
         }
     }
 
-    // The placing of every window reads places, sizes, the scroll bars and
-    // the focus, never what the windows draw: their drawing is dropped
-    // there (testing_support::NoRepaints).
-    void init()
-    {
-        TrayIcon::setAvailableForTesting(std::nullopt);
-        if (QTest::currentTestFunction() == "windowsOpenWithinTheScreen"_L1)
-            m_noRepaints.emplace();
-    }
+    void init() { TrayIcon::setAvailableForTesting(std::nullopt); }
 
     void cleanup()
     {
@@ -972,6 +964,9 @@ private slots:
     }
     void windowsOpenWithinTheScreen()
     {
+        // The placing reads places, sizes, the scroll bars and the focus,
+        // never what the windows draw: their drawing is dropped.
+        m_noRepaints.emplace();
         QFETCH(QString, window);
         QFETCH(QSize, designed);
         QFETCH(bool, tall);

@@ -708,34 +708,14 @@ class ScreenScaleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The checks of places and clicks read nothing a window draws: its
-    // repaints are dropped there (testing_support::NoRepaints). Those of
-    // the pictures and the result boxes, whose text a box scrolls as it
-    // draws it, draw as the program does.
-    // The checks over the states that choose a solid or a figure in the
-    // window the row before left open (openInState()) keep it open from
-    // row to row of the check.
-    void init()
-    {
-        static const QSet<QString> placesOnly { u"windowsOpenWithinTheScreen"_s, u"everyControlIsWithinReach"_s,
-            u"tabShowsEveryControlWhole"_s, u"windowsOpenAtTheirBeginning"_s, u"clicksActWhereverPressed"_s,
-            u"typingShowsTheBoxWhole"_s };
-        const QString check = QString::fromLatin1(QTest::currentTestFunction());
-        if (check != m_check)
-            testing_support::closeAllWindows();
-        m_check = check;
-        if (placesOnly.contains(check))
-            m_noRepaints.emplace();
-    }
-    void cleanup()
-    {
-        static const QSet<QString> keepWindows { u"everyControlIsWithinReach"_s, u"tabShowsEveryControlWhole"_s,
-            u"clicksActWhereverPressed"_s, u"typingShowsTheBoxWhole"_s, u"resultBoxesShowTheirBeginning"_s };
-        if (!keepWindows.contains(m_check))
-            testing_support::closeAllWindows();
-        testing_support::takeMessages();
-        m_noRepaints.reset();
-    }
+    // The checks of places and clicks read nothing a window draws: each
+    // drops its windows' repaints as it starts (testing_support::RowRegime).
+    // Those of the pictures and the result boxes, whose text a box scrolls as
+    // it draws it, draw as the program does. The checks over the states that
+    // choose a solid or a figure in the window the row before left open
+    // (openInState()) keep it open from row to row of the check.
+    void init() { m_regime.beginRow(); }
+    void cleanup() { m_regime.endRow(); }
     void cleanupTestCase() { testing_support::closeAllWindows(); }
 
     // Every picture of every window, its icons and background tiles
@@ -788,6 +768,7 @@ private slots:
     void resultBoxesShowTheirBeginning_data() { window_states::addStateRows(); }
     void resultBoxesShowTheirBeginning()
     {
+        m_regime.keepWindows(__func__);
         const window_states::State state = window_states::stateOfRow();
         if (stateOfAWindowThatFits(state))
             QSKIP("the window fits the screen");
@@ -884,6 +865,7 @@ private slots:
     void windowsOpenWithinTheScreen_data() { window_readers::addEveryWindowRows(); }
     void windowsOpenWithinTheScreen()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         QVERIFY(w);
@@ -922,6 +904,8 @@ private slots:
     }
     void everyControlIsWithinReach()
     {
+        m_regime.undrawn();
+        m_regime.keepWindows(__func__);
         QFETCH(QString, window);
         QFETCH(QStringList, reach);
         const QSize made = madeSize(window);
@@ -957,6 +941,8 @@ private slots:
     void tabShowsEveryControlWhole_data() { window_states::addStateRows(); }
     void tabShowsEveryControlWhole()
     {
+        m_regime.undrawn();
+        m_regime.keepWindows(__func__);
         const window_states::State state = window_states::stateOfRow();
         QWidget* w = openWhereItScrolls(state);
         if (!w)
@@ -976,6 +962,7 @@ private slots:
     void windowsOpenAtTheirBeginning_data() { window_readers::addEveryWindowRows(); }
     void windowsOpenAtTheirBeginning()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         QVERIFY(QTest::qWaitForWindowActive(w));
@@ -1008,6 +995,8 @@ private slots:
     void clicksActWhereverPressed_data() { window_states::addStateRows(); }
     void clicksActWhereverPressed()
     {
+        m_regime.undrawn();
+        m_regime.keepWindows(__func__);
         const window_states::State state = window_states::stateOfRow();
         QWidget* opened = openWhereItScrolls(state);
         if (!opened)
@@ -1117,6 +1106,8 @@ private slots:
     void typingShowsTheBoxWhole_data() { window_states::addStateRows(); }
     void typingShowsTheBoxWhole()
     {
+        m_regime.undrawn();
+        m_regime.keepWindows(__func__);
         const window_states::State state = window_states::stateOfRow();
         QWidget* opened = openWhereItScrolls(state);
         if (!opened)
@@ -1176,8 +1167,7 @@ private slots:
     }
 
 private:
-    std::optional<testing_support::NoRepaints> m_noRepaints;
-    QString m_check;
+    testing_support::RowRegime m_regime;
 };
 
 LARBEN_TEST_MAIN(ScreenScaleTest)

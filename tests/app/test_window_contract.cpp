@@ -184,14 +184,8 @@ class WindowContractTest : public QObject {
 
 private slots:
     // The rows stand undrawn, but for those of the check that compares
-    // what drawing changes, which draw where they are told.
-    void init()
-    {
-        if (QTest::currentTestFunction() == std::string_view("resultBoxesReadTheSameDrawnOrNot"))
-            closeWindowsAndMessages();
-        else
-            m_rows.begin();
-    }
+    // what drawing changes, which ends the undrawn regime as it starts.
+    void init() { m_rows.begin(); }
     void cleanup() { m_rows.end(); }
 
     // A window added to the registry is either held to the contract here or
@@ -664,6 +658,7 @@ private slots:
     void resultBoxesReadTheSameDrawnOrNot_data() { window_states::addStateRows(); }
     void resultBoxesReadTheSameDrawnOrNot()
     {
+        m_rows.end();
         const window_states::State state = window_states::stateOfRow();
         const auto run = [&state](bool drawn) {
             // Active either way, so that the keyboard stands alike.

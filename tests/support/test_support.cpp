@@ -120,6 +120,22 @@ void RowsWithoutRepaints::end()
     m_noRepaints.reset();
 }
 
+void RowRegime::beginRow()
+{
+    if (m_keptBy != QTest::currentTestFunction()) {
+        closeAllWindows();
+        m_keptBy.clear();
+    }
+}
+
+void RowRegime::endRow()
+{
+    if (m_keptBy != QTest::currentTestFunction())
+        closeAllWindows();
+    takeMessages();
+    m_noRepaints.reset();
+}
+
 RealMessageBoxes::RealMessageBoxes()
 {
     setMessageHook({});

@@ -12,6 +12,7 @@
 #include "tests/support/test_core.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QStringList>
 #include <QTest>
 #include <QWidget>
@@ -95,6 +96,25 @@ public:
 private:
     NoRepaints::FirstDrawing m_first;
     std::optional<NoRepaints> m_noRepaints;
+};
+
+// What a check's rows need around them, said by the check itself as it
+// starts, never by its name written out in init() or cleanup(), so that a
+// renamed check keeps it: undrawn() drops the windows' repaints until the
+// row ends (NoRepaints), keepWindows(__func__) keeps the window a row
+// leaves open for the check's next row. A test class calls beginRow() from
+// its init() and endRow() from its cleanup(): a row of another check
+// starts with no window open, and every row ends with no message waiting.
+class RowRegime {
+public:
+    void undrawn() { m_noRepaints.emplace(); }
+    void keepWindows(const char* check) { m_keptBy = check; }
+    void beginRow();
+    void endRow();
+
+private:
+    std::optional<NoRepaints> m_noRepaints;
+    QByteArray m_keptBy;
 };
 
 // Messages shown since the last call, oldest first.
