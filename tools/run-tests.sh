@@ -110,16 +110,17 @@ phase configure cmake -S . -B build-asan -G Ninja -DCMAKE_C_COMPILER=clang -DCMA
 [ -f "$ninja_log" ] && log_start=$(stat -c %s "$ninja_log")
 phase build cmake --build build-asan -j "$jobs"
 
-# The tree's own checks (tools/check-tree.py): paths named in comments exist,
-# no include crosses subjects, every list and option is wired once through
-# onChoice, onPick, a ListChain or onChosen, no identifier holds a Cyrillic
-# letter, no geometry solver reads an input or writes a row by number and no
-# fastener chooses a table by a list's position, no picture is given a size
-# of pixels written out, every window source is rebuilt when its form
-# changes, and every source and header compiles on its own, with Clang and
-# with GCC, under GCC optimised (-O2) and with every warning an error, since
-# the program's own build compiles so (only those not seen to compile since
-# they last changed, see tools/compiled-alone.txt).
+# The tree's own checks (tools/check-tree.py, each rule in the README's
+# section "The tree checks"): paths named in comments exist, no include
+# crosses subjects, every list and option is wired once and read as an
+# entry only through the shared readers, no identifier holds a Cyrillic
+# letter, no figure or solid reads an input or writes a row by number and
+# no window or engine chooses by a list's position, no picture is given a
+# size of pixels written out, every window source is rebuilt when its form
+# changes, and every source and header compiles on its own: with Clang, and
+# with GCC optimised as the program's build is (-O2, NDEBUG), every warning
+# an error (only those not seen to compile since they last changed, see
+# tools/compiled-alone.txt).
 tree_status=0
 phase tree python3 tools/check-tree.py --build build-asan --jobs "$jobs" paths includes lists identifiers solvers pictures forms alone \
   || tree_status=$?

@@ -1121,7 +1121,7 @@ private slots:
     }
 
 private:
-    // The result boxes' check reads where a box's drawing leaves its cursor.
+    // The looks read what Qt settles as it first draws a window.
     RowsWithoutRepaints m_rows { testing_support::NoRepaints::FirstDrawing::kept };
     // The pictures' findings of each solid and figure, from the captions'
     // pass over them.

@@ -56,16 +56,17 @@ public:
 // without it; a grab() draws afresh either way. What it leaves out is the
 // drawing only: the program acts on no paint (a result box's cursor goes to
 // its beginning where the program writes the result and as the user leaves
-// the box), so the windows read
-// the same under it as drawn, which the window contract's
+// the box, common/ui/result_beginning_ui.h), so the windows read the same
+// under it as drawn, which the window contract's
 // resultBoxesReadTheSameDrawnOrNot holds. Left out with the drawing are the
 // pixels (a text as scrolled within its box, a picture) and whatever Qt
 // itself settles as it draws: a check of those draws.
 class NoRepaints : public QObject {
 public:
     // Whether a window is drawn once as it comes on the screen: a check of
-    // what a window's drawing leaves (a result box's cursor) keeps that
-    // first drawing and drops only the repaints after it.
+    // what Qt settles as it first draws a window (the looks of its captions,
+    // lists and pictures) keeps that first drawing and drops only the
+    // repaints after it.
     enum class FirstDrawing { kept, dropped };
     explicit NoRepaints(FirstDrawing first = FirstDrawing::dropped);
     ~NoRepaints() override;
