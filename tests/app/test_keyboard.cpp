@@ -205,7 +205,10 @@ QString nameOf(const QWidget* c)
 // Where Tab alone leads from where the window's focus stands, round its
 // whole tab order, and where Shift+Tab alone leads from there, round it the
 // other way; each control reached is drawn as it is reached into `focused`
-// where that is given. `stoppedIn`: where each round ended.
+// where that is given. A round ends back where it started, or where the key
+// left the focus where it stood (each further press would do the same), or
+// after as many presses as the window has widgets. `stoppedIn`: where each
+// round ended.
 struct TabRounds {
     QSet<QWidget*> byTab, byBacktab;
     QPointer<QWidget> tabStoppedIn, backtabStoppedIn;
@@ -220,14 +223,16 @@ TabRounds tabRounds(QWidget* w, QHash<QWidget*, QImage>* focused)
             start->setFocus(Qt::OtherFocusReason);
         QSet<QWidget*>& reached = key == Qt::Key_Tab ? rounds.byTab : rounds.byBacktab;
         for (int i = 0; i < most && QApplication::focusWidget(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), key,
-                key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget* before = QApplication::focusWidget();
+            QTest::keyClick(before, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
             QWidget* f = QApplication::focusWidget();
             if (f && f->window() == w && !reached.contains(f)) {
                 reached << f;
                 if (focused && !focused->contains(f))
                     focused->insert(f, f->grab().toImage());
             }
+            if (f == before || f == start)
+                break;
         }
         (key == Qt::Key_Tab ? rounds.tabStoppedIn : rounds.backtabStoppedIn) = QApplication::focusWidget();
     }
