@@ -385,6 +385,12 @@ void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox
     // Enter never makes it a new entry.
     for (QComboBox* list : window->findChildren<QComboBox*>())
         list->setInsertPolicy(QComboBox::NoInsert);
+    // No one types a tab into a text area of the program: Tab and Shift+Tab
+    // go on to the next control from it, as from every other.
+    for (QPlainTextEdit* area : window->findChildren<QPlainTextEdit*>())
+        area->setTabChangesFocus(true);
+    for (QTextEdit* area : window->findChildren<QTextEdit*>())
+        area->setTabChangesFocus(true);
     // After the fonts, which set the rows' height.
     for (QLineEdit* box : window->findChildren<QLineEdit*>())
         showTextFromItsBeginning(box);

@@ -52,8 +52,9 @@ void fitToWholeRows(QListView* list);
 
 // The controls' own "pointSizeF", the frame, the numbers the form holds as
 // defaults in its text boxes written as number text of the locale, drop-down
-// lists that take no typed text as a new entry, text boxes that show the
-// beginning of their texts and list boxes of whole rows.
+// lists that take no typed text as a new entry, text areas that pass Tab on,
+// text boxes that show the beginning of their texts and list boxes of whole
+// rows.
 void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox = true);
 
 // setupUi of the form on the window, with all of the above; a form with the

@@ -195,28 +195,100 @@ QList<int> clickedControls(const QString& window)
     return acting;
 }
 
-// Where Tab leads from where the window opens, round its whole tab order,
-// and where the arrow keys lead from each key and clickable label it reaches
-// (they move within a group of pictures or keys). Each control reached is
-// drawn as it is reached, into `focused`.
-QSet<QWidget*> reachedByKeys(QWidget* w, QHash<QWidget*, QImage>& focused)
+QString nameOf(const QWidget* c)
 {
-    QSet<QWidget*> reached;
+    QString name = c->objectName();
+    if (auto* button = qobject_cast<const QAbstractButton*>(c); button && name.isEmpty())
+        name = button->text();
+    return u"%1 (%2)"_s.arg(name, QString::fromLatin1(c->metaObject()->className()));
+}
+
+// Where Tab alone leads from where the window's focus stands, round its
+// whole tab order, and where Shift+Tab alone leads from there, round it the
+// other way; each control reached is drawn as it is reached into `focused`
+// where that is given. A round ends back where it started, or where the key
+// left the focus where it stood (each further press would do the same), or
+// after as many presses as the window has widgets. `stoppedIn`: where each
+// round ended.
+struct TabRounds {
+    QSet<QWidget*> byTab, byBacktab;
+    QPointer<QWidget> tabStoppedIn, backtabStoppedIn;
+};
+TabRounds tabRounds(QWidget* w, QHash<QWidget*, QImage>* focused)
+{
+    TabRounds rounds;
+    const QPointer<QWidget> start = QApplication::focusWidget();
+    const int most = int(w->findChildren<QWidget*>().size()) + 2;
+    for (const Qt::Key key : { Qt::Key_Tab, Qt::Key_Backtab }) {
+        if (start)
+            start->setFocus(Qt::OtherFocusReason);
+        QSet<QWidget*>& reached = key == Qt::Key_Tab ? rounds.byTab : rounds.byBacktab;
+        for (int i = 0; i < most && QApplication::focusWidget(); ++i) {
+            QWidget* before = QApplication::focusWidget();
+            QTest::keyClick(before, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget* f = QApplication::focusWidget();
+            if (f && f->window() == w && !reached.contains(f)) {
+                reached << f;
+                if (focused && !focused->contains(f))
+                    focused->insert(f, f->grab().toImage());
+            }
+            if (f == before || f == start)
+                break;
+        }
+        (key == Qt::Key_Tab ? rounds.tabStoppedIn : rounds.backtabStoppedIn) = QApplication::focusWidget();
+    }
+    return rounds;
+}
+
+// The controls of the window the keyboard reaches: those Tab or Shift+Tab
+// reached, and every other control shown and enabled that takes the focus
+// from Tab.
+QSet<QWidget*> keyboardReachable(QWidget* w, const TabRounds& rounds)
+{
+    QSet<QWidget*> all = rounds.byTab + rounds.byBacktab;
+    for (QWidget* c : w->findChildren<QWidget*>()) {
+        if ((c->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !c->focusProxy() && reachable(c, w))
+            all << c;
+    }
+    return all;
+}
+
+// Tab alone from where the window's focus stands reaches every control the
+// keyboard reaches, and so does Shift+Tab alone: no box keeps either key.
+// What failed, each line beginning with `where`.
+QStringList tabRoundsFailures(QWidget* w, const TabRounds& rounds, const QString& where)
+{
+    QStringList failures;
+    const QSet<QWidget*> all = keyboardReachable(w, rounds);
+    for (const auto& [reached, stoppedIn, key] :
+        { std::tuple { &rounds.byTab, rounds.tabStoppedIn, u"Tab"_s },
+            std::tuple { &rounds.byBacktab, rounds.backtabStoppedIn, u"Shift+Tab"_s } }) {
+        QStringList missed;
+        for (QWidget* c : all) {
+            if (!reached->contains(c))
+                missed << nameOf(c);
+        }
+        missed.sort();
+        if (!missed.isEmpty())
+            failures << u"%1%2 alone never reaches %3 (it ends in %4)"_s.arg(where, key, missed.join(u", "_s),
+                stoppedIn ? nameOf(stoppedIn) : u"nothing"_s);
+    }
+    return failures;
+}
+
+// Where Tab and Shift+Tab lead from where the window's focus stands (as
+// tabRounds), and where the arrow keys lead from each key and clickable
+// label they reach (they move within a group of pictures or keys). Each
+// control reached is drawn as it is reached, into `focused`.
+QSet<QWidget*> reachedByKeys(QWidget* w, const TabRounds& rounds, QHash<QWidget*, QImage>& focused)
+{
+    QSet<QWidget*> reached = rounds.byTab + rounds.byBacktab;
     const auto note = [&](QWidget* f) {
         if (f && f->window() == w && !reached.contains(f)) {
             reached << f;
             focused.insert(f, f->grab().toImage());
         }
     };
-    const int most = int(w->findChildren<QWidget*>().size()) + 2;
-    for (int i = 0; i < most && QApplication::focusWidget(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        note(QApplication::focusWidget());
-    }
-    for (int i = 0; i < most && QApplication::focusWidget(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        note(QApplication::focusWidget());
-    }
     const QList<QWidget*> byTab(reached.begin(), reached.end());
     for (QWidget* from : byTab) {
         if (!qobject_cast<ClickableLabel*>(from) && !qobject_cast<QPushButton*>(from))
@@ -336,14 +408,6 @@ QStringList effectOf(testing_support::FreshWindow& fresh, const std::function<QW
     return changes(before, programState(w));
 }
 
-QString nameOf(const QWidget* c)
-{
-    QString name = c->objectName();
-    if (auto* button = qobject_cast<const QAbstractButton*>(c); button && name.isEmpty())
-        name = button->text();
-    return u"%1 (%2)"_s.arg(name, QString::fromLatin1(c->metaObject()->className()));
-}
-
 // What a double click on a clickable label does beyond the click just made
 // on it: the label is pressed again, takes the double click and is
 // released, as the system sends them; after the click, they must change
@@ -426,8 +490,9 @@ QStringList clicksAreAlsoKeysIn(QPointer<QWidget>& w, const window_states::State
                 tried.acts.insert(c->objectName(), true);
         }
     }
+    const QString where = state.name() + u": "_s;
     if (shown.isEmpty())
-        return {};
+        return tabRoundsFailures(w, tabRounds(w, nullptr), where);
     // Each as it looks without the focus, then as the keys reach it.
     QPointer<QWidget> opening = QApplication::focusWidget();
     if (opening)
@@ -438,8 +503,10 @@ QStringList clicksAreAlsoKeysIn(QPointer<QWidget>& w, const window_states::State
     if (opening)
         opening->setFocus(Qt::OtherFocusReason);
     QHash<QWidget*, QImage> focusedBy;
+    const TabRounds rounds = tabRounds(w, &focusedBy);
+    QStringList failures = tabRoundsFailures(w, rounds, where);
     QHash<QString, QImage> focused;
-    for (QWidget* c : reachedByKeys(w, focusedBy))
+    for (QWidget* c : reachedByKeys(w, rounds, focusedBy))
         focused.insert(c->objectName(), focusedBy.value(c));
     // A control that is no key or picture is clicked in the window as it
     // stands (brought to the state again where a click closed it).
@@ -455,8 +522,6 @@ QStringList clicksAreAlsoKeysIn(QPointer<QWidget>& w, const window_states::State
         QTest::mouseClick(c, Qt::LeftButton);
         tried.acts.insert(name, !changes(before, programState(w)).isEmpty());
     }
-    QStringList failures;
-    const QString where = state.name() + u": "_s;
     for (const QString& name : shown) {
         if (!tried.acts.value(name))
             continue;
@@ -671,15 +736,21 @@ private slots:
     // window just opened. In the main window Enter is the calculator's "="
     // wherever the focus stands; Space works its keys. So too the controls
     // that only a state beyond the opening shows (a solid or figure chosen, a
-    // standard picked, a row added), in that state.
+    // standard picked, a row added), in that state. In the window as it
+    // opens and in each state, Tab alone from where the focus stands reaches
+    // every control the keyboard reaches, and so does Shift+Tab alone: a
+    // text area passes both keys on.
     void everyClickIsAlsoAKey_data() { addEveryWindowRows(); }
     void everyClickIsAlsoAKey()
     {
         QFETCH(QString, window);
         const QList<int> acting = clickedControls(window);
-        if (acting.isEmpty() && window_states::statesBeyondOpening(window).isEmpty())
-            QSKIP("no control of the window acts on a click");
         QWidget* w = openAfresh(window);
+        if (acting.isEmpty() && window_states::statesBeyondOpening(window).isEmpty()) {
+            const QStringList failures = tabRoundsFailures(w, tabRounds(w, nullptr), QString());
+            QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
+            QSKIP("no control of the window acts on a click");
+        }
         const QList<QWidget*> all = w->findChildren<QWidget*>();
         // Each as it looks without the focus.
         QPointer<QWidget> opening = QApplication::focusWidget();
@@ -691,8 +762,9 @@ private slots:
         if (opening)
             opening->setFocus(Qt::OtherFocusReason);
         QHash<QWidget*, QImage> focused;
-        const QSet<QWidget*> reached = reachedByKeys(w, focused);
-        QStringList failures;
+        const TabRounds rounds = tabRounds(w, &focused);
+        QStringList failures = tabRoundsFailures(w, rounds, QString());
+        const QSet<QWidget*> reached = reachedByKeys(w, rounds, focused);
         QList<int> worked;
         for (const int i : acting) {
             QWidget* c = all[i];
