@@ -195,7 +195,8 @@ void tidyToEntry(QComboBox* box, QLineEdit* edit, int entry)
     edit->insert(entryText);
 }
 
-// Runs the steps of choosing the entry the user's edit named. While they
+// Runs the steps of choosing the entry the user's edit named (none where
+// `chosen` is empty: the entry only becomes the current one). While they
 // run, the list's text reads as the entry itself, whatever blanks the user
 // left at its ends, so that every step of the window, the lists it refills,
 // the captions and designations it writes, get the entry; then the text
@@ -209,12 +210,16 @@ void chooseNamedEntry(QComboBox* box, QLineEdit* edit, int entry, const std::fun
             const QSignalBlocker blocker(box);
             box->setCurrentIndex(entry);
         }
-        chosen();
+        if (chosen)
+            chosen();
         return;
     }
+    if (!chosen && entry == box->currentIndex())
+        return;
     const int cursor = edit->cursorPosition();
     showEntryText(box, edit, entry);
-    chosen();
+    if (chosen)
+        chosen();
     // Steps that refilled the list, wrote its text or took the focus away
     // leave it as they made it. (The window's focus, which an inactive
     // window keeps too.)
@@ -312,6 +317,15 @@ void onListTextEdited(QComboBox* box, QObject* context, std::function<void()> ch
                          }
                          chooseNamedEntry(box, edit, entry, chosen);
                      });
+}
+
+void chooseEntryOfEdit(QComboBox* box)
+{
+    QLineEdit* edit = box->lineEdit();
+    if (!edit)
+        return;
+    if (const int entry = entryOf(box, edit->text()); entry >= 0)
+        chooseNamedEntry(box, edit, entry, {});
 }
 
 void installWheelGuard()

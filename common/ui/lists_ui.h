@@ -46,6 +46,14 @@ int entryOf(const QComboBox* box, const QString& text);
 void onListTextEdited(QComboBox* box, QObject* context, std::function<void()> chosen,
                       std::function<void()> leftEntries);
 
+// After an edit by the user of a drop-down list whose typed text waits for
+// the user to finish it: the entry its text names (entryOf) becomes the
+// chosen one without running anything, the text left as typed (blanks at
+// its ends too), its cursor and undo history with it, and nothing to redo.
+// So the arrow keys move from the entry the text names, and leaving the
+// list or Enter is no choice. A text of no entry leaves the choice alone.
+void chooseEntryOfEdit(QComboBox* box);
+
 // Once for the whole program: a drop-down list or list box that does not
 // have the keyboard focus ignores the mouse wheel, and the wheel passing
 // over one does not give it the focus.
