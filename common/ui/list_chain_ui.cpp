@@ -20,8 +20,7 @@ void onChoice(QComboBox* list, QObject* context, std::function<void()> chosen, s
 
 void onPick(QComboBox* list, QObject* context, std::function<void()> picked, std::function<void()> edited)
 {
-    if (picked)
-        QObject::connect(list, &QComboBox::activated, context, [picked = std::move(picked)] { picked(); });
+    QObject::connect(list, &QComboBox::activated, context, [picked = std::move(picked)] { picked(); });
     // Qt reports a typed entry other than the current one as activated when
     // the box is left holding it or on Return: the entry the text names is
     // the current one before anything else runs (`edited` may send the

@@ -34,8 +34,8 @@ class QWidget;
 void onChoice(QComboBox* list, QObject* context, std::function<void()> chosen,
               std::function<void()> leftEntries = {});
 // A drop-down list whose typed text waits for the user to finish: `picked`
-// (none for a list whose choice is only shown) runs on a pick from the
-// opened list and on an arrow key's move to another entry. Typing alone runs only `edited`, on each edit by the user whatever
+// runs on a pick from the opened list and on an arrow key's move to another
+// entry. Typing alone runs only `edited`, on each edit by the user whatever
 // text it leaves (what no longer matches the text: results to empty, the
 // focus to send on); a typed text that names an entry makes it the chosen
 // one first, as chooseEntryOfEdit (common/ui/lists_ui.h) does, so that the
