@@ -173,10 +173,12 @@ void takeBackProgramEdit(QLineEdit* edit)
 // The list's text that the user left at its current entry but for blanks
 // at its ends becomes the entry's own text as if the user's last edit had
 // left it so: that edit is taken back and made again without the blanks,
-// one step of the user's (none where it leaves the text as it stood before
-// it), and nothing is left to redo. Ctrl+Z then takes back the user's edit,
-// never the tidying, and never brings the blanks back. A text the program
-// wrote has no edit of the user's to take back. Nothing is reported.
+// still one step of the user's where it now leaves the text as it stood
+// before it (a blank pasted after the entry's own text), and nothing is left
+// to redo. Ctrl+Z then takes back exactly the user's last edit, never the
+// tidying and never an edit before it, and never brings the blanks back. A
+// text the program wrote has no edit of the user's to take back. Nothing is
+// reported.
 void tidyToEntry(QComboBox* box, QLineEdit* edit, int entry)
 {
     const QSignalBlocker blockBox(box);
@@ -187,10 +189,8 @@ void tidyToEntry(QComboBox* box, QLineEdit* edit, int entry)
         return;
     }
     edit->undo();
-    if (edit->text() == entryText) {
-        dropStepsToRedo(edit);
-        return;
-    }
+    // Made again over the whole text, a step even where the text stays as
+    // it is, which drops the step undone from what is left to redo.
     edit->selectAll();
     edit->insert(entryText);
 }

@@ -38,8 +38,9 @@ int entryOf(const QComboBox* box, const QString& text);
 // typed afterwards, with the user's undo history and nothing to redo; once
 // the user leaves the box it shows the entry, a tidying that leaves no step
 // to undo or redo: the user's last edit stands as if it had left the entry,
-// so Ctrl+Z in the box takes that edit back and never brings the blanks
-// back. Any other text runs `leftEntries`, which empties the results the
+// so Ctrl+Z in the box takes back exactly that edit, even one that now
+// leaves the text as it stood (the entry's text pasted again with a blank),
+// and never brings the blanks back. Any other text runs `leftEntries`, which empties the results the
 // list feeds, as a SilentRun (common/ui/messages_ui.h): no message, whatever
 // the other boxes hold, and the focus stays in the list. Texts set by code
 // run neither.

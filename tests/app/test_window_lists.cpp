@@ -1662,7 +1662,9 @@ private slots:
     // that leaves no step: back in the box, nothing is left to redo, and
     // Ctrl+Z takes back the user's own edit (the paste, or a blank typed or
     // pasted at the end of the entry chosen) and never brings the blank
-    // back, nor does Ctrl+Shift+Z after it.
+    // back, nor does Ctrl+Shift+Z after it; so too after two edits, the
+    // entry's text pasted with a blank over its own text or over a text the
+    // user typed: Ctrl+Z takes back that last paste alone.
     void listTextWithAnEndBlankReadsAsItsEntry_data() { addEditableListRows(); }
 
     void listTextWithAnEndBlankReadsAsItsEntry()
@@ -1752,10 +1754,36 @@ private slots:
                 failures << as + u", computed again: "_s + changed.join(u"; "_s);
             undoneInTheBox(as, typed, box->itemText(other));
         }
+        // Two edits, the last a paste of the entry's text with a blank at
+        // its end: after the entry's own text pasted, and over a text the
+        // user typed (the other entry's cut by Backspace). Ctrl+Z back in
+        // the box takes back the last paste alone.
+        const QString typed = text + u' ';
+        if (!testing_support::entries(box).contains(typed)) {
+            for (const bool overTyped : { false, true }) {
+                trial->choose(other);
+                QString before = text;
+                if (overTyped) {
+                    box->setFocus();
+                    QTest::keyClick(keyTarget(box), Qt::Key_End);
+                    QTest::keyClick(keyTarget(box), Qt::Key_Backspace);
+                    before = box->currentText();
+                } else {
+                    trial->pasteOver(text);
+                }
+                trial->pasteOver(typed);
+                testing_support::takeMessages();
+                if (box->currentText() != typed)
+                    continue;
+                if (box->hasFocus() || (box->lineEdit() && box->lineEdit()->hasFocus()))
+                    QTest::keyClick(keyTarget(box), Qt::Key_Tab);
+                testing_support::takeMessages();
+                undoneInTheBox(u"«%1» pasted over «%2»"_s.arg(typed, before), typed, before);
+            }
+        }
         // A blank added at the end of the entry chosen, typed where the
         // list's keys take one, and pasted: Ctrl+Z takes it back, which
         // leaves the entry.
-        const QString typed = text + u' ';
         if (!testing_support::entries(box).contains(typed)) {
             for (const bool pasted : { false, true }) {
                 trial->choose(entry);
