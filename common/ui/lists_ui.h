@@ -40,10 +40,10 @@ int entryOf(const QComboBox* box, const QString& text);
 // to undo or redo: the user's last edit stands as if it had left the entry,
 // so Ctrl+Z in the box takes back exactly that edit, even one that now
 // leaves the text as it stood (the entry's text pasted again with a blank),
-// and never brings the blanks back. Any other text runs `leftEntries`, which empties the results the
-// list feeds, as a SilentRun (common/ui/messages_ui.h): no message, whatever
-// the other boxes hold, and the focus stays in the list. Texts set by code
-// run neither.
+// and never brings the blanks back. Any other text runs `leftEntries`, which
+// empties the results the list feeds, as a SilentRun
+// (common/ui/messages_ui.h): no message, whatever the other boxes hold, and
+// the focus stays in the list. Texts set by code run neither.
 void onListTextEdited(QComboBox* box, QObject* context, std::function<void()> chosen,
                       std::function<void()> leftEntries);
 
