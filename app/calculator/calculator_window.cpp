@@ -11,7 +11,6 @@
 #include "common/ui/form_window_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/list_chain_ui.h"
-#include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/number_text.h"
 #include "common/settings_file.h"
@@ -563,9 +562,9 @@ void CalculatorWindow::connectCalculator()
     // An entry picked from the rounding list rounds Y at once.
     auto* rounding = m_ui->rounding;
     // A typed or pasted rounding waits for the next key that rounds. Every
-    // edit ends the editing at once; a text that is an entry becomes the
-    // current one quietly first, so that leaving the box does not report it
-    // as a pick.
+    // edit ends the editing at once; a text that is an entry has become the
+    // current one quietly first (onPick), so that leaving the box does not
+    // report it as a pick.
     onPick(
         rounding, this,
         [this, rounding] {
@@ -577,17 +576,7 @@ void CalculatorWindow::connectCalculator()
             // typed next replaces the pick instead of running on from it.
             rounding->lineEdit()->selectAll();
         },
-        [this, rounding] {
-            const QString typed = rounding->lineEdit()->text();
-            if (const int entry = entryOf(rounding, typed); entry >= 0) {
-                // The entry, its text kept as typed («2» for « 2»).
-                const QSignalBlocker quiet(rounding);
-                rounding->setCurrentIndex(entry);
-                if (rounding->currentText() != typed)
-                    rounding->setEditText(typed);
-            }
-            m_ui->activeRegister->setFocus();
-        });
+        [this] { m_ui->activeRegister->setFocus(); });
 
     // A double click recalls the selected entry wherever it lands in the list.
     onDoubleClick(m_ui->memory2->viewport(), [this] {

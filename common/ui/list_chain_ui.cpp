@@ -20,10 +20,17 @@ void onChoice(QComboBox* list, QObject* context, std::function<void()> chosen, s
 
 void onPick(QComboBox* list, QObject* context, std::function<void()> picked, std::function<void()> edited)
 {
-    // Qt reports a typed entry as activated when the box is left holding it.
     QObject::connect(list, &QComboBox::activated, context, [picked = std::move(picked)] { picked(); });
-    if (edited && list->lineEdit())
-        QObject::connect(list->lineEdit(), &QLineEdit::textEdited, context, [edited = std::move(edited)] { edited(); });
+    // Qt reports a typed entry other than the current one as activated when
+    // the box is left holding it or on Return: the entry the text names is
+    // the current one before anything else runs (`edited` may send the
+    // focus on).
+    if (list->lineEdit())
+        QObject::connect(list->lineEdit(), &QLineEdit::textEdited, context, [list, edited = std::move(edited)] {
+            chooseEntryOfEdit(list);
+            if (edited)
+                edited();
+        });
 }
 
 // A click that chooses no entry (in the list's empty part below its last

@@ -34,11 +34,13 @@ class QWidget;
 void onChoice(QComboBox* list, QObject* context, std::function<void()> chosen,
               std::function<void()> leftEntries = {});
 // A drop-down list whose typed text waits for the user to finish: `picked`
-// runs on a pick from the opened list, and on Return, or on leaving the box,
-// with a typed text that is an entry other than the chosen one (as Qt reports
-// it); typing alone runs only `edited`, on each edit by the user whatever
+// runs on a pick from the opened list and on an arrow key's move to another
+// entry. Typing alone runs only `edited`, on each edit by the user whatever
 // text it leaves (what no longer matches the text: results to empty, the
-// focus to send on).
+// focus to send on); a typed text that names an entry makes it the chosen
+// one first, as chooseEntryOfEdit (common/ui/lists_ui.h) does, so that the
+// arrow keys move from it and neither Return nor leaving the box reports it
+// as a pick.
 void onPick(QComboBox* list, QObject* context, std::function<void()> picked, std::function<void()> edited = {});
 // A list box: `chosen` runs each time another entry becomes current;
 // emptying the list runs nothing. The chosen entry stays shown: a click that

@@ -173,10 +173,12 @@ void takeBackProgramEdit(QLineEdit* edit)
 // The list's text that the user left at its current entry but for blanks
 // at its ends becomes the entry's own text as if the user's last edit had
 // left it so: that edit is taken back and made again without the blanks,
-// one step of the user's (none where it leaves the text as it stood before
-// it), and nothing is left to redo. Ctrl+Z then takes back the user's edit,
-// never the tidying, and never brings the blanks back. A text the program
-// wrote has no edit of the user's to take back. Nothing is reported.
+// still one step of the user's where it now leaves the text as it stood
+// before it (a blank pasted after the entry's own text), and nothing is left
+// to redo. Ctrl+Z then takes back exactly the user's last edit, never the
+// tidying and never an edit before it, and never brings the blanks back. A
+// text the program wrote has no edit of the user's to take back. Nothing is
+// reported.
 void tidyToEntry(QComboBox* box, QLineEdit* edit, int entry)
 {
     const QSignalBlocker blockBox(box);
@@ -187,15 +189,14 @@ void tidyToEntry(QComboBox* box, QLineEdit* edit, int entry)
         return;
     }
     edit->undo();
-    if (edit->text() == entryText) {
-        dropStepsToRedo(edit);
-        return;
-    }
+    // Made again over the whole text, a step even where the text stays as
+    // it is, which drops the step undone from what is left to redo.
     edit->selectAll();
     edit->insert(entryText);
 }
 
-// Runs the steps of choosing the entry the user's edit named. While they
+// Runs the steps of choosing the entry the user's edit named (none where
+// `chosen` is empty: the entry only becomes the current one). While they
 // run, the list's text reads as the entry itself, whatever blanks the user
 // left at its ends, so that every step of the window, the lists it refills,
 // the captions and designations it writes, get the entry; then the text
@@ -209,12 +210,16 @@ void chooseNamedEntry(QComboBox* box, QLineEdit* edit, int entry, const std::fun
             const QSignalBlocker blocker(box);
             box->setCurrentIndex(entry);
         }
-        chosen();
+        if (chosen)
+            chosen();
         return;
     }
+    if (!chosen && entry == box->currentIndex())
+        return;
     const int cursor = edit->cursorPosition();
     showEntryText(box, edit, entry);
-    chosen();
+    if (chosen)
+        chosen();
     // Steps that refilled the list, wrote its text or took the focus away
     // leave it as they made it. (The window's focus, which an inactive
     // window keeps too.)
@@ -312,6 +317,15 @@ void onListTextEdited(QComboBox* box, QObject* context, std::function<void()> ch
                          }
                          chooseNamedEntry(box, edit, entry, chosen);
                      });
+}
+
+void chooseEntryOfEdit(QComboBox* box)
+{
+    QLineEdit* edit = box->lineEdit();
+    if (!edit)
+        return;
+    if (const int entry = entryOf(box, edit->text()); entry >= 0)
+        chooseNamedEntry(box, edit, entry, {});
 }
 
 void installWheelGuard()

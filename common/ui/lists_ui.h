@@ -38,13 +38,22 @@ int entryOf(const QComboBox* box, const QString& text);
 // typed afterwards, with the user's undo history and nothing to redo; once
 // the user leaves the box it shows the entry, a tidying that leaves no step
 // to undo or redo: the user's last edit stands as if it had left the entry,
-// so Ctrl+Z in the box takes that edit back and never brings the blanks
-// back. Any other text runs `leftEntries`, which empties the results the
-// list feeds, as a SilentRun (common/ui/messages_ui.h): no message, whatever
-// the other boxes hold, and the focus stays in the list. Texts set by code
-// run neither.
+// so Ctrl+Z in the box takes back exactly that edit, even one that now
+// leaves the text as it stood (the entry's text pasted again with a blank),
+// and never brings the blanks back. Any other text runs `leftEntries`, which
+// empties the results the list feeds, as a SilentRun
+// (common/ui/messages_ui.h): no message, whatever the other boxes hold, and
+// the focus stays in the list. Texts set by code run neither.
 void onListTextEdited(QComboBox* box, QObject* context, std::function<void()> chosen,
                       std::function<void()> leftEntries);
+
+// After an edit by the user of a drop-down list whose typed text waits for
+// the user to finish it: the entry its text names (entryOf) becomes the
+// chosen one without running anything, the text left as typed (blanks at
+// its ends too), its cursor and undo history with it, and nothing to redo.
+// So the arrow keys move from the entry the text names, and leaving the
+// list or Enter is no choice. A text of no entry leaves the choice alone.
+void chooseEntryOfEdit(QComboBox* box);
 
 // Once for the whole program: a drop-down list or list box that does not
 // have the keyboard focus ignores the mouse wheel, and the wheel passing

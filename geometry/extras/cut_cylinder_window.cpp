@@ -63,8 +63,8 @@ void CutCylinderWindow::connectControls()
     // longer match it.
     onChoice(m_ui->materialList, this, [this] { compute(); }, [this] { clearResults(); });
     onChoice(m_ui->unitList, this, [this] { compute(); });
-    // Typed decimals wait for "Считать" or for the user to leave the box, and
-    // the results no longer match them.
+    // Typed decimals wait for "Считать", and the results no longer match
+    // them; leaving the box runs nothing.
     onPick(m_ui->decimalsList, this, [this] { compute(); }, [this] { clearResults(); });
     for (QLineEdit* input : { m_ui->outerDiameter, m_ui->boreDiameter, m_ui->length, m_ui->cutAngle })
         connect(input, &QLineEdit::textChanged, this, &CutCylinderWindow::clearResults);

@@ -87,6 +87,9 @@ void DesignationExamplesWindow::connectControls()
     // A text typed over a list's entry shows nothing that belongs to
     // another entry.
     onChoice(m_ui->productType, this, [this] { showStandard(); }, [this] { m_ui->productStandard->clear(); });
+    // The grades are only looked at: a grade picked or typed is chosen and
+    // runs nothing.
+    onChoice(m_ui->steelGrade, this, [] {});
     onChoice(m_ui->purposeGroup, this, [this] { showGroupMeaning(); }, [this] { m_ui->groupMeaning->clear(); });
     onChoice(m_ui->exampleList, this, [this] { showExample(); }, [this] {
         m_ui->exampleText->clear();

@@ -1104,11 +1104,44 @@ QStringList listsAtAnotherEntry(const QWidget* w)
     return off;
 }
 
+// The list that has the keyboard left by Tab. What the leaving ran: the
+// window's computations, what changed on view (but the control the Tab took
+// the keyboard to, which shows it its own way: a list box makes its first
+// entry current, and the list itself where `listAside`) and the messages
+// shown, each told as `where`.
+QStringList whatLeavingRan(QWidget* w, QComboBox* box, const QString& where, bool listAside = false)
+{
+    QStringList ran;
+    testing_support::takeMessages();
+    resetComputationCount(w);
+    const QStringList before = snapshot(w);
+    QTest::keyClick(keyTarget(box), Qt::Key_Tab);
+    if (const int count = computationCount(w); count != 0)
+        ran << where + u"computed %1 time(s)"_s.arg(count);
+    const QWidget* next = QApplication::focusWidget();
+    while (next && next->objectName().isEmpty())
+        next = next->parentWidget();
+    QStringList aside;
+    if (next && w->isAncestorOf(next))
+        aside << next->objectName() + u' ';
+    if (listAside)
+        aside << box->objectName() + u' ';
+    const auto besidesThose = [&aside](QStringList look) {
+        look.removeIf([&aside](const QString& line) {
+            return std::any_of(aside.begin(), aside.end(), [&line](const QString& name) { return line.startsWith(name); });
+        });
+        return look;
+    };
+    if (const QStringList changed = changedLines(besidesThose(before), besidesThose(snapshot(w))); !changed.isEmpty())
+        ran << where + changed.join(u"; "_s);
+    if (const QStringList shown = testing_support::takeMessageTexts(); !shown.isEmpty())
+        ran << where + shown.join(u" | "_s);
+    return ran;
+}
+
 // Each editable list the window shows left as its user leaves one he did
-// not touch: given the keyboard, then Tab. What a leaving ran: the window's
-// computations, what changed on view (but the control the Tab took the
-// keyboard to, which shows it its own way: a list box makes its first entry
-// current) and the messages shown.
+// not touch: given the keyboard, then Tab. What a leaving ran
+// (whatLeavingRan).
 QStringList whatLeavingUntouchedListsRan(QWidget* w)
 {
     QStringList ran;
@@ -1118,29 +1151,100 @@ QStringList whatLeavingUntouchedListsRan(QWidget* w)
     for (const QPointer<QComboBox> box : w->findChildren<QComboBox*>()) {
         if (!box || !box->isEditable() || box->objectName().isEmpty() || !box->isVisibleTo(w) || !box->isEnabledTo(w))
             continue;
-        testing_support::takeMessages();
         box->setFocus(Qt::TabFocusReason);
-        resetComputationCount(w);
-        const QStringList before = snapshot(w);
-        QTest::keyClick(keyTarget(box), Qt::Key_Tab);
-        const QString where = box->objectName() + u" left: "_s;
-        if (const int count = computationCount(w); count != 0)
-            ran << where + u"computed %1 time(s)"_s.arg(count);
-        const QWidget* next = QApplication::focusWidget();
-        while (next && next->objectName().isEmpty())
-            next = next->parentWidget();
-        const auto besidesTheNext = [w, next](QStringList look) {
-            if (next && w->isAncestorOf(next))
-                look.removeIf([next](const QString& line) { return line.startsWith(next->objectName() + u' '); });
-            return look;
-        };
-        if (const QStringList changed = changedLines(besidesTheNext(before), besidesTheNext(snapshot(w)));
-            !changed.isEmpty())
-            ran << where + changed.join(u"; "_s);
-        if (const QStringList shown = testing_support::takeMessageTexts(); !shown.isEmpty())
-            ran << where + shown.join(u" | "_s);
+        ran << whatLeavingRan(w, box, box->objectName() + u" left: "_s);
     }
     return ran;
+}
+
+// The entry of the list its user gives the text of in
+// whatTypedEntriesLeft: one with an entry on either side, away from the
+// chosen one, whose text alone names it, with a blank at its end too, and
+// that reads otherwise than the entries beside it; -1 where none is.
+int entryToGive(const QComboBox* box)
+{
+    const QStringList all = testing_support::entries(box);
+    const qsizetype count = all.size();
+    const auto sameAs = [&all](qsizetype i, qsizetype j) { return all[i].trimmed() == all[j].trimmed(); };
+    const int chosen = box->currentIndex();
+    for (qsizetype step = 0; step < count; ++step) {
+        const qsizetype k = (std::max(chosen, 0) + count / 2 + step) % count;
+        if (k < 1 || k > count - 2 || k == chosen || all[k].trimmed().isEmpty() || sameAs(k, k - 1) || sameAs(k, k + 1)
+            || all.contains(all[k] + u' '))
+            continue;
+        bool alone = true;
+        for (qsizetype other = 0; other < count && alone; ++other)
+            alone = other == k || !sameAs(other, k);
+        if (alone)
+            return int(k);
+    }
+    return -1;
+}
+
+// Each editable list of three entries or more that the window shows, given
+// an entry's text by its user (entryToGive): typed key by key, and pasted,
+// over its whole text (Ctrl+A first), each as the entry reads and with a
+// blank at its end. The entry the text names is then the chosen one; leaving
+// the list (Tab) runs nothing besides what the typing ran, its text left as
+// given or as the entry reads; back in it (a click), an arrow key moves from
+// that entry to the one beside it. What went otherwise, by list and way.
+QStringList whatGivenEntryTextsLeft(QWidget* w)
+{
+    QStringList left;
+    w->activateWindow();
+    if (!QTest::qWaitForWindowActive(w))
+        return { u"the window is not active"_s };
+    struct Way {
+        bool pasted;
+        bool blank;
+        Qt::Key arrow;
+    };
+    static constexpr Way kWays[]
+        = { { false, false, Qt::Key_Up }, { false, true, Qt::Key_Down }, { true, false, Qt::Key_Down }, { true, true, Qt::Key_Up } };
+    for (const QPointer<QComboBox> box : w->findChildren<QComboBox*>()) {
+        const auto shown = [w, &box] {
+            return box && box->isEditable() && !box->objectName().isEmpty() && box->isVisibleTo(w) && box->isEnabledTo(w);
+        };
+        const int entry = shown() ? entryToGive(box) : -1;
+        if (entry < 0)
+            continue;
+        const QString entryText = box->itemText(entry);
+        for (const Way& way : kWays) {
+            // A list a step before hid, or refilled.
+            if (!shown() || box->itemText(entry) != entryText)
+                break;
+            const QString given = way.blank ? entryText + u' ' : entryText;
+            const QString where = u"%1, «%2» %3: "_s.arg(box->objectName(), given, way.pasted ? u"pasted"_s : u"typed"_s);
+            if (way.pasted) {
+                pasteByKeys(box, given);
+            } else {
+                box->setFocus();
+                QTest::keyClick(keyTarget(box), Qt::Key_A, Qt::ControlModifier);
+                testing_support::typeKeys(keyTarget(box), given);
+            }
+            testing_support::takeMessages();
+            // A list whose keys refuse the text, or whose steps rewrote it.
+            if (box->currentText() != given)
+                continue;
+            if (box->currentIndex() != entry)
+                left << where + u"its chosen entry «%1»"_s.arg(box->itemText(box->currentIndex()));
+            // A list whose edits send the keyboard on (the calculator's
+            // rounding) is left already.
+            if (box->hasFocus() || box->lineEdit()->hasFocus()) {
+                left << whatLeavingRan(w, box, where + u"left: "_s, way.blank);
+                if (box->currentText() != given && box->currentText() != entryText)
+                    left << where + u"left: it reads «%1»"_s.arg(box->currentText());
+            }
+            QTest::mouseClick(box->lineEdit(), Qt::LeftButton);
+            QTest::keyClick(keyTarget(box), way.arrow);
+            testing_support::takeMessages();
+            const int beside = way.arrow == Qt::Key_Up ? entry - 1 : entry + 1;
+            if (box->currentText() != box->itemText(beside))
+                left << where + u"back, %1: «%2», not «%3»"_s.arg(way.arrow == Qt::Key_Up ? u"Up"_s : u"Down"_s,
+                                  box->currentText(), box->itemText(beside));
+        }
+    }
+    return left;
 }
 
 // The steps a user takes in the window as it stands, each after which the
@@ -1558,7 +1662,9 @@ private slots:
     // that leaves no step: back in the box, nothing is left to redo, and
     // Ctrl+Z takes back the user's own edit (the paste, or a blank typed or
     // pasted at the end of the entry chosen) and never brings the blank
-    // back, nor does Ctrl+Shift+Z after it.
+    // back, nor does Ctrl+Shift+Z after it; so too after two edits, the
+    // entry's text pasted with a blank over its own text or over a text the
+    // user typed: Ctrl+Z takes back that last paste alone.
     void listTextWithAnEndBlankReadsAsItsEntry_data() { addEditableListRows(); }
 
     void listTextWithAnEndBlankReadsAsItsEntry()
@@ -1648,10 +1754,36 @@ private slots:
                 failures << as + u", computed again: "_s + changed.join(u"; "_s);
             undoneInTheBox(as, typed, box->itemText(other));
         }
+        // Two edits, the last a paste of the entry's text with a blank at
+        // its end: after the entry's own text pasted, and over a text the
+        // user typed (the other entry's cut by Backspace). Ctrl+Z back in
+        // the box takes back the last paste alone.
+        const QString typed = text + u' ';
+        if (!testing_support::entries(box).contains(typed)) {
+            for (const bool overTyped : { false, true }) {
+                trial->choose(other);
+                QString before = text;
+                if (overTyped) {
+                    box->setFocus();
+                    QTest::keyClick(keyTarget(box), Qt::Key_End);
+                    QTest::keyClick(keyTarget(box), Qt::Key_Backspace);
+                    before = box->currentText();
+                } else {
+                    trial->pasteOver(text);
+                }
+                trial->pasteOver(typed);
+                testing_support::takeMessages();
+                if (box->currentText() != typed)
+                    continue;
+                if (box->hasFocus() || (box->lineEdit() && box->lineEdit()->hasFocus()))
+                    QTest::keyClick(keyTarget(box), Qt::Key_Tab);
+                testing_support::takeMessages();
+                undoneInTheBox(u"«%1» pasted over «%2»"_s.arg(typed, before), typed, before);
+            }
+        }
         // A blank added at the end of the entry chosen, typed where the
         // list's keys take one, and pasted: Ctrl+Z takes it back, which
         // leaves the entry.
-        const QString typed = text + u' ';
         if (!testing_support::entries(box).contains(typed)) {
             for (const bool pasted : { false, true }) {
                 trial->choose(entry);
@@ -1866,7 +1998,10 @@ private slots:
     // no entry) in every window and state, as it opens and after each step
     // the window takes on its lists (userStepsIn: each a user's step, then
     // the window's own), so that an arrow key moves from the entry shown; and
-    // leaving an editable list the user did not touch runs nothing.
+    // leaving an editable list the user did not touch runs nothing. So too
+    // after the user types or pastes an entry's text into each editable list
+    // (whatGivenEntryTextsLeft): the chosen entry is the text's, leaving runs
+    // nothing the typing did not, and the arrow keys move from that entry.
     void listChoosesTheEntryItsTextNames_data() { window_states::addStateRows(); }
 
     void listChoosesTheEntryItsTextNames()
@@ -1916,6 +2051,8 @@ private slots:
                 w = window_states::open(state);
             }
         }
+        // An entry's text given by the user (whatGivenEntryTextsLeft).
+        failures << whatGivenEntryTextsLeft(w);
         // The window as it opens also over the settings it left: a text it
         // writes back into a list (a kept material) names its entry too.
         if (state.reach.isEmpty()) {
