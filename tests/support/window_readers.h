@@ -337,7 +337,7 @@ inline QList<QStringList> menuItemPaths(QWidget* window)
         return paths;
     const std::function<void(const QMenu*, const QStringList&)> add = [&](const QMenu* menu, const QStringList& path) {
         for (const QAction* item : menu->actions()) {
-            if (item->isSeparator() || !item->isVisible() || !item->isEnabled())
+            if (item->isSeparator() || item->objectName().isEmpty() || !item->isVisible() || !item->isEnabled())
                 continue;
             if (item->menu())
                 add(item->menu(), path + QStringList { item->menu()->objectName() });
