@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 
 #include <functional>
 #include <optional>
@@ -388,12 +389,14 @@ inline void showSomeResults(QWidget* window)
 //   (rewriteResultsWithTheirOwnTexts) with the signals of every result box
 //   blocked, so no cursor change follows the write;
 // - the keyboard left in a result box (clicked, End), each result box in
-//   turn: a write started by every control of the window that takes no
+//   turn: a write started by the controls of the window that take no
 //   keyboard from it (pictures, option pictures, keys that keep it where it
-//   is) and by the first item of its menu bar that writes (menus take no
-//   keyboard either), every other one with the result boxes' signals
-//   blocked; where none of these writes, by a new entry of each drop-down
-//   list chosen from its opened list (the keyboard goes to the list).
+//   is), of each kind the first that writes a text into that box, and by
+//   the first item of its menu bar that does (menus take no keyboard
+//   either), every other write with the result boxes' signals
+//   blocked; where none of these writes, by a new entry of the drop-down
+//   lists chosen from their opened lists (the keyboard goes to the list),
+//   up to the first that writes a text into the box.
 // A box the user is in shows the beginning of the text the program wrote
 // too: the user's cursor goes with the text it replaced.
 inline QList<AwayResult> resultsWrittenAwayFromTheirBeginning(QWidget* window)
@@ -480,15 +483,29 @@ inline QList<AwayResult> resultsWrittenAwayFromTheirBeginning(QWidget* window)
     };
     // A control that closes the window (its exit key) ends the trials.
     const QPointer<QWidget> open = window;
-    // A click may take away the controls after it (a row of pictures made
-    // anew).
+    // Of each kind of control (pictures, keys), those up to the first that
+    // writes a text into the box the keyboard is in; a control whose click
+    // wrote none in a state of the window before (a figure's thumbnail,
+    // which chooses another state and empties the results) is not tried
+    // again. A click may take away the controls after it (a row of pictures
+    // made anew).
+    static QHash<QString, QSet<QString>> wroteNothing;
+    QSet<QString>& quiet = wroteNothing[window->objectName()];
+    QSet<QByteArray> kindsThatWrote;
     for (const QPointer<QWidget>& control : clickedWithoutTheKeyboard(window)) {
         if (!open || !open->isVisible())
             return found;
-        if (control && control->isVisibleTo(window) && control->isEnabledTo(window))
-            writeWithTheKeyboardIn(control->objectName() + u" clicked"_s, [&control] {
-                QTest::mouseClick(control.data(), Qt::LeftButton);
-            });
+        if (!control || !control->isVisibleTo(window) || !control->isEnabledTo(window)
+            || quiet.contains(control->objectName()))
+            continue;
+        const QByteArray kind = control->metaObject()->className();
+        if (kindsThatWrote.contains(kind))
+            continue;
+        const QString name = control->objectName();
+        if (writeWithTheKeyboardIn(name + u" clicked"_s, [&control] { QTest::mouseClick(control.data(), Qt::LeftButton); }))
+            kindsThatWrote.insert(kind);
+        else
+            quiet.insert(name);
     }
     // The items of the window's menu bar, up to the first that writes a
     // text into the box the keyboard is in, tried from the one that did so
@@ -515,9 +532,10 @@ inline QList<AwayResult> resultsWrittenAwayFromTheirBeginning(QWidget* window)
             if (list->window() != window || !list->isVisibleTo(window) || !list->isEnabledTo(window) || list->count() < 2)
                 continue;
             const int next = (std::max(0, list->currentIndex()) + 1) % list->count();
-            writeWithTheKeyboardIn(u"%1 \"%2\" chosen"_s.arg(list->objectName(), list->itemText(next)), [list, next] {
-                testing_support::pickEntry(list, next);
-            });
+            if (writeWithTheKeyboardIn(u"%1 \"%2\" chosen"_s.arg(list->objectName(), list->itemText(next)), [list, next] {
+                    testing_support::pickEntry(list, next);
+                }))
+                break;
         }
     }
     return found;
