@@ -56,7 +56,9 @@ LeavingShowsTheBeginning* leavingShowsTheBeginning()
 } // namespace
 
 // Each once the step that made, wrote or left the box is done (a write
-// puts the cursor at the end). A box the user edits (a result shortened by
+// puts the cursor at the end); a text the program writes also at once, so
+// that a drawing before the step is done (one the window had pending) never
+// shows the box from its end. A box the user edits (a result shortened by
 // hand) is marked modified as its text changes; a text the program writes
 // leaves it unmarked.
 void showTextFromItsBeginning(QLineEdit* box)
@@ -68,8 +70,10 @@ void showTextFromItsBeginning(QLineEdit* box)
     QObject::connect(box, &QLineEdit::cursorPositionChanged, box, [box] { toBeginningUnlessTheUserIsIn(box); },
         Qt::QueuedConnection);
     QObject::connect(box, &QLineEdit::textChanged, box, [box] {
-        if (!box->isModified())
-            QMetaObject::invokeMethod(box, [box] { toBeginning(box); }, Qt::QueuedConnection);
+        if (box->isModified())
+            return;
+        toBeginning(box);
+        QMetaObject::invokeMethod(box, [box] { toBeginning(box); }, Qt::QueuedConnection);
     });
 }
 

@@ -179,19 +179,9 @@ inline const QList<State>& solidAndFigureChoices()
         return choices;
     for (const QString& window : { solids_controls::kWindow, figures_controls::kWindow }) {
         QWidget* w = testing_support::open(window);
-        if (auto* bar = w->findChild<QMenuBar*>()) {
-            std::function<void(QMenu*, const QStringList&)> walk = [&](QMenu* menu, const QStringList& path) {
-                for (QAction* action : menu->actions()) {
-                    if (action->menu())
-                        walk(action->menu(), path + QStringList { action->objectName() });
-                    else if (!action->isSeparator() && !action->objectName().isEmpty())
-                        choices.append({ window, path + QStringList { action->objectName() } });
-                }
-            };
-            for (QAction* top : bar->actions()) {
-                if (top->menu())
-                    walk(top->menu(), { top->menu()->objectName() });
-            }
+        if (const QList<QStringList> items = window_readers::menuItemPaths(w); !items.isEmpty()) {
+            for (const QStringList& item : items)
+                choices.append({ window, item });
         } else {
             for (int figure = 0; figure < kFigureCount; ++figure) {
                 if (figureBuilt(figure))

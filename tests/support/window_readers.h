@@ -12,17 +12,24 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 
 #include <functional>
 #include <optional>
 #include <utility>
 
 namespace window_readers {
+
+inline const QString kMainWindow = u"Форма1"_s;
 
 inline QString text(QWidget* w, const QString& name)
 {
@@ -319,6 +326,33 @@ inline QList<QPointer<QWidget>> clickedWithoutTheKeyboard(QWidget* window)
     return controls;
 }
 
+// The items of the window's own menu bar, each as the path of names from a
+// menu of the bar to the item (testing_support::chooseFromMenu): items that
+// choose within the window; the main window's, which open the other
+// windows, left out.
+inline QList<QStringList> menuItemPaths(QWidget* window)
+{
+    QList<QStringList> paths;
+    auto* main = qobject_cast<QMainWindow*>(window);
+    if (!main || window == existingWindow(kMainWindow) || !main->menuWidget())
+        return paths;
+    const std::function<void(const QMenu*, const QStringList&)> add = [&](const QMenu* menu, const QStringList& path) {
+        for (const QAction* item : menu->actions()) {
+            if (item->isSeparator() || item->objectName().isEmpty() || !item->isVisible() || !item->isEnabled())
+                continue;
+            if (item->menu())
+                add(item->menu(), path + QStringList { item->menu()->objectName() });
+            else
+                paths << path + QStringList { item->objectName() };
+        }
+    };
+    for (const QAction* top : main->menuBar()->actions()) {
+        if (top->menu() && top->isVisible() && top->isEnabled())
+            add(top->menu(), { top->menu()->objectName() });
+    }
+    return paths;
+}
+
 // Where the window shows no result: 1 in its empty boxes
 // (computeWithOnesInEmptyBoxes), then, where the run refuses equal values,
 // its input boxes given falling numbers (60, 9.4, 8, ...), then rising ones,
@@ -355,10 +389,14 @@ inline void showSomeResults(QWidget* window)
 //   (rewriteResultsWithTheirOwnTexts) with the signals of every result box
 //   blocked, so no cursor change follows the write;
 // - the keyboard left in a result box (clicked, End), each result box in
-//   turn: a write started by every control of the window that takes no
-//   keyboard from it, every other one with the result boxes' signals
-//   blocked; where no such control writes, by a new entry of each drop-down
-//   list chosen from its opened list, where the keyboard stays.
+//   turn: a write started by the controls of the window that take no
+//   keyboard from it (pictures, option pictures, keys that keep it where it
+//   is), of each kind the first that writes a text into that box, and by
+//   the first item of its menu bar that does (menus take no keyboard
+//   either), every other write with the result boxes' signals
+//   blocked; where none of these writes, by a new entry of the drop-down
+//   lists chosen from their opened lists (the keyboard goes to the list),
+//   up to the first that writes a text into the box.
 // A box the user is in shows the beginning of the text the program wrote
 // too: the user's cursor goes with the text it replaced.
 inline QList<AwayResult> resultsWrittenAwayFromTheirBeginning(QWidget* window)
@@ -399,16 +437,17 @@ inline QList<AwayResult> resultsWrittenAwayFromTheirBeginning(QWidget* window)
     // Each write with the keyboard in the next result box.
     int turn = 0;
     int writes = 0;
-    const auto writeWithTheKeyboardIn = [&](const QString& what, const std::function<void()>& write) {
+    // True where the write left a text in the box the keyboard was in.
+    const auto writeWithTheKeyboardIn = [&](const QString& what, const std::function<void()>& write) -> bool {
         showSomeResults(window);
         const QList<QLineEdit*> results = shownResultBoxes(window);
         if (results.isEmpty()) {
             write();
             QCoreApplication::processEvents();
             testing_support::takeMessages();
-            return;
+            return false;
         }
-        QLineEdit* in = results[turn % results.size()];
+        const QPointer<QLineEdit> in = results[turn % results.size()];
         if (!window->isActiveWindow()) {
             window->activateWindow();
             if (!QTest::qWaitForWindowActive(window))
@@ -428,39 +467,75 @@ inline QList<AwayResult> resultsWrittenAwayFromTheirBeginning(QWidget* window)
                 blocked.emplace(window);
             write();
             if (!stays)
-                return;
+                return false;
             QCoreApplication::processEvents();
             testing_support::takeMessages();
         }
         if (!stays || !stays->isVisible() || computationCount(window) == computed)
-            return;
+            return false;
         ++writes;
         ++turn;
-        const QString how = u", the keyboard %1 %2, written by %3%4"_s.arg(in->hasFocus() ? u"in"_s : u"left from"_s,
-            in->objectName(), what, signalsBlocked ? u", their signals blocked"_s : QString());
+        const QString how = u", the keyboard %1 %2, written by %3%4"_s.arg(in && in->hasFocus() ? u"in"_s : u"left from"_s,
+            in ? in->objectName() : QString(), what, signalsBlocked ? u", their signals blocked"_s : QString());
         for (auto [box, away] : resultsAwayFromTheirBeginning(window))
             found.append({ box, away + how });
+        return in && in->isVisibleTo(window) && !in->text().isEmpty();
     };
     // A control that closes the window (its exit key) ends the trials.
     const QPointer<QWidget> open = window;
-    // A click may take away the controls after it (a row of pictures made
-    // anew).
+    // Of each kind of control (pictures, keys), those up to the first that
+    // writes a text into the box the keyboard is in; a control whose click
+    // wrote none in a state of the window before (a figure's thumbnail,
+    // which chooses another state and empties the results) is not tried
+    // again. A click may take away the controls after it (a row of pictures
+    // made anew).
+    static QHash<QString, QSet<QString>> wroteNothing;
+    QSet<QString>& quiet = wroteNothing[window->objectName()];
+    QSet<QByteArray> kindsThatWrote;
     for (const QPointer<QWidget>& control : clickedWithoutTheKeyboard(window)) {
         if (!open || !open->isVisible())
             return found;
-        if (control && control->isVisibleTo(window) && control->isEnabledTo(window))
-            writeWithTheKeyboardIn(control->objectName() + u" clicked"_s, [&control] {
-                QTest::mouseClick(control.data(), Qt::LeftButton);
-            });
+        if (!control || !control->isVisibleTo(window) || !control->isEnabledTo(window)
+            || quiet.contains(control->objectName()))
+            continue;
+        const QByteArray kind = control->metaObject()->className();
+        if (kindsThatWrote.contains(kind))
+            continue;
+        const QString name = control->objectName();
+        if (writeWithTheKeyboardIn(name + u" clicked"_s, [&control] { QTest::mouseClick(control.data(), Qt::LeftButton); }))
+            kindsThatWrote.insert(kind);
+        else
+            quiet.insert(name);
+    }
+    // The items of the window's menu bar, up to the first that writes a
+    // text into the box the keyboard is in, tried from the one that did so
+    // in the window before (the window's state before).
+    if (!open || !open->isVisible())
+        return found;
+    static QHash<QString, QStringList> writingItems;
+    QList<QStringList> items = menuItemPaths(window);
+    const QString windowName = window->objectName();
+    if (const qsizetype wrote = items.indexOf(writingItems.value(windowName)); wrote > 0)
+        items.move(wrote, 0);
+    for (const QStringList& item : std::as_const(items)) {
+        if (!open || !open->isVisible())
+            return found;
+        if (writeWithTheKeyboardIn(item.join(u'/') + u" chosen from the menu"_s, [window, &item] {
+                testing_support::chooseFromMenu(window, item);
+            })) {
+            writingItems.insert(windowName, item);
+            break;
+        }
     }
     if (writes == 0 && open && open->isVisible()) {
         for (QComboBox* list : window->findChildren<QComboBox*>()) {
             if (list->window() != window || !list->isVisibleTo(window) || !list->isEnabledTo(window) || list->count() < 2)
                 continue;
             const int next = (std::max(0, list->currentIndex()) + 1) % list->count();
-            writeWithTheKeyboardIn(u"%1 \"%2\" chosen"_s.arg(list->objectName(), list->itemText(next)), [list, next] {
-                testing_support::pickEntry(list, next);
-            });
+            if (writeWithTheKeyboardIn(u"%1 \"%2\" chosen"_s.arg(list->objectName(), list->itemText(next)), [list, next] {
+                    testing_support::pickEntry(list, next);
+                }))
+                break;
         }
     }
     return found;
@@ -499,7 +574,6 @@ inline void addEveryWindowRows()
         QTest::newRow(qPrintable(window)) << window;
 }
 
-inline const QString kMainWindow = u"Форма1"_s;
 // The given names of the main window's controls that every window reaches:
 // the test fixture's stand-in main window carries them too.
 inline const QString kRegisterXName = u"Поле1"_s;

@@ -633,6 +633,9 @@ private slots:
         auto* memory = memory1(window);
         memory->setText(u"456"_s);
         memory->setFocus();
+        // A text the program writes shows from its beginning: the user goes
+        // to its end first.
+        QTest::keyClick(memory, Qt::Key_End);
         testing_support::typeKeys(memory, u"\b"_s);
         QCOMPARE(x->text(), u"1"_s);
         QCOMPARE(memory->text(), u"45"_s);
