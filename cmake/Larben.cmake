@@ -251,34 +251,31 @@ function(larben_subject name)
   endif()
 endfunction()
 
-# Precompiled Qt and standard headers for the engine libraries, as for the
-# widget libraries below: the engines' units spent two thirds of their
-# compile reading the same headers.
-function(larben_core_pch target)
+# A precompiled header compiled once, in a target of its own named `holder`
+# (with the libraries it names after LIBRARIES), and reused by `target`:
+# the targets that reuse one share its compile flags, which a precompiled
+# header must match.
+function(larben_reused_pch target holder header)
+  cmake_parse_arguments(ARG "" "" "LIBRARIES" ${ARGN})
   if(NOT LARBEN_PCH)
     return()
   endif()
-  if(NOT TARGET larben_core_pch)
-    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/larben_core_pch.cpp CONTENT "// holds the precompiled header\n")
-    add_library(larben_core_pch OBJECT ${PROJECT_BINARY_DIR}/larben_core_pch.cpp)
-    target_link_libraries(larben_core_pch PRIVATE Qt6::Core)
-    target_precompile_headers(larben_core_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/core_pch.h)
+  if(NOT TARGET ${holder})
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${holder}.cpp CONTENT "// holds the precompiled header\n")
+    add_library(${holder} OBJECT ${PROJECT_BINARY_DIR}/${holder}.cpp)
+    target_link_libraries(${holder} PRIVATE ${ARG_LIBRARIES})
+    target_precompile_headers(${holder} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${header})
   endif()
-  target_precompile_headers(${target} REUSE_FROM larben_core_pch)
+  target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
-# Precompiled Qt headers for the widget libraries: compiled once, in a
-# target of their own, and reused by every widget library (they share the
-# compile flags, which a precompiled header must match).
+# Precompiled Qt and standard headers for the engine libraries: the
+# engines' units spent two thirds of their compile reading the same headers.
+function(larben_core_pch target)
+  larben_reused_pch(${target} larben_core_pch core_pch.h LIBRARIES Qt6::Core)
+endfunction()
+
+# Precompiled Qt headers for the widget libraries and the tools.
 function(larben_widget_pch target)
-  if(NOT LARBEN_PCH)
-    return()
-  endif()
-  if(NOT TARGET larben_widget_pch)
-    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/larben_widget_pch.cpp CONTENT "// holds the precompiled header\n")
-    add_library(larben_widget_pch OBJECT ${PROJECT_BINARY_DIR}/larben_widget_pch.cpp)
-    target_link_libraries(larben_widget_pch PRIVATE Qt6::Widgets Qt6::Svg)
-    target_precompile_headers(larben_widget_pch PRIVATE ${PROJECT_SOURCE_DIR}/cmake/widget_pch.h)
-  endif()
-  target_precompile_headers(${target} REUSE_FROM larben_widget_pch)
+  larben_reused_pch(${target} larben_widget_pch widget_pch.h LIBRARIES Qt6::Widgets Qt6::Svg)
 endfunction()
