@@ -252,9 +252,12 @@ function(larben_subject name)
 endfunction()
 
 # A precompiled header compiled once, in a target of its own named `holder`
-# (with the libraries it names after LIBRARIES), and reused by `target`:
-# the targets that reuse one share its compile flags, which a precompiled
-# header must match.
+# (with the libraries it names after LIBRARIES), and reused by `target`. A
+# precompiled header must be used with the flags it was made with (GCC
+# passes over one made with another definition, such as QT_SVG_LIB, with a
+# warning), so `target` is linked with the same libraries and so compiles
+# with their definitions, include folders and options: the flags of its
+# holder by construction.
 function(larben_reused_pch target holder header)
   cmake_parse_arguments(ARG "" "" "LIBRARIES" ${ARGN})
   if(NOT LARBEN_PCH)
@@ -266,6 +269,7 @@ function(larben_reused_pch target holder header)
     target_link_libraries(${holder} PRIVATE ${ARG_LIBRARIES})
     target_precompile_headers(${holder} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/${header})
   endif()
+  target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES})
   target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 

@@ -83,8 +83,16 @@ test_costs() {
   echo "ten longest tests (wall seconds):"
   sed -nE 's/^ *[0-9]+\/[0-9]+ Test +#[0-9]+: ([^ ]+) .* ([0-9.]+) sec$/\2 \1/p' "$log" \
     | sort -rn | head -n 10 | awk '{ printf "%10.1f  %s\n", $1, $2 }'
+  # What each entry took of the processors (tools/entry-time.sh), the figure
+  # an entry's COST in tests/CMakeLists.txt is renewed from.
+  if compgen -G "$entry_times/*" >/dev/null; then
+    echo "ten costliest tests (processor seconds, the COST of tests/CMakeLists.txt):"
+    cat "$entry_times"/* | sort -rn | head -n 10 | awk '{ printf "%10.1f  %s\n", $1, $2 }'
+  fi
 }
 log=$(mktemp)
+entry_times=$(mktemp -d)
+export LARBEN_ENTRY_TIMES=$entry_times
 print_report() {
   build_costs || true
   test_costs || true
@@ -167,6 +175,7 @@ phase fuzzing bash fuzz/run.sh || fuzz_status=$?
 
 print_report
 trap - EXIT
+rm -rf "$entry_times"
 line=$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1 || true)
 if [ -n "$line" ]; then
   total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
