@@ -381,6 +381,24 @@ inline void showSomeResults(QWidget* window)
     }
 }
 
+// The user in a result box with the cursor at its end: the window made the
+// active one (the keyboard goes to a box clicked in the active window
+// only), the box clicked, End, and the events it gives taken in.
+inline void clickToTheEndOf(QWidget* window, QLineEdit* box)
+{
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning("%s is not active", qPrintable(window->objectName()));
+    }
+    QTest::mouseClick(box, Qt::LeftButton);
+    // The focus the press gives may come with the window's next events.
+    if (!box->hasFocus())
+        box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_End);
+    QCoreApplication::processEvents();
+}
+
 // Ctrl+Z in a result box, as many times as it takes (a few at most) to
 // give the text back that the program wrote there: the user's own edits
 // taken back.
@@ -411,16 +429,7 @@ inline QList<AwayResult> undoneEditsInResultBoxes(QWidget* window)
         QCoreApplication::processEvents();
         if (!open || !box)
             break;
-        if (!window->isActiveWindow()) {
-            window->activateWindow();
-            if (!QTest::qWaitForWindowActive(window))
-                qWarning("%s is not active", qPrintable(window->objectName()));
-        }
-        QTest::mouseClick(box, Qt::LeftButton);
-        if (!box->hasFocus())
-            box->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(box, Qt::Key_End);
-        QCoreApplication::processEvents();
+        clickToTheEndOf(window, box);
         const QString name = box->objectName();
         const QString written = box->text();
         if (written.isEmpty())
@@ -567,16 +576,7 @@ inline QList<AwayResult> resultsWrittenAwayFromTheirBeginning(QPointer<QWidget>&
             return false;
         }
         const QPointer<QLineEdit> in = results[turn % results.size()];
-        if (!window->isActiveWindow()) {
-            window->activateWindow();
-            if (!QTest::qWaitForWindowActive(window))
-                qWarning("%s is not active", qPrintable(window->objectName()));
-        }
-        QTest::mouseClick(in, Qt::LeftButton);
-        if (!in->hasFocus())
-            in->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(in, Qt::Key_End);
-        QCoreApplication::processEvents();
+        clickToTheEndOf(window, in);
         if (!in || !window)
             return false;
         const QString written = in->text();
