@@ -151,6 +151,12 @@ tests_status=0
 # took a fifth of the window tests' processor time. A report still names the
 # place of the allocation; run the test again with malloc_context_size=30
 # for the longer, partly stray, stack.
+# max_free_fill_size=4096:free_fill_byte=190: the first 4 KiB of every block
+# freed are overwritten with 0xbe. Qt's own code is not instrumented, so a
+# read there of a freed window (a check that goes on with a window its step
+# closed) is not reported; with the block overwritten, the pointers it reads
+# lead nowhere and the test crashes, instead of being judged on the old
+# window the freed memory still held.
 # CTest's resources: a slot a processor for the entries that compute, and
 # three for the entries on a private desktop, which mostly wait for its
 # window manager (tests/CMakeLists.txt).
@@ -158,7 +164,7 @@ resources=$(mktemp)
 printf '{"version":{"major":1,"minor":0},"local":[{"processors":[{"id":"0","slots":%d}],"desktops":[{"id":"0","slots":3}]}]}\n' \
   "$jobs" >"$resources"
 run_tests() {
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1:intercept_tls_get_addr=0:allocator_release_to_os_interval_ms=-1:malloc_context_size=2 \
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:halt_on_error=1:intercept_tls_get_addr=0:allocator_release_to_os_interval_ms=-1:malloc_context_size=2:max_free_fill_size=4096:free_fill_byte=190 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp:print_suppressions=0 \
     ctest --test-dir build-asan --no-tests=error --output-on-failure --resource-spec-file "$resources" \

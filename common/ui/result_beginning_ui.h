@@ -8,13 +8,16 @@
 // - as the box is made (the text its form gave it);
 // - as its cursor moves: with a text the program writes, the box the user
 //   is in included (the user's cursor goes with the text the program
-//   replaced); a cursor the user moves in the box stays where the user puts
-//   it;
+//   replaced); a cursor the user moves in the box, and a text the user's
+//   own edit or undo (Ctrl+Z, Ctrl+Shift+Z) gives it, stay where the user
+//   puts them;
 // - as the user leaves the box;
 // - once a step that writes the window's results is done (writingResults,
-//   common/ui/compute_count_ui.h), every result box of the window, the box
-//   the user is in included: a result written again with its own text, or
-//   with the box's signals blocked, gives no signal of its own.
+//   common/ui/compute_count_ui.h), every result box of the window: a
+//   result written again with its own text, or with the box's signals
+//   blocked, gives no signal of its own. The box the user is in only where
+//   the step wrote it (its text, cursor or undo history changed by the
+//   program): a box the step did not write keeps the user's cursor.
 // A result box: isResultBox (common/ui/form_window_ui.h).
 class QLineEdit;
 class QWidget;
@@ -24,7 +27,8 @@ class QWidget;
 // with a text the program writes and as the user leaves it.
 void showTextFromItsBeginning(QLineEdit* box);
 // Brings the cursor of every result box of the window to 0 once the step
-// now running is done, the box the user is in included, and, in a window
+// now running is done, the box the user is in where the step wrote it,
+// and, in a window
 // that scrolls, its view to the beginning of every written result box it
 // cuts (showWrittenResultsFromTheirBeginning, common/ui/screen_scroll_ui.h).
 void showResultsFromTheirBeginningAfterThisStep(QWidget* window);

@@ -772,7 +772,12 @@ private slots:
         const window_states::State state = window_states::stateOfRow();
         if (stateOfAWindowThatFits(state))
             QSKIP("the window fits the screen");
-        QWidget* w = openInState(state);
+        // Read before the window is opened: its first reading opens and
+        // closes the windows it reads.
+        const QSet<QString> choosers = window_states::choosersOfOtherStates(state.window);
+        // A step of the check may close the window: it is held so that it
+        // knows, opened again or never read once closed.
+        QPointer<QWidget> w = openInState(state);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCoreApplication::processEvents();
@@ -790,12 +795,15 @@ private slots:
         // Written again with the result boxes' signals blocked, and with the
         // keyboard left in each result box by what takes no keyboard from it.
         const double ratio = w->devicePixelRatioF();
-        for (const auto& [box, away] : window_readers::resultsWrittenAwayFromTheirBeginning(w))
+        for (const auto& [box, away] : window_readers::resultsWrittenAwayFromTheirBeginning(
+                 w, [&state] { return openInState(state); }, choosers))
             found << box + u": "_s + away;
+        QVERIFY2(w, qPrintable(u"the window was closed by a step of the check: "_s + found.join(u'\n')));
         // A window as it opens also opened again over the settings it left
         // (window_states::openAgainOverItsSettings()).
         if (state.reach.isEmpty()) {
             w = window_states::openAgainOverItsSettings(w, state);
+            QVERIFY(w);
             QVERIFY(QTest::qWaitForWindowExposed(w));
             window_readers::computeWithOnesInEmptyBoxes(w);
             QCoreApplication::processEvents();

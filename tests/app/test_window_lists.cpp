@@ -2007,7 +2007,9 @@ private slots:
     void listChoosesTheEntryItsTextNames()
     {
         const window_states::State state = window_states::stateOfRow();
-        QWidget* w = window_states::open(state);
+        // A step (an exit key) may close the window: it is held so that it
+        // knows, and opened again.
+        QPointer<QWidget> w = window_states::open(state);
         QVERIFY(w);
         testing_support::takeMessages();
         setPrintDialogHook([](QPrinter&) { return false; });
@@ -2024,7 +2026,7 @@ private slots:
         // second picks the entries after those of the first.
         for (int round = 0; round < 2; ++round) {
             for (const QString& step : userStepsIn(w)) {
-                if (!w->isVisible() || existingWindow(state.window) != w) {
+                if (!w || !w->isVisible() || existingWindow(state.window) != w) {
                     testing_support::closeAllWindows();
                     w = window_states::open(state);
                 }
@@ -2043,10 +2045,10 @@ private slots:
                 testing_support::takeMessages();
                 if (QTest::currentTestFailed())
                     return;
-                if (w->isVisible() && existingWindow(state.window) == w)
+                if (w && w->isVisible() && existingWindow(state.window) == w)
                     look(step + u": "_s);
             }
-            if (!w->isVisible() || existingWindow(state.window) != w) {
+            if (!w || !w->isVisible() || existingWindow(state.window) != w) {
                 testing_support::closeAllWindows();
                 w = window_states::open(state);
             }
@@ -2057,6 +2059,7 @@ private slots:
         // writes back into a list (a kept material) names its entry too.
         if (state.reach.isEmpty()) {
             w = window_states::openAgainOverItsSettings(w, state);
+            QVERIFY(w);
             look(u"opened again over the settings it left: "_s);
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));

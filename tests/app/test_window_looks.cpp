@@ -542,6 +542,9 @@ const QList<looks::Finding>& openingFindings(const QString& window)
     if (const auto known = found.constFind(window); known != found.cend())
         return *known;
     closeWindowsAndMessages();
+    // Read before the window is opened: its first reading opens and closes
+    // the windows it reads.
+    const QSet<QString> choosers = window_states::choosersOfOtherStates(window);
     QWidget* w = testing_support::open(window);
     QCoreApplication::processEvents();
     QList<looks::Finding> all;
@@ -562,7 +565,10 @@ const QList<looks::Finding>& openingFindings(const QString& window)
     }
     // Written again with the result boxes' signals blocked, and with the
     // keyboard left in each result box by what takes no keyboard from it.
-    for (const auto& [box, away] : window_readers::resultsWrittenAwayFromTheirBeginning(w))
+    // A step that closes the window has it opened again.
+    QPointer<QWidget> held = w;
+    for (const auto& [box, away] : window_readers::resultsWrittenAwayFromTheirBeginning(
+             held, [&window] { return testing_support::open(window); }, choosers))
         all << looks::Finding { window, box, u"result start"_s, away };
     closeWindowsAndMessages();
     return *found.insert(window, all);

@@ -122,13 +122,16 @@ inline bool canTake(const QWidget* w, const QStringList& steps)
 // The window brought to the state from where the user left it (a solid
 // chosen after another), or, where its steps cannot be taken there or it was
 // closed, opened again by `openAfresh` (which closes what stands open) and
-// brought to it.
-inline QWidget* bringTo(QWidget* w, const State& state, const std::function<QWidget*(const QString&)>& openAfresh)
+// brought to it. The window is held so that it knows whether a step before
+// closed it.
+inline QWidget* bringTo(const QPointer<QWidget>& w, const State& state,
+    const std::function<QWidget*(const QString&)>& openAfresh)
 {
-    if (!w || !w->isVisible() || existingWindow(state.window) != w || !canTake(w, state.reach))
-        w = openAfresh(state.window);
-    reach(w, state.reach);
-    return w;
+    QWidget* in = w;
+    if (!in || !in->isVisible() || existingWindow(state.window) != in || !canTake(in, state.reach))
+        in = openAfresh(state.window);
+    reach(in, state.reach);
+    return in;
 }
 
 // The window of the state left as a user leaves it for another session,
@@ -137,9 +140,16 @@ inline QWidget* bringTo(QWidget* w, const State& state, const std::function<QWid
 // user asks a window to keep its values, then each list it shows at the
 // entry after the one it shows, picked with the mouse; then closed, with
 // every other window, so that it writes its settings (its remembered
-// values, its lists' texts, its width). Its messages taken.
-inline void leaveForAnotherSession(QWidget* w, const State& state)
+// values, its lists' texts, its width). Its messages taken. A window
+// already closed (by a step of the check before) fails the check, saying
+// so: there is nothing of it to leave.
+inline void leaveForAnotherSession(const QPointer<QWidget>& w, const State& state)
 {
+    if (!w) {
+        QTest::qFail(qPrintable(u"the window of %1 was closed before it was left for another session"_s.arg(state.name())),
+            __FILE__, __LINE__);
+        return;
+    }
     const QPointer<QWidget> window = w;
     const auto open = [&] { return window && window->isVisible() && existingWindow(state.window) == window; };
     for (const QPointer<QCheckBox> box : open() ? window->findChildren<QCheckBox*>() : QList<QCheckBox*>()) {
@@ -158,10 +168,13 @@ inline void leaveForAnotherSession(QWidget* w, const State& state)
 
 // The window of the state left for another session (leaveForAnotherSession())
 // and opened again through the registry over the settings it left, brought
-// to the state again; its messages taken.
-inline QWidget* openAgainOverItsSettings(QWidget* w, const State& state)
+// to the state again; its messages taken. Null, the check failed saying
+// so, where the window was closed already.
+inline QWidget* openAgainOverItsSettings(const QPointer<QWidget>& w, const State& state)
 {
     leaveForAnotherSession(w, state);
+    if (QTest::currentTestFailed())
+        return nullptr;
     QWidget* again = testing_support::open(state.window);
     reach(again, state.reach);
     testing_support::takeMessages();
@@ -192,6 +205,23 @@ inline const QList<State>& solidAndFigureChoices()
     }
     testing_support::takeMessages();
     return choices;
+}
+
+// The controls and menu items that choose another solid or figure in its
+// window (the last step of each such choice): a check of one state leaves
+// them to the rows of the states they choose. None in the other windows.
+// Read before the check opens the window (solidAndFigureChoices() closes
+// every window the first time).
+inline QSet<QString> choosersOfOtherStates(const QString& window)
+{
+    QSet<QString> names;
+    if (window != solids_controls::kWindow && window != figures_controls::kWindow)
+        return names;
+    for (const State& choice : solidAndFigureChoices()) {
+        if (choice.window == window)
+            names << choice.reach.back();
+    }
+    return names;
 }
 
 // The names of the controls a window shows as it opens.

@@ -12,7 +12,6 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -313,13 +312,14 @@ inline QList<AwayResult> resultsAwayFromTheirBeginning(QWidget* window)
 
 // The controls of the window that act on a click and take no keyboard from
 // the box the user is in: pictures, option pictures, keys that leave the
-// keyboard where it is (the pin left out: it writes nothing).
+// keyboard where it is (the pin left out: it writes nothing; and the exit
+// key, its form's "exitKey": it closes the window).
 inline QList<QPointer<QWidget>> clickedWithoutTheKeyboard(QWidget* window)
 {
     QList<QPointer<QWidget>> controls;
     for (QWidget* c : window->findChildren<QWidget*>()) {
         if (c->window() == window && c->isVisibleTo(window) && c->isEnabledTo(window)
-            && !(c->focusPolicy() & Qt::ClickFocus) && !dynamic_cast<TopmostPin*>(c)
+            && !(c->focusPolicy() & Qt::ClickFocus) && !dynamic_cast<TopmostPin*>(c) && !c->property("exitKey").toBool()
             && (qobject_cast<ClickableLabel*>(c) || qobject_cast<QAbstractButton*>(c)))
             controls << c;
     }
@@ -381,28 +381,149 @@ inline void showSomeResults(QWidget* window)
     }
 }
 
+// The user in a result box with the cursor at its end: the window made the
+// active one (the keyboard goes to a box clicked in the active window
+// only), the box clicked, End, and the events it gives taken in.
+inline void clickToTheEndOf(QWidget* window, QLineEdit* box)
+{
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window))
+            qWarning("%s is not active", qPrintable(window->objectName()));
+    }
+    QTest::mouseClick(box, Qt::LeftButton);
+    // The focus the press gives may come with the window's next events.
+    if (!box->hasFocus())
+        box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(box, Qt::Key_End);
+    QCoreApplication::processEvents();
+}
+
+// Ctrl+Z in a result box, as many times as it takes (a few at most) to
+// give the text back that the program wrote there: the user's own edits
+// taken back.
+inline void undoTheUsersEdits(QLineEdit* box, const QString& written)
+{
+    for (int i = 0; i < 4 && box->text() != written && box->isUndoAvailable(); ++i)
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+}
+
+// The user's own edits in each result box the window shows that takes
+// them, each box clicked and its cursor put at its end (End): Backspace
+// takes the last character; Ctrl+Z gives it back with the cursor where the
+// undo puts it, after it, so that Delete takes nothing and Backspace the
+// last character again; the box is then given back the text the program
+// wrote (Ctrl+Z). Each box's name and the keys that gave what they should
+// not.
+inline QList<AwayResult> undoneEditsInResultBoxes(QWidget* window)
+{
+    QList<AwayResult> found;
+    const QPointer<QWidget> open = window;
+    for (const QPointer<QLineEdit> box : shownResultBoxes(window)) {
+        if (!open || !open->isVisible())
+            break;
+        if (!box || !box->isVisibleTo(window) || !box->isEnabledTo(window) || box->isReadOnly())
+            continue;
+        // The window takes in its steps before its user's next click.
+        QCoreApplication::processEvents();
+        if (!open || !box)
+            break;
+        clickToTheEndOf(window, box);
+        const QString name = box->objectName();
+        const QString written = box->text();
+        if (written.isEmpty())
+            continue;
+        QStringList keys;
+        // True where the key left the text wanted, the cursor at its end. A
+        // key that the window took for a step of its own, leaving another
+        // text (the calculator's register X edited by the calculator) or
+        // taking the keyboard from the box, ends the box's keys.
+        const auto press = [&](const QString& key, Qt::Key code, Qt::KeyboardModifiers modifiers, const QString& wanted) {
+            const int computed = computationCount(window);
+            QTest::keyClick(box, code, modifiers);
+            QCoreApplication::processEvents();
+            keys << key;
+            if (!box || !open)
+                return false;
+            if (box->text() == wanted && box->cursorPosition() == wanted.size())
+                return true;
+            // The user's next keys would go elsewhere.
+            if (!box->hasFocus())
+                return false;
+            if (box->text() != wanted && computationCount(window) != computed)
+                return false;
+            found.append({ name, u"End, %1 in the box give \"%2\", cursor at %3 (wanted \"%4\", cursor at its end)"_s
+                                     .arg(keys.join(u", "_s), box->text())
+                                     .arg(box->cursorPosition())
+                                     .arg(wanted) });
+            return false;
+        };
+        const QString shortened = written.chopped(1);
+        press(u"Backspace"_s, Qt::Key_Backspace, {}, shortened) && press(u"Ctrl+Z"_s, Qt::Key_Z, Qt::ControlModifier, written)
+            && press(u"Delete"_s, Qt::Key_Delete, {}, written) && press(u"Backspace"_s, Qt::Key_Backspace, {}, shortened);
+        if (box)
+            undoTheUsersEdits(box, written);
+        testing_support::takeMessages();
+    }
+    return found;
+}
+
 // Has the window write its results where nothing but what the program does
 // once its step is done can bring their cursors to 0, and tells each result
 // box a write left away from its beginning, with what wrote it:
 // A window that shows no result is given numbers first (showSomeResults).
+// - the user's own edits in each result box taken back
+//   (undoneEditsInResultBoxes);
 // - the keyboard elsewhere: the results written again with their own texts
 //   (rewriteResultsWithTheirOwnTexts) with the signals of every result box
 //   blocked, so no cursor change follows the write;
-// - the keyboard left in a result box (clicked, End), each result box in
-//   turn: a write started by the controls of the window that take no
-//   keyboard from it (pictures, option pictures, keys that keep it where it
-//   is), of each kind the first that writes a text into that box, and by
-//   the first item of its menu bar that does (menus take no keyboard
-//   either), every other write with the result boxes' signals
-//   blocked; where none of these writes, by a new entry of the drop-down
-//   lists chosen from their opened lists (the keyboard goes to the list),
-//   up to the first that writes a text into the box.
-// A box the user is in shows the beginning of the text the program wrote
-// too: the user's cursor goes with the text it replaced.
-inline QList<AwayResult> resultsWrittenAwayFromTheirBeginning(QWidget* window)
+// - the keyboard left in a result box whose last character its user took
+//   (clicked, End, Backspace), each result box in turn: a write started by
+//   the controls of the window that take no keyboard from it (pictures,
+//   option pictures, keys that keep it where it is), of each kind the
+//   first whose step writes the window's results, by the first item of its
+//   menu bar that does (menus take no keyboard either), and by the first
+//   new entry of its drop-down lists chosen from their opened lists that
+//   does (the keyboard goes to the list), every other write with the
+//   result boxes' signals blocked. A box the step wrote shows the
+//   beginning of the text the program wrote, the box the user is in too
+//   (the user's cursor goes with the text it replaced), already as the
+//   write's own signal tells its text (a drawing before the step is done
+//   shows it from there); the box the user is in, where the step did not
+//   write it, keeps the cursor where the user put it, and Backspace takes
+//   the character before it.
+// The same trials in every state and run, whatever ran before. The controls
+// and menu items named in `choosingAnotherState` (a figure's thumbnail, a
+// solid's item) take the window to another of its states, whose own row
+// tries them: they are left out, as are the pin, which writes nothing, and
+// the exit key, which closes the window. A trial that closes or hides the
+// window (a key that opens another window in its place) has `window`, held
+// so that it knows, opened again by `openAgain`, and the trials go on
+// there; a window that cannot be opened again is told, and nothing more is
+// tried.
+inline QList<AwayResult> resultsWrittenAwayFromTheirBeginning(QPointer<QWidget>& window,
+    const std::function<QWidget*()>& openAgain, const QSet<QString>& choosingAnotherState = {})
 {
     QList<AwayResult> found;
+    const QString windowName = window->objectName();
+    // True where the window stands open, opened again where the trial
+    // before closed or hid it.
+    const auto open = [&](const QString& after) {
+        if (window && window->isVisible())
+            return true;
+        window = openAgain();
+        if (window && window->isVisible()) {
+            testing_support::takeMessages();
+            return true;
+        }
+        found.append({ windowName, u"the window closed as "_s + after + u" and is not opened again: no later trial made"_s });
+        return false;
+    };
     showSomeResults(window);
+    found += undoneEditsInResultBoxes(window);
+    if (!open(u"its result boxes were edited"_s))
+        return found;
     // The result boxes' signals blocked while it lives, of those that last.
     struct Blocked {
         QList<QPointer<QLineEdit>> boxes;
@@ -429,7 +550,7 @@ inline QList<AwayResult> resultsWrittenAwayFromTheirBeginning(QWidget* window)
         const Blocked blocked(window);
         const std::optional<QString> how = rewriteResultsWithTheirOwnTexts(window);
         QCoreApplication::processEvents();
-        if (how) {
+        if (how && window) {
             for (auto [box, away] : resultsAwayFromTheirBeginning(window))
                 found.append({ box, away + u", written again "_s + *how + u", their signals blocked"_s });
         }
@@ -437,106 +558,153 @@ inline QList<AwayResult> resultsWrittenAwayFromTheirBeginning(QWidget* window)
     // Each write with the keyboard in the next result box.
     int turn = 0;
     int writes = 0;
-    // True where the write left a text in the box the keyboard was in.
+    // True where the step wrote the window's results and left a text in the
+    // box the keyboard was in.
     const auto writeWithTheKeyboardIn = [&](const QString& what, const std::function<void()>& write) -> bool {
         showSomeResults(window);
+        // The window takes in its steps before its user's next click.
+        QCoreApplication::processEvents();
+        if (!window)
+            return false;
         const QList<QLineEdit*> results = shownResultBoxes(window);
         if (results.isEmpty()) {
             write();
-            QCoreApplication::processEvents();
-            testing_support::takeMessages();
+            if (window) {
+                QCoreApplication::processEvents();
+                testing_support::takeMessages();
+            }
             return false;
         }
         const QPointer<QLineEdit> in = results[turn % results.size()];
-        if (!window->isActiveWindow()) {
-            window->activateWindow();
-            if (!QTest::qWaitForWindowActive(window))
-                qWarning("%s is not active", qPrintable(window->objectName()));
-        }
-        QTest::mouseClick(in, Qt::LeftButton);
-        if (!in->hasFocus())
-            in->setFocus(Qt::MouseFocusReason);
-        QTest::keyClick(in, Qt::Key_End);
+        clickToTheEndOf(window, in);
+        if (!in || !window)
+            return false;
+        const QString written = in->text();
+        // The user's own edit, so that a text the program writes into the
+        // box is a new one for the user.
+        if (!in->isReadOnly())
+            QTest::keyClick(in, Qt::Key_Backspace);
         QCoreApplication::processEvents();
+        if (!in || !window)
+            return false;
+        const QString edited = in->text();
+        const int put = in->cursorPosition();
         const bool signalsBlocked = writes % 2 == 0;
         const int computed = computationCount(window);
-        const QPointer<QWidget> stays = window;
+        // Where the box's cursor stands as the write's own signal tells a
+        // text the program wrote, before the rest of the step runs.
+        QStringList atTheSignal;
+        QMetaObject::Connection told;
+        if (!signalsBlocked) {
+            told = QObject::connect(in, &QLineEdit::textChanged, in, [&atTheSignal, box = in.data()] {
+                if (!box->isModified() && !box->isUndoAvailable() && !box->isRedoAvailable() && box->cursorPosition() != 0)
+                    atTheSignal << u"cursor at %1 of \"%2\""_s.arg(box->cursorPosition()).arg(box->text());
+            });
+        }
         {
             std::optional<Blocked> blocked;
             if (signalsBlocked)
                 blocked.emplace(window);
             write();
-            if (!stays)
+            if (!window)
                 return false;
             QCoreApplication::processEvents();
             testing_support::takeMessages();
         }
-        if (!stays || !stays->isVisible() || computationCount(window) == computed)
+        QObject::disconnect(told);
+        if (!window || !window->isVisible())
             return false;
+        if (computationCount(window) == computed) {
+            if (in)
+                undoTheUsersEdits(in, written);
+            return false;
+        }
         ++writes;
         ++turn;
-        const QString how = u", the keyboard %1 %2, written by %3%4"_s.arg(in && in->hasFocus() ? u"in"_s : u"left from"_s,
+        const bool userIn = in && in->hasFocus();
+        const bool wroteIn = !in || in->text() != edited;
+        const QString how = u", the keyboard %1 %2, written by %3%4"_s.arg(userIn ? u"in"_s : u"left from"_s,
             in ? in->objectName() : QString(), what, signalsBlocked ? u", their signals blocked"_s : QString());
-        for (auto [box, away] : resultsAwayFromTheirBeginning(window))
-            found.append({ box, away + how });
-        return in && in->isVisibleTo(window) && !in->text().isEmpty();
+        for (auto [box, away] : resultsAwayFromTheirBeginning(window)) {
+            if (!userIn || wroteIn || box != in->objectName())
+                found.append({ box, away + how });
+        }
+        for (const QString& seen : std::as_const(atTheSignal))
+            found.append({ in ? in->objectName() : QString(), seen + u" as the write's own signal told it"_s + how });
+        if (userIn && !wroteIn) {
+            if (in->cursorPosition() != put) {
+                found.append({ in->objectName(), u"cursor at %1 of \"%2\", put at %3 by its user, the box not written%4"_s
+                                                     .arg(in->cursorPosition())
+                                                     .arg(in->text())
+                                                     .arg(put)
+                                                     .arg(how) });
+            } else if (put > 0 && !in->isReadOnly()) {
+                QTest::keyClick(in, Qt::Key_Backspace);
+                QCoreApplication::processEvents();
+                if (in && in->text() != edited.left(put - 1) + edited.mid(put))
+                    found.append({ in->objectName(), u"Backspace gives \"%1\" of \"%2\", the box not written%3"_s.arg(
+                                                         in->text(), edited, how) });
+            }
+        }
+        if (in) {
+            undoTheUsersEdits(in, written);
+            return in->isVisibleTo(window) && !in->text().isEmpty();
+        }
+        return false;
     };
-    // A control that closes the window (its exit key) ends the trials.
-    const QPointer<QWidget> open = window;
-    // Of each kind of control (pictures, keys), those up to the first that
-    // writes a text into the box the keyboard is in; a control whose click
-    // wrote none in a state of the window before (a figure's thumbnail,
-    // which chooses another state and empties the results) is not tried
-    // again. A click may take away the controls after it (a row of pictures
-    // made anew).
-    static QHash<QString, QSet<QString>> wroteNothing;
-    QSet<QString>& quiet = wroteNothing[window->objectName()];
-    QSet<QByteArray> kindsThatWrote;
+    // Of each kind of control (pictures, keys), those up to the first whose
+    // step writes, each found by its name in the window as it stands (a
+    // click may make a row of pictures anew, or the window).
+    // One without a name is held as it was found.
+    QList<std::pair<QString, QPointer<QWidget>>> controls;
     for (const QPointer<QWidget>& control : clickedWithoutTheKeyboard(window)) {
-        if (!open || !open->isVisible())
-            return found;
-        if (!control || !control->isVisibleTo(window) || !control->isEnabledTo(window)
-            || quiet.contains(control->objectName()))
+        if (!choosingAnotherState.contains(control->objectName()))
+            controls.append({ control->objectName(), control });
+    }
+    QSet<QByteArray> kindsThatWrote;
+    for (const auto& [name, held] : std::as_const(controls)) {
+        const QPointer<QWidget> control = name.isEmpty() ? held : QPointer<QWidget>(window->findChild<QWidget*>(name));
+        if (!control || control->window() != window || !control->isVisibleTo(window) || !control->isEnabledTo(window))
             continue;
         const QByteArray kind = control->metaObject()->className();
         if (kindsThatWrote.contains(kind))
             continue;
-        const QString name = control->objectName();
         if (writeWithTheKeyboardIn(name + u" clicked"_s, [&control] { QTest::mouseClick(control.data(), Qt::LeftButton); }))
             kindsThatWrote.insert(kind);
-        else
-            quiet.insert(name);
-    }
-    // The items of the window's menu bar, up to the first that writes a
-    // text into the box the keyboard is in, tried from the one that did so
-    // in the window before (the window's state before).
-    if (!open || !open->isVisible())
-        return found;
-    static QHash<QString, QStringList> writingItems;
-    QList<QStringList> items = menuItemPaths(window);
-    const QString windowName = window->objectName();
-    if (const qsizetype wrote = items.indexOf(writingItems.value(windowName)); wrote > 0)
-        items.move(wrote, 0);
-    for (const QStringList& item : std::as_const(items)) {
-        if (!open || !open->isVisible())
+        if (!open(name + u" was clicked"_s))
             return found;
-        if (writeWithTheKeyboardIn(item.join(u'/') + u" chosen from the menu"_s, [window, &item] {
-                testing_support::chooseFromMenu(window, item);
-            })) {
-            writingItems.insert(windowName, item);
-            break;
-        }
     }
-    if (writes == 0 && open && open->isVisible()) {
-        for (QComboBox* list : window->findChildren<QComboBox*>()) {
-            if (list->window() != window || !list->isVisibleTo(window) || !list->isEnabledTo(window) || list->count() < 2)
-                continue;
-            const int next = (std::max(0, list->currentIndex()) + 1) % list->count();
-            if (writeWithTheKeyboardIn(u"%1 \"%2\" chosen"_s.arg(list->objectName(), list->itemText(next)), [list, next] {
-                    testing_support::pickEntry(list, next);
-                }))
-                break;
-        }
+    // The items of the window's menu bar, up to the first whose step writes.
+    for (const QStringList& item : menuItemPaths(window)) {
+        if (choosingAnotherState.contains(item.back()))
+            continue;
+        const QString what = item.join(u'/') + u" chosen from the menu"_s;
+        const bool wrote = writeWithTheKeyboardIn(what, [&window, &item] { testing_support::chooseFromMenu(window, item); });
+        if (!open(what))
+            return found;
+        if (wrote)
+            break;
+    }
+    // The next entry of each drop-down list, up to the first whose step
+    // writes, each found by its name in the window as it stands (a pick may
+    // fill the lists after it anew).
+    QStringList lists;
+    for (const QComboBox* list : window->findChildren<QComboBox*>()) {
+        if (!list->objectName().isEmpty())
+            lists << list->objectName();
+    }
+    for (const QString& name : std::as_const(lists)) {
+        const QPointer<QComboBox> list = window->findChild<QComboBox*>(name);
+        if (!list || list->window() != window || !list->isVisibleTo(window) || !list->isEnabledTo(window)
+            || list->count() < 2)
+            continue;
+        const int next = (std::max(0, list->currentIndex()) + 1) % list->count();
+        const QString what = u"%1 \"%2\" chosen"_s.arg(name, list->itemText(next));
+        const bool wrote = writeWithTheKeyboardIn(what, [&list, next] { testing_support::pickEntry(list.data(), next); });
+        if (!open(what))
+            return found;
+        if (wrote)
+            break;
     }
     return found;
 }

@@ -641,6 +641,29 @@ private slots:
         QCOMPARE(memory->text(), u"45"_s);
     }
 
+    // The memory box the user is in keeps the cursor where the user put it
+    // through a step that does not write it: a digit typed there goes to X,
+    // and Backspace then takes the memory's last digit.
+    void memoryBoxKeepsTheCursorOfItsUser()
+    {
+        clickKeys(keysOf(u"123456 = addToMemory1"_s));
+        // The window takes in the steps before its user's next click.
+        QCoreApplication::processEvents();
+        auto* memory = memory1(window);
+        QCOMPARE(memory->text(), u"123456"_s);
+        QTest::mouseClick(memory, Qt::LeftButton);
+        QVERIFY(memory->hasFocus());
+        QTest::keyClick(memory, Qt::Key_End);
+        testing_support::typeKeys(memory, u"7"_s);
+        QCoreApplication::processEvents();
+        QCOMPARE(registerX(window)->text(), u"7"_s);
+        QVERIFY(memory->hasFocus());
+        QCOMPARE(memory->cursorPosition(), 6);
+        QTest::keyClick(memory, Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+        QCOMPARE(memory->text(), u"12345"_s);
+    }
+
     // Keys without a character never reach the calculator: an angle label
     // stays; a typed character hides it.
     void keysWithoutCharacterLeaveTheLabels()
