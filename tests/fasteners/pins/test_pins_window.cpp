@@ -401,7 +401,6 @@ private slots:
             for (const QString& executionText : pinStandardTexts(standard).executions) {
                 testing_support::pickEntry(execution(w), executionText);
                 const std::optional<PinExecution> executionChosen = pinExecutionNamed(executionText);
-                const PinLabelLayout layout = pinLabelLayout(standard, executionChosen);
                 const QString resource
                     = u":/fasteners/pin_"_s + pinDrawingName(*pinDrawing(standard, executionChosen)) + u".svg"_s;
                 const QString state = pinStandardTexts(standard).label + u" execution "_s + executionText;
@@ -416,17 +415,11 @@ private slots:
                         QVERIFY2(lengths(w)->currentItem() && lengths(w)->currentItem()->text() == length
                                 && mark(7)->text() == length,
                             qPrintable(state + u' ' + diameter + u'x' + length));
-                        const PinsOutcome out = computePins({ .standard = standard,
-                            .execution = executionText,
-                            .diameter = diameter,
-                            .length = length,
-                            .coating = QString(),
-                            .count = u"1"_s });
                         // The drawing without the leaders of the labels
-                        // that show no caption, as the window draws it.
+                        // the window shows no caption on, as it draws it.
                         QStringList hiddenGroups;
                         for (int i = 1; i <= kPinLabels; ++i) {
-                            if (!layout.shown[std::size_t(i - 1)] || out.labels[std::size_t(i - 1)].isEmpty())
+                            if (!mark(i)->isVisibleTo(w) || mark(i)->text().isEmpty())
                                 hiddenGroups << sketchLeader(mark(i));
                         }
                         const QString svg = resource + u" without "_s + hiddenGroups.join(u' ');
