@@ -319,6 +319,14 @@ private slots:
             sketch_lines::moveListTo(list, entry);
             return list->currentText() == text;
         };
+        // An option's list moved to its entry, the first (`first`) or the
+        // other; a hidden list stands at its first entry, and only that
+        // state is reached.
+        const auto option = [&](QComboBox* list, bool first, const QString& other) {
+            if (!list->isVisibleTo(w))
+                return first && list->currentIndex() <= 0;
+            return choose(list, first ? list->itemText(0) : other);
+        };
         for (int place = 0; place < kScrewStandards; ++place) {
             const ScrewStandard standard = *screwStandardAt(place);
             const bool two = screwHasTwoExecutions(standard);
@@ -347,14 +355,11 @@ private slots:
                             // diameter first: it refills the others.
                             QVERIFY2(choose(diameterList(w), diameter), qPrintable(state + u' ' + diameter));
                             const bool reached
-                                = (!two || choose(executionList(w), execution == ScrewExecution::Slotted ? u"1"_s : u"2"_s))
-                                && (fine ? choose(pitchList(w), u"мелкий"_s)
-                                         : !pitchList(w)->isVisibleTo(w) || choose(pitchList(w), u"крупный"_s))
-                                && (extended ? choose(threadLengthList(w), u"удлиненная"_s)
-                                             : !threadLengthList(w)->isVisibleTo(w)
-                                            || choose(threadLengthList(w), threadLengthList(w)->itemText(0)));
+                                = option(executionList(w), execution == ScrewExecution::Slotted, u"2"_s)
+                                && option(pitchList(w), !fine, u"мелкий"_s)
+                                && option(threadLengthList(w), !extended, u"удлиненная"_s);
                             if (!reached)
-                                continue; // options the window does not offer for the diameter
+                                continue; // an option the window does not offer for the diameter
                             QCOMPARE(diameterList(w)->currentText(), diameter);
                             for (const QString& length : first.lengths) {
                                 QVERIFY2(choose(lengthList(w), length), qPrintable(state + u' ' + diameter + u'x' + length));
