@@ -6,10 +6,12 @@
 // the beginning of its text; where the window scrolls, it opens at its
 // beginning unless its focus lies wholly out of view there, the keyboard
 // brings each control into view with its caption and room, a mouse press
-// never moves the view, and the first key typed into a box brings it whole
-// into view. CTest runs this class at 100 % on the test screen and again at
+// never moves the view, the first key typed into a box brings it whole
+// into view, and at a fractional ratio every caption shows whole and
+// uncovered. CTest runs this class at 100 % on the test screen and again at
 // 150 % on a 1366×768 screen and at 200 % on a 1920×1080 one, the checks of
-// the windows that scroll and of the result boxes also at 175 and 200 % on
+// the windows that scroll and of the result boxes (and the captions at 175 %)
+// also at 175 and 200 % on
 // the 1366×768 screen, the openings at 150 and 175 % on the 1920×1080 one
 // and at 150, 175 and 200 % on the 1366×768 one less a panel
 // (tests/CMakeLists.txt).
