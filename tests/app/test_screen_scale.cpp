@@ -10,11 +10,10 @@
 // into view, and at a fractional ratio every caption shows whole and
 // uncovered. CTest runs this class at 100 % on the test screen and again at
 // 150 % on a 1366×768 screen and at 200 % on a 1920×1080 one, the checks of
-// the windows that scroll and of the result boxes (and the captions at 175 %)
-// also at 175 and 200 % on
-// the 1366×768 screen, the openings at 150 and 175 % on the 1920×1080 one
-// and at 150, 175 and 200 % on the 1366×768 one less a panel
-// (tests/CMakeLists.txt).
+// the windows that scroll and of the result boxes also at 175 and 200 % on
+// the 1366×768 screen and the captions at 175 % there, the openings at 150
+// and 175 % on the 1920×1080 one and at 150, 175 and 200 % on the 1366×768
+// one less a panel (tests/CMakeLists.txt).
 #include "common/ui/clickable_label_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
