@@ -39,7 +39,7 @@ constexpr auto kMultiTabWasherLabels = placedLabelNames<MultiTabWasherLabel>({
     { MultiTabWasherLabel::Hole, 2, { 1080, 1740 } },
     { MultiTabWasherLabel::Root, 3, { 1200, 2040 } },
     { MultiTabWasherLabel::TabWidth, 4, { 1350, 2430 } },
-    { MultiTabWasherLabel::Outer, 5, { 2640, 400 } },
+    { MultiTabWasherLabel::Outer, 5, { 2820, 400 } },
     { MultiTabWasherLabel::AcrossHole, 6, { 2940, 720 } },
 });
 constexpr auto kMultiTabSecondWasherLabels = placedLabelNames<MultiTabWasherLabel>({

@@ -6,13 +6,14 @@
 // the beginning of its text; where the window scrolls, it opens at its
 // beginning unless its focus lies wholly out of view there, the keyboard
 // brings each control into view with its caption and room, a mouse press
-// never moves the view, and the first key typed into a box brings it whole
-// into view. CTest runs this class at 100 % on the test screen and again at
+// never moves the view, the first key typed into a box brings it whole
+// into view, and at a fractional ratio every caption shows whole and
+// uncovered. CTest runs this class at 100 % on the test screen and again at
 // 150 % on a 1366×768 screen and at 200 % on a 1920×1080 one, the checks of
 // the windows that scroll and of the result boxes also at 175 and 200 % on
-// the 1366×768 screen, the openings at 150 and 175 % on the 1920×1080 one
-// and at 150, 175 and 200 % on the 1366×768 one less a panel
-// (tests/CMakeLists.txt).
+// the 1366×768 screen and the captions at 175 % there, the openings at 150
+// and 175 % on the 1920×1080 one and at 150, 175 and 200 % on the 1366×768
+// one less a panel (tests/CMakeLists.txt).
 #include "common/ui/clickable_label_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -22,8 +23,10 @@
 #include "common/ui/window_registry_ui.h"
 #include "tests/app/made_sizes.h"
 #include "tests/app/scrolled_view.h"
+#include "tests/app/window_captions.h"
 #include "tests/app/window_contract.h"
 #include "tests/app/window_states.h"
+#include "tests/support/one_pass.h"
 #include "tests/support/test_support.h"
 #include "tests/support/window_readers.h"
 
@@ -31,6 +34,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -51,6 +55,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -702,6 +707,21 @@ QWidget* openWhereItScrolls(const window_states::State& state)
     return !w || notedFitting(state, w) ? nullptr : w;
 }
 
+// Whether the screen's pixel ratio is fractional: there text is laid out
+// at device pixels that are no whole multiple of the logical ones, and a
+// caption may need a pixel more than at a whole ratio, which lays it out as
+// at 1 (the looks' entries measure the captions there).
+bool fractionalRatio(qreal ratio) { return ratio != std::floor(ratio); }
+
+// The captions cut or covered in the window as it shows now, described.
+QStringList captionsCutOrCovered(QWidget* w, const QString& after)
+{
+    QStringList found;
+    for (const QString& f : window_captions::unintended(window_captions::cutAndCoveredTexts(w)))
+        found << f + u" ("_s + after + u')';
+    return found;
+}
+
 } // namespace
 
 class ScreenScaleTest : public QObject {
@@ -782,8 +802,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QCoreApplication::processEvents();
         notedFitting(state, w);
+        // The captions' check at a fractional ratio rides on this pass
+        // (captionsShowWholeAndUncovered).
+        const bool captions = fractionalRatio(w->devicePixelRatioF());
+        QStringList captionsFound = captions ? captionsCutOrCovered(w, u"as reached"_s) : QStringList();
         window_readers::computeWithOnesInEmptyBoxes(w);
         QCoreApplication::processEvents();
+        if (captions)
+            m_captions.keep(state.name(), captionsFound + captionsCutOrCovered(w, u"computed"_s));
         QStringList found = resultsNotFromTheirBeginning(w);
         // Each result written again with its own text, after its user put
         // the cursor at its end and left the box.
@@ -811,6 +837,40 @@ private slots:
                 found << u"opened again over the settings it left: "_s + result;
         }
         QVERIFY2(found.isEmpty(), qPrintable(u"at %1×: "_s.arg(ratio) + found.join(u'\n')));
+    }
+
+    // Every caption shows whole in its control and no other control stands
+    // over it at a fractional ratio too, where text is laid out at device
+    // pixels no whole multiple of the logical ones: in every window and
+    // state as reached and after a run with the values the window holds
+    // (an empty box given a 1). The pass over the result boxes carries it
+    // where it ran (the state opened there); else, or run on its own, it
+    // makes its own. At a whole ratio the captions lay out as at 1, where
+    // the looks' entries measure them.
+    void captionsShowWholeAndUncovered_data() { window_states::addStateRows(); }
+    void captionsShowWholeAndUncovered()
+    {
+        m_regime.keepWindows(__func__);
+        const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+        if (!fractionalRatio(ratio))
+            QSKIP("a whole pixel ratio: the looks' entries measure the captions");
+        const window_states::State state = window_states::stateOfRow();
+        QStringList found;
+        if (std::optional<QStringList> kept = m_captions.take(state.name())) {
+            found = *kept;
+        } else {
+            QWidget* w = openInState(state);
+            QVERIFY(w);
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QCoreApplication::processEvents();
+            found = captionsCutOrCovered(w, u"as reached"_s);
+            window_readers::computeWithOnesInEmptyBoxes(w);
+            QCoreApplication::processEvents();
+            found += captionsCutOrCovered(w, u"computed"_s);
+        }
+        found.removeDuplicates();
+        QVERIFY2(found.isEmpty(),
+            qPrintable(u"at %1×: "_s.arg(ratio) + found.join(u'\n')));
     }
 
     // A result wider than its box shows its beginning after the run that
@@ -1176,6 +1236,8 @@ private slots:
 
 private:
     testing_support::RowRegime m_regime;
+    // The captions' findings of each state, from the result boxes' pass.
+    testing_support::OnePass<QStringList> m_captions;
 };
 
 LARBEN_TEST_MAIN(ScreenScaleTest)

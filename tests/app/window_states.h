@@ -52,6 +52,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -475,59 +476,62 @@ inline std::optional<QStringList> searchInAProcessOfItsOwn()
     return QString::fromUtf8(kept.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-// The number of states of each window in the last full search, kept in
-// the source tree (state_count.txt beside this file, a line a window: its
-// name and count apart by a tab); renewed where a window gains or loses
-// states (README.md, "The window tests").
-inline QString stateCountFile()
+// The states of the last full search, kept in the source tree
+// (state_names.txt beside this file, a line a state: its name as its test
+// row has it); renewed where a window gains or loses states (README.md,
+// "The window tests").
+inline QString stateNamesFile()
 {
 #ifdef QT_TESTCASE_SOURCEDIR
     // The tests' folder of the source tree (the header's own path is
     // written relative to the build folder).
-    return QDir(QStringLiteral(QT_TESTCASE_SOURCEDIR)).filePath(u"app/state_count.txt"_s);
+    return QDir(QStringLiteral(QT_TESTCASE_SOURCEDIR)).filePath(u"app/state_names.txt"_s);
 #else
-    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(u"state_count.txt"_s);
+    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(u"state_names.txt"_s);
 #endif
 }
 
-inline QMap<QString, int> countByWindow(const QList<State>& states)
+// The states read against the last full search: each state lost and each
+// gained, by name, so that a state lost while another is gained in the same
+// window is seen. LARBEN_RENEW_STATE_NAMES=1 writes the states read as the
+// new record instead.
+inline QStringList statesOffTheLastFullSearch(const QList<State>& states)
 {
-    QMap<QString, int> counts;
+    QStringList read;
     for (const State& state : states)
-        ++counts[state.window];
-    return counts;
-}
-
-// The states read against the last full search: the windows whose count
-// differs from it, each with both counts. LARBEN_RENEW_STATE_COUNT=1 writes
-// the counts read as the new record instead.
-inline QStringList countsOffTheLastFullSearch(const QList<State>& states)
-{
-    const QMap<QString, int> read = countByWindow(states);
-    if (qEnvironmentVariableIntValue("LARBEN_RENEW_STATE_COUNT") == 1) {
-        QSaveFile file(stateCountFile());
+        read << state.name();
+    read.sort();
+    if (qEnvironmentVariableIntValue("LARBEN_RENEW_STATE_NAMES") == 1) {
+        QSaveFile file(stateNamesFile());
         if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-            for (const auto& [window, count] : read.asKeyValueRange())
-                file.write(u"%1\t%2\n"_s.arg(window).arg(count).toUtf8());
+            for (const QString& name : std::as_const(read))
+                file.write((name + u'\n').toUtf8());
             file.commit();
         }
         return {};
     }
-    QMap<QString, int> last;
-    QFile file(stateCountFile());
+    QFile file(stateNamesFile());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return { stateCountFile() + u" cannot be read"_s };
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts))
-        last.insert(line.section(u'\t', 0, 0), line.section(u'\t', 1, 1).toInt());
-    QStringList off;
-    for (const QString& window : QSet<QString>(read.keyBegin(), read.keyEnd()) | QSet<QString>(last.keyBegin(), last.keyEnd())) {
-        const int now = read.value(window);
-        const int before = last.value(window);
-        if (now != before)
-            off << u"%1: %2 states read, %3 in the last full search (%4)"_s.arg(window).arg(now).arg(before).arg(
-                now < before ? u"states lost"_s : u"states gained"_s);
+        return { stateNamesFile() + u" cannot be read"_s };
+    const QStringList last = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    // Each name as often as it stands on either side: a state found twice
+    // where it was found once counts as gained.
+    QMap<QString, int> difference;
+    for (const QString& name : read)
+        ++difference[name];
+    for (const QString& name : last)
+        --difference[name];
+    QStringList lost;
+    QStringList gained;
+    for (const auto& [name, more] : difference.asKeyValueRange()) {
+        for (int i = 0; i < std::abs(more); ++i)
+            (more < 0 ? lost : gained) << name;
     }
-    off.sort();
+    QStringList off;
+    for (const QString& name : std::as_const(lost))
+        off << u"state lost: "_s + name;
+    for (const QString& name : std::as_const(gained))
+        off << u"state gained: "_s + name;
     return off;
 }
 
@@ -561,13 +565,13 @@ inline const BeyondOpening& beyondOpening()
             }
         }
         qInfo("%d window states read beyond the windows' openings", int(b.states.size()));
-        if (const QStringList off = countsOffTheLastFullSearch(b.states); !off.isEmpty()) {
+        if (const QStringList off = statesOffTheLastFullSearch(b.states); !off.isEmpty()) {
             // A window that gained states fails too, so that the record
             // holds them and their loss later is seen.
             const QString told = u"the window states read are not those of the last full search, kept in "_s
-                + stateCountFile() + u":\n"_s + off.join(u'\n')
+                + stateNamesFile() + u":\n"_s + off.join(u'\n')
                 + u"\nStates lost are a fault to mend. Where a window rightly gained or lost states, renew the record "
-                  u"and commit it:\nLARBEN_RENEW_STATE_COUNT=1 QT_QPA_PLATFORM=offscreen %1 WindowListsTest "
+                  u"and commit it:\nLARBEN_RENEW_STATE_NAMES=1 QT_QPA_PLATFORM=offscreen %1 WindowListsTest "
                   u"statesBeyondOpeningShowWhatPicksShow"_s.arg(QCoreApplication::applicationFilePath());
             QTest::qFail(qPrintable(told), __FILE__, __LINE__);
         }

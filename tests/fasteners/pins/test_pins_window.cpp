@@ -384,33 +384,42 @@ private slots:
     // No line of a drawing runs through a dimension label's caption, in
     // every standard, execution, diameter and length, at pixel ratios 1
     // and 2 (the leader's end at its own label aside; the leaders of the
-    // labels without a caption are not drawn). Each state's labels are read
-    // from the computation and layout and measured over the drawing from its
-    // SVG, in the one window.
+    // labels without a caption are not drawn). The window is brought to
+    // each state as its user brings it (an option clicked, the execution
+    // picked, a diameter and each length clicked) and each caption is
+    // measured as the window shows it, over the drawing from the SVG the
+    // window shows.
     void labelsStandClearOfTheDrawingLines()
     {
         sketch_lines::LabelsClear clear(drawing(w), drawing(w)->pixmap().deviceIndependentSize().toSize());
+        QList<const QLabel*> labels;
+        for (int i = 1; i <= kPinLabels; ++i)
+            labels << mark(i);
         for (int option = 0; option < kPinStandards; ++option) {
             const PinStandard standard = *pinStandardAt(option);
+            chooseStandard(option);
             for (const QString& executionText : pinStandardTexts(standard).executions) {
+                testing_support::pickEntry(execution(w), executionText);
                 const std::optional<PinExecution> executionChosen = pinExecutionNamed(executionText);
-                const PinLabelLayout layout = pinLabelLayout(standard, executionChosen);
                 const QString resource
                     = u":/fasteners/pin_"_s + pinDrawingName(*pinDrawing(standard, executionChosen)) + u".svg"_s;
                 const QString state = pinStandardTexts(standard).label + u" execution "_s + executionText;
                 for (const QString& diameter : pinDiameters(standard)) {
-                    for (const QString& length : pinLengths(standard, diameter)) {
-                        const PinsOutcome out = computePins({ .standard = standard,
-                            .execution = executionText,
-                            .diameter = diameter,
-                            .length = length,
-                            .coating = QString(),
-                            .count = u"1"_s });
+                    testing_support::clickEntry(diameters(w), diameter);
+                    const QStringList lengthsOfIt = pinLengths(standard, diameter);
+                    for (int row = 0; row < lengthsOfIt.size(); ++row) {
+                        const QString& length = lengthsOfIt[row];
+                        testing_support::chooseEntryByKeys(lengths(w), row);
+                        // The window computed the length picked (label 7
+                        // shows the length).
+                        QVERIFY2(lengths(w)->currentItem() && lengths(w)->currentItem()->text() == length
+                                && mark(7)->text() == length,
+                            qPrintable(state + u' ' + diameter + u'x' + length));
                         // The drawing without the leaders of the labels
-                        // that show no caption, as the window draws it.
+                        // the window shows no caption on, as it draws it.
                         QStringList hiddenGroups;
                         for (int i = 1; i <= kPinLabels; ++i) {
-                            if (!layout.shown[std::size_t(i - 1)] || out.labels[std::size_t(i - 1)].isEmpty())
+                            if (!mark(i)->isVisibleTo(w) || mark(i)->text().isEmpty())
                                 hiddenGroups << sketchLeader(mark(i));
                         }
                         const QString svg = resource + u" without "_s + hiddenGroups.join(u' ');
@@ -423,15 +432,7 @@ private slots:
                             }
                             return svgWithoutElements(whole, hidden);
                         };
-                        for (int i = 1; i <= kPinLabels; ++i) {
-                            const std::size_t at = std::size_t(i - 1);
-                            if (!layout.shown[at] || out.labels[at].isEmpty())
-                                continue;
-                            QVERIFY2(layout.places[at], qPrintable(state));
-                            clear.measure(svg, read, mark(i), out.labels[at],
-                                QPoint(tw(layout.places[at]->x()), tw(layout.places[at]->y())), state,
-                                diameter + u'x' + length);
-                        }
+                        clear.measureShown(svg, read, labels, state, diameter + u'x' + length);
                     }
                 }
             }

@@ -299,15 +299,38 @@ private slots:
     // No line of a drawing runs through a dimension label's caption, in
     // every standard with labels, execution, pitch, thread length, diameter
     // and length, at pixel ratios 1 and 2 (the leader's end at its own
-    // label aside). Each state's labels are read from the computation and
-    // placement and measured over the drawing from its SVG, in one window.
+    // label aside). The window is brought to each state as its user brings
+    // it (a thumbnail clicked, each list's entry picked) and each caption
+    // is measured as the window shows it, over the drawing from the SVG the
+    // window shows.
     void labelsStandClearOfTheDrawingLines()
     {
         QWidget* w = open(kWindow);
         sketch_lines::LabelsClear clear(drawing(w), drawing(w)->pixmap().deviceIndependentSize().toSize());
+        QList<const QLabel*> labels;
+        for (int i = 0; i < kScrewLabels; ++i)
+            labels << dimensionLabel(w, i);
+        // Moves a list the window shows to the entry of the text; false
+        // where it shows none such (a state the user cannot reach).
+        const auto choose = [&](QComboBox* list, const QString& text) {
+            const int entry = list->findText(text);
+            if (!list->isVisibleTo(w) || entry < 0)
+                return false;
+            sketch_lines::moveListTo(list, entry);
+            return list->currentText() == text;
+        };
+        // An option's list moved to its entry, the first (`first`) or the
+        // other; a hidden list stands at its first entry, and only that
+        // state is reached.
+        const auto option = [&](QComboBox* list, bool first, const QString& other) {
+            if (!list->isVisibleTo(w))
+                return first && list->currentIndex() <= 0;
+            return choose(list, first ? list->itemText(0) : other);
+        };
         for (int place = 0; place < kScrewStandards; ++place) {
             const ScrewStandard standard = *screwStandardAt(place);
             const bool two = screwHasTwoExecutions(standard);
+            clickThumbnail(w, place);
             for (const ScrewExecution execution : { ScrewExecution::Slotted, ScrewExecution::CrossRecess }) {
                 const QList<ScrewLabelPlace> places = screwLabelPlaces(standard, execution);
                 if ((execution == ScrewExecution::CrossRecess && !two) || places.isEmpty())
@@ -328,20 +351,25 @@ private slots:
                                                       .arg(execution == ScrewExecution::Slotted ? 1 : 2)
                                                       .arg(fine ? u" fine pitch"_s : QString(),
                                                           extended ? u" extended thread"_s : QString());
+                            // The options as the user picks them, the
+                            // diameter first: it refills the others.
+                            QVERIFY2(choose(diameterList(w), diameter), qPrintable(state + u' ' + diameter));
+                            const bool reached
+                                = option(executionList(w), execution == ScrewExecution::Slotted, u"2"_s)
+                                && option(pitchList(w), !fine, u"мелкий"_s)
+                                && option(threadLengthList(w), !extended, u"удлиненная"_s);
+                            if (!reached)
+                                continue; // an option the window does not offer for the diameter
+                            QCOMPARE(diameterList(w)->currentText(), diameter);
                             for (const QString& length : first.lengths) {
+                                QVERIFY2(choose(lengthList(w), length), qPrintable(state + u' ' + diameter + u'x' + length));
                                 input.length = length;
                                 const ScrewOutcome out = computeScrew(input);
                                 const QString svg = screwDrawingResource(out.drawing);
                                 QVERIFY2(!svg.isEmpty(), qPrintable(state + u' ' + diameter));
-                                for (const ScrewLabelPlace& mark : places) {
-                                    const std::size_t i = std::size_t(mark.label);
-                                    if (!out.labelShown[i].value_or(mark.shown) || out.labels[i].isEmpty())
-                                        continue;
-                                    clear.measure(svg, [&] { return sketch_lines::resourceText(svg); },
-                                        dimensionLabel(w, mark.label), out.labels[i],
-                                        QPoint(tw(mark.place.x()), tw(mark.place.y())), state,
-                                        diameter + u'x' + length);
-                                }
+                                QCOMPARE(drawingName(w), out.drawing);
+                                clear.measureShown(svg, [&] { return sketch_lines::resourceText(svg); }, labels,
+                                    state, diameter + u'x' + length);
                             }
                         }
                     }

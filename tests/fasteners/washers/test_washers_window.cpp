@@ -389,41 +389,60 @@ private slots:
     // No line of a sketch runs through a dimension label's caption, in
     // every standard, type, execution, class and size, at pixel ratios 1
     // and 2: a label placed by eye at one size may run onto a line at a
-    // longer caption. Each state's labels are read from the computation and
-    // measured over the sketch drawn from its SVG, without a window per
-    // state.
+    // longer caption. The window is brought to each state as its user
+    // brings it (a standard clicked, each list's entry picked) and each
+    // caption is measured as the window shows it, over the sketch drawn
+    // from the SVG the window shows.
     void labelsStandClearOfTheSketchLines()
     {
         QWidget* w = open(kWindow);
         QLabel* box = sketch(w);
         sketch_lines::LabelsClear clear(box, box->pixmap().deviceIndependentSize().toSize());
+        QList<const QLabel*> labels;
+        for (int i = 0; i < kWasherLabels; ++i)
+            labels << dimensionLabel(w, i);
         QSet<WasherStandard> standards;
+        std::optional<WasherStandard> clicked;
+        int shownSketch = -1;
         for (const WashersChoice& choice : everyWasherChoice()) {
             const WashersInput input = inputOf(choice);
-            const WashersOutcome out = computeWashers(input);
-            // The standard and the texts of the lists shown.
+            if (clicked != input.standard) {
+                for (int picture = 0; picture < kWasherStandards; ++picture) {
+                    if (washerStandardAt(picture) == input.standard)
+                        clickStandard(w, picture);
+                }
+                clicked = input.standard;
+            }
+            // The standard and the texts of the lists shown, each list
+            // moved to the choice's entry where it stands elsewhere.
             QString state = washerStandardCaption(input.standard);
-            for (const auto& [shown, entries, entry] : { std::tuple(choice.typeShown, choice.types, choice.type),
-                     std::tuple(choice.executionShown, choice.executions, choice.execution),
-                     std::tuple(choice.classShown, choice.classes, choice.accuracy) }) {
-                if (shown)
-                    state += u' ' + entries.value(entry);
-            }
-
-            QVERIFY2(out.failure == WashersFailure::None, qPrintable(state));
-            const QString svg = u":/fasteners/washer_sketch%1.svg"_s.arg(out.sketch);
-            for (int i = 0; i < kWasherLabels; ++i) {
-                if (!out.shown[std::size_t(i)])
+            for (const auto& [list, shown, entries, entry] :
+                { std::tuple(typeList(w), choice.typeShown, choice.types, choice.type),
+                    std::tuple(executionList(w), choice.executionShown, choice.executions, choice.execution),
+                    std::tuple(accuracyList(w), choice.classShown, choice.classes, choice.accuracy),
+                    std::tuple(sizeList(w), true, choice.sizes, choice.size) }) {
+                if (!shown)
                     continue;
-                const std::optional<QPoint>& place = out.places[std::size_t(i)];
-                QVERIFY2(place, qPrintable(state));
-                standards << input.standard;
-                clear.measure(svg, [&] { return sketch_lines::resourceText(svg); }, dimensionLabel(w, i), out.labels[std::size_t(i)],
-                    QPoint(tw(place->x()), tw(place->y())), state, input.size);
+                if (list != sizeList(w))
+                    state += u' ' + entries.value(entry);
+                sketch_lines::moveListTo(list, entry);
+                QVERIFY2(list->currentText() == entries.value(entry),
+                    qPrintable(u"%1: %2 shows «%3»"_s.arg(state, list->objectName(), list->currentText())));
             }
+            const WashersOutcome out = computeWashers(input);
+            QVERIFY2(out.failure == WashersFailure::None, qPrintable(state));
+            // The sketch the window shows, looked at as it changes.
+            if (out.sketch != shownSketch) {
+                QVERIFY2(showsSketch(w, out.sketch), qPrintable(state));
+                shownSketch = out.sketch;
+            }
+            standards << input.standard;
+            const QString svg = u":/fasteners/washer_sketch%1.svg"_s.arg(out.sketch);
+            clear.measureShown(svg, [&] { return sketch_lines::resourceText(svg); }, labels, state, input.size);
         }
         // Every standard's labels were measured, at every size of its own.
         QCOMPARE(standards.size(), kWasherStandards);
+        QVERIFY(clear.measured() > 0);
         QVERIFY2(clear.allClear(), "captions on lines, told above");
     }
 
