@@ -5,9 +5,10 @@
 // in sight or within reach of its scroll bars, and every result box shows
 // the beginning of its text; where the window scrolls, it opens at its
 // beginning unless its focus lies wholly out of view there, the keyboard
-// brings each control into view with its caption and room, a mouse press
-// never moves the view, and the first key typed into a box brings it whole
-// into view. CTest runs this class at 100 % on the test screen and again at
+// brings each control into view with its caption and room (short of it
+// where going on would cut a written result at its beginning), a mouse
+// press never moves the view, and the first key typed into a box brings it
+// whole into view. CTest runs this class at 100 % on the test screen and again at
 // 150 % on a 1366×768 screen and at 200 % on a 1920×1080 one, the checks of
 // the windows that scroll and of the result boxes also at 175 and 200 % on
 // the 1366×768 screen, the openings at 150 and 175 % on the 1920×1080 one
@@ -1199,7 +1200,12 @@ private slots:
     // state a pick brings it to (each solid and figure chosen, the lists a
     // standard shows). Where Tab reaches «Считать», the boxes it passed
     // filled, Space runs it, and no result box the run wrote is left cut at
-    // its beginning by the view (a box wholly out of view may stay there).
+    // its beginning by the view (a box wholly out of view may stay there),
+    // the view moved the least that shows their beginnings; Tab then goes
+    // on round the order and Shift+Tab back round it. Where result boxes
+    // show a text, a move stops short of the control's whole only where
+    // going on would cut one at its beginning, the control partly in view
+    // with its focus mark seen (movedPastTheResults).
     void tabShowsEveryControlWhole_data() { window_states::addStateRows(); }
     void tabShowsEveryControlWhole()
     {
@@ -1249,11 +1255,14 @@ private slots:
     // with the control against an edge of the view or cut by it (a pressed
     // key or box takes the focus): the press leaves the view where it
     // stands, the events run before the button comes up, and the release at
-    // the same point of the screen clicks; «Выход» closes its window. Over
-    // every state a pick brings the window to, one window for each, opened
-    // again only where what a click changed cannot be undone by choosing
-    // the state's options again; a control that an earlier state showed at
-    // the same place was tried there.
+    // the same point of the screen clicks; «Выход» closes its window. Each
+    // list box and list, with the results written, pressed at the view's
+    // edges and where the view cuts a result at its beginning: the press
+    // leaves the view where it stands until the button comes up
+    // (pressesThatScrolled). Over every state a pick brings the window to,
+    // one window for each, opened again only where what a click changed
+    // cannot be undone by choosing the state's options again; a control
+    // that an earlier state showed at the same place was tried there.
     void clicksActWhereverPressed_data() { window_states::addStateRows(); }
     void clicksActWhereverPressed()
     {
