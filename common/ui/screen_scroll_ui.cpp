@@ -1,8 +1,11 @@
 #include "common/ui/screen_scroll_ui.h"
+#include "common/ui/clickable_label_ui.h"
+#include "common/ui/controls_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/twips_ui.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -13,9 +16,11 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -33,8 +38,10 @@ public:
 
     QScrollArea* area() const { return m_area; }
     // Scrolls the control with the focus whole into view, with room around
-    // it and its caption.
-    void showWhole(QWidget* focus);
+    // it and its caption; where keepResults is true, no further across than
+    // keeps the result boxes from being cut at their beginning
+    // (acrossKeepingResults).
+    void showWhole(QWidget* focus, bool keepResults);
     // Scrolls the control with the focus into view where it lies wholly out
     // of it, by the least that shows it whole; one partly in view is left
     // as it stands.
@@ -83,6 +90,14 @@ private:
     // The receiver of an event where it is a control of the content, else
     // null.
     QWidget* inContent(QObject* receiver) const;
+    // The result boxes of the content that show a text.
+    QList<QLineEdit*> writtenResults() const;
+    // Where the view that a move to (toAcross, toDown) would leave cuts a
+    // result box with a text at its beginning, or leaves out the beginning
+    // of one it shows now: the scroll bar's value across nearest to
+    // toAcross that does neither and shows the control partly, its focus
+    // mark seen; toAcross where there is none.
+    int acrossKeepingResults(const QWidget* control, int toAcross, int toDown) const;
 
     QWidget* m_window;
     QScrollArea* m_area = nullptr;
@@ -194,7 +209,7 @@ void ScreenScroll::focusCameIn(QObject* receiver, Qt::FocusReason reason)
             if (unseenOnly)
                 showWhereUnseen(control);
             else
-                showWhole(control);
+                showWhole(control, true);
         },
         Qt::QueuedConnection);
 }
@@ -218,7 +233,7 @@ void ScreenScroll::keyCameIn(QObject* receiver, const QKeyEvent* key)
     QWidget* now = inContent(receiver);
     if (!now || key->text().isEmpty() || !now->hasFocus() || !typedInto(scrolledControl(now)))
         return;
-    showWhole(now);
+    showWhole(now, false);
 }
 
 // The room kept around a control scrolled into view, in twips.
@@ -237,6 +252,24 @@ QWidget* scrolledControl(QWidget* focus)
 int scrolledMargin()
 {
     return tw(kScrolledMarginTwips);
+}
+
+bool focusMarkSeen(const QWidget* control, const QWidget* content, const QRect& seen)
+{
+    QRect mark = control->rect();
+    if (qobject_cast<const QCheckBox*>(control) || qobject_cast<const QRadioButton*>(control)) {
+        if (const QRect caption = captionArea(control) & mark; !caption.isEmpty())
+            mark = caption;
+    } else if (const auto* picture = qobject_cast<const ClickableLabel*>(control)) {
+        const int inside = picture->frameWidth() + 1;
+        if (const QRect within = mark.adjusted(inside, inside, -inside, -inside); !within.isEmpty())
+            mark = within;
+    }
+    mark.moveTopLeft(control->mapTo(content, mark.topLeft()));
+    const QRect piece = mark & seen;
+    const int line = control->fontMetrics().height();
+    return !piece.isEmpty() && piece.width() >= std::min(mark.width(), line)
+        && piece.height() >= std::min(mark.height(), line);
 }
 
 const QLabel* scrolledCaption(const QWidget* control)
@@ -334,7 +367,7 @@ void ScreenScroll::keepViewOfTheFocus()
     showWhereUnseen(focus);
 }
 
-void ScreenScroll::showWhole(QWidget* focus)
+void ScreenScroll::showWhole(QWidget* focus, bool keepResults)
 {
     QWidget* content = m_area->widget();
     const QWidget* control = scrolledControl(focus);
@@ -354,10 +387,54 @@ void ScreenScroll::showWhole(QWidget* focus)
     const int dx = std::clamp((view.width() - shown.width()) / 2, 0, margin);
     const int dy = std::clamp((view.height() - shown.height()) / 2, 0, margin);
     shown = shown.adjusted(-dx, -dy, dx, dy) & content->rect();
-    across->setValue(scrolledTo(
-        across->value(), view.width(), whole.left(), whole.right() + 1, shown.left(), shown.right() + 1));
-    down->setValue(
-        scrolledTo(down->value(), view.height(), whole.top(), whole.bottom() + 1, shown.top(), shown.bottom() + 1));
+    int toAcross
+        = scrolledTo(across->value(), view.width(), whole.left(), whole.right() + 1, shown.left(), shown.right() + 1);
+    const int toDown
+        = scrolledTo(down->value(), view.height(), whole.top(), whole.bottom() + 1, shown.top(), shown.bottom() + 1);
+    if (keepResults)
+        toAcross = acrossKeepingResults(control, toAcross, toDown);
+    across->setValue(toAcross);
+    down->setValue(toDown);
+}
+
+QList<QLineEdit*> ScreenScroll::writtenResults() const
+{
+    QList<QLineEdit*> written = m_area->widget()->findChildren<QLineEdit*>();
+    written.removeIf([this](const QLineEdit* box) {
+        return !isResultBox(box) || box->text().isEmpty() || !box->isVisibleTo(m_window);
+    });
+    return written;
+}
+
+int ScreenScroll::acrossKeepingResults(const QWidget* control, int toAcross, int toDown) const
+{
+    const QScrollBar* across = m_area->horizontalScrollBar();
+    const QSize view = m_area->viewport()->size();
+    const QRect before(QPoint(across->value(), m_area->verticalScrollBar()->value()), view);
+    // Each box the view holds down after the move, and whether the view
+    // shows its beginning before it.
+    QList<std::pair<QRect, bool>> results;
+    for (QLineEdit* box : writtenResults()) {
+        const QRect at = placeInContent(m_area, box);
+        if (at.bottom() >= toDown && at.top() < toDown + view.height())
+            results.append({ at, at.intersects(before) && at.left() >= before.left() });
+    }
+    const auto keeps = [&results, &view](int value) {
+        return std::none_of(results.cbegin(), results.cend(), [&](const std::pair<QRect, bool>& result) {
+            const auto& [at, shown] = result;
+            const bool cut = at.left() < value && at.right() >= value;
+            return cut || (shown && (at.left() < value || at.left() >= value + view.width()));
+        });
+    };
+    if (keeps(toAcross))
+        return toAcross;
+    std::optional<int> nearest;
+    for (int value = 0; value <= across->maximum(); ++value) {
+        if ((!nearest || std::abs(value - toAcross) < std::abs(*nearest - toAcross)) && keeps(value)
+            && focusMarkSeen(control, m_area->widget(), QRect(QPoint(value, toDown), view)))
+            nearest = value;
+    }
+    return nearest.value_or(toAcross);
 }
 
 void ScreenScroll::showResultsFromTheirBeginning()
@@ -372,9 +449,7 @@ void ScreenScroll::showResultsFromTheirBeginning()
     // The span from the first beginning cut to the farthest end of a cut
     // box that the view holds from its beginning.
     std::optional<std::pair<int, int>> wanted;
-    for (QLineEdit* box : m_area->widget()->findChildren<QLineEdit*>()) {
-        if (!isResultBox(box) || box->text().isEmpty() || !box->isVisibleTo(m_window))
-            continue;
+    for (QLineEdit* box : writtenResults()) {
         const QRect at = placeInContent(m_area, box);
         if (!at.intersects(seen) || at.left() >= seen.left())
             continue;

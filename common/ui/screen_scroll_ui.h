@@ -13,7 +13,12 @@
 // it got the keyboard. The focus a window opens with or comes back to is
 // scrolled to only where it lies wholly out of view, by the least that shows
 // it whole: a window opens at its beginning, also where the view's edge cuts
-// its focus.
+// its focus. Where result boxes show a text, a control the focus moves to
+// brings the view no further than keeps each of them from being cut at its
+// beginning and the beginning of each the view shows in it, as long as the
+// control then stands partly in view with its focus mark seen
+// (focusMarkSeen); only where it cannot is it scrolled whole into view.
+#include <QRect>
 #include <QSize>
 
 class QLabel;
@@ -57,3 +62,11 @@ const QLabel* scrolledCaption(const QWidget* control);
 
 // The room kept around a control scrolled into view, in pixels.
 int scrolledMargin();
+
+// Whether the focus mark of a control is seen in this part of the content
+// it stands in: a check box's or an option's around its caption
+// (captionArea, common/ui/controls_ui.h), a picture's
+// within its frame, any other control's its frame; seen where the view
+// shows a piece of it a line of the control's text across and down (the
+// whole where it is smaller).
+bool focusMarkSeen(const QWidget* control, const QWidget* content, const QRect& seen);

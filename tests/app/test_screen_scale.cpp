@@ -5,9 +5,10 @@
 // in sight or within reach of its scroll bars, and every result box shows
 // the beginning of its text; where the window scrolls, it opens at its
 // beginning unless its focus lies wholly out of view there, the keyboard
-// brings each control into view with its caption and room, a mouse press
-// never moves the view, the first key typed into a box brings it whole
-// into view, and at a fractional ratio every caption shows whole and
+// brings each control into view with its caption and room (short of it
+// where going on would cut a written result at its beginning), a mouse
+// press never moves the view, the first key typed into a box brings it
+// whole into view, and at a fractional ratio every caption shows whole and
 // uncovered. CTest runs this class at 100 % on the test screen and again at
 // 150 % on a 1366×768 screen and at 200 % on a 1920×1080 one, the checks of
 // the windows that scroll and of the result boxes also at 175 and 200 % on
@@ -37,6 +38,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPointer>
@@ -239,18 +241,24 @@ QStringList controlsOutOfReach(QWidget* window, const QSize& made)
     return out;
 }
 
-// What the view of a scrolled window lacks of a control the keyboard
-// reached, empty where it lacks nothing: the control seen (seenIn), its
-// caption with it where the view holds both, and around them the room of
-// scrolledMargin() where the view and the content have it, each side as
-// much as half of what the view leaves them.
-QString shownShort(const QScrollArea* scroll, QWidget* focus)
+// What the view of a scrolled window should show of a control the keyboard
+// reached: the control seen (seenIn), its caption with it where the view
+// holds both, and around them the room of scrolledMargin() where the view
+// and the content have it, each side as much as half of what the view
+// leaves them; and whether it shows that across and down.
+struct ShownRoom {
+    QRect whole;
+    const QLabel* caption = nullptr;
+    QRect wanted;
+    bool across = false;
+    bool down = false;
+};
+
+ShownRoom shownRoom(const QScrollArea* scroll, QWidget* focus)
 {
     const QWidget* control = scrolledControl(focus);
     const QRect seen = seenPart(scroll);
     const QRect whole = placeInContent(scroll, control);
-    if (!seenIn(whole, seen))
-        return u"%1 at %2 in the view at %3"_s.arg(control->objectName(), placeText(whole), placeText(seen));
     QRect shown = whole;
     const QLabel* caption = scrolledCaption(control);
     if (caption) {
@@ -276,13 +284,29 @@ QString shownShort(const QScrollArea* scroll, QWidget* focus)
     const auto lengthIn = [](int from, int to, int seenFrom, int seenTo, int length, int seenLength) {
         return length > seenLength || (from >= seenFrom && to <= seenTo);
     };
-    if (lengthIn(wanted.left(), wanted.right(), seen.left(), seen.right(), shown.width(), seen.width())
-        && lengthIn(wanted.top(), wanted.bottom(), seen.top(), seen.bottom(), shown.height(), seen.height()))
+    return { whole, caption, wanted,
+        seenAlong(whole.x(), whole.width(), seen.x(), seen.width())
+            && lengthIn(wanted.left(), wanted.right(), seen.left(), seen.right(), shown.width(), seen.width()),
+        seenAlong(whole.y(), whole.height(), seen.y(), seen.height())
+            && lengthIn(wanted.top(), wanted.bottom(), seen.top(), seen.bottom(), shown.height(), seen.height()) };
+}
+
+// What the view of a scrolled window lacks of a control the keyboard
+// reached (shownRoom), empty where it lacks nothing.
+QString shownShort(const QScrollArea* scroll, QWidget* focus)
+{
+    const ShownRoom room = shownRoom(scroll, focus);
+    if (room.across && room.down)
         return QString();
-    return u"%1 at %2%3 with its room at %4 in the view at %5"_s.arg(control->objectName(), placeText(whole),
-        caption ? u", its caption %1 at %2"_s.arg(caption->text(), placeText(placeInContent(scroll, caption)))
-                : QString(),
-        placeText(wanted), placeText(seen));
+    const QString name = scrolledControl(focus)->objectName();
+    const QRect seen = seenPart(scroll);
+    if (!seenIn(room.whole, seen))
+        return u"%1 at %2 in the view at %3"_s.arg(name, placeText(room.whole), placeText(seen));
+    return u"%1 at %2%3 with its room at %4 in the view at %5"_s.arg(name, placeText(room.whole),
+        room.caption
+            ? u", its caption %1 at %2"_s.arg(room.caption->text(), placeText(placeInContent(scroll, room.caption)))
+            : QString(),
+        placeText(room.wanted), placeText(seen));
 }
 
 // The result boxes with a text that the view of a scrolled window cuts at
@@ -301,6 +325,112 @@ QStringList resultsCutAtTheirBeginning(QWidget* window, const QScrollArea* scrol
     return cut;
 }
 
+// The scroll bars' places.
+QPoint scrolledBy(const QScrollArea* scroll)
+{
+    return QPoint(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value());
+}
+
+// The result boxes with a text of a scrolled window's content, at their
+// places in it.
+QList<std::pair<const QLineEdit*, QRect>> writtenResultPlaces(QWidget* window, const QScrollArea* scroll)
+{
+    QList<std::pair<const QLineEdit*, QRect>> places;
+    for (const QLineEdit* box : window_readers::shownResultBoxes(window)) {
+        if (scroll->widget()->isAncestorOf(box))
+            places.append({ box, placeInContent(scroll, box) });
+    }
+    return places;
+}
+
+// How a run moved the view of a scrolled window from where it stood
+// before, empty where it moved the least that shows the beginning of each
+// result box with a text that the view cut there: across to the first
+// beginning cut, where it stands down, or nowhere.
+QString movedMoreThanTheLeast(QWidget* window, const QScrollArea* scroll, const QPoint& from)
+{
+    const QRect before(from, scroll->viewport()->size());
+    QPoint least = from;
+    for (const auto& [box, at] : writtenResultPlaces(window, scroll)) {
+        if (at.intersects(before) && at.left() < before.left())
+            least.setX(std::min(least.x(), at.left()));
+    }
+    const QPoint moved = scrolledBy(scroll);
+    if (moved == least)
+        return QString();
+    return u"after a run the view moved from %1,%2 to %3,%4, where the least that shows the beginning of each "
+           "result box it cut takes it to %5,%6"_s.arg(from.x())
+               .arg(from.y())
+               .arg(moved.x())
+               .arg(moved.y())
+               .arg(least.x())
+               .arg(least.y());
+}
+
+// What a keyboard move (key) to the focus leaves wrong in a scrolled
+// window whose result boxes show a text, before the view as it stood
+// before the key, empty where nothing: the view may stop short of the
+// control's whole with its room across (shownShort) no sooner than where
+// going on would cut one of those boxes at its beginning or leave out the
+// beginning of one it showed, with the control partly in view, its focus
+// mark seen (focusMarkSeen); it may do either only where no place of the
+// view across does neither with the control so seen, and then shows the
+// control whole. Where no result box shows a text, shownShort.
+QString movedPastTheResults(
+    QWidget* window, const QScrollArea* scroll, QWidget* focus, const QRect& before, const QString& key)
+{
+    const QList<std::pair<const QLineEdit*, QRect>> results = writtenResultPlaces(window, scroll);
+    const QString shortOf = shownShort(scroll, focus);
+    if (results.isEmpty())
+        return shortOf;
+    QSet<const QLineEdit*> shownBefore;
+    for (const auto& [box, at] : results) {
+        if (at.intersects(before) && at.left() >= before.left())
+            shownBefore << box;
+    }
+    const QRect seen = seenPart(scroll);
+    const QWidget* control = scrolledControl(focus);
+    const int most = scroll->horizontalScrollBar()->maximum();
+    const auto viewAt = [&seen](int across) { return QRect(QPoint(across, seen.y()), seen.size()); };
+    // The result boxes the view across at this value cuts at their
+    // beginning or leaves the beginning out of, where it showed it.
+    const auto spoilt = [&](int across) {
+        const QRect view = viewAt(across);
+        QStringList names;
+        for (const auto& [box, at] : results) {
+            if (at.bottom() < view.top() || at.top() > view.bottom())
+                continue;
+            if (at.left() < view.left() && at.right() >= view.left())
+                names << u"%1 «%2» at %3 cut at its beginning"_s.arg(box->objectName(), box->text(), placeText(at));
+            else if (shownBefore.contains(box) && (at.left() < view.left() || at.left() > view.right()))
+                names << u"%1 «%2» at %3 shown no more"_s.arg(box->objectName(), box->text(), placeText(at));
+        }
+        return names;
+    };
+    const auto markSeenAt = [&](int across) { return focusMarkSeen(control, scroll->widget(), viewAt(across)); };
+    const QString where = u"after a run, %1 to %2 at %3, the view from %4 to %5"_s.arg(
+        key, control->objectName(), placeText(placeInContent(scroll, control)), placeText(before), placeText(seen));
+    if (const QStringList now = spoilt(seen.x()); !now.isEmpty()) {
+        for (int across = 0; across <= most; ++across) {
+            if (spoilt(across).isEmpty() && markSeenAt(across))
+                return where + u": "_s + now.join(u"; "_s)
+                    + u", though the view across at %1 keeps them, %2 partly in view with its focus mark seen"_s
+                          .arg(across)
+                          .arg(control->objectName());
+        }
+        return shortOf;
+    }
+    if (shortOf.isEmpty())
+        return QString();
+    const ShownRoom room = shownRoom(scroll, focus);
+    if (!room.down || !markSeenAt(seen.x()))
+        return where + u": "_s + shortOf;
+    const int on = seen.x() + (room.wanted.left() < seen.left() ? -1 : 1);
+    if (on >= 0 && on <= most && spoilt(on).isEmpty())
+        return where + u": "_s + shortOf + u", though going on across to %1 keeps the results"_s.arg(on);
+    return QString();
+}
+
 // Whether the user types a number into the box: an empty text box (no
 // result box, no list's text) whose key filter lets digits through.
 bool takesANumber(const QWidget* focus)
@@ -313,12 +443,15 @@ bool takesANumber(const QWidget* focus)
 
 // Tab pressed round the window's whole tab order from where its focus
 // stands, each control seen as the window's own scrolling leaves it once
-// the key is done with: the controls it then shows short (shownShort). On
-// the way the user fills the empty boxes that take a number, the one the
-// keyboard starts in too (9 in the first, 1 in the others: a first size
-// larger than those after it, which most runs take) and runs «Считать» by
-// Space where Tab reaches it: the result boxes that the view then cuts at
-// their beginning (resultsCutAtTheirBeginning).
+// the key is done with: the controls it then shows short (shownShort; where
+// result boxes show a text, movedPastTheResults). On the way the user fills
+// the empty boxes that take a number, the one the keyboard starts in too (9
+// in the first, 1 in the others: a first size larger than those after it,
+// which most runs take) and runs «Считать» by Space where Tab reaches it:
+// the result boxes that the view then cuts at their beginning
+// (resultsCutAtTheirBeginning), and a move of the view other than the least
+// that shows their beginning (movedMoreThanTheLeast). After the run, Tab
+// goes on round the order, and Shift+Tab back round it.
 QStringList tabbedOutOfView(QWidget* window)
 {
     QScrollArea* scroll = screenScrollArea(window);
@@ -336,24 +469,47 @@ QStringList tabbedOutOfView(QWidget* window)
     if (QWidget* opening = QApplication::focusWidget(); opening && scroll->widget()->isAncestorOf(opening))
         fill(opening);
     const int most = int(window->findChildren<QWidget*>().size()) + 2;
-    for (int i = 0; i < most && QApplication::focusWidget(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    // Once a key moved the focus: the control it moved to, null where it
+    // left the content or came back to where the round went.
+    const auto moved = [&](Qt::Key key, QSet<QWidget*>& round) -> QWidget* {
+        const QRect before = seenPart(scroll);
+        QTest::keyClick(QApplication::focusWidget(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
         QCoreApplication::processEvents();
         QWidget* focus = QApplication::focusWidget();
-        if (!focus || reached.contains(focus))
+        if (!focus || round.contains(focus))
+            return nullptr;
+        round << focus;
+        if (!scroll->widget()->isAncestorOf(focus))
+            return focus;
+        out << movedPastTheResults(window, scroll, focus, before, key == Qt::Key_Tab ? u"Tab"_s : u"Shift+Tab"_s);
+        return focus;
+    };
+    bool ran = false;
+    for (int i = 0; i < most && QApplication::focusWidget(); ++i) {
+        QWidget* focus = moved(Qt::Key_Tab, reached);
+        if (!focus)
             break;
-        reached << focus;
         if (!scroll->widget()->isAncestorOf(focus))
             continue;
-        out << shownShort(scroll, focus);
-        if (run && takesANumber(focus)) {
+        if (run && takesANumber(focus) && !ran) {
             fill(focus);
-        } else if (focus == run) {
+        } else if (focus == run && !ran) {
+            const QPoint from = scrolledBy(scroll);
             QTest::keyClick(run, Qt::Key_Space);
             QCoreApplication::processEvents();
-            testing_support::takeMessages();
+            // A run that refused its values gives the keyboard to the box
+            // it names, and the view moves to that box.
+            const bool refused = !testing_support::takeMessages().isEmpty();
             out << resultsCutAtTheirBeginning(window, scroll);
+            if (!refused)
+                out << movedMoreThanTheLeast(window, scroll, from);
+            ran = true;
         }
+    }
+    QSet<QWidget*> back;
+    for (int i = 0; ran && i < most && QApplication::focusWidget(); ++i) {
+        if (!moved(Qt::Key_Backtab, back))
+            break;
     }
     out.removeAll(QString());
     return out;
@@ -477,16 +633,123 @@ QList<QPoint> pressPoints(const QScrollArea* scroll, QWidget* window, QWidget* c
     return inWindow;
 }
 
-// The scroll bars' places.
-QPoint scrolledBy(const QScrollArea* scroll)
-{
-    return QPoint(scroll->horizontalScrollBar()->value(), scroll->verticalScrollBar()->value());
-}
-
 void scrollTo(const QScrollArea* scroll, const QPoint& place)
 {
     scroll->horizontalScrollBar()->setValue(place.x());
     scroll->verticalScrollBar()->setValue(place.y());
+}
+
+// The controls of a scrolled window's content that act on a mouse press,
+// shown and enabled: the list boxes, where a press chooses the entry under
+// it (in every state, which fills them anew), and the lists that take no
+// typed text, where it opens them, those a check in the state tries
+// (window_states::triedIn).
+QList<QWidget*> pressedControls(QWidget* window, const window_states::State& state)
+{
+    QList<QWidget*> controls;
+    for (QWidget* control : screenScrollArea(window)->widget()->findChildren<QWidget*>()) {
+        const auto* list = qobject_cast<const QComboBox*>(control);
+        const bool acts = qobject_cast<const QListWidget*>(control)
+            || (list && !list->isEditable() && window_states::triedIn(state, control));
+        if (acts && control->isVisibleTo(window) && control->isEnabledTo(window))
+            controls << control;
+    }
+    return controls;
+}
+
+// The point of the window a press acts at on a control that acts on the
+// press, in the part the view shows of it: a list box's entry other than
+// its chosen one, a list's middle; where the control is what the window
+// has under it; none elsewhere.
+std::optional<QPoint> actingPoint(const QScrollArea* scroll, QWidget* window, QWidget* control)
+{
+    const QWidget* view = scroll->viewport();
+    const auto pointIn = [&](const QWidget* part, const QRect& at) -> std::optional<QPoint> {
+        const QRect shown = QRect(part->mapTo(view, at.topLeft()), at.size())
+            & (shownPart(part, scroll->widget()).translated(scroll->widget()->pos()) & view->rect());
+        if (shown.height() < 3 || shown.width() < 3)
+            return std::nullopt;
+        const QPoint point = view->mapTo(window, shown.center());
+        const QWidget* under = window->childAt(point);
+        if (!under || (under != control && !control->isAncestorOf(under)))
+            return std::nullopt;
+        return point;
+    };
+    auto* box = qobject_cast<QListWidget*>(control);
+    if (!box)
+        return pointIn(control, control->rect());
+    for (int row = 0; row < box->count(); ++row) {
+        if (row == box->currentRow())
+            continue;
+        if (const std::optional<QPoint> point = pointIn(box->viewport(), box->visualItemRect(box->item(row))))
+            return point;
+    }
+    return std::nullopt;
+}
+
+// The controls of a scrolled window that act on a mouse press
+// (pressedControls), each pressed with the results written (a list box's
+// choice writes them again), the view at the places that show it at the
+// view's edges (edgePlaces) and at those that cut a result box with a text
+// at its beginning halfway, where the control is then pressed at all; the
+// events run before the button comes up: the presses that moved the view.
+// Each list a press opened is shut by Escape. A control another state of
+// the window showed at the same place was tried there where a press acted
+// on it (a list box with another entry than its chosen one).
+QStringList pressesThatScrolled(QWidget* window, const window_states::State& state)
+{
+    static QSet<QString> tried;
+    QStringList out;
+    for (qsizetype index = 0;; ++index) {
+        QWidget* control = pressedControls(window, state).value(index);
+        if (!control)
+            break;
+        QScrollArea* scroll = screenScrollArea(window);
+        const QString where
+            = u"%1 %2 %3"_s.arg(state.window, control->objectName(), placeText(placeInContent(scroll, control)));
+        if (tried.contains(where))
+            continue;
+        QList<QPoint> places;
+        for (const EdgePlace& place : edgePlaces(scroll, control))
+            places << place.scrolled;
+        const QRect at = placeInContent(scroll, control);
+        const QSize view = scroll->viewport()->size();
+        const int down = std::clamp(at.center().y() - view.height() / 2, 0, scroll->verticalScrollBar()->maximum());
+        for (const auto& [box, result] : writtenResultPlaces(window, scroll)) {
+            const int across = result.center().x();
+            if (across > 0 && across <= scroll->horizontalScrollBar()->maximum()
+                && !places.contains(QPoint(across, down)))
+                places << QPoint(across, down);
+        }
+        for (const QPoint& place : std::as_const(places)) {
+            control = pressedControls(window, state).value(index);
+            if (!control)
+                break;
+            scrollTo(scroll, place);
+            const std::optional<QPoint> point = actingPoint(scroll, window, control);
+            if (!point)
+                continue;
+            tried << where;
+            QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, *point);
+            QCoreApplication::processEvents();
+            const QPoint pressed = scrolledBy(scroll);
+            QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, *point);
+            if (QWidget* opened = QApplication::activePopupWidget())
+                QTest::keyClick(opened, Qt::Key_Escape);
+            QCoreApplication::processEvents();
+            testing_support::takeMessages();
+            if (pressed != place)
+                out << u"%1 pressed at %2,%3, the view at %4,%5: the press scrolled the view to %6,%7"_s
+                           .arg(control->objectName())
+                           .arg(point->x())
+                           .arg(point->y())
+                           .arg(place.x())
+                           .arg(place.y())
+                           .arg(pressed.x())
+                           .arg(pressed.y());
+        }
+    }
+    return out;
 }
 
 // Whether a key closes its window.
@@ -1005,7 +1268,12 @@ private slots:
     // state a pick brings it to (each solid and figure chosen, the lists a
     // standard shows). Where Tab reaches «Считать», the boxes it passed
     // filled, Space runs it, and no result box the run wrote is left cut at
-    // its beginning by the view (a box wholly out of view may stay there).
+    // its beginning by the view (a box wholly out of view may stay there),
+    // the view moved the least that shows their beginnings; Tab then goes
+    // on round the order and Shift+Tab back round it. Where result boxes
+    // show a text, a move stops short of the control's whole only where
+    // going on would cut one at its beginning, the control partly in view
+    // with its focus mark seen (movedPastTheResults).
     void tabShowsEveryControlWhole_data() { window_states::addStateRows(); }
     void tabShowsEveryControlWhole()
     {
@@ -1055,11 +1323,14 @@ private slots:
     // with the control against an edge of the view or cut by it (a pressed
     // key or box takes the focus): the press leaves the view where it
     // stands, the events run before the button comes up, and the release at
-    // the same point of the screen clicks; «Выход» closes its window. Over
-    // every state a pick brings the window to, one window for each, opened
-    // again only where what a click changed cannot be undone by choosing
-    // the state's options again; a control that an earlier state showed at
-    // the same place was tried there.
+    // the same point of the screen clicks; «Выход» closes its window. Each
+    // list box and list, with the results written, pressed at the view's
+    // edges and where the view cuts a result at its beginning: the press
+    // leaves the view where it stands until the button comes up
+    // (pressesThatScrolled). Over every state a pick brings the window to,
+    // one window for each, opened again only where what a click changed
+    // cannot be undone by choosing the state's options again; a control
+    // that an earlier state showed at the same place was tried there.
     void clicksActWhereverPressed_data() { window_states::addStateRows(); }
     void clicksActWhereverPressed()
     {
@@ -1155,6 +1426,15 @@ private slots:
             if (window_states::shownControls(window) != shown)
                 window = openActive(state);
         }
+        // What acts on a press, with the results written.
+        if (!window || !window->isVisible())
+            window = openActive(state);
+        window_readers::computeWithOnesInEmptyBoxes(window);
+        QCoreApplication::processEvents();
+        testing_support::takeMessages();
+        out << pressesThatScrolled(window, state);
+        if (window_states::shownControls(window) != shown)
+            window = openActive(state);
         if (closing) {
             const auto [index, place, point] = *closing;
             press(index, place, point, false);
