@@ -220,15 +220,22 @@ void chooseNamedEntry(QComboBox* box, QLineEdit* edit, int entry, const std::fun
     showEntryText(box, edit, entry);
     if (chosen)
         chosen();
-    // Steps that refilled the list, wrote its text or took the focus away
-    // leave it as they made it. (The window's focus, which an inactive
-    // window keeps too.)
-    const QWidget* focus = box->window()->focusWidget();
-    if (edit->text() != entryText || box->currentIndex() != entry || (focus != box && focus != edit))
+    // Steps that refilled the list or wrote its text leave it as they made
+    // it.
+    if (edit->text() != entryText || box->currentIndex() != entry)
         return;
     const QSignalBlocker blockBox(box);
     const QSignalBlocker blockEdit(edit);
     takeBackProgramEdit(edit);
+    // Steps that took the keyboard elsewhere (an input refused and given
+    // the focus) left the box while it showed the entry: it shows the entry
+    // as a box left does, the user's last edit the one step to undo. (The
+    // window's focus, which an inactive window keeps too.)
+    const QWidget* focus = box->window()->focusWidget();
+    if (focus != box && focus != edit) {
+        tidyToEntry(box, edit, entry);
+        return;
+    }
     edit->setCursorPosition(cursor);
 }
 

@@ -36,12 +36,13 @@ int entryOf(const QComboBox* box, const QString& text);
 // blanks at its ends reads as the entry itself while `chosen` runs (every
 // currentText() the window's steps read is the entry's) and comes back as
 // typed afterwards, with the user's undo history and nothing to redo; once
-// the user leaves the box it shows the entry, a tidying that leaves no step
-// to undo or redo: the user's last edit stands as if it had left the entry,
-// so Ctrl+Z in the box takes back exactly that edit, even one that now
-// leaves the text as it stood (the entry's text pasted again with a blank),
-// and never brings the blanks back. Any other text runs `leftEntries`, which
-// empties the results the list feeds, as a SilentRun
+// the user leaves the box, or the steps take the keyboard elsewhere (an
+// input they refuse, given the focus), it shows the entry, a tidying that
+// leaves no step to undo or redo: the user's last edit stands as if it had
+// left the entry, so Ctrl+Z in the box takes back exactly that edit, even
+// one that now leaves the text as it stood (the entry's text pasted again
+// with a blank), and never brings the blanks back. Any other text runs
+// `leftEntries`, which empties the results the list feeds, as a SilentRun
 // (common/ui/messages_ui.h): no message, whatever the other boxes hold, and
 // the focus stays in the list. Texts set by code run neither.
 void onListTextEdited(QComboBox* box, QObject* context, std::function<void()> chosen,

@@ -1275,6 +1275,79 @@ QStringList userStepsIn(const QWidget* w)
     return steps;
 }
 
+// A state of a window whose lists' runs refuse a size at a limit and give
+// its box the focus, where the states its rows open in have none (a solid
+// of one size, a rectangle): the path that reaches it (the window's menu or
+// a picture clicked) and the numbers typed into the number boxes it shows,
+// in their order.
+struct RefusingState {
+    QString window;
+    QStringList reach;
+    QStringList numbers;
+};
+
+const QList<RefusingState> kRefusingStates = {
+    // A side edge too short for the bases.
+    { solids_controls::kWindow, solids_controls::menu::kTruncatedHexagonalPyramid, { u"399"_s, u"34"_s, u"150"_s } },
+    // A chord longer than twice the radius.
+    { figures_controls::kWindow, names({ u"И_0(24)" }), { u"60"_s, u"0,5"_s, u"6"_s } },
+};
+
+// Brings the run of a paste into the trial's list to end with the keyboard
+// in another control of the window, as its user may: the window computed
+// from the list's `other` entry, then what the run reads spoiled, then
+// `typed` pasted over the list's text. The spoilings, in turn until one
+// takes the keyboard away: «0» pasted into every input box, «999999» (a
+// size refused at a limit, its box given the focus); where the window
+// opened in its first state (`opening`), its state of kRefusingStates where
+// the list holds the same entries there; every other editable list emptied
+// (a choice the run asks for). The control the keyboard went to; null where
+// none takes it.
+QWidget* pastedRunEndingElsewhere(ListTrial& trial, bool opening, int other, const QString& typed)
+{
+    QWidget* w = trial.window();
+    QComboBox* box = trial.box();
+    const auto pastedEndsElsewhere = [&]() -> QWidget* {
+        testing_support::takeMessages();
+        if (!box->isVisibleTo(w))
+            return nullptr;
+        trial.pasteOver(typed);
+        testing_support::takeMessages();
+        QWidget* focus = w->focusWidget();
+        return focus && focus != box && !box->isAncestorOf(focus) ? focus : nullptr;
+    };
+    if (const QStringList inputs = inputBoxes(w); !inputs.isEmpty()) {
+        for (const QString& number : { u"0"_s, u"999999"_s }) {
+            trial.choose(other);
+            for (const QString& input : inputs)
+                pasteByKeys(child<QWidget>(w, input), number);
+            if (QWidget* focus = pastedEndsElsewhere())
+                return focus;
+        }
+    }
+    const auto state = std::find_if(kRefusingStates.begin(), kRefusingStates.end(),
+        [&trial](const RefusingState& refusing) { return refusing.window == trial.name(); });
+    if (opening && state != kRefusingStates.end()) {
+        const QStringList entries = testing_support::entries(box);
+        window_states::reach(w, state->reach);
+        if (!box->isVisibleTo(w) || testing_support::entries(box) != entries)
+            return nullptr;
+        qsizetype next = 0;
+        for (QLineEdit* edit : ListTrial::numberBoxes(w))
+            testing_support::retype(keyTarget(edit), state->numbers.value(next++));
+        trial.choose(other);
+        return pastedEndsElsewhere();
+    }
+    QStringList lists = editableLists(w);
+    lists.removeAll(box->objectName());
+    if (lists.isEmpty())
+        return nullptr;
+    trial.choose(other);
+    for (const QString& list : lists)
+        emptyByKeys(child<QWidget>(w, list));
+    return pastedEndsElsewhere();
+}
+
 } // namespace
 
 class WindowListsTest : public QObject {
@@ -1664,7 +1737,10 @@ private slots:
     // pasted at the end of the entry chosen) and never brings the blank
     // back, nor does Ctrl+Shift+Z after it; so too after two edits, the
     // entry's text pasted with a blank over its own text or over a text the
-    // user typed: Ctrl+Z takes back that last paste alone.
+    // user typed: Ctrl+Z takes back that last paste alone; and so too once
+    // the window has computed, where the paste's own run ends with the
+    // keyboard in another control (pastedRunEndingElsewhere), after Tab
+    // from there.
     void listTextWithAnEndBlankReadsAsItsEntry_data() { addEditableListRows(); }
 
     void listTextWithAnEndBlankReadsAsItsEntry()
@@ -1804,6 +1880,22 @@ private slots:
                 if (box->currentText() != text)
                     failures << as + u", the box left: «%1»"_s.arg(box->currentText());
                 undoneInTheBox(as, typed, text);
+            }
+        }
+        // Once the window has computed, a paste whose own run ends with the
+        // keyboard in another control (a size it refuses, a list it asks
+        // for, a key its steps hand the focus to): the box, left so, shows
+        // the entry, and back in it, after Tab from where the keyboard went,
+        // Ctrl+Z takes back the paste alone.
+        if (!testing_support::entries(box).contains(typed)) {
+            QFETCH(QStringList, reach);
+            if (QWidget* focus = pastedRunEndingElsewhere(*trial, reach.isEmpty(), other, typed)) {
+                const QString as = u"«%1» pasted, its run ending in %2"_s.arg(typed, focus->objectName());
+                if (box->currentText() != text)
+                    failures << as + u": «%1»"_s.arg(box->currentText());
+                QTest::keyClick(focus, Qt::Key_Tab);
+                testing_support::takeMessages();
+                undoneInTheBox(as, typed, box->itemText(other));
             }
         }
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(u'\n')));
