@@ -17,8 +17,12 @@ shift
 status=$?
 if [ -n "${LARBEN_ENTRY_TIMES:-}" ] && [ -d "$LARBEN_ENTRY_TIMES" ]; then
   # The second line of `times`: the children's user and system time.
-  times | awk -v entry="$entry" 'NR == 2 { total = 0
+  # `times` must run in this shell (in a pipe's subshell it sees no
+  # children), so its lines go through the entry's file.
+  kept="$LARBEN_ENTRY_TIMES/$entry"
+  times >"$kept"
+  awk -v entry="$entry" 'NR == 2 { total = 0
     for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); total += p[1] * 60 + p[2] }
-    printf "%.1f %s\n", total, entry }' >"$LARBEN_ENTRY_TIMES/$entry"
+    printf "%.1f %s\n", total, entry }' "$kept" >"$kept.new" && mv "$kept.new" "$kept"
 fi
 exit $status
