@@ -3,11 +3,11 @@
 
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
-#include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/options_ui.h"
+#include "common/ui/pictures_ui.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,9 +6,11 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/options_ui.h"
 #include "common/number_text.h"
+#include "common/ui/pictures_ui.h"
 
 #include <QFocusEvent>
 

@@ -3,6 +3,7 @@
 
 #include "common/ui/compute_count_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/pictures_ui.h"
 #include "threads/buttress_thread.h"
 #include "threads/thread_card_ui.h"
 

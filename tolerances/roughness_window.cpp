@@ -6,6 +6,7 @@
 #include "common/ui/form_window_ui.h"
 #include "common/line_breaks.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/pictures_ui.h"
 #include "tolerances/roughness.h"
 
 #include <QComboBox>

@@ -2,8 +2,10 @@
 
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
+#include "common/ui/pictures_ui.h"
 #include "common/ui/result_beginning_ui.h"
 #include "common/number_text.h"
+#include "common/ui/twips_ui.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>

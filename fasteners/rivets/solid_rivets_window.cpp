@@ -7,6 +7,7 @@
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/twips_ui.h"
 
 using namespace Qt::StringLiterals;
 

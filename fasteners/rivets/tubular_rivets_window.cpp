@@ -2,7 +2,6 @@
 #include "ui_tubular_rivets_window.h"
 
 #include "common/ui/compute_count_ui.h"
-#include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"

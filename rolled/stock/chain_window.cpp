@@ -6,11 +6,14 @@
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/options_ui.h"
+#include "common/ui/pictures_ui.h"
 #include "common/ui/topmost_ui.h"
+#include "common/ui/twips_ui.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,9 @@
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/pictures_ui.h"
 #include "common/ui/topmost_ui.h"
+#include "common/ui/twips_ui.h"
 #include "rolled/stock/meshes.h"
 
 using namespace Qt::StringLiterals;

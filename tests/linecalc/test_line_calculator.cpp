@@ -1,6 +1,7 @@
-#include "common/ui/form_ui.h"
 #include "common/settings_file.h"
 #include "common/ui/topmost_ui.h"
+#include "common/ui/twips_ui.h"
+#include "common/ui/window_frame_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "linecalc/line_calculator_window.h"
 #include "linecalc/tray_icon_ui.h"
