@@ -9,6 +9,7 @@
 #include "common/number_text.h"
 #include "common/settings_file.h"
 #include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "common/ui/twips_ui.h"
 #include "common/ui/window_frame_ui.h"
@@ -180,6 +181,7 @@ void LineCalculatorWindow::evaluate()
         showMessage(this, kUnfinished);
         return;
     }
+    writingResults(this);
     if (!typed.isEmpty()) {
         m_ui->history->insertItem(0, typed);
         ++m_historyCount;

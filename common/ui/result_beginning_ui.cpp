@@ -1,5 +1,6 @@
 #include "common/ui/result_beginning_ui.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/screen_scroll_ui.h"
 
@@ -61,7 +62,7 @@ LeavingShowsTheBeginning* leavingShowsTheBeginning()
 // shows the box from its end. A box the user edits (a result shortened by
 // hand) is marked modified as its text changes; a text the program writes
 // leaves it unmarked.
-void showTextFromItsBeginning(QLineEdit* box)
+void keepBoxCursorAtBeginning(QLineEdit* box)
 {
     // The text its form gave it, once the window that is being built has
     // made the box a result box.
@@ -77,11 +78,17 @@ void showTextFromItsBeginning(QLineEdit* box)
     });
 }
 
-void showResultsFromTheirBeginningAfterThisStep(QWidget* window)
+void moveResultCursorsToBeginningAfterThisStep(QWidget* window)
 {
     QMetaObject::invokeMethod(window, [window] {
         for (QLineEdit* box : window->findChildren<QLineEdit*>())
             toBeginning(box);
-        showWrittenResultsFromTheirBeginning(window);
+        scrollViewToWrittenResults(window);
     }, Qt::QueuedConnection);
+}
+
+void writingResults(QWidget* window)
+{
+    countComputation(window);
+    moveResultCursorsToBeginningAfterThisStep(window);
 }

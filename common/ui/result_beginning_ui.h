@@ -11,8 +11,8 @@
 //   replaced); a cursor the user moves in the box stays where the user puts
 //   it;
 // - as the user leaves the box;
-// - once a step that writes the window's results is done (writingResults,
-//   common/ui/compute_count_ui.h), every result box of the window, the box
+// - once a step that writes the window's results is done (writingResults),
+//   every result box of the window, the box
 //   the user is in included: a result written again with its own text, or
 //   with the box's signals blocked, gives no signal of its own.
 // A result box: isResultBox (common/ui/form_window_ui.h).
@@ -22,9 +22,15 @@ class QWidget;
 // Makes a text box of a window's form show the beginning of its texts
 // wherever it is, or becomes, a result box: at once, as its cursor moves
 // with a text the program writes and as the user leaves it.
-void showTextFromItsBeginning(QLineEdit* box);
+void keepBoxCursorAtBeginning(QLineEdit* box);
 // Brings the cursor of every result box of the window to 0 once the step
 // now running is done, the box the user is in included, and, in a window
 // that scrolls, its view to the beginning of every written result box it
-// cuts (showWrittenResultsFromTheirBeginning, common/ui/screen_scroll_ui.h).
-void showResultsFromTheirBeginningAfterThisStep(QWidget* window);
+// cuts (scrollViewToWrittenResults, common/ui/screen_scroll_ui.h).
+void moveResultCursorsToBeginningAfterThisStep(QWidget* window);
+// The step now running writes the window's results: every window that
+// writes result boxes calls it once at the start of the step that writes
+// them. Their cursors go to their beginning once it is done
+// (moveResultCursorsToBeginningAfterThisStep), and the step is counted
+// (countComputation, common/ui/compute_count_ui.h).
+void writingResults(QWidget* window);

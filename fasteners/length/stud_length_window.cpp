@@ -2,7 +2,6 @@
 #include "ui_stud_length_window.h"
 
 #include "common/key_sets.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/key_filter_ui.h"
@@ -10,6 +9,7 @@
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "common/ui/twips_ui.h"
 #include "fasteners/metiz.h"
 #include "fasteners/length/stud_length.h"

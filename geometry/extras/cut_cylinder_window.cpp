@@ -3,7 +3,6 @@
 
 #include "common/key_sets.h"
 #include "common/ui/clickable_label_ui.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -13,6 +12,7 @@
 #include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "geometry/extras/cut_cylinder.h"
 #include "geometry/frame/solver_frame_ui.h"

@@ -2,7 +2,6 @@
 #include "ui_prism_window.h"
 
 #include "common/key_sets.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -14,6 +13,7 @@
 #include "common/ui/messages_ui.h"
 #include "common/settings_file.h"
 #include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "common/ui/twips_ui.h"
 #include "common/ui/window_frame_ui.h"
 #include "common/ui/window_registry_ui.h"

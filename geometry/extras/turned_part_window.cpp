@@ -2,7 +2,6 @@
 #include "ui_turned_part_window.h"
 
 #include "common/key_sets.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -11,6 +10,7 @@
 #include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "common/ui/twips_ui.h"
 #include "common/ui/window_frame_ui.h"
 #include "geometry/extras/turned_part.h"

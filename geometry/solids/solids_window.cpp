@@ -2,7 +2,6 @@
 #include "ui_solids_window.h"
 
 #include "common/key_sets.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/input_helpers.h"
@@ -13,6 +12,7 @@
 #include "common/number_text.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "common/ui/twips_ui.h"
 #include "geometry/frame/solver_frame_ui.h"
 #include "geometry/solids/solids.h"

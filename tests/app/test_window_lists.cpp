@@ -3,6 +3,7 @@
 // captions included, and Enter on it changes nothing; a list's chosen entry
 // is the one its text names; a list box keeps its chosen entry shown.
 #include "tests/app/window_contract.h"
+#include "common/ui/compute_count_ui.h"
 #include "fasteners/length/bolt_length_readers.h"
 #include "fasteners/length/screw_length_readers.h"
 #include "fasteners/length/stud_length_readers.h"

@@ -15,7 +15,6 @@
 #include "blanks/sheet_blank_readers.h"
 #include "blanks/spring_blank_readers.h"
 #include "common/number_text.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/sketch_print_ui.h"
