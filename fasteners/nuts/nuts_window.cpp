@@ -2,7 +2,6 @@
 #include "ui_nuts_window.h"
 
 #include "common/key_sets.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
@@ -12,6 +11,7 @@
 #include "common/ui/lists_ui.h"
 #include "common/ui/picture_row_ui.h"
 #include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "common/ui/sketch_print_ui.h"
 #include "common/ui/topmost_ui.h"
 #include "common/ui/twips_ui.h"

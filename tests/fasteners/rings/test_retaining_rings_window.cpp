@@ -5,6 +5,7 @@
 #include "common/ui/pictures_ui.h"
 #include "fasteners/rings/rings_types.h"
 #include "fasteners/rings/retaining_rings_readers.h"
+#include "tests/fasteners/rings/ring_label_numbers.h"
 
 using namespace Qt::StringLiterals;
 
