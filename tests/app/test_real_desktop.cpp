@@ -484,7 +484,11 @@ private slots:
         }
     }
 
-    void init() { TrayIcon::setAvailableForTesting(std::nullopt); }
+    void init()
+    {
+        m_regime.beginRow();
+        TrayIcon::setAvailableForTesting(std::nullopt);
+    }
 
     void cleanup()
     {
@@ -492,8 +496,7 @@ private slots:
             w->close();
         testing_support::closeAllWindows();
         TrayIcon::setAvailableForTesting(std::nullopt);
-        testing_support::takeMessages();
-        m_noRepaints.reset();
+        m_regime.endRow();
     }
 
     // Putting a window on top leaves it active, with the keyboard, in its
@@ -967,7 +970,7 @@ private slots:
     {
         // The placing reads places, sizes, the scroll bars and the focus,
         // never what the windows draw: their drawing is dropped.
-        m_noRepaints.emplace();
+        m_regime.undrawn();
         QFETCH(QString, window);
         QFETCH(QSize, designed);
         QFETCH(bool, tall);
@@ -1040,7 +1043,7 @@ private slots:
     }
 
 private:
-    std::optional<testing_support::NoRepaints> m_noRepaints;
+    testing_support::RowRegime m_regime;
 };
 
 LARBEN_TEST_MAIN(RealDesktopTest)

@@ -1282,8 +1282,8 @@ class WindowListsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_rows.begin(); }
-    void cleanup() { m_rows.end(); }
+    void init() { m_regime.beginRow(); }
+    void cleanup() { m_regime.endRow(); }
 
     void listTextOfNoEntryEmptiesItsResults_data() { addEditableListRows(); }
 
@@ -1292,6 +1292,7 @@ private slots:
     // again computes them again.
     void listTextOfNoEntryEmptiesItsResults()
     {
+        m_regime.undrawn();
         const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
         if (!trial)
             return;
@@ -1335,6 +1336,7 @@ private slots:
 
     void unreadableInputIsToldAlsoUnderACutList()
     {
+        m_regime.undrawn();
         const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
         if (!trial)
             return;
@@ -1411,6 +1413,7 @@ private slots:
 
     void listTextOfNoEntryTellsNothingWhateverTheInputs()
     {
+        m_regime.undrawn();
         const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
         if (!trial)
             return;
@@ -1495,6 +1498,7 @@ private slots:
 
     void noChoiceYetTellsOfNoInputReadAfter()
     {
+        m_regime.undrawn();
         const window_states::State state = window_states::stateOfRow();
         QWidget* w = window_states::open(state);
         QVERIFY(w);
@@ -1568,6 +1572,7 @@ private slots:
 
     void listTextReadsAsItsEntryButForEndBlanks()
     {
+        m_regime.undrawn();
         const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
         if (!trial)
             return;
@@ -1639,6 +1644,7 @@ private slots:
 
     void statesBeyondOpeningShowWhatPicksShow()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QFETCH(QString, control);
         QVERIFY(!window_states::shownControls(testing_support::open(window)).contains(control));
@@ -1670,6 +1676,7 @@ private slots:
 
     void listTextWithAnEndBlankReadsAsItsEntry()
     {
+        m_regime.undrawn();
         const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
         if (!trial)
             return;
@@ -1818,6 +1825,7 @@ private slots:
 
     void listTextWithABlankReadsAsItsEntryWhateverStartsTheRun()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QFETCH(QStringList, lists);
         QFETCH(QStringList, reach);
@@ -1844,6 +1852,7 @@ private slots:
 
     void enterOnATextOfNoEntryChangesNothing()
     {
+        m_regime.undrawn();
         const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
         if (!trial)
             return;
@@ -1880,6 +1889,7 @@ private slots:
 
     void listTextOfNoEntryEmptiesItsCaptions()
     {
+        m_regime.undrawn();
         const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
         if (!trial)
             return;
@@ -1946,6 +1956,7 @@ private slots:
 
     void listBoxKeepsItsChosenEntryShown()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         if (const auto fill = listBoxFills().constFind(window); fill != listBoxFills().constEnd()) {
@@ -2007,6 +2018,7 @@ private slots:
 
     void listChoosesTheEntryItsTextNames()
     {
+        m_regime.undrawn();
         const window_states::State state = window_states::stateOfRow();
         QWidget* w = window_states::open(state);
         QVERIFY(w);
@@ -2064,7 +2076,7 @@ private slots:
     }
 
 private:
-    RowsWithoutRepaints m_rows;
+    RowRegime m_regime;
 };
 
 LARBEN_TEST_MAIN(WindowListsTest)

@@ -873,8 +873,8 @@ class WindowLooksTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_rows.begin(); }
-    void cleanup() { m_rows.end(); }
+    void init() { m_regime.beginRow(); }
+    void cleanup() { m_regime.endRow(); }
 
     // Every caption shows whole in its control and no other control stands
     // over it, unless the form puts it there.
@@ -882,6 +882,7 @@ private slots:
 
     void captionsShowWholeAndUncovered()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         const QStringList unexpected = unexpectedFindings(window, { u"cut"_s, u"covered"_s });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
@@ -900,6 +901,7 @@ private slots:
 
     void captionsShowWholeForEverySolidAndFigure()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         QFETCH(QStringList, reach);
         QWidget* w = testing_support::open(window);
@@ -951,6 +953,7 @@ private slots:
 
     void captionsShowWholeForEveryListEntry()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         QCoreApplication::processEvents();
@@ -967,6 +970,7 @@ private slots:
 
     void listBoxesShowWholeRows()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         const QStringList unexpected = unexpectedFindings(window, { u"rows"_s });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
@@ -979,6 +983,7 @@ private slots:
 
     void listBoxesShowWholeRowsAfterComputing()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         QStringList unexpected;
         int looked = 0;
@@ -1008,6 +1013,7 @@ private slots:
 
     void prismBaseListShowsWholeRows()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(Figure, figure);
         QFETCH(QStringList, inputs);
         QFETCH(bool, pyramid);
@@ -1038,6 +1044,7 @@ private slots:
 
     void resultBoxesShowTheirBeginning()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         const QStringList unexpected = unexpectedFindings(window, { u"result start"_s });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
@@ -1048,6 +1055,7 @@ private slots:
 
     void textsStandClearOfPictureBorders()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         const QStringList unexpected = unexpectedFindings(window, { u"at border"_s });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
@@ -1059,6 +1067,7 @@ private slots:
 
     void picturesFillTheirBoxes()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         QCoreApplication::processEvents();
@@ -1081,6 +1090,7 @@ private slots:
 
     void keyPicturesFillTheirKeys()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         QCoreApplication::processEvents();
@@ -1094,6 +1104,7 @@ private slots:
 
     void picturesFillTheirBoxesForEverySolidAndFigure()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         QFETCH(QStringList, reach);
         QStringList found;
@@ -1122,7 +1133,7 @@ private slots:
 
 private:
     // The looks read what Qt settles as it first draws a window.
-    RowsWithoutRepaints m_rows { testing_support::NoRepaints::FirstDrawing::kept };
+    testing_support::RowRegime m_regime;
     // The pictures' findings of each solid and figure, from the captions'
     // pass over them.
     testing_support::OnePass<QStringList> m_choicePictures;

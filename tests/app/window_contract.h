@@ -389,6 +389,6 @@ inline void closeWindowsAndMessages()
     testing_support::takeMessages();
 }
 
-using testing_support::RowsWithoutRepaints;
+using testing_support::RowRegime;
 
 } // namespace window_contract
