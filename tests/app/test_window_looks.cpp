@@ -867,6 +867,58 @@ QStringList firstOfEach(const QStringList& found)
 
 } // namespace pictures
 
+// What one pass over a solid or a figure chosen finds, for the captions'
+// check and the pictures' check alike.
+struct ChoiceFindings {
+    QList<looks::Finding> captions; // cut or covered, after each step
+    QStringList cutByPicks; // captions a list's pick cut or covered
+    QStringList unreached; // list entries no pick reached
+    QStringList pictures; // pictures not of their boxes, after each step
+};
+
+// The steps of a pass over a solid or a figure chosen: the window opened
+// and brought to the choice, each of its variants clicked, every entry of
+// the lists the choice shows or fills anew picked, then "Считать". A pass
+// whose picks failed the check stops there.
+ChoiceFindings passOverChoice(const QString& window, const QStringList& reach)
+{
+    ChoiceFindings f;
+    QWidget* w = testing_support::open(window);
+    QCoreApplication::processEvents();
+    const QHash<const QWidget*, QStringList> openedWith = shownListEntries(w);
+    window_states::reach(w, reach);
+    QCoreApplication::processEvents();
+    f.pictures = pictures::notOfTheirBoxes(w, window, reach.join(u'/'));
+    f.captions = looks::cutAndCoveredTexts(w);
+    for (QRadioButton* variant : w->findChildren<QRadioButton*>()) {
+        if (!variant->isVisibleTo(w) || variant->isChecked())
+            continue;
+        QTest::mouseClick(variant, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        f.captions += looks::cutAndCoveredTexts(w);
+        f.pictures += pictures::notOfTheirBoxes(w, window, variant->objectName());
+    }
+    // The lists the choice shows or fills anew (a solid's result set, the
+    // given quantity, a figure's lists) write captions too; the lists it
+    // leaves as the window opened with them (the materials) are picked
+    // by captionsShowWholeForEveryListEntry.
+    QSet<const QWidget*> unchanged;
+    const QHash<const QWidget*, QStringList> chosenWith = shownListEntries(w);
+    for (auto it = chosenWith.cbegin(); it != chosenWith.cend(); ++it) {
+        if (openedWith.contains(it.key()) && openedWith.value(it.key()) == it.value())
+            unchanged.insert(it.key());
+    }
+    f.cutByPicks = captionsCutByEveryPick(w, f.unreached, unchanged);
+    if (QTest::currentTestFailed())
+        return f;
+    if (computeOnce(w)) {
+        f.captions += looks::cutAndCoveredTexts(w);
+        f.pictures += pictures::notOfTheirBoxes(w, window, u"computed"_s);
+    }
+    testing_support::takeMessages();
+    return f;
+}
+
 } // namespace
 
 class WindowLooksTest : public QObject {
@@ -904,44 +956,14 @@ private slots:
         m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         QFETCH(QStringList, reach);
-        QWidget* w = testing_support::open(window);
-        QCoreApplication::processEvents();
-        const QHash<const QWidget*, QStringList> openedWith = shownListEntries(w);
-        window_states::reach(w, reach);
-        QCoreApplication::processEvents();
-        // The pictures' check over the same choices rides on this pass
-        // (picturesFillTheirBoxesForEverySolidAndFigure).
-        QStringList pictured = pictures::notOfTheirBoxes(w, window, reach.join(u'/'));
-        QList<looks::Finding> found = looks::cutAndCoveredTexts(w);
-        for (QRadioButton* variant : w->findChildren<QRadioButton*>()) {
-            if (!variant->isVisibleTo(w) || variant->isChecked())
-                continue;
-            QTest::mouseClick(variant, Qt::LeftButton);
-            QCoreApplication::processEvents();
-            found += looks::cutAndCoveredTexts(w);
-            pictured += pictures::notOfTheirBoxes(w, window, variant->objectName());
-        }
-        // The lists the choice shows or fills anew (a solid's result set, the
-        // given quantity, a figure's lists) write captions too; the lists it
-        // leaves as the window opened with them (the materials) are picked
-        // by captionsShowWholeForEveryListEntry.
-        QSet<const QWidget*> unchanged;
-        const QHash<const QWidget*, QStringList> chosenWith = shownListEntries(w);
-        for (auto it = chosenWith.cbegin(); it != chosenWith.cend(); ++it) {
-            if (openedWith.contains(it.key()) && openedWith.value(it.key()) == it.value())
-                unchanged.insert(it.key());
-        }
-        QStringList unreached;
-        QStringList unexpected = captionsCutByEveryPick(w, unreached, unchanged);
+        const ChoiceFindings pass = passOverChoice(window, reach);
         if (QTest::currentTestFailed())
             return;
-        if (computeOnce(w)) {
-            found += looks::cutAndCoveredTexts(w);
-            pictured += pictures::notOfTheirBoxes(w, window, u"computed"_s);
-        }
-        m_choicePictures.keep(QTest::currentDataTag(), pictured);
-        QVERIFY2(unreached.isEmpty(), qPrintable(u"entries not reached: "_s + unreached.join(u", "_s)));
-        unexpected += looks::unintended(found);
+        // The pictures' check over the same choices rides on this pass
+        // (picturesFillTheirBoxesForEverySolidAndFigure).
+        m_choicePictures.keep(QTest::currentDataTag(), pass.pictures);
+        QVERIFY2(pass.unreached.isEmpty(), qPrintable(u"entries not reached: "_s + pass.unreached.join(u", "_s)));
+        QStringList unexpected = pass.cutByPicks + looks::unintended(pass.captions);
         unexpected.removeDuplicates();
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
@@ -1098,8 +1120,10 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
-    // So too with each solid and each figure chosen, and each of its
-    // variants clicked: their pictures show only after the choice.
+    // So too with each solid and each figure chosen, each of its variants
+    // clicked, every entry of its lists picked and after "Считать" (the
+    // captions' pass over the choice, passOverChoice): their pictures show
+    // only after the choice.
     void picturesFillTheirBoxesForEverySolidAndFigure_data() { captionsShowWholeForEverySolidAndFigure_data(); }
 
     void picturesFillTheirBoxesForEverySolidAndFigure()
@@ -1107,27 +1131,10 @@ private slots:
         m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         QFETCH(QStringList, reach);
-        QStringList found;
-        if (std::optional<QStringList> kept = m_choicePictures.take(QTest::currentDataTag())) {
-            found = *kept;
-        } else {
-            QWidget* w = testing_support::open(window);
-            QCoreApplication::processEvents();
-            window_states::reach(w, reach);
-            QCoreApplication::processEvents();
-            found = pictures::notOfTheirBoxes(w, window, reach.join(u'/'));
-            for (QRadioButton* variant : w->findChildren<QRadioButton*>()) {
-                if (!variant->isVisibleTo(w) || variant->isChecked())
-                    continue;
-                QTest::mouseClick(variant, Qt::LeftButton);
-                QCoreApplication::processEvents();
-                found += pictures::notOfTheirBoxes(w, window, variant->objectName());
-            }
-            if (computeOnce(w))
-                found += pictures::notOfTheirBoxes(w, window, u"computed"_s);
-            testing_support::takeMessages();
-        }
-        found = pictures::firstOfEach(found);
+        // Read from the captions' pass over the choice where it ran in this
+        // process; made by the same steps where it did not.
+        const std::optional<QStringList> kept = m_choicePictures.take(QTest::currentDataTag());
+        const QStringList found = pictures::firstOfEach(kept ? *kept : passOverChoice(window, reach).pictures);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
