@@ -2,9 +2,10 @@
 #include "ui_corner_cutting_window.h"
 
 #include "blanks/corner_cutting.h"
-#include "common/ui/compute_count_ui.h"
-#include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
+#include "common/ui/twips_ui.h"
 #include "common/ui/window_registry_ui.h"
 
 using namespace Qt::StringLiterals;

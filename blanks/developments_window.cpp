@@ -1,13 +1,13 @@
 #include "blanks/developments_window.h"
 #include "ui_developments_window.h"
 
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
-#include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/options_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
 
 using namespace Qt::StringLiterals;
 

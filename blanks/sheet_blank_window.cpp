@@ -2,13 +2,15 @@
 #include "ui_sheet_blank_window.h"
 
 #include "common/key_sets.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/options_ui.h"
 #include "common/number_text.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
 
 #include <QFocusEvent>
 

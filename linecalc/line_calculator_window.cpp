@@ -2,14 +2,17 @@
 #include "ui_line_calculator_window.h"
 
 #include "common/ui/controls_ui.h"
-#include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/number_text.h"
 #include "common/settings_file.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "common/ui/topmost_ui.h"
+#include "common/ui/twips_ui.h"
+#include "common/ui/window_frame_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "linecalc/picture_key_ui.h"
 #include "linecalc/expression_evaluator.h"
@@ -178,6 +181,7 @@ void LineCalculatorWindow::evaluate()
         showMessage(this, kUnfinished);
         return;
     }
+    writingResults(this);
     if (!typed.isEmpty()) {
         m_ui->history->insertItem(0, typed);
         ++m_historyCount;

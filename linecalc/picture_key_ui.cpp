@@ -1,6 +1,7 @@
 #include "linecalc/picture_key_ui.h"
 
-#include "common/ui/form_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/twips_ui.h"
 
 #include <QMouseEvent>
 #include <QPainter>

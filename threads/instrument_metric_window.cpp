@@ -1,8 +1,9 @@
 #include "threads/instrument_metric_window.h"
 #include "ui_instrument_metric_window.h"
 
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "threads/instrument_metric.h"
 #include "threads/thread_card_ui.h"
 

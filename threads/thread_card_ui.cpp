@@ -3,6 +3,8 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/twips_ui.h"
 
 #include <QComboBox>
 #include <QLabel>

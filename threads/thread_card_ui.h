@@ -4,7 +4,6 @@
 // the sketch of the chosen side and
 // the pitch list that always ends on the pitch to choose. The drop-down
 // lists of the run-out and thread exit windows, which take Backspace only.
-#include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/lists_ui.h"

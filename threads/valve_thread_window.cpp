@@ -1,8 +1,9 @@
 #include "threads/valve_thread_window.h"
 #include "ui_valve_thread_window.h"
 
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "threads/thread_card_ui.h"
 #include "threads/valve_thread.h"
 

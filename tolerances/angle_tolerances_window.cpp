@@ -1,11 +1,12 @@
 #include "tolerances/angle_tolerances_window.h"
 #include "ui_angle_tolerances_window.h"
 
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "tolerances/angle_tolerances.h"
 
 using namespace Qt::StringLiterals;

@@ -1,10 +1,13 @@
 #include "tolerances/form_position_tolerances_window.h"
 #include "ui_form_position_tolerances_window.h"
 
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/result_beginning_ui.h"
+#include "common/ui/twips_ui.h"
+#include "common/ui/window_frame_ui.h"
 #include "tolerances/form_position_tolerances.h"
 #include "tolerances/kind_state_ui.h"
 

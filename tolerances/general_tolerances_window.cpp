@@ -1,12 +1,12 @@
 #include "tolerances/general_tolerances_window.h"
 #include "ui_general_tolerances_window.h"
 
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/line_breaks.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "tolerances/general_tolerances.h"
 #include "tolerances/kind_state_ui.h"
 

@@ -1,9 +1,9 @@
 #include "tolerances/operation_roughness_window.h"
 #include "ui_operation_roughness_window.h"
 
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "tolerances/operation_roughness.h"
 
 using namespace Qt::StringLiterals;

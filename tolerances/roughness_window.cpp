@@ -1,11 +1,12 @@
 #include "tolerances/roughness_window.h"
 #include "ui_roughness_window.h"
 
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/line_breaks.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "tolerances/roughness.h"
 
 #include <QComboBox>

@@ -2,12 +2,12 @@
 #include "ui_tapers_window.h"
 
 #include "common/number_text.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
-#include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "common/ui/send_to_x_ui.h"
 #include "tolerances/tapers.h"
 

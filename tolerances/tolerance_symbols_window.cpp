@@ -1,9 +1,10 @@
 #include "tolerances/tolerance_symbols_window.h"
 #include "ui_tolerance_symbols_window.h"
 
-#include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/line_breaks.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/twips_ui.h"
 #include "tolerances/tolerance_symbols.h"
 
 #include <QEvent>

@@ -451,6 +451,13 @@ NUMBER_ARRAY = re.compile(r'\b(?:int|qsizetype)\s+(\w+)\s*\[\s*\d*\s*\]\s*=?\s*\
 FUNCTION_DECLARED = re.compile(r'\b(\w+)\s*\(([^();{}]*)\)\s*(?:const\s*)?(?:override\s*)?[{;]')
 PARAMETER = re.compile(r'^[\w:<>\s]+?[\s*&]+(\w+)\s*(?:=.*)?$', re.S)
 CALL = re.compile(r'\b(\w+)\s*\(')
+# A function or a lambda that only returns what it is given:
+# `int kindPlace() const { return m_ui->kind->currentIndex(); }`,
+# `const auto place = [this] { return m_ui->list->currentIndex(); };`. Its
+# call gives what it returns.
+RETURNING = (r'(?:\b(\w+)\s*\([^();{}]*\)\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?'
+             r'|\b(\w+)\s*=\s*\[[^\]]*\]\s*(?:\([^()]*\)\s*)?(?:mutable\s*)?)'
+             r'(?:->\s*[\w:]+\s*)?\{\s*return\s+(?:int\s*\(\s*)?(?:{0})\s*\)?\s*;\s*\}')
 LIST_BEFORE = re.compile(r"\s*QStringList\s+\w+\s*(?:\{[^\n]*\})?\s*;\s*$")
 
 
@@ -560,6 +567,28 @@ def switch_cases(text, begin, end, position):
                 yield case
 
 
+def position_givers(texts, given):
+    """The names of the functions and lambdas that return a list position,
+    or a name that holds one, or the call of another such: their calls are
+    positions."""
+    givers = set()
+    while True:
+        held = held_by(given)
+        if givers:
+            held = r'(?:' + held + r'|' + giver_call(givers) + r')'
+        returning = re.compile(RETURNING.replace('{0}', held))
+        more = {n for text in texts.values() for m in returning.finditer(text) for n in m.groups() if n}
+        if more <= givers:
+            return givers
+        givers |= more
+
+
+def giver_call(givers):
+    """A call of a function or lambda among `givers`, perhaps a member's."""
+    return (r'(?<![\w:])(?:\w+(?:\[[^\]]*\])?\s*(?:->|\.)\s*)*(?:' + '|'.join(sorted(givers))
+            + r')\s*\((?:[^()]|\([^()]*\))*\)')
+
+
 def position_comparisons(texts):
     """The comparisons of a list position with a choosing number, written
     out or named, in the texts (path: code) of one folder, its truth tests
@@ -568,12 +597,15 @@ def position_comparisons(texts):
     each as (path, line, text, what)."""
     _, bodies = functions(texts)
     given, local = given_positions(texts, bodies)
+    givers = position_givers(texts, given)
+    # A list position, or the call of a function or lambda that returns one.
+    listed = r'(?:' + LIST_POSITION + (r'|' + giver_call(givers) if givers else '') + r')'
 
     def position_of(names):
         names = r'(?:' + POSITION_WORDS + ''.join('|' + n for n in sorted(names)) + r')'
         # A name not called, not dereferenced (a position is a number, never
         # an optional) and not a type's member of a call (`x.size()`).
-        return (r'(?:' + LIST_POSITION + r'|(?<![\w:*])(?:\w+(?:\[[^\]]*\])?\s*(?:->|\.)\s*)*' + names
+        return (r'(?:' + listed + r'|(?<![\w:*])(?:\w+(?:\[[^\]]*\])?\s*(?:->|\.)\s*)*' + names
                 + r'\b(?!\s*[(\[]))')
 
     # The named numbers of the folder, each with the values it may hold (a
@@ -649,8 +681,8 @@ def position_comparisons(texts):
         # not make a number.
         names = sorted(set(INT_GIVEN_POSITION.findall(text)))
         if not names:
-            return LIST_POSITION
-        return r'(?:' + LIST_POSITION + r'|(?<![\w.>:])(?:' + '|'.join(names) + r')\b(?!\s*[(\[]))'
+            return listed
+        return r'(?:' + listed + r'|(?<![\w.>:])(?:' + '|'.join(names) + r')\b(?!\s*[(\[]))'
 
     def truth_tested(text):
         # A position tested for truth is compared with 0, the first entry:

@@ -24,7 +24,7 @@
 # Release flags through ccache: the base in a detached git worktree,
 # build-walk/base-src, built in build-walk/base-src/build-walk/base; the
 # working tree in build-walk/head, its tests configured for the walker's
-# search of the states (kept beside it). Both run the working tree's
+# search of the states (kept beside it, counted against the tests' record). Both run the working tree's
 # walker; the base's only replays. The logs, dumps and the walkers'
 # messages stay in build-walk/run/. The comparison's own checks:
 # python3 tools/walk/test_compare.py

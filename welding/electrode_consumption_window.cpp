@@ -2,11 +2,14 @@
 #include "ui_electrode_consumption_window.h"
 
 #include "common/key_sets.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
+#include "common/ui/twips_ui.h"
 #include "welding/electrode_consumption.h"
 
 using namespace Qt::StringLiterals;

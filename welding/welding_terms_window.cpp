@@ -1,11 +1,11 @@
 #include "welding/welding_terms_window.h"
 #include "ui_welding_terms_window.h"
 
-#include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/pictures_ui.h"
 #include "welding/welding_terms.h"
 
 using namespace Qt::StringLiterals;

@@ -3,9 +3,10 @@
 
 #include "app/about/mail_link.h"
 #include "common/ui/controls_ui.h"
-#include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/pictures_ui.h"
 #include "common/ui/topmost_ui.h"
+#include "common/ui/twips_ui.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>

@@ -2,9 +2,10 @@
 #include "ui_help_window.h"
 
 #include "app/help/help_topics.h"
-#include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
+#include "common/ui/twips_ui.h"
+#include "common/ui/window_frame_ui.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,5 @@
 #include "common/ui/compute_count_ui.h"
 
-#include "common/ui/result_beginning_ui.h"
-
 #include <QVariant>
 #include <QWidget>
 
@@ -9,10 +7,9 @@ namespace {
 constexpr char kProperty[] = "computations";
 }
 
-void writingResults(QWidget* window)
+void countComputation(QWidget* window)
 {
     window->setProperty(kProperty, computationCount(window) + 1);
-    showResultsFromTheirBeginningAfterThisStep(window);
 }
 
 int computationCount(const QWidget* window)

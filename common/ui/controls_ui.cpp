@@ -1,8 +1,8 @@
 #include "common/ui/controls_ui.h"
 
-#include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/send_to_x_ui.h"
+#include "common/ui/twips_ui.h"
 
 #include <QCheckBox>
 #include <QEvent>

@@ -1,14 +1,9 @@
 #pragma once
-// Window building blocks shared by every window, one header by subject:
-// twips and placement (twips_ui.h), the window's frame and its fitting to
-// the screen (window_frame_ui.h), the key filter (key_filter_ui.h) and
-// built-in pictures (pictures_ui.h); here the windows' font, quiet filling
-// of lists and finding a control by name.
-#include "common/ui/key_filter_ui.h"
-#include "common/ui/pictures_ui.h"
-#include "common/ui/twips_ui.h"
-#include "common/ui/window_frame_ui.h"
-
+// The windows' font, quiet filling of lists and finding a control by name.
+// The other window building blocks have a header each: twips and placement
+// (twips_ui.h), the window's frame and its fitting to the screen
+// (window_frame_ui.h), the key filter (key_filter_ui.h) and built-in
+// pictures (pictures_ui.h).
 #include <QFont>
 #include <QObject>
 #include <QSignalBlocker>

@@ -2,8 +2,10 @@
 
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
+#include "common/ui/pictures_ui.h"
 #include "common/ui/result_beginning_ui.h"
 #include "common/number_text.h"
+#include "common/ui/twips_ui.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -393,7 +395,7 @@ void completeForm(QWidget* window, const QString& iconResource, bool minimiseBox
         area->setTabChangesFocus(true);
     // After the fonts, which set the rows' height.
     for (QLineEdit* box : window->findChildren<QLineEdit*>())
-        showTextFromItsBeginning(box);
+        keepBoxCursorAtBeginning(box);
     for (QListView* list : window->findChildren<QListView*>()) {
         // The drop-down lists of combo boxes are sized by their boxes.
         if (list->window() == window)

@@ -1,6 +1,6 @@
 #include "common/ui/lead_lines_ui.h"
 
-#include "common/ui/form_ui.h"
+#include "common/ui/twips_ui.h"
 
 #include <QPainter>
 

@@ -15,7 +15,7 @@
 // order, and then computes once; each refill is told the link of the list
 // that changed. Refilling never computes, so a change that refills three
 // lists still computes once; the window's compute step, which writes its
-// results, says so with writingResults (common/ui/compute_count_ui.h).
+// results, says so with writingResults (common/ui/result_beginning_ui.h).
 #include <QList>
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "common/ui/lists_ui.h"
 
-#include "common/ui/form_ui.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/messages_ui.h"
 
 #include <algorithm>

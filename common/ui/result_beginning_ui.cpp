@@ -1,5 +1,6 @@
 #include "common/ui/result_beginning_ui.h"
 
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/screen_scroll_ui.h"
 
@@ -100,7 +101,7 @@ LeavingShowsTheBeginning* leavingShowsTheBeginning()
 // shows the box from its end. A text the user's edit or undo gives the box
 // (a result shortened by hand, or given back by Ctrl+Z) is the user's: its
 // cursor stands where the edit puts it (editedByItsUser).
-void showTextFromItsBeginning(QLineEdit* box)
+void keepBoxCursorAtBeginning(QLineEdit* box)
 {
     // The text its form gave it, once the window that is being built has
     // made the box a result box.
@@ -116,7 +117,7 @@ void showTextFromItsBeginning(QLineEdit* box)
     });
 }
 
-void showResultsFromTheirBeginningAfterThisStep(QWidget* window)
+void moveResultCursorsToBeginningAfterThisStep(QWidget* window)
 {
     const SeenBox in = seenNow(window);
     QMetaObject::invokeMethod(window, [window, in] {
@@ -124,6 +125,12 @@ void showResultsFromTheirBeginningAfterThisStep(QWidget* window)
             if (box != in.box || !box->hasFocus() || writtenSince(in))
                 toBeginning(box);
         }
-        showWrittenResultsFromTheirBeginning(window);
+        scrollViewToWrittenResults(window);
     }, Qt::QueuedConnection);
+}
+
+void writingResults(QWidget* window)
+{
+    countComputation(window);
+    moveResultCursorsToBeginningAfterThisStep(window);
 }

@@ -12,12 +12,12 @@
 //   own edit or undo (Ctrl+Z, Ctrl+Shift+Z) gives it, stay where the user
 //   puts them;
 // - as the user leaves the box;
-// - once a step that writes the window's results is done (writingResults,
-//   common/ui/compute_count_ui.h), every result box of the window: a
-//   result written again with its own text, or with the box's signals
-//   blocked, gives no signal of its own. The box the user is in only where
-//   the step wrote it (its text, cursor or undo history changed by the
-//   program): a box the step did not write keeps the user's cursor.
+// - once a step that writes the window's results is done (writingResults),
+//   every result box of the window: a result written again with its own
+//   text, or with the box's signals blocked, gives no signal of its own.
+//   The box the user is in only where the step wrote it (its text, cursor
+//   or undo history changed by the program): a box the step did not write
+//   keeps the user's cursor.
 // A result box: isResultBox (common/ui/form_window_ui.h).
 class QLineEdit;
 class QWidget;
@@ -25,10 +25,16 @@ class QWidget;
 // Makes a text box of a window's form show the beginning of its texts
 // wherever it is, or becomes, a result box: at once, as its cursor moves
 // with a text the program writes and as the user leaves it.
-void showTextFromItsBeginning(QLineEdit* box);
+void keepBoxCursorAtBeginning(QLineEdit* box);
 // Brings the cursor of every result box of the window to 0 once the step
 // now running is done, the box the user is in where the step wrote it,
 // and, in a window
 // that scrolls, its view to the beginning of every written result box it
-// cuts (showWrittenResultsFromTheirBeginning, common/ui/screen_scroll_ui.h).
-void showResultsFromTheirBeginningAfterThisStep(QWidget* window);
+// cuts (scrollViewToWrittenResults, common/ui/screen_scroll_ui.h).
+void moveResultCursorsToBeginningAfterThisStep(QWidget* window);
+// The step now running writes the window's results: every window that
+// writes result boxes calls it once at the start of the step that writes
+// them. Their cursors go to their beginning once it is done
+// (moveResultCursorsToBeginningAfterThisStep), and the step is counted
+// (countComputation, common/ui/compute_count_ui.h).
+void writingResults(QWidget* window);

@@ -51,8 +51,8 @@ public:
     // for the new size, as from the window's beginning.
     void keepViewOfTheFocus();
     // Scrolls across to the beginning of the result boxes with a text that
-    // the view cuts at their left edge (showWrittenResultsFromTheirBeginning).
-    void showResultsFromTheirBeginning();
+    // the view cuts at their left edge (scrollViewToWrittenResults).
+    void scrollToWrittenResults();
     // The window's inside size as designed.
     QSize designedInside() const { return m_designed; }
     // Gives the content the part of this inside size that the scroll area
@@ -68,7 +68,7 @@ protected:
     {
         if (m_resultsOnRelease && event->type() == QEvent::MouseButtonRelease) {
             m_resultsOnRelease = false;
-            QMetaObject::invokeMethod(this, [this] { showResultsFromTheirBeginning(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { scrollToWrittenResults(); }, Qt::QueuedConnection);
         }
         if (event->type() == QEvent::FocusIn)
             focusCameIn(watched, static_cast<const QFocusEvent*>(event)->reason());
@@ -437,7 +437,7 @@ int ScreenScroll::acrossKeepingResults(const QWidget* control, int toAcross, int
     return nearest.value_or(toAcross);
 }
 
-void ScreenScroll::showResultsFromTheirBeginning()
+void ScreenScroll::scrollToWrittenResults()
 {
     if (QGuiApplication::mouseButtons() != Qt::NoButton) {
         m_resultsOnRelease = true;
@@ -464,10 +464,10 @@ void ScreenScroll::showResultsFromTheirBeginning()
 
 } // namespace
 
-void showWrittenResultsFromTheirBeginning(QWidget* window)
+void scrollViewToWrittenResults(QWidget* window)
 {
     if (ScreenScroll* scroll = screenScroll(window->window()))
-        scroll->showResultsFromTheirBeginning();
+        scroll->scrollToWrittenResults();
 }
 
 QSize designedInside(const QWidget* window)

@@ -49,7 +49,7 @@ void setDesignedInside(QWidget* window, const QSize& inside);
 // it is, and a run a mouse press set off moves the view once the button is
 // up, so that the release lands where it was pressed. Nothing where the
 // window does not scroll.
-void showWrittenResultsFromTheirBeginning(QWidget* window);
+void scrollViewToWrittenResults(QWidget* window);
 
 // The control the focus stands in: a box whose text box has the keyboard
 // (its focus proxy) is the box.

@@ -1,6 +1,7 @@
 #include "common/ui/topmost_ui.h"
 
-#include "common/ui/form_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/twips_ui.h"
 
 #include <QApplication>
 #include <QMouseEvent>

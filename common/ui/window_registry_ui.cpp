@@ -1,7 +1,7 @@
 #include "common/ui/window_registry_ui.h"
 
 #include "common/ui/clickable_label_ui.h"
-#include "common/ui/form_ui.h"
+#include "common/ui/window_frame_ui.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -284,8 +284,6 @@ std::optional<NutPitch> nutPitchAt(int place) { return entryAt(kPitches, place);
 
 int nutPitchPlace(NutPitch pitch) { return placeOf(kPitches, pitch); }
 
-NutPitch nutListPitch(int place) { return nutPitchAt(place).value_or(NutPitch::Coarse); }
-
 std::optional<NutPitch> nutComputePitch(const QString& pitchText)
 {
     if (pitchText == nutPitches().first())

@@ -58,9 +58,6 @@ const QStringList& nutMaterials();
 std::optional<NutPitch> nutPitchAt(int place);
 // The position of a pitch in the pitch list.
 int nutPitchPlace(NutPitch pitch);
-// The pitch a list position stands for when the diameter lists are filled:
-// any position but that of "мелкий" fills the coarse list.
-NutPitch nutListPitch(int place);
 // The pitch the computations take from the pitch list's text: "крупный"
 // is coarse, "мелкий" fine; any other text is no pitch.
 std::optional<NutPitch> nutComputePitch(const QString& pitchText);

@@ -2,12 +2,15 @@
 #include "ui_cotter_pins_window.h"
 
 #include "common/key_sets.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
+#include "common/ui/twips_ui.h"
 #include "fasteners/pins/cotter_pins.h"
 
 using namespace Qt::StringLiterals;

@@ -2,12 +2,15 @@
 #include "ui_retaining_rings_window.h"
 
 #include "common/key_sets.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
+#include "common/ui/twips_ui.h"
 #include "fasteners/rings/retaining_rings.h"
 
 using namespace Qt::StringLiterals;
@@ -47,7 +50,7 @@ RetainingRingsWindow::RetainingRingsWindow()
 
 RetainingRingsWindow::~RetainingRingsWindow() = default;
 
-std::array<QLabel*, 13> RetainingRingsWindow::valueLabels() const
+std::array<QLabel*, kRingLabels> RetainingRingsWindow::valueLabels() const
 {
     return { m_ui->value_0, m_ui->value_1, m_ui->value_2, m_ui->value_3, m_ui->value_4, m_ui->value_5, m_ui->value_6,
         m_ui->value_7, m_ui->value_8, m_ui->value_9, m_ui->value_10, m_ui->value_11, m_ui->value_12 };

@@ -6,6 +6,7 @@
 // lists and drawings follow fasteners/rings/retaining_rings.h, the results
 // computeRings.
 #include "common/ui/list_chain_ui.h"
+#include "fasteners/rings/rings_types.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -52,7 +53,7 @@ private:
     std::optional<RingKind> kind() const;
     std::optional<RingExecution> execution() const;
     std::optional<RingVariant> variant() const;
-    std::array<QLabel*, 13> valueLabels() const; // Метка9 to Метка21
+    std::array<QLabel*, kRingLabels> valueLabels() const; // Метка9 to Метка21
     void showDrawing(QLabel* image, int drawing);
 
     std::unique_ptr<Ui::RetainingRingsWindow> m_ui;

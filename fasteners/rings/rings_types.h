@@ -38,8 +38,6 @@ struct RingDrawings {
 // by the dimension each shows and places them (retaining_rings.cpp).
 inline constexpr int kRingLabels = 13;
 
-inline constexpr int ringLabel(int number) { return number - 9; }
-
 struct RingsInput {
     std::optional<RingKind> kind; // none: the kind's text names no kind
     int diameter = -1; // position of the chosen diameter in the kind's list

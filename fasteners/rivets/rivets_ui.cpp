@@ -4,8 +4,11 @@
 #include "common/ui/clickable_label_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/pictures_ui.h"
 #include "common/ui/topmost_ui.h"
+#include "common/ui/twips_ui.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,12 +1,13 @@
 #include "fasteners/rivets/semi_tubular_rivets_window.h"
 #include "ui_semi_tubular_rivets_window.h"
 
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "fasteners/rivets/rivets_semi_tubular.h"
 
 using namespace Qt::StringLiterals;

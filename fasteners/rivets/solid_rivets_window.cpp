@@ -1,12 +1,13 @@
 #include "fasteners/rivets/solid_rivets_window.h"
 #include "ui_solid_rivets_window.h"
 
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/result_beginning_ui.h"
+#include "common/ui/twips_ui.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,11 @@
 #include "fasteners/rivets/tubular_rivets_window.h"
 #include "ui_tubular_rivets_window.h"
 
-#include "common/ui/compute_count_ui.h"
-#include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "fasteners/rivets/rivets_tubular.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,9 @@
 
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/list_chain_ui.h"
+#include "common/ui/twips_ui.h"
 #include "fasteners/scheme/designation_scheme.h"
 
 using namespace Qt::StringLiterals;

@@ -2,12 +2,14 @@
 #include "ui_screws_window.h"
 
 #include "common/ui/clickable_label_ui.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
+#include "common/ui/twips_ui.h"
 #include "fasteners/screws/screws.h"
 
 #include <QApplication>

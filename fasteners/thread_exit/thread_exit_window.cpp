@@ -1,11 +1,11 @@
 #include "fasteners/thread_exit/thread_exit_window.h"
 #include "ui_thread_exit_window.h"
 
-#include "common/ui/compute_count_ui.h"
-#include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "fasteners/thread_exit/thread_exit.h"
 
 using namespace Qt::StringLiterals;

@@ -2,16 +2,20 @@
 #include "ui_washers_window.h"
 
 #include "common/key_sets.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/picture_row_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "common/ui/sketch_print_ui.h"
 #include "common/ui/topmost_ui.h"
+#include "common/ui/twips_ui.h"
+#include "common/ui/window_frame_ui.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,8 @@
 #include "geometry/extras/picture_strip_ui.h"
 
 #include "common/ui/clickable_label_ui.h"
-#include "common/ui/form_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/twips_ui.h"
 
 #include <QPainter>
 

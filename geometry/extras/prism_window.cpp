@@ -2,16 +2,20 @@
 #include "ui_prism_window.h"
 
 #include "common/key_sets.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/input_helpers.h"
 #include "common/ui/messages_ui.h"
 #include "common/settings_file.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
+#include "common/ui/twips_ui.h"
+#include "common/ui/window_frame_ui.h"
 #include "common/ui/window_registry_ui.h"
 
 #include <QCloseEvent>

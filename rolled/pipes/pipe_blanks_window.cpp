@@ -2,14 +2,15 @@
 #include "ui_pipe_blanks_window.h"
 
 #include "common/key_sets.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/mode_captions_ui.h"
 #include "common/ui/options_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "rolled/pipes/pipe_boxes_ui.h"
 
 using namespace Qt::StringLiterals;

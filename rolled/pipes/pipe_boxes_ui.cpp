@@ -2,7 +2,7 @@
 
 #include "common/key_sets.h"
 #include "common/ui/controls_ui.h"
-#include "common/ui/form_ui.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/options_ui.h"
 

@@ -2,14 +2,17 @@
 #include "ui_bent_angles_window.h"
 
 #include "common/key_sets.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/options_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "common/ui/topmost_ui.h"
+#include "common/ui/twips_ui.h"
 #include "rolled/sections/bent_angle.h"
 
 using namespace Qt::StringLiterals;

@@ -11,7 +11,6 @@ enum class ChannelSeries {
     Light, // легкой серии с параллельными гранями полок (Л)
     Special, // специальные (С)
 };
-inline constexpr int kChannelSeriesCount = 5;
 
 struct ChannelSize {
     int h; // height, mm

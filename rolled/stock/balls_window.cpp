@@ -2,15 +2,16 @@
 #include "ui_balls_window.h"
 
 #include "common/key_sets.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/line_breaks.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/number_text.h"
 #include "common/ui/options_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "common/ui/topmost_ui.h"
 
 using namespace Qt::StringLiterals;

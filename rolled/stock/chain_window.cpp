@@ -2,15 +2,18 @@
 #include "ui_chain_window.h"
 
 #include "common/key_sets.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/lists_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/ui/options_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "common/ui/topmost_ui.h"
+#include "common/ui/twips_ui.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,7 +6,9 @@
 #include "common/ui/lead_lines_ui.h"
 #include "common/ui/list_chain_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/pictures_ui.h"
 #include "common/ui/topmost_ui.h"
+#include "common/ui/twips_ui.h"
 #include "rolled/stock/designation_examples.h"
 
 using namespace Qt::StringLiterals;

@@ -1,12 +1,14 @@
 #include "rolled/stock/meshes_window.h"
 #include "ui_meshes_window.h"
 
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/list_refill_ui.h"
 #include "common/ui/lists_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/result_beginning_ui.h"
 #include "common/ui/topmost_ui.h"
+#include "common/ui/twips_ui.h"
 #include "rolled/stock/meshes.h"
 
 using namespace Qt::StringLiterals;

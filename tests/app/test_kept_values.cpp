@@ -3,7 +3,8 @@
 // other way), a kept number reads with the separator of the day, the
 // window computes from it as it did, and no message shows.
 #include "common/settings_file.h"
-#include "common/ui/form_ui.h"
+#include "common/ui/twips_ui.h"
+#include "common/ui/window_frame_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "tests/geometry/extras/prism_controls.h"
 #include "linecalc/line_calculator_readers.h"

@@ -664,17 +664,17 @@ class KeyboardTest : public QObject {
 
 private slots:
     // The keys' checks read texts, the focus, signals and grabs, never what
-    // a window's own repaints draw: those are dropped
-    // (testing_support::NoRepaints).
+    // a window's own repaints draw: each drops those as it starts
+    // (testing_support::RowRegime::undrawn).
     void init()
     {
-        m_rows.begin();
+        m_regime.beginRow();
         setPrintDialogHook([](QPrinter&) { return false; });
     }
     void cleanup()
     {
         setPrintDialogHook({});
-        m_rows.end();
+        m_regime.endRow();
     }
 
     // In every text box whose key filter screens what is typed, the keys of
@@ -690,6 +690,7 @@ private slots:
     void editingKeysDoWhatTheBoxMenuDoes_data() { addEveryWindowRows(); }
     void editingKeysDoWhatTheBoxMenuDoes()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QPointer<QWidget> w = openAfresh(window);
         QList<QWidget*> boxes = screenedBoxes(w);
@@ -743,6 +744,7 @@ private slots:
     void everyClickIsAlsoAKey_data() { addEveryWindowRows(); }
     void everyClickIsAlsoAKey()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         const QList<int> acting = clickedControls(window);
         QWidget* w = openAfresh(window);
@@ -814,6 +816,7 @@ private slots:
     void windowOpensWithTheFocusOnAControl_data() { addEveryWindowRows(); }
     void windowOpensWithTheFocusOnAControl()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QWidget* w = openAfresh(window);
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : w->focusWidget();
@@ -857,6 +860,7 @@ private slots:
     }
     void windowOpenedByKeysShowsItsFocus()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QWidget* main = openAfresh(window_readers::kMainWindow);
         QAction* item = menuItemOpening(main, window);
@@ -893,6 +897,7 @@ private slots:
     void aDoubleClickActsOnce_data() { addEveryWindowRows(); }
     void aDoubleClickActsOnce()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QList<window_states::State> states { { window, {} } };
         states << window_states::statesBeyondOpening(window);
@@ -944,6 +949,7 @@ private slots:
     void focusComesBackAfterADialog_data() { addEveryWindowRows(); }
     void focusComesBackAfterADialog()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         setPrintDialogHook({});
         const testing_support::RealMessageBoxes realBoxes;
@@ -996,7 +1002,7 @@ private slots:
     }
 
 private:
-    testing_support::RowsWithoutRepaints m_rows;
+    testing_support::RowRegime m_regime;
     // What a double click did beyond the click on each clickable label of
     // a window's opening, from everyClickIsAlsoAKey's clicks.
     testing_support::OnePass<QString> m_doubleClicks;

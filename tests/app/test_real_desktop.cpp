@@ -15,10 +15,11 @@
 // asks for the desktop, which makes its absence a failure.
 #include "app/calculator/calculator_window.h"
 #include "common/settings_file.h"
-#include "common/ui/form_ui.h"
 #include "common/ui/screen_scroll_ui.h"
 #include "common/ui/sketch_print_ui.h"
 #include "common/ui/topmost_ui.h"
+#include "common/ui/twips_ui.h"
+#include "common/ui/window_frame_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "linecalc/line_calculator_window.h"
 #include "linecalc/tray_icon_ui.h"
@@ -483,7 +484,11 @@ private slots:
         }
     }
 
-    void init() { TrayIcon::setAvailableForTesting(std::nullopt); }
+    void init()
+    {
+        m_regime.beginRow();
+        TrayIcon::setAvailableForTesting(std::nullopt);
+    }
 
     void cleanup()
     {
@@ -491,8 +496,7 @@ private slots:
             w->close();
         testing_support::closeAllWindows();
         TrayIcon::setAvailableForTesting(std::nullopt);
-        testing_support::takeMessages();
-        m_noRepaints.reset();
+        m_regime.endRow();
     }
 
     // Putting a window on top leaves it active, with the keyboard, in its
@@ -966,7 +970,7 @@ private slots:
     {
         // The placing reads places, sizes, the scroll bars and the focus,
         // never what the windows draw: their drawing is dropped.
-        m_noRepaints.emplace();
+        m_regime.undrawn();
         QFETCH(QString, window);
         QFETCH(QSize, designed);
         QFETCH(bool, tall);
@@ -1039,7 +1043,7 @@ private slots:
     }
 
 private:
-    std::optional<testing_support::NoRepaints> m_noRepaints;
+    testing_support::RowRegime m_regime;
 };
 
 LARBEN_TEST_MAIN(RealDesktopTest)

@@ -384,14 +384,14 @@ class RobustnessTest : public QObject {
 
 private slots:
     // The checks read texts, messages and register X, never what a
-    // window's own repaints draw: those are dropped
-    // (testing_support::NoRepaints).
+    // window's own repaints draw: the check drops those as it starts
+    // (testing_support::RowRegime::undrawn).
     void init()
     {
-        m_rows.begin();
+        m_regime.beginRow();
         resetX();
     }
-    void cleanup() { m_rows.end(); }
+    void cleanup() { m_regime.endRow(); }
 
     void sweep_data()
     {
@@ -409,6 +409,7 @@ private slots:
     }
     void sweep()
     {
+        m_regime.undrawn();
         QFETCH(QString, className);
         QVERIFY2(!className.isEmpty(), "the registry holds no calculation window");
         m_window = className;
@@ -436,7 +437,7 @@ private slots:
     }
 
 private:
-    testing_support::RowsWithoutRepaints m_rows;
+    testing_support::RowRegime m_regime;
 };
 
 LARBEN_TEST_MAIN(RobustnessTest)

@@ -16,11 +16,11 @@
 // and 175 % on the 1920×1080 one and at 150, 175 and 200 % on the 1366×768
 // one less a panel (tests/CMakeLists.txt).
 #include "common/ui/clickable_label_ui.h"
-#include "common/ui/form_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/screen_scroll_ui.h"
 #include "common/ui/sketch_print_ui.h"
 #include "common/ui/topmost_ui.h"
+#include "common/ui/window_frame_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "tests/app/made_sizes.h"
 #include "tests/app/scrolled_view.h"

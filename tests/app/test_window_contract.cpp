@@ -183,15 +183,17 @@ class WindowContractTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // The rows stand undrawn, but for those of the check that compares
-    // what drawing changes, which ends the undrawn regime as it starts.
-    void init() { m_rows.begin(); }
-    void cleanup() { m_rows.end(); }
+    // Each check says as it starts whether its rows stand undrawn
+    // (testing_support::RowRegime); the one that compares what drawing
+    // changes draws.
+    void init() { m_regime.beginRow(); }
+    void cleanup() { m_regime.endRow(); }
 
     // A window added to the registry is either held to the contract here or
     // named as one of the others.
     void everyWindowIsCovered()
     {
+        m_regime.undrawn();
         for (const WindowEntry& e : windowEntries()) {
             if (kOtherWindows.contains(e.className))
                 continue;
@@ -207,6 +209,7 @@ private slots:
 
     void pinSwitchesAlwaysOnTop()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         const QList<TopmostPin*> pins = pinsOf(w);
@@ -244,6 +247,7 @@ private slots:
 
     void formsDeclareTheirFacts()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         QCOMPARE(declared(w, "exitKey").size(), kWithoutExitKey.contains(window) ? 0 : 1);
@@ -260,6 +264,7 @@ private slots:
 
     void exitKeyClosesTheWindow()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QPointer<QWidget> w = testing_support::open(window);
         QPushButton* exitKey = exitKeyOf(w);
@@ -279,6 +284,7 @@ private slots:
 
     void keyFiltersKeepToWhatTheyDeclare()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         QStringList failures;
@@ -328,6 +334,7 @@ private slots:
 
     void doubleClickSendsResultsToX()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         QLineEdit* x = contractRegisterX();
@@ -363,6 +370,7 @@ private slots:
 
     void resultEmptiedByAnEditStaysEmpty()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         messagesComputingWithDefaults(window);
         QWidget* w = openWindow(window);
@@ -398,6 +406,7 @@ private slots:
 
     void reopeningGivesAFreshWindow()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QPointer<QWidget> first = testing_support::open(window);
         const QStringList start = snapshot(first);
@@ -454,6 +463,7 @@ private slots:
 
     void chosenOptionStaysChosen()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         QStringList failures;
@@ -483,6 +493,7 @@ private slots:
 
     void clickOnTheChosenOptionChangesNothing()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         if (QWidget* shownBy = optionsShownBy(w, window)) {
@@ -538,6 +549,7 @@ private slots:
 
     void shortenedResultGoesToXAsItsNumber()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         QLineEdit* x = contractRegisterX();
@@ -602,6 +614,7 @@ private slots:
 
     void enterPressesTheFocusedButton()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         // "Печатать" gets the printer's dialog cancelled.
         setPrintDialogHook([](QPrinter&) { return false; });
@@ -652,13 +665,12 @@ private slots:
 
     // The program writes its results alike whether its windows are drawn or
     // not (the other checks of this program run undrawn, under
-    // testing_support::NoRepaints): after the same run, with every window
+    // testing_support::NoRepaints): drawn here, after the same run, with every window
     // in every state, each result box reads the same text with its cursor
     // at the same place drawn as undrawn.
     void resultBoxesReadTheSameDrawnOrNot_data() { window_states::addStateRows(); }
     void resultBoxesReadTheSameDrawnOrNot()
     {
-        m_rows.end();
         const window_states::State state = window_states::stateOfRow();
         const auto run = [&state](bool drawn) {
             // Active either way, so that the keyboard stands alike.
@@ -707,6 +719,7 @@ private slots:
     void runKeepsTheUndoOfEditedInputs_data() { window_states::addStateRows(); }
     void runKeepsTheUndoOfEditedInputs()
     {
+        m_regime.undrawn();
         const window_states::State state = window_states::stateOfRow();
         QWidget* w = testing_support::openAfresh(state.window);
         window_states::reach(w, state.reach);
@@ -760,7 +773,7 @@ private slots:
     }
 
 private:
-    RowsWithoutRepaints m_rows;
+    RowRegime m_regime;
 };
 
 LARBEN_TEST_MAIN(WindowContractTest)

@@ -3,6 +3,7 @@
 // captions included, and Enter on it changes nothing; a list's chosen entry
 // is the one its text names; a list box keeps its chosen entry shown.
 #include "tests/app/window_contract.h"
+#include "common/ui/compute_count_ui.h"
 #include "fasteners/length/bolt_length_readers.h"
 #include "fasteners/length/screw_length_readers.h"
 #include "fasteners/length/stud_length_readers.h"
@@ -1354,8 +1355,8 @@ class WindowListsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_rows.begin(); }
-    void cleanup() { m_rows.end(); }
+    void init() { m_regime.beginRow(); }
+    void cleanup() { m_regime.endRow(); }
 
     void listTextOfNoEntryEmptiesItsResults_data() { addEditableListRows(); }
 
@@ -1364,6 +1365,7 @@ private slots:
     // again computes them again.
     void listTextOfNoEntryEmptiesItsResults()
     {
+        m_regime.undrawn();
         const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
         if (!trial)
             return;
@@ -1407,6 +1409,7 @@ private slots:
 
     void unreadableInputIsToldAlsoUnderACutList()
     {
+        m_regime.undrawn();
         const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
         if (!trial)
             return;
@@ -1483,6 +1486,7 @@ private slots:
 
     void listTextOfNoEntryTellsNothingWhateverTheInputs()
     {
+        m_regime.undrawn();
         const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
         if (!trial)
             return;
@@ -1567,6 +1571,7 @@ private slots:
 
     void noChoiceYetTellsOfNoInputReadAfter()
     {
+        m_regime.undrawn();
         const window_states::State state = window_states::stateOfRow();
         QWidget* w = window_states::open(state);
         QVERIFY(w);
@@ -1640,6 +1645,7 @@ private slots:
 
     void listTextReadsAsItsEntryButForEndBlanks()
     {
+        m_regime.undrawn();
         const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
         if (!trial)
             return;
@@ -1711,6 +1717,7 @@ private slots:
 
     void statesBeyondOpeningShowWhatPicksShow()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QFETCH(QString, control);
         QVERIFY(!window_states::shownControls(testing_support::open(window)).contains(control));
@@ -1745,6 +1752,7 @@ private slots:
 
     void listTextWithAnEndBlankReadsAsItsEntry()
     {
+        m_regime.undrawn();
         const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
         if (!trial)
             return;
@@ -1909,6 +1917,7 @@ private slots:
 
     void listTextWithABlankReadsAsItsEntryWhateverStartsTheRun()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QFETCH(QStringList, lists);
         QFETCH(QStringList, reach);
@@ -1935,6 +1944,7 @@ private slots:
 
     void enterOnATextOfNoEntryChangesNothing()
     {
+        m_regime.undrawn();
         const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
         if (!trial)
             return;
@@ -1971,6 +1981,7 @@ private slots:
 
     void listTextOfNoEntryEmptiesItsCaptions()
     {
+        m_regime.undrawn();
         const std::unique_ptr<ListTrial> trial = ListTrial::ofRow();
         if (!trial)
             return;
@@ -2037,6 +2048,7 @@ private slots:
 
     void listBoxKeepsItsChosenEntryShown()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         if (const auto fill = listBoxFills().constFind(window); fill != listBoxFills().constEnd()) {
@@ -2098,6 +2110,7 @@ private slots:
 
     void listChoosesTheEntryItsTextNames()
     {
+        m_regime.undrawn();
         const window_states::State state = window_states::stateOfRow();
         // A step (an exit key) may close the window: it is held so that it
         // knows, and opened again.
@@ -2158,7 +2171,7 @@ private slots:
     }
 
 private:
-    RowsWithoutRepaints m_rows;
+    RowRegime m_regime;
 };
 
 LARBEN_TEST_MAIN(WindowListsTest)

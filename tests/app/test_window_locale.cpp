@@ -41,8 +41,8 @@ class WindowLocaleTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_rows.begin(); }
-    void cleanup() { m_rows.end(); }
+    void init() { m_regime.beginRow(); }
+    void cleanup() { m_regime.endRow(); }
 
     // Under a point locale a window reads the values it opens with: computing
     // with them shows no message that the comma locale does not show (a
@@ -51,6 +51,7 @@ private slots:
 
     void defaultsReadUnderAPointLocale()
     {
+        m_regime.undrawn();
         QFETCH(QString, window);
         const QStringList underComma = messagesComputingWithDefaults(window);
         QStringList underPoint;
@@ -65,6 +66,7 @@ private slots:
     // a text box that keeps a comma.
     void noDefaultKeepsACommaUnderAPointLocale()
     {
+        m_regime.undrawn();
         const testing_support::LocaleScope point(kPointLocale);
         QStringList failures;
         for (const WindowEntry& e : windowEntries()) {
@@ -78,7 +80,7 @@ private slots:
     }
 
 private:
-    RowsWithoutRepaints m_rows;
+    RowRegime m_regime;
 };
 
 LARBEN_TEST_MAIN(WindowLocaleTest)

@@ -484,14 +484,66 @@ QStringList firstOfEach(const QStringList& found)
 
 } // namespace pictures
 
+// What one pass over a solid or a figure chosen finds, for the captions'
+// check and the pictures' check alike.
+struct ChoiceFindings {
+    QList<looks::Finding> captions; // cut or covered, after each step
+    QStringList cutByPicks; // captions a list's pick cut or covered
+    QStringList unreached; // list entries no pick reached
+    QStringList pictures; // pictures not of their boxes, after each step
+};
+
+// The steps of a pass over a solid or a figure chosen: the window opened
+// and brought to the choice, each of its variants clicked, every entry of
+// the lists the choice shows or fills anew picked, then "Считать". A pass
+// whose picks failed the check stops there.
+ChoiceFindings passOverChoice(const QString& window, const QStringList& reach)
+{
+    ChoiceFindings f;
+    QWidget* w = testing_support::open(window);
+    QCoreApplication::processEvents();
+    const QHash<const QWidget*, QStringList> openedWith = shownListEntries(w);
+    window_states::reach(w, reach);
+    QCoreApplication::processEvents();
+    f.pictures = pictures::notOfTheirBoxes(w, window, reach.join(u'/'));
+    f.captions = looks::cutAndCoveredTexts(w);
+    for (QRadioButton* variant : w->findChildren<QRadioButton*>()) {
+        if (!variant->isVisibleTo(w) || variant->isChecked())
+            continue;
+        QTest::mouseClick(variant, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        f.captions += looks::cutAndCoveredTexts(w);
+        f.pictures += pictures::notOfTheirBoxes(w, window, variant->objectName());
+    }
+    // The lists the choice shows or fills anew (a solid's result set, the
+    // given quantity, a figure's lists) write captions too; the lists it
+    // leaves as the window opened with them (the materials) are picked
+    // by captionsShowWholeForEveryListEntry.
+    QSet<const QWidget*> unchanged;
+    const QHash<const QWidget*, QStringList> chosenWith = shownListEntries(w);
+    for (auto it = chosenWith.cbegin(); it != chosenWith.cend(); ++it) {
+        if (openedWith.contains(it.key()) && openedWith.value(it.key()) == it.value())
+            unchanged.insert(it.key());
+    }
+    f.cutByPicks = captionsCutByEveryPick(w, f.unreached, unchanged);
+    if (QTest::currentTestFailed())
+        return f;
+    if (computeOnce(w)) {
+        f.captions += looks::cutAndCoveredTexts(w);
+        f.pictures += pictures::notOfTheirBoxes(w, window, u"computed"_s);
+    }
+    testing_support::takeMessages();
+    return f;
+}
+
 } // namespace
 
 class WindowLooksTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { m_rows.begin(); }
-    void cleanup() { m_rows.end(); }
+    void init() { m_regime.beginRow(); }
+    void cleanup() { m_regime.endRow(); }
 
     // Every caption shows whole in its control and no other control stands
     // over it, unless the form puts it there.
@@ -499,6 +551,7 @@ private slots:
 
     void captionsShowWholeAndUncovered()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         const QStringList unexpected = unexpectedFindings(window, { u"cut"_s, u"covered"_s });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
@@ -517,46 +570,17 @@ private slots:
 
     void captionsShowWholeForEverySolidAndFigure()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         QFETCH(QStringList, reach);
-        QWidget* w = testing_support::open(window);
-        QCoreApplication::processEvents();
-        const QHash<const QWidget*, QStringList> openedWith = shownListEntries(w);
-        window_states::reach(w, reach);
-        QCoreApplication::processEvents();
-        // The pictures' check over the same choices rides on this pass
-        // (picturesFillTheirBoxesForEverySolidAndFigure).
-        QStringList pictured = pictures::notOfTheirBoxes(w, window, reach.join(u'/'));
-        QList<looks::Finding> found = looks::cutAndCoveredTexts(w);
-        for (QRadioButton* variant : w->findChildren<QRadioButton*>()) {
-            if (!variant->isVisibleTo(w) || variant->isChecked())
-                continue;
-            QTest::mouseClick(variant, Qt::LeftButton);
-            QCoreApplication::processEvents();
-            found += looks::cutAndCoveredTexts(w);
-            pictured += pictures::notOfTheirBoxes(w, window, variant->objectName());
-        }
-        // The lists the choice shows or fills anew (a solid's result set, the
-        // given quantity, a figure's lists) write captions too; the lists it
-        // leaves as the window opened with them (the materials) are picked
-        // by captionsShowWholeForEveryListEntry.
-        QSet<const QWidget*> unchanged;
-        const QHash<const QWidget*, QStringList> chosenWith = shownListEntries(w);
-        for (auto it = chosenWith.cbegin(); it != chosenWith.cend(); ++it) {
-            if (openedWith.contains(it.key()) && openedWith.value(it.key()) == it.value())
-                unchanged.insert(it.key());
-        }
-        QStringList unreached;
-        QStringList unexpected = captionsCutByEveryPick(w, unreached, unchanged);
+        const ChoiceFindings pass = passOverChoice(window, reach);
         if (QTest::currentTestFailed())
             return;
-        if (computeOnce(w)) {
-            found += looks::cutAndCoveredTexts(w);
-            pictured += pictures::notOfTheirBoxes(w, window, u"computed"_s);
-        }
-        m_choicePictures.keep(QTest::currentDataTag(), pictured);
-        QVERIFY2(unreached.isEmpty(), qPrintable(u"entries not reached: "_s + unreached.join(u", "_s)));
-        unexpected += looks::unintended(found);
+        // The pictures' check over the same choices rides on this pass
+        // (picturesFillTheirBoxesForEverySolidAndFigure).
+        m_choicePictures.keep(QTest::currentDataTag(), pass.pictures);
+        QVERIFY2(pass.unreached.isEmpty(), qPrintable(u"entries not reached: "_s + pass.unreached.join(u", "_s)));
+        QStringList unexpected = pass.cutByPicks + looks::unintended(pass.captions);
         unexpected.removeDuplicates();
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
     }
@@ -568,6 +592,7 @@ private slots:
 
     void captionsShowWholeForEveryListEntry()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         QCoreApplication::processEvents();
@@ -584,6 +609,7 @@ private slots:
 
     void listBoxesShowWholeRows()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         const QStringList unexpected = unexpectedFindings(window, { u"rows"_s });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
@@ -596,6 +622,7 @@ private slots:
 
     void listBoxesShowWholeRowsAfterComputing()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         QStringList unexpected;
         int looked = 0;
@@ -625,6 +652,7 @@ private slots:
 
     void prismBaseListShowsWholeRows()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(Figure, figure);
         QFETCH(QStringList, inputs);
         QFETCH(bool, pyramid);
@@ -655,6 +683,7 @@ private slots:
 
     void resultBoxesShowTheirBeginning()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         const QStringList unexpected = unexpectedFindings(window, { u"result start"_s });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
@@ -665,6 +694,7 @@ private slots:
 
     void textsStandClearOfPictureBorders()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         const QStringList unexpected = unexpectedFindings(window, { u"at border"_s });
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join(u'\n')));
@@ -676,6 +706,7 @@ private slots:
 
     void picturesFillTheirBoxes()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         QCoreApplication::processEvents();
@@ -698,6 +729,7 @@ private slots:
 
     void keyPicturesFillTheirKeys()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         QWidget* w = testing_support::open(window);
         QCoreApplication::processEvents();
@@ -705,41 +737,27 @@ private slots:
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
-    // So too with each solid and each figure chosen, and each of its
-    // variants clicked: their pictures show only after the choice.
+    // So too with each solid and each figure chosen, each of its variants
+    // clicked, every entry of its lists picked and after "Считать" (the
+    // captions' pass over the choice, passOverChoice): their pictures show
+    // only after the choice.
     void picturesFillTheirBoxesForEverySolidAndFigure_data() { captionsShowWholeForEverySolidAndFigure_data(); }
 
     void picturesFillTheirBoxesForEverySolidAndFigure()
     {
+        m_regime.undrawn(testing_support::NoRepaints::FirstDrawing::kept);
         QFETCH(QString, window);
         QFETCH(QStringList, reach);
-        QStringList found;
-        if (std::optional<QStringList> kept = m_choicePictures.take(QTest::currentDataTag())) {
-            found = *kept;
-        } else {
-            QWidget* w = testing_support::open(window);
-            QCoreApplication::processEvents();
-            window_states::reach(w, reach);
-            QCoreApplication::processEvents();
-            found = pictures::notOfTheirBoxes(w, window, reach.join(u'/'));
-            for (QRadioButton* variant : w->findChildren<QRadioButton*>()) {
-                if (!variant->isVisibleTo(w) || variant->isChecked())
-                    continue;
-                QTest::mouseClick(variant, Qt::LeftButton);
-                QCoreApplication::processEvents();
-                found += pictures::notOfTheirBoxes(w, window, variant->objectName());
-            }
-            if (computeOnce(w))
-                found += pictures::notOfTheirBoxes(w, window, u"computed"_s);
-            testing_support::takeMessages();
-        }
-        found = pictures::firstOfEach(found);
+        // Read from the captions' pass over the choice where it ran in this
+        // process; made by the same steps where it did not.
+        const std::optional<QStringList> kept = m_choicePictures.take(QTest::currentDataTag());
+        const QStringList found = pictures::firstOfEach(kept ? *kept : passOverChoice(window, reach).pictures);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
     }
 
 private:
     // The looks read what Qt settles as it first draws a window.
-    RowsWithoutRepaints m_rows { testing_support::NoRepaints::FirstDrawing::kept };
+    testing_support::RowRegime m_regime;
     // The pictures' findings of each solid and figure, from the captions'
     // pass over them.
     testing_support::OnePass<QStringList> m_choicePictures;

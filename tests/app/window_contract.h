@@ -15,7 +15,6 @@
 #include "blanks/sheet_blank_readers.h"
 #include "blanks/spring_blank_readers.h"
 #include "common/number_text.h"
-#include "common/ui/compute_count_ui.h"
 #include "common/ui/controls_ui.h"
 #include "common/ui/form_window_ui.h"
 #include "common/ui/sketch_print_ui.h"
@@ -390,6 +389,6 @@ inline void closeWindowsAndMessages()
     testing_support::takeMessages();
 }
 
-using testing_support::RowsWithoutRepaints;
+using testing_support::RowRegime;
 
 } // namespace window_contract

@@ -482,7 +482,11 @@ inline std::optional<QStringList> searchInAProcessOfItsOwn()
 // "The window tests").
 inline QString stateNamesFile()
 {
-#ifdef QT_TESTCASE_SOURCEDIR
+#if defined(LARBEN_STATE_NAMES_FILE)
+    // Named by the program that reads it from outside the tests' folder
+    // (the walker, tools/walk/walker.cmake).
+    return QStringLiteral(LARBEN_STATE_NAMES_FILE);
+#elif defined(QT_TESTCASE_SOURCEDIR)
     // The tests' folder of the source tree (the header's own path is
     // written relative to the build folder).
     return QDir(QStringLiteral(QT_TESTCASE_SOURCEDIR)).filePath(u"app/state_names.txt"_s);
@@ -535,6 +539,17 @@ inline QStringList statesOffTheLastFullSearch(const QList<State>& states)
     return off;
 }
 
+// The test program that renews the record: this one, or the tests' where
+// a program from outside them reads it (the walker).
+inline QString testProgram()
+{
+#if defined(LARBEN_STATE_NAMES_FILE)
+    return u"build/tests/program_tests"_s;
+#else
+    return QCoreApplication::applicationFilePath();
+#endif
+}
+
 // Every state beyond the windows' openings, read once for the program: the
 // search's lines found once for each build of the test program and locale
 // (the steps name the lists' entries as the locale writes them) and kept
@@ -572,7 +587,7 @@ inline const BeyondOpening& beyondOpening()
                 + stateNamesFile() + u":\n"_s + off.join(u'\n')
                 + u"\nStates lost are a fault to mend. Where a window rightly gained or lost states, renew the record "
                   u"and commit it:\nLARBEN_RENEW_STATE_NAMES=1 QT_QPA_PLATFORM=offscreen %1 WindowListsTest "
-                  u"statesBeyondOpeningShowWhatPicksShow"_s.arg(QCoreApplication::applicationFilePath());
+                  u"statesBeyondOpeningShowWhatPicksShow"_s.arg(testProgram());
             QTest::qFail(qPrintable(told), __FILE__, __LINE__);
         }
         return b;

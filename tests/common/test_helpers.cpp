@@ -1,7 +1,7 @@
-#include "common/ui/form_ui.h"
 #include "common/geometry_helpers.h"
 #include "common/input_helpers.h"
 #include "common/line_breaks.h"
+#include "common/ui/key_filter_ui.h"
 #include "common/ui/messages_ui.h"
 #include "common/rounding.h"
 #include "tests/support/test_support.h"

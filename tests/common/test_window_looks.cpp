@@ -2,6 +2,8 @@
 #include "common/ui/form_ui.h"
 #include "common/ui/frame_box_ui.h"
 #include "common/ui/messages_ui.h"
+#include "common/ui/twips_ui.h"
+#include "common/ui/window_frame_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QImage>

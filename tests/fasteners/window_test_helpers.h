@@ -1,7 +1,8 @@
 #pragma once
 // What the fastener window tests read alike: a drop-down list's entries and
 // the picture a drawing resource gives at a picture box's size.
-#include "common/ui/form_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/twips_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>

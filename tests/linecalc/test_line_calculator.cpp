@@ -1,6 +1,8 @@
-#include "common/ui/form_ui.h"
 #include "common/settings_file.h"
+#include "common/ui/compute_count_ui.h"
 #include "common/ui/topmost_ui.h"
+#include "common/ui/twips_ui.h"
+#include "common/ui/window_frame_ui.h"
 #include "common/ui/window_registry_ui.h"
 #include "linecalc/line_calculator_window.h"
 #include "linecalc/tray_icon_ui.h"
@@ -205,6 +207,8 @@ private slots:
         QCOMPARE(w->historyCount(), 1);
         QVERIFY(expression(w)->text().isEmpty());
         QCOMPARE(w->focusWidget(), expression(w));
+        // One step writes the result box, as in every window that computes.
+        QCOMPARE(computationCount(w), 1);
     }
 
     void evaluatesTheWorkedExample()
@@ -243,6 +247,7 @@ private slots:
         QCOMPARE(expression(w)->text(), typed);
         QCOMPARE(result(w)->text(), u"0"_s);
         QCOMPARE(history(w)->count(), 0);
+        QCOMPARE(computationCount(w), 0);
     }
 
     // A failed evaluation shows the evaluator's message once, leaves no

@@ -106,26 +106,13 @@ bool NoRepaints::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void RowsWithoutRepaints::begin()
-{
-    closeAllWindows();
-    takeMessages();
-    m_noRepaints.emplace(m_first);
-}
-
-void RowsWithoutRepaints::end()
-{
-    closeAllWindows();
-    takeMessages();
-    m_noRepaints.reset();
-}
-
 void RowRegime::beginRow()
 {
     if (m_keptBy != QTest::currentTestFunction()) {
         closeAllWindows();
         m_keptBy.clear();
     }
+    takeMessages();
 }
 
 void RowRegime::endRow()

@@ -80,35 +80,19 @@ private:
     FirstDrawing m_first;
 };
 
-// The rows of a check that reads texts, places, the focus and signals,
-// never what a window's own repaints draw: each starts and ends with no
-// window open and no message waiting, the repaints dropped meanwhile
-// (NoRepaints). A test class calls begin() from its init() and end() from
-// its cleanup().
-class RowsWithoutRepaints {
-public:
-    explicit RowsWithoutRepaints(NoRepaints::FirstDrawing first = NoRepaints::FirstDrawing::dropped)
-        : m_first(first)
-    {
-    }
-    void begin();
-    void end();
-
-private:
-    NoRepaints::FirstDrawing m_first;
-    std::optional<NoRepaints> m_noRepaints;
-};
-
 // What a check's rows need around them, said by the check itself as it
 // starts, never by its name written out in init() or cleanup(), so that a
 // renamed check keeps it: undrawn() drops the windows' repaints until the
-// row ends (NoRepaints), keepWindows(__func__) keeps the window a row
-// leaves open for the check's next row. A test class calls beginRow() from
-// its init() and endRow() from its cleanup(): a row of another check
-// starts with no window open, and every row ends with no message waiting.
+// row ends (NoRepaints; undrawn(NoRepaints::FirstDrawing::kept) keeps the
+// drawing of a window as it comes on the screen), and a check that does
+// not say so draws as the program does; keepWindows(__func__) keeps the
+// window a row leaves open for the check's next row. A test class calls
+// beginRow() from its init() and endRow() from its cleanup(): a row of
+// another check starts with no window open, and every row starts and ends
+// with no message waiting.
 class RowRegime {
 public:
-    void undrawn() { m_noRepaints.emplace(); }
+    void undrawn(NoRepaints::FirstDrawing first = NoRepaints::FirstDrawing::dropped) { m_noRepaints.emplace(first); }
     void keepWindows(const char* check) { m_keptBy = check; }
     void beginRow();
     void endRow();

@@ -1,4 +1,5 @@
-#include "common/ui/form_ui.h"
+#include "common/ui/twips_ui.h"
+#include "common/ui/window_frame_ui.h"
 #include "tests/support/window_readers.h"
 #include "tolerances/form_position_tolerances_readers.h"
 

@@ -1295,9 +1295,16 @@ int main(int argc, char** argv)
             return usage();
     }
     const bool states = mode == "states";
-    if (states ? !statesName
-               : (mode != "generate" && mode != "replay") || !logName || !dumpName || actions < 2 || parts < 1
-                    || part < 1 || part > parts)
+    // The search of the states started by "states", in a process of its own.
+#ifdef LARBEN_WALK_STATES
+    const bool searching = walk::isTheStatesSearch(argv[1]);
+#else
+    const bool searching = false;
+#endif
+    if (!searching
+        && (states ? !statesName
+                   : (mode != "generate" && mode != "replay") || !logName || !dumpName || actions < 2 || parts < 1
+                        || part < 1 || part > parts))
         return usage();
 #ifndef LARBEN_WALK_STATES
     if (states) {
@@ -1305,9 +1312,10 @@ int main(int argc, char** argv)
         return 2;
     }
 #endif
-    FILE* log = states ? nullptr : std::fopen(logName, mode == "generate" ? "w" : "r");
-    FILE* dumpFile = states ? nullptr : std::fopen(dumpName, "w");
-    if (!states && (!log || !dumpFile)) {
+    const bool walking = !states && !searching;
+    FILE* log = walking ? std::fopen(logName, mode == "generate" ? "w" : "r") : nullptr;
+    FILE* dumpFile = walking ? std::fopen(dumpName, "w") : nullptr;
+    if (walking && (!log || !dumpFile)) {
         std::fprintf(stderr, "cannot open %s or %s\n", logName, dumpName);
         return 2;
     }
@@ -1335,6 +1343,8 @@ int main(int argc, char** argv)
     setMailOpener([](const QUrl&) { });
     registerProgramWindows();
 #ifdef LARBEN_WALK_STATES
+    if (searching)
+        return walk::searchStates(argc, argv);
     if (states)
         return walk::writeStates(argv[0], statesName);
 #endif

@@ -1,9 +1,13 @@
 #include "walk_states.h"
 
 #include "tests/app/window_states.h"
+#include "tests/support/test_core.h"
 
 #include <QFile>
 #include <QTest>
+
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -16,17 +20,11 @@ public:
 private slots:
     void search()
     {
-        // A pick that prints is cancelled in its dialog, and its messages
-        // are recorded, not shown.
-        // The walker's own process searches, on the walk's screen: its
-        // lines of states, without those of the windows' openings.
-        testing_support::recordMessages();
-        const std::optional<QStringList> lines = window_states::searchHere();
-        QVERIFY2(lines, "a step of the search failed");
-        for (const QString& line : *lines) {
-            if (!line.startsWith(u'\t'))
-                m_lines << line;
-        }
+        const QList<window_states::State>& states = window_states::statesBeyondOpening();
+        if (QTest::currentTestFailed())
+            return;
+        for (const window_states::State& state : states)
+            m_lines << (QStringList { state.window } + state.reach).join(u'\t');
     }
 
 private:
@@ -49,6 +47,20 @@ int writeStates(const char* program, const char* file)
     for (const QString& line : lines)
         out.write(line.toUtf8() + '\n');
     return status;
+}
+
+bool isTheStatesSearch(const char* mode) { return !std::strcmp(mode, window_states::kSearchClass); }
+
+int searchStates(int argc, char** argv)
+{
+    // A pick that prints is cancelled in its dialog, and its messages are
+    // recorded, not shown.
+    testing_support::recordMessages();
+    std::vector<char*> args(argv, argv + argc);
+    args.erase(args.begin() + 1);
+    const int count = int(args.size());
+    args.push_back(nullptr);
+    return testing_support::runTestClasses(window_states::kSearchClass, count, args.data());
 }
 
 } // namespace walk

@@ -14,10 +14,12 @@ target_link_libraries(larben_walk PRIVATE larben_program Qt6::Test)
 # first, through the tests' own search (tools/walk/walk_states.h).
 if(TARGET test_support)
   target_sources(larben_walk PRIVATE ${CMAKE_CURRENT_LIST_DIR}/walk_states.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/walk_states.h)
+    ${CMAKE_CURRENT_LIST_DIR}/walk_states.h ${LARBEN_WALK_ROOT}/tests/app/window_states_search.cpp)
   set_target_properties(larben_walk PROPERTIES AUTOMOC ON)
   target_include_directories(larben_walk PRIVATE ${LARBEN_READERS_DIR})
   add_dependencies(larben_walk form_readers)
   target_link_libraries(larben_walk PRIVATE test_support)
-  target_compile_definitions(larben_walk PRIVATE LARBEN_WALK_STATES)
+  # The record of the last full search, which the states are counted against.
+  target_compile_definitions(larben_walk PRIVATE LARBEN_WALK_STATES
+    LARBEN_STATE_NAMES_FILE="${LARBEN_WALK_ROOT}/tests/app/state_names.txt")
 endif()

@@ -388,7 +388,7 @@ private slots:
                 const QStringList executionTexts = executions.shown ? executions.items : QStringList { u"1"_s };
                 for (int e = 0; e < executionTexts.size(); ++e) {
                     for (int p = 0; p < nutPitches().size(); ++p) {
-                        for (const QString& size : nutDiameters(group, nutStandardAt(group, s), nutListPitch(p),
+                        for (const QString& size : nutDiameters(group, nutStandardAt(group, s), nutPitchAt(p).value(),
                                  nutExecutionNamed(executionTexts[e]))) {
                             const NutsOutcome out
                                 = computeNuts(nut(group, size, executionTexts[e], nutPitches()[p], standards[s]));
@@ -486,7 +486,7 @@ private slots:
             for (const QString& pitch : nutPitches()) {
                 const int index = int(nutStandards(NutGroup::Slotted).indexOf(u"5919-73"_s));
                 for (const QString& size : nutDiameters(NutGroup::Slotted, nutStandardAt(NutGroup::Slotted, index),
-                         nutListPitch(int(nutPitches().indexOf(pitch))), nutExecutionNamed(execution))) {
+                         nutPitchAt(int(nutPitches().indexOf(pitch))).value(), nutExecutionNamed(execution))) {
                     const NutsOutcome b = computeNuts(slotted(u"5919-73"_s, size, execution, pitch));
                     const NutsOutcome a = computeNuts(slotted(u"5933-73"_s, size, execution, pitch));
                     QCOMPARE(shownLabels(a), shownLabels(b));

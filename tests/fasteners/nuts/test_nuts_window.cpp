@@ -2,8 +2,9 @@
 // pictures and captions, the lists of every group with their labels,
 // designation and mass, a size without data, the count and the density, and
 // printing the sketch.
-#include "common/ui/form_ui.h"
+#include "common/ui/pictures_ui.h"
 #include "common/ui/sketch_print_ui.h"
+#include "common/ui/twips_ui.h"
 #include "fasteners/nuts/nut_compute.h"
 #include "fasteners/nuts/nut_groups.h"
 #include "fasteners/nuts/nuts_readers.h"

@@ -1,7 +1,8 @@
 // The pins window as its user drives it: standards chosen by option,
 // picture or number, sizes clicked in their lists, executions and coatings
 // picked from the opened lists, the count typed or pasted.
-#include "common/ui/form_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/twips_ui.h"
 #include "fasteners/pins/pins.h"
 #include "fasteners/pins/pins_readers.h"
 #include "tests/fasteners/sketch_lines.h"

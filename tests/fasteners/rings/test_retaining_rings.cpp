@@ -5,6 +5,7 @@
 #include "common/number_text.h"
 #include "common/rounding.h"
 #include "fasteners/rings/retaining_rings.h"
+#include "tests/fasteners/rings/ring_label_numbers.h"
 #include "tests/support/test_core.h"
 
 #include <cmath>

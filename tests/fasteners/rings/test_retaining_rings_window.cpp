@@ -2,9 +2,10 @@
 // worked examples chosen with the mouse, the variant list and drawings that
 // follow the size, and counts and shortened list texts that give no
 // designation or mass.
-#include "common/ui/form_ui.h"
+#include "common/ui/pictures_ui.h"
 #include "fasteners/rings/rings_types.h"
 #include "fasteners/rings/retaining_rings_readers.h"
+#include "tests/fasteners/rings/ring_label_numbers.h"
 
 using namespace Qt::StringLiterals;
 

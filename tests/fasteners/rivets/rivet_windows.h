@@ -4,7 +4,7 @@
 // shortened with Backspace, and which drawing a picture box shows. Each
 // window's controls are read through the readers the build writes from its
 // form.
-#include "common/ui/form_ui.h"
+#include "common/ui/pictures_ui.h"
 #include "tests/support/test_support.h"
 
 #include <QComboBox>

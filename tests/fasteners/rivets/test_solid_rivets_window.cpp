@@ -2,6 +2,7 @@
 // types chosen by option, number and picture, the lists and the results
 // after clicks, typed counts and groups picked from the opened list, and
 // the inputs that leave no mass.
+#include "common/ui/twips_ui.h"
 #include "tests/fasteners/rivets/solid_rivets_controls.h"
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 // screws and of the semi-round and semi-countersunk heads, the lists that
 // follow the diameter, the standards without tables, the count and the
 // material, and text typed into the lists.
-#include "common/ui/form_ui.h"
+#include "common/ui/twips_ui.h"
 #include "fasteners/screws/screws.h"
 #include "fasteners/screws/screws_standards.h"
 #include "tests/fasteners/sketch_lines.h"

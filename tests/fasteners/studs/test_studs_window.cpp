@@ -1,7 +1,8 @@
 // The studs window as its user drives it: options clicked, entries picked
 // from the opened lists, texts emptied with Backspace, and what the sketch,
 // labels and boxes show.
-#include "common/ui/form_ui.h"
+#include "common/ui/pictures_ui.h"
+#include "common/ui/twips_ui.h"
 #include "fasteners/studs/stud_table.h"
 #include "fasteners/studs/studs_readers.h"
 

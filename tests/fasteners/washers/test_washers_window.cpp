@@ -2,8 +2,9 @@
 // pictures and captions with the lists each sets up, plain, reduced and
 // enlarged washers chosen with the mouse, the count, list texts edited to
 // no entry, the mass sent to register X and printing the sketch.
-#include "common/ui/form_ui.h"
+#include "common/ui/pictures_ui.h"
 #include "common/ui/sketch_print_ui.h"
+#include "common/ui/twips_ui.h"
 #include "fasteners/washers/washers.h"
 #include "fasteners/washers/washers_readers.h"
 #include "tests/fasteners/sketch_lines.h"

@@ -2,7 +2,8 @@
 // hands it over: the base's sketch letters, lines and rows, the results from
 // a height and from a mass, and the values kept in the settings file.
 #include "common/settings_file.h"
-#include "common/ui/form_ui.h"
+#include "common/ui/twips_ui.h"
+#include "common/ui/window_frame_ui.h"
 #include "geometry/extras/prism_window.h"
 #include "tests/geometry/extras/prism_controls.h"
 #include "tests/support/test_support.h"

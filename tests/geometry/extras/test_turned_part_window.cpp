@@ -1,6 +1,7 @@
 // The turned-part window: rows added and removed with their keys, sizes
 // typed key by key, kinds and tapers picked from their opened lists.
-#include "common/ui/form_ui.h"
+#include "common/ui/twips_ui.h"
+#include "common/ui/window_frame_ui.h"
 #include "tests/geometry/extras/turned_part_controls.h"
 #include "tests/support/test_support.h"
 

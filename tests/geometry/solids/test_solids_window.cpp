@@ -4,8 +4,8 @@
 // the material list opening at its entry and passed without a choice, and
 // results sent to register X.
 #include "common/ui/compute_count_ui.h"
-#include "common/ui/form_ui.h"
 #include "common/ui/messages_ui.h"
+#include "common/ui/twips_ui.h"
 #include "geometry/solids/solids.h"
 #include "geometry/solids/solids_catalogue.h"
 #include "geometry/solids/solids_window.h"

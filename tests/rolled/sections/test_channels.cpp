@@ -26,8 +26,9 @@ using section_test::localized;
 QStringList everyChannelSize()
 {
     QStringList all;
-    for (int series = 0; series < kChannelSeriesCount; ++series)
-        all += channelSizes(static_cast<ChannelSeries>(series));
+    for (ChannelSeries series : { ChannelSeries::Sloped, ChannelSeries::Parallel, ChannelSeries::Economical,
+             ChannelSeries::Light, ChannelSeries::Special })
+        all += channelSizes(series);
     return all;
 }
 

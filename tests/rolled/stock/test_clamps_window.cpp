@@ -1,7 +1,6 @@
 // The clamps window as its user meets it: the opening state, sizes chosen
 // with the mouse in each material, a typed density, counts and densities
 // that give no mass, and printing the sketch.
-#include "common/ui/form_ui.h"
 #include "common/ui/sketch_print_ui.h"
 #include "rolled/stock/clamps.h"
 #include "rolled/stock/clamps_readers.h"

@@ -1,7 +1,7 @@
 // The meshes window as its user meets it: the opening state, standards
 // chosen by list and by thumbnail alike, the lists each choice refills, the
 // shape and coating lists, and the mass of the area typed.
-#include "common/ui/form_ui.h"
+#include "common/ui/pictures_ui.h"
 #include "rolled/stock/meshes_readers.h"
 #include "tests/support/test_support.h"
 
