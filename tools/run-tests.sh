@@ -101,7 +101,10 @@ print_report() {
 }
 trap print_report EXIT
 
-# -O1 keeps the robustness sweep quick; -g1 (line tables) is enough for the
+# -O0: unoptimised, the instrumented code compiles in about two thirds of
+# the processor time -O1 takes (the program's own units in less than half),
+# while the tests, whose time goes mostly into Qt's own optimised libraries,
+# take about a twentieth longer. -g1 (line tables) is enough for the
 # sanitizers' stack traces and much cheaper than full debug information.
 # LARBEN_WERROR: a compiler warning fails the build (the fuzzer's too).
 export LARBEN_WERROR=ON
@@ -113,7 +116,7 @@ if [ -f build-asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*c
   rm -rf build-asan/CMakeCache.txt build-asan/CMakeFiles
 fi
 phase configure cmake -S . -B build-asan -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+  -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" \
   -DLARBEN_SANITIZE=ON -DLARBEN_BENCH=ON -DBUILD_TESTING=ON -DLARBEN_WERROR=ON
 [ -f "$ninja_log" ] && log_start=$(stat -c %s "$ninja_log")
 phase build cmake --build build-asan -j "$jobs"
