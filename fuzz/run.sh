@@ -38,16 +38,22 @@ else
     qt_libs=(-L"$libs" -Wl,-rpath,"$libs" -lQt6Core)
 fi
 
-# The evaluator and the number text it relies on: every core source of
-# linecalc and common (windows and widget helpers left out).
+# The fuzz target and the sources it relies on: the source beside each of
+# the project's headers it includes, and beside theirs in turn (the
+# evaluator, the number text, the rounding); no window or widget helper.
 sources=("$root/fuzz/linecalc_fuzz.cpp")
-for folder in linecalc common; do
-    for src in "$root/$folder"/*.cpp; do
+for ((i = 0; i < ${#sources[@]}; i++)); do
+    while read -r header; do
+        src="$root/${header%.h}.cpp"
         case "$src" in
-            *_window.cpp|*_ui.cpp) ;;
+            *_window.cpp|*_ui.cpp) continue ;;
+        esac
+        [ -f "$src" ] || continue
+        case " ${sources[*]} " in
+            *" $src "*) ;;
             *) sources+=("$src") ;;
         esac
-    done
+    done < <(sed -nE 's/^#include "([a-z_]+\/[a-z_]+\.h)".*/\1/p' "${sources[$i]}" "${sources[$i]%.cpp}.h" 2>/dev/null)
 done
 
 # Qt's headers as system headers: their warnings are not ours.
