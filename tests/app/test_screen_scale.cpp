@@ -959,6 +959,13 @@ QWidget* openInState(const window_states::State& state)
     return w;
 }
 
+// Whether this run judges where the writes of the result boxes' trials
+// leave their cursors (window_readers::resultsWrittenAwayFromTheirBeginning),
+// which hangs on no scale: CTest says so (LARBEN_WRITTEN_CURSORS=1) on the
+// least screen of its runs, 1366×768 at 200 %, where every window that
+// scrolls on another screen scrolls too (tests/CMakeLists.txt).
+bool judgesWrittenCursors() { return qEnvironmentVariableIntValue("LARBEN_WRITTEN_CURSORS") == 1; }
+
 // The window brought to the state where it scrolls on this screen; null
 // where it fits (a state beyond the opening of a window that fits is not
 // opened).
@@ -1047,7 +1054,12 @@ private slots:
     // content scrolls and the box stands out of view, undrawn. In every
     // window as it opens, and in every state (each solid and figure, chosen
     // after the one before, the states a pick reveals) of the windows that
-    // scroll on this screen.
+    // scroll on this screen. Where the later writes of the trials with the
+    // keyboard in a result box leave the cursors hangs on no scale: the
+    // trials are judged on the screen where every window that scrolls on
+    // another one scrolls too (judgesWrittenCursors()); elsewhere a window
+    // as it opens only has the same writes made, so that it is left for
+    // another session as there.
     void resultBoxesShowTheirBeginning_data() { window_states::addStateRows(); }
     void resultBoxesShowTheirBeginning()
     {
@@ -1084,9 +1096,20 @@ private slots:
         // Written again with the result boxes' signals blocked, and with the
         // keyboard left in each result box by what takes no keyboard from it.
         const double ratio = w->devicePixelRatioF();
-        for (const auto& [box, away] : window_readers::resultsWrittenAwayFromTheirBeginning(
-                 w, [&state] { return openInState(state); }, choosers))
-            found << box + u": "_s + away;
+        const bool cursors = judgesWrittenCursors();
+        if (cursors || state.reach.isEmpty()) {
+            // The trials read nothing drawn: the windows' repaints are
+            // dropped while they run, the window drawn whole once they are
+            // done.
+            {
+                const testing_support::NoRepaints undrawn(testing_support::NoRepaints::FirstDrawing::kept);
+                for (const auto& [box, away] : window_readers::resultsWrittenAwayFromTheirBeginning(
+                         w, [&state] { return openInState(state); }, choosers, cursors))
+                    found << box + u": "_s + away;
+            }
+            if (w)
+                w->repaint();
+        }
         QVERIFY2(w, qPrintable(u"the window was closed by a step of the check: "_s + found.join(u'\n')));
         // A window as it opens also opened again over the settings it left
         // (window_states::openAgainOverItsSettings()).

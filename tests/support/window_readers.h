@@ -502,8 +502,18 @@ inline QList<AwayResult> undoneEditsInResultBoxes(QWidget* window)
 // so that it knows, opened again by `openAgain`, and the trials go on
 // there; a window that cannot be opened again is told, and nothing more is
 // tried.
+// Where the writes leave the cursors hangs on no scale: a check run at
+// several scales judges them at one, and where `judgeCursors` is false the
+// trials only make the same writes by the same controls, items and
+// entries, so that the window stands as they leave it (for a later step
+// of the check), taking none of the user's steps in a result box (the
+// edits and their undo, the keyboard put in a box, Backspace) and telling
+// nothing but a window that closed and could not be opened again; the
+// results written again with their own texts (with the signals blocked)
+// are then left out, as they leave the window as it stood.
 inline QList<AwayResult> resultsWrittenAwayFromTheirBeginning(QPointer<QWidget>& window,
-    const std::function<QWidget*()>& openAgain, const QSet<QString>& choosingAnotherState = {})
+    const std::function<QWidget*()>& openAgain, const QSet<QString>& choosingAnotherState = {},
+    bool judgeCursors = true)
 {
     QList<AwayResult> found;
     const QString windowName = window->objectName();
@@ -521,9 +531,11 @@ inline QList<AwayResult> resultsWrittenAwayFromTheirBeginning(QPointer<QWidget>&
         return false;
     };
     showSomeResults(window);
-    found += undoneEditsInResultBoxes(window);
-    if (!open(u"its result boxes were edited"_s))
-        return found;
+    if (judgeCursors) {
+        found += undoneEditsInResultBoxes(window);
+        if (!open(u"its result boxes were edited"_s))
+            return found;
+    }
     // The result boxes' signals blocked while it lives, of those that last.
     struct Blocked {
         QList<QPointer<QLineEdit>> boxes;
@@ -546,7 +558,7 @@ inline QList<AwayResult> resultsWrittenAwayFromTheirBeginning(QPointer<QWidget>&
         Blocked(const Blocked&) = delete;
         Blocked& operator=(const Blocked&) = delete;
     };
-    {
+    if (judgeCursors) {
         const Blocked blocked(window);
         const std::optional<QString> how = rewriteResultsWithTheirOwnTexts(window);
         QCoreApplication::processEvents();
@@ -576,17 +588,21 @@ inline QList<AwayResult> resultsWrittenAwayFromTheirBeginning(QPointer<QWidget>&
             return false;
         }
         const QPointer<QLineEdit> in = results[turn % results.size()];
-        clickToTheEndOf(window, in);
-        if (!in || !window)
-            return false;
+        if (judgeCursors) {
+            clickToTheEndOf(window, in);
+            if (!in || !window)
+                return false;
+        }
         const QString written = in->text();
         // The user's own edit, so that a text the program writes into the
         // box is a new one for the user.
-        if (!in->isReadOnly())
-            QTest::keyClick(in, Qt::Key_Backspace);
-        QCoreApplication::processEvents();
-        if (!in || !window)
-            return false;
+        if (judgeCursors) {
+            if (!in->isReadOnly())
+                QTest::keyClick(in, Qt::Key_Backspace);
+            QCoreApplication::processEvents();
+            if (!in || !window)
+                return false;
+        }
         const QString edited = in->text();
         const int put = in->cursorPosition();
         const bool signalsBlocked = writes % 2 == 0;
@@ -595,7 +611,7 @@ inline QList<AwayResult> resultsWrittenAwayFromTheirBeginning(QPointer<QWidget>&
         // text the program wrote, before the rest of the step runs.
         QStringList atTheSignal;
         QMetaObject::Connection told;
-        if (!signalsBlocked) {
+        if (judgeCursors && !signalsBlocked) {
             told = QObject::connect(in, &QLineEdit::textChanged, in, [&atTheSignal, box = in.data()] {
                 if (!box->isModified() && !box->isUndoAvailable() && !box->isRedoAvailable() && box->cursorPosition() != 0)
                     atTheSignal << u"cursor at %1 of \"%2\""_s.arg(box->cursorPosition()).arg(box->text());
@@ -615,12 +631,14 @@ inline QList<AwayResult> resultsWrittenAwayFromTheirBeginning(QPointer<QWidget>&
         if (!window || !window->isVisible())
             return false;
         if (computationCount(window) == computed) {
-            if (in)
+            if (in && judgeCursors)
                 undoTheUsersEdits(in, written);
             return false;
         }
         ++writes;
         ++turn;
+        if (!judgeCursors)
+            return in && in->isVisibleTo(window) && !in->text().isEmpty();
         const bool userIn = in && in->hasFocus();
         const bool wroteIn = !in || in->text() != edited;
         const QString how = u", the keyboard %1 %2, written by %3%4"_s.arg(userIn ? u"in"_s : u"left from"_s,
