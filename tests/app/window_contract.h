@@ -111,6 +111,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -259,7 +260,9 @@ inline SeenControls seenControls(const QWidget* window)
     using Kind = SeenControls::Kind;
     SeenControls seen;
     seen.topmost = isTopmost(window);
-    for (const QWidget* c : window->findChildren<QWidget*>()) {
+    const QList<QWidget*> children = window->findChildren<QWidget*>();
+    seen.controls.reserve(children.size());
+    for (const QWidget* c : children) {
         if (c->objectName().isEmpty())
             continue;
         SeenControls::Control control { .name = c->objectName(), .shown = c->isVisibleTo(window) };
@@ -283,7 +286,7 @@ inline SeenControls seenControls(const QWidget* window)
             control.text = button->text();
             control.checked = button->isChecked();
         }
-        seen.controls << control;
+        seen.controls.append(std::move(control));
     }
     return seen;
 }
