@@ -265,7 +265,9 @@ inline SeenControls seenControls(const QWidget* window)
     for (const QWidget* c : children) {
         if (c->objectName().isEmpty())
             continue;
-        SeenControls::Control control { .name = c->objectName(), .shown = c->isVisibleTo(window) };
+        SeenControls::Control control;
+        control.name = c->objectName();
+        control.shown = c->isVisibleTo(window);
         if (auto* edit = qobject_cast<const QLineEdit*>(c)) {
             control.kind = Kind::edit;
             control.text = edit->text();
