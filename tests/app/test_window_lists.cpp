@@ -960,6 +960,21 @@ QMap<QString, QString> captionsOf(const QWidget* window, const QWidget* list)
     return shown;
 }
 
+// The hash of a picture's pixels. A pixmap's pixels stay those of its
+// cache key (painting on it gives it another), so each is hashed once.
+size_t pixelsHash(const QPixmap& pixmap)
+{
+    static QHash<qint64, size_t> hashed;
+    if (const auto it = hashed.constFind(pixmap.cacheKey()); it != hashed.constEnd())
+        return it.value();
+    const QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    size_t hash = 0;
+    for (int y = 0; y < image.height(); ++y)
+        hash = qHashBits(image.constScanLine(y), size_t(image.width()) * 4, hash);
+    hashed.insert(pixmap.cacheKey(), hash);
+    return hash;
+}
+
 // Everything a user sees of the window (snapshot()), with the entries of
 // each of its lists, the picture each of its labels shows and the tooltip
 // of each control.
@@ -982,13 +997,8 @@ QStringList lookOf(const QWidget* window)
                 entries << list->item(i)->text();
             seen << name + u" entries "_s + entries.join(u'|');
         }
-        if (auto* label = qobject_cast<const QLabel*>(c); label && !label->pixmap().isNull()) {
-            const QImage image = label->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-            size_t hash = 0;
-            for (int y = 0; y < image.height(); ++y)
-                hash = qHashBits(image.constScanLine(y), size_t(image.width()) * 4, hash);
-            seen << name + u" picture %1"_s.arg(hash);
-        }
+        if (auto* label = qobject_cast<const QLabel*>(c); label && !label->pixmap().isNull())
+            seen << name + u" picture %1"_s.arg(pixelsHash(label->pixmap()));
     }
     seen.sort();
     return seen;
@@ -1115,7 +1125,7 @@ QStringList whatLeavingRan(QWidget* w, QComboBox* box, const QString& where, boo
     QStringList ran;
     testing_support::takeMessages();
     resetComputationCount(w);
-    const QStringList before = snapshot(w);
+    const SeenControls before = seenControls(w);
     QTest::keyClick(keyTarget(box), Qt::Key_Tab);
     if (const int count = computationCount(w); count != 0)
         ran << where + u"computed %1 time(s)"_s.arg(count);
@@ -1133,8 +1143,13 @@ QStringList whatLeavingRan(QWidget* w, QComboBox* box, const QString& where, boo
         });
         return look;
     };
-    if (const QStringList changed = changedLines(besidesThose(before), besidesThose(snapshot(w))); !changed.isEmpty())
-        ran << where + changed.join(u"; "_s);
+    // The lines are written only where what was read differs.
+    if (const SeenControls after = seenControls(w); !(after == before)) {
+        if (const QStringList changed
+            = changedLines(besidesThose(snapshotLines(before)), besidesThose(snapshotLines(after)));
+            !changed.isEmpty())
+            ran << where + changed.join(u"; "_s);
+    }
     if (const QStringList shown = testing_support::takeMessageTexts(); !shown.isEmpty())
         ran << where + shown.join(u" | "_s);
     return ran;

@@ -111,6 +111,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -233,34 +234,89 @@ inline const Contract& contractOf(const QString& window)
 using window_readers::editOf;
 using window_readers::keyTarget;
 
-// Everything a user sees of the window's controls, by name.
-inline QStringList snapshot(const QWidget* window)
+// What snapshot() reads of a window, kept as read: two readings are equal
+// where their snapshots are, and compared so without writing the lines (a
+// check that looks before and after each key writes them only where
+// something changed).
+struct SeenControls {
+    enum class Kind { other, edit, list, listBox, label, button };
+    struct Control {
+        QString name;
+        bool shown = false;
+        Kind kind = Kind::other;
+        QString text;
+        int index = 0;
+        int count = 0;
+        bool checked = false;
+        bool operator==(const Control&) const = default;
+    };
+    bool topmost = false;
+    QList<Control> controls;
+    bool operator==(const SeenControls&) const = default;
+};
+
+inline SeenControls seenControls(const QWidget* window)
 {
-    QStringList seen;
-    seen << u"on top %1"_s.arg(isTopmost(window));
-    for (const QWidget* c : window->findChildren<QWidget*>()) {
+    using Kind = SeenControls::Kind;
+    SeenControls seen;
+    seen.topmost = isTopmost(window);
+    const QList<QWidget*> children = window->findChildren<QWidget*>();
+    seen.controls.reserve(children.size());
+    for (const QWidget* c : children) {
         if (c->objectName().isEmpty())
             continue;
-        QString state
-            = c->objectName() + (c->isVisibleTo(window) ? u" shown"_s : u" hidden"_s);
-        if (auto* edit = qobject_cast<const QLineEdit*>(c))
-            state += u' ' + edit->text();
-        else if (auto* combo = qobject_cast<const QComboBox*>(c))
-            state += u" %1 of %2: %3"_s
-                         .arg(combo->currentIndex())
-                         .arg(combo->count())
-                         .arg(combo->currentText());
-        else if (auto* list = qobject_cast<const QListWidget*>(c))
-            state += u" %1 of %2"_s.arg(list->currentRow()).arg(list->count());
-        else if (auto* label = qobject_cast<const QLabel*>(c))
-            state += u' ' + label->text();
-        else if (auto* button = qobject_cast<const QAbstractButton*>(c))
-            state += u" %1 %2"_s.arg(button->text()).arg(button->isChecked());
+        SeenControls::Control control;
+        control.name = c->objectName();
+        control.shown = c->isVisibleTo(window);
+        if (auto* edit = qobject_cast<const QLineEdit*>(c)) {
+            control.kind = Kind::edit;
+            control.text = edit->text();
+        } else if (auto* combo = qobject_cast<const QComboBox*>(c)) {
+            control.kind = Kind::list;
+            control.index = combo->currentIndex();
+            control.count = combo->count();
+            control.text = combo->currentText();
+        } else if (auto* list = qobject_cast<const QListWidget*>(c)) {
+            control.kind = Kind::listBox;
+            control.index = list->currentRow();
+            control.count = list->count();
+        } else if (auto* label = qobject_cast<const QLabel*>(c)) {
+            control.kind = Kind::label;
+            control.text = label->text();
+        } else if (auto* button = qobject_cast<const QAbstractButton*>(c)) {
+            control.kind = Kind::button;
+            control.text = button->text();
+            control.checked = button->isChecked();
+        }
+        seen.controls.append(std::move(control));
+    }
+    return seen;
+}
+
+// The lines of snapshot() of what was read.
+inline QStringList snapshotLines(const SeenControls& read)
+{
+    using Kind = SeenControls::Kind;
+    QStringList seen;
+    seen << u"on top %1"_s.arg(read.topmost);
+    for (const SeenControls::Control& c : read.controls) {
+        QString state = c.name + (c.shown ? u" shown"_s : u" hidden"_s);
+        if (c.kind == Kind::edit || c.kind == Kind::label)
+            state += u' ' + c.text;
+        else if (c.kind == Kind::list)
+            state += u" %1 of %2: %3"_s.arg(c.index).arg(c.count).arg(c.text);
+        else if (c.kind == Kind::listBox)
+            state += u" %1 of %2"_s.arg(c.index).arg(c.count);
+        else if (c.kind == Kind::button)
+            state += u" %1 %2"_s.arg(c.text).arg(c.checked);
         seen << state;
     }
     seen.sort();
     return seen;
 }
+
+// Everything a user sees of the window's controls, by name.
+inline QStringList snapshot(const QWidget* window) { return snapshotLines(seenControls(window)); }
 
 inline QStringList names(std::initializer_list<const char16_t*> texts)
 {
