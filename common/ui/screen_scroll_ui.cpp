@@ -20,7 +20,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 #include <utility>
 
@@ -428,13 +427,16 @@ int ScreenScroll::acrossKeepingResults(const QWidget* control, int toAcross, int
     };
     if (keeps(toAcross))
         return toAcross;
-    std::optional<int> nearest;
-    for (int value = 0; value <= across->maximum(); ++value) {
-        if ((!nearest || std::abs(value - toAcross) < std::abs(*nearest - toAcross)) && keeps(value)
-            && focusMarkSeen(control, m_area->widget(), QRect(QPoint(value, toDown), view)))
-            nearest = value;
+    // The values nearest toAcross first, the lower of two as near.
+    const int last = across->maximum();
+    for (int distance = 1; distance <= std::max(toAcross, last - toAcross); ++distance) {
+        for (const int value : { toAcross - distance, toAcross + distance }) {
+            if (value >= 0 && value <= last && keeps(value)
+                && focusMarkSeen(control, m_area->widget(), QRect(QPoint(value, toDown), view)))
+                return value;
+        }
     }
-    return nearest.value_or(toAcross);
+    return toAcross;
 }
 
 void ScreenScroll::scrollToWrittenResults()
